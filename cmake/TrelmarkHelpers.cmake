@@ -1,0 +1,36 @@
+# trelmark_add_test(<name> SOURCES <files...> [LIBS <targets...>] LABELS <labels...>
+#                   [ENVIRONMENT <VAR=value...>] [TIMEOUT <seconds>])
+#
+# Builds a Qt Test executable and registers it with CTest. Every test runs
+# through tests/support/run-isolated, which gives it a fresh HOME, XDG
+# folders and TMPDIR of its own, so tests running in parallel never share
+# files, sockets or settings.
+function(trelmark_add_test name)
+    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+    add_test(NAME ${name}
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/support/run-isolated $<TARGET_FILE:${name}>)
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 120)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${T_LABELS}"
+        TIMEOUT ${T_TIMEOUT}
+        ENVIRONMENT "${TRELMARK_TEST_ENVIRONMENT};${T_ENVIRONMENT}")
+endfunction()
+
+set(TRELMARK_TEST_ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen"
+    "QT_QUICK_BACKEND=software"
+    "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:halt_on_error=1:strict_string_checks=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/ubsan.supp"
+    "TRELMARK_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    "TRELMARK_BINARY_DIR=${CMAKE_BINARY_DIR}")
+
+# trelmark_add_qml_resources(<outvar> <qrc files...>)
+# QML documents are compiled ahead of time.
+function(trelmark_add_qml_resources outvar)
+    qtquick_compiler_add_resources(compiled ${ARGN})
+    set(${outvar} ${compiled} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#if defined(RELAYWIRE_LIBRARY)
+#define RELAYWIRE_EXPORT Q_DECL_EXPORT
+#else
+#define RELAYWIRE_EXPORT Q_DECL_IMPORT
+#endif
+
+namespace comunication {
+// Version of the library, the same as the product's.
+RELAYWIRE_EXPORT QString libraryVersion();
+}

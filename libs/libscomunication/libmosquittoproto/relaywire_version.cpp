@@ -1,0 +1,8 @@
+#include "relaywire_global.h"
+
+namespace comunication {
+QString libraryVersion()
+{
+    return QStringLiteral("1.7.13");
+}
+}

@@ -1,0 +1,6 @@
+#include "SampleGroup.h"
+
+SampleGroup::SampleGroup(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "SampleRecord.h"
+
+SampleRecord::SampleRecord(QObject *parent)
+    : QObject(parent)
+{
+}

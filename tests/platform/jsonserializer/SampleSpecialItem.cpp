@@ -1,0 +1,6 @@
+#include "SampleSpecialItem.h"
+
+SampleSpecialItem::SampleSpecialItem(QObject *parent)
+    : SampleItem(parent)
+{
+}
