@@ -1,0 +1,92 @@
+#include "rt_object_driver_knx_status_info_t.h"
+
+namespace database {
+namespace realtime {
+namespace objects {
+
+namespace {
+
+void register_rt_object_driver_knx_status_info_t()
+{
+    qRegisterMetaType<rt_object_driver_knx_status_info_t *>();
+}
+
+} // namespace
+
+Q_CONSTRUCTOR_FUNCTION(register_rt_object_driver_knx_status_info_t)
+
+rt_object_driver_knx_status_info_t::rt_object_driver_knx_status_info_t(QObject *parent)
+    : rt_record_t(parent)
+{
+}
+
+rt_object_driver_knx_status_info_t::rt_object_driver_knx_status_info_t(
+    const rt_object_driver_knx_status_info_t &other)
+    : rt_record_t(nullptr)
+{
+    copyFrom(other);
+}
+
+int rt_object_driver_knx_status_info_t::getInterfaceId() const
+{
+    return get(m_interfaceId);
+}
+
+void rt_object_driver_knx_status_info_t::setInterfaceId(int value)
+{
+    set(m_interfaceId, value);
+}
+
+QString rt_object_driver_knx_status_info_t::getAccessPortClose() const
+{
+    return get(m_accessPortClose);
+}
+
+void rt_object_driver_knx_status_info_t::setAccessPortClose(const QString &value)
+{
+    set(m_accessPortClose, value);
+}
+
+QString rt_object_driver_knx_status_info_t::getAccessPortError() const
+{
+    return get(m_accessPortError);
+}
+
+void rt_object_driver_knx_status_info_t::setAccessPortError(const QString &value)
+{
+    set(m_accessPortError, value);
+}
+
+QString rt_object_driver_knx_status_info_t::getAccessPortTeminate() const
+{
+    return get(m_accessPortTeminate);
+}
+
+void rt_object_driver_knx_status_info_t::setAccessPortTeminate(const QString &value)
+{
+    set(m_accessPortTeminate, value);
+}
+
+QString rt_object_driver_knx_status_info_t::getBusDisconnected() const
+{
+    return get(m_busDisconnected);
+}
+
+void rt_object_driver_knx_status_info_t::setBusDisconnected(const QString &value)
+{
+    set(m_busDisconnected, value);
+}
+
+QString rt_object_driver_knx_status_info_t::getDeviceNotFound() const
+{
+    return get(m_deviceNotFound);
+}
+
+void rt_object_driver_knx_status_info_t::setDeviceNotFound(const QString &value)
+{
+    set(m_deviceNotFound, value);
+}
+
+} // namespace objects
+} // namespace realtime
+} // namespace database

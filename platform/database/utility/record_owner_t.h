@@ -1,0 +1,99 @@
+#pragma once
+
+#include "utility/record_t.h"
+
+#include <QMap>
+#include <QString>
+
+namespace database {
+namespace utility {
+
+// Ownership of records held by another record (nested parts, maps of
+// steps, tasks and buses). The holder is the QObject parent of every
+// record it holds:
+// - a record without parent, or already a child of the holder, is taken
+//   over; a record owned by someone else is copied and stays its owner's;
+// - a held record whose key (or slot) receives a record of the same class
+//   keeps its identity and takes the new content, so pointers handed out
+//   before stay valid;
+// - held records that are no longer held are deleted.
+// The functions return true when what the holder holds has changed.
+class record_owner_t
+{
+public:
+    // Replaces a whole map; null entries are dropped.
+    template<class T>
+    static bool assignMap(QMap<QString, T *> &held, const QMap<QString, T *> &incoming,
+                          QObject *holder)
+    {
+        QMap<QString, record_t *> map = up(held);
+        const bool changed = assign(map, up(incoming), holder);
+        held = down<T>(map);
+        return changed;
+    }
+
+    // Replaces one held record; null holds nothing.
+    template<class T>
+    static bool assignOne(T *&held, T *incoming, QObject *holder)
+    {
+        record_t *slot = held;
+        const bool changed = assignSlot(slot, incoming, holder);
+        held = static_cast<T *>(slot);
+        return changed;
+    }
+
+    // Puts a copy of `record` under `key`; null removes the key. The caller
+    // keeps `record`.
+    template<class T>
+    static bool putCopy(QMap<QString, T *> &held, const QString &key, const T *record,
+                        QObject *holder)
+    {
+        QMap<QString, record_t *> map = up(held);
+        const bool changed = put(map, key, const_cast<T *>(record), holder, false);
+        held = down<T>(map);
+        return changed;
+    }
+
+    // Puts `record` itself under `key` when it may be taken over (see
+    // above), else a copy; null removes the key.
+    template<class T>
+    static bool putAdopt(QMap<QString, T *> &held, const QString &key, T *record,
+                         QObject *holder)
+    {
+        QMap<QString, record_t *> map = up(held);
+        const bool changed = put(map, key, record, holder, true);
+        held = down<T>(map);
+        return changed;
+    }
+
+    // A new parentless record of the same class and content; null when the
+    // class has no invokable constructor taking the parent.
+    static record_t *clone(const record_t &record);
+
+private:
+    static bool assign(QMap<QString, record_t *> &held,
+                       const QMap<QString, record_t *> &incoming, QObject *holder);
+    static bool assignSlot(record_t *&held, record_t *incoming, QObject *holder);
+    static bool put(QMap<QString, record_t *> &held, const QString &key, record_t *record,
+                    QObject *holder, bool adopt);
+
+    template<class T>
+    static QMap<QString, record_t *> up(const QMap<QString, T *> &map)
+    {
+        QMap<QString, record_t *> out;
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            out.insert(it.key(), it.value());
+        return out;
+    }
+    template<class T>
+    static QMap<QString, T *> down(const QMap<QString, record_t *> &map)
+    {
+        QMap<QString, T *> out;
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            out.insert(it.key(), static_cast<T *>(it.value()));
+        return out;
+    }
+};
+
+} // namespace utility
+} // namespace database

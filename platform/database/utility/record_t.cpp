@@ -1,0 +1,45 @@
+#include "record_t.h"
+
+#include "JsonSerializer.h"
+#include "serializer.h"
+
+#include <cstring>
+
+namespace database {
+namespace utility {
+
+record_t::record_t(QObject *parent)
+    : QObject(parent)
+{
+}
+
+record_t::~record_t() = default;
+
+QJsonObject record_t::toJson(QString *error) const
+{
+    return serializer().serializeObject(this, error);
+}
+
+bool record_t::fromJson(const QJsonObject &json, QString *error)
+{
+    return serializer().deserializeInto(json, this, error);
+}
+
+bool record_t::copyFrom(const record_t &other)
+{
+    if (std::strcmp(metaObject()->className(), other.metaObject()->className()) != 0)
+        return false;
+    return fromJson(other.toJson());
+}
+
+bool record_t::compare(const record_t *other) const
+{
+    if (!other)
+        return false;
+    if (std::strcmp(metaObject()->className(), other->metaObject()->className()) != 0)
+        return false;
+    return toJson() == other->toJson();
+}
+
+} // namespace utility
+} // namespace database

@@ -1,0 +1,105 @@
+#ifndef LISTMODEL_T_H
+#define LISTMODEL_T_H
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QModelIndex>
+#include <QString>
+#include <QStringList>
+
+class QTimer;
+
+// Base of the keyed list models: one row per key of a collection that a
+// subclass names through getStoreKeys(). Long key lists are announced to the
+// views in chunks on a timer; numeric keys for new objects are handed out
+// from the freed numbers first.
+//
+// The key list may run ahead of the views: while a chunked announcement is
+// pending, keys[announcedRowCount() .. keys.size()-1] are known to the model
+// but not yet inserted as rows. rowCount() counts announced rows only;
+// count(), getKeyList(), keyExists() and the key bookkeeping work on the
+// whole list.
+class ListModel_t : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    explicit ListModel_t(QObject *parent = nullptr);
+    ~ListModel_t() override;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+
+    // The collection's current keys, in row order.
+    virtual QStringList getStoreKeys() = 0;
+
+protected:
+    virtual void rowUpdated(int row);
+    virtual void rowRemoved(int row);
+    virtual void rowInserted(int row);
+
+public:
+    // keys := getStoreKeys(), then bookkeeping and announcement. Expects an
+    // empty model (after construction or clear).
+    virtual void reload();
+    virtual void clear();
+
+    // Number of keys, including keys whose rows are still being announced.
+    Q_INVOKABLE int count() const;
+    Q_INVOKABLE void updateDataByKey(const QString &key);
+    Q_INVOKABLE void updateData();
+    Q_INVOKABLE void updateDataForRoles(const QList<int> &roles);
+    // For a key whose row is still pending, the rows up to it are announced
+    // first, so the index returned is always a valid row of the model.
+    Q_INVOKABLE QModelIndex getIndexByKey(const QString &key);
+    Q_INVOKABLE QString getNextKey();
+    Q_INVOKABLE void reinit();
+    Q_INVOKABLE bool keyExists(const QString &key) const;
+    Q_INVOKABLE void deleteObject(QObject *obj);
+    Q_INVOKABLE QStringList getKeyList() const;
+    Q_INVOKABLE void moveKeys(int from, int to);
+
+    // Rows that the views know of; the rest of keys is pending.
+    int announcedRowCount() const { return rowsAnnounced; }
+    bool announcementPending() const { return rowsAnnounced < keys.size(); }
+
+public slots:
+    void processChunks();
+
+signals:
+    void addedKey(QString key);
+    void removedKey(QString key);
+    void updatedKey(QString key);
+
+protected:
+    void insertRowsChunked();
+    void rebuildKeyManagement();
+
+    // Numeric when QString::toInt in base 10 accepts it.
+    static bool isNumericKey(const QString &key, int *value = nullptr);
+
+    bool keyManagementDisabled = false;
+    int nextKey = 1;
+    QStringList freeKeys;
+    QStringList keys;
+    QTimer *chunkTimer = nullptr;
+    int chunkSize = 20;
+    int chunkLast = 0;
+    int chunkNext = 0;
+    // True while one of the base's row insertions is between
+    // beginInsertRows and endInsertRows.
+    bool chunkInProgress = false;
+
+    // rebuildKeyManagement keeps at most this many free numbers, smallest
+    // first: a bound for keys with absurdly large numbers.
+    static constexpr int maxFreeKeys = 65536;
+
+private:
+    void announceRows(int last);
+    void stopChunks();
+    void raiseNextKey(int value);
+
+    int rowsAnnounced = 0;
+    bool reinitQueued = false;
+};
+
+#endif // LISTMODEL_T_H
