@@ -12,4 +12,6 @@
 namespace comunication {
 // Version of the library, the same as the product's.
 RELAYWIRE_EXPORT QString libraryVersion();
+// Version of the panel protocol that this library speaks ("1.1.3").
+RELAYWIRE_EXPORT QString protocolVersion();
 }

@@ -5,4 +5,9 @@ QString libraryVersion()
 {
     return QStringLiteral("1.7.13");
 }
+
+QString protocolVersion()
+{
+    return QStringLiteral("1.1.3");
+}
 }

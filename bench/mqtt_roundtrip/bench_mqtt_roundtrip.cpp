@@ -1,0 +1,281 @@
+// Request/answer round trips at QoS 2 through a local mosquitto: two endpoints
+// of the protocol engine, then two raw libmosquitto clients on one poll()
+// loop, in the same run. Prints p50/p99 latency, messages per second and the
+// engine/raw ratios.
+#include "BenchEndpoint.h"
+#include "MosquittoBroker.h"
+
+#include "classlogs.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QTimer>
+
+#include <mosquitto.h>
+#include <poll.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Figures
+{
+    double p50us = 0;
+    double p99us = 0;
+    double messagesPerSecond = 0;
+    bool ok = false;
+};
+
+Figures summarize(std::vector<double> latenciesUs, double seconds)
+{
+    Figures f;
+    if (latenciesUs.empty() || seconds <= 0)
+        return f;
+    std::sort(latenciesUs.begin(), latenciesUs.end());
+    auto at = [&](double q) {
+        return latenciesUs[std::min(latenciesUs.size() - 1, size_t(q * latenciesUs.size()))];
+    };
+    f.p50us = at(0.50);
+    f.p99us = at(0.99);
+    f.messagesPerSecond = 2.0 * latenciesUs.size() / seconds; // request + answer
+    f.ok = true;
+    return f;
+}
+
+double micros(Clock::duration d)
+{
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// ---- the engine ---------------------------------------------------------------
+
+Figures runEngine(MosquittoBroker const &broker, int rounds, int warmup)
+{
+    const QJsonObject settings = broker.settings(false, true, QStringLiteral("1234"));
+    BenchEndpoint asker(settings, QStringLiteral("bench-a"));
+    BenchEndpoint answerer(settings, QStringLiteral("bench-b"));
+    const QString request = QStringLiteral("local/@installation_id/@sender/bench-b/request");
+    const QString answer = QStringLiteral("local/@installation_id/@sender/bench-a/answer");
+
+    QEventLoop loop;
+    int acks = 0;
+    auto countAck = [&](QString) {
+        if (++acks == 2)
+            loop.quit();
+    };
+    QObject::connect(&asker, &BenchEndpoint::subscribed, countAck);
+    QObject::connect(&answerer, &BenchEndpoint::subscribed, countAck);
+    int connected = 0;
+    auto onConnected = [&](int rc, int) {
+        if (rc != 0)
+            loop.exit(1);
+        else if (++connected == 2) {
+            asker.subscribe(QStringLiteral("local/1234/bench-b/bench-a/answer"), comunication::utility::QOS_2);
+            answerer.subscribe(QStringLiteral("local/1234/bench-a/bench-b/request"), comunication::utility::QOS_2);
+        }
+    };
+    QObject::connect(&asker, &comunication::protobase_t::onBrokerConnection, onConnected);
+    QObject::connect(&answerer, &comunication::protobase_t::onBrokerConnection, onConnected);
+    QTimer setupGuard;
+    setupGuard.setSingleShot(true);
+    QObject::connect(&setupGuard, &QTimer::timeout, &loop, [&] { loop.exit(1); });
+    setupGuard.start(10000);
+    asker.connect();
+    answerer.connect();
+    const int setup = loop.exec();
+    setupGuard.stop();
+    if (setup != 0)
+        return Figures();
+
+    QObject::connect(&answerer, &BenchEndpoint::received,
+                     [&](QString, QString, QJsonValue payload) {
+                         answerer.publish(answer, payload, comunication::utility::QOS_2, false);
+                     });
+    std::vector<double> latencies;
+    latencies.reserve(size_t(rounds));
+    int sent = 0;
+    Clock::time_point started, runStart;
+    auto sendNext = [&] {
+        started = Clock::now();
+        asker.publish(request, QJsonObject{{QStringLiteral("n"), sent}}, comunication::utility::QOS_2,
+                      false);
+        ++sent;
+    };
+    QObject::connect(&asker, &BenchEndpoint::received, [&](QString, QString, QJsonValue) {
+        const Clock::time_point now = Clock::now();
+        if (sent > warmup)
+            latencies.push_back(micros(now - started));
+        if (sent == warmup)
+            runStart = now;
+        if (sent < warmup + rounds)
+            sendNext();
+        else
+            loop.quit();
+    });
+    QTimer::singleShot(600000, &loop, [&] { loop.exit(1); });
+    runStart = Clock::now();
+    sendNext();
+    if (loop.exec() != 0)
+        return Figures();
+    const double seconds = std::chrono::duration<double>(Clock::now() - runStart).count();
+    asker.disconnection(false);
+    answerer.disconnection(false);
+    return summarize(latencies, seconds);
+}
+
+// ---- raw libmosquitto --------------------------------------------------------
+
+struct RawState
+{
+    mosquitto *asker = nullptr;
+    mosquitto *answerer = nullptr;
+    int subscribed = 0;
+    int connected = 0;
+    bool answered = false;
+};
+
+void rawConnect(mosquitto *, void *obj, int rc)
+{
+    if (rc == 0)
+        ++static_cast<RawState *>(obj)->connected;
+}
+
+void rawSubscribe(mosquitto *, void *obj, int, int, const int *)
+{
+    ++static_cast<RawState *>(obj)->subscribed;
+}
+
+void rawAnswer(mosquitto *, void *obj, const mosquitto_message *message)
+{
+    static_cast<RawState *>(obj)->answered = true;
+    Q_UNUSED(message)
+}
+
+void rawRequest(mosquitto *, void *obj, const mosquitto_message *message)
+{
+    auto *state = static_cast<RawState *>(obj);
+    mosquitto_publish(state->answerer, nullptr, "local/1234/bench-b/bench-a/answer",
+                      message->payloadlen, message->payload, 2, false);
+}
+
+// One pass over both sockets; returns false when a connection broke.
+bool pump(RawState &state, int timeoutMs)
+{
+    mosquitto *clients[2] = {state.asker, state.answerer};
+    pollfd fds[2];
+    for (int i = 0; i < 2; ++i) {
+        fds[i].fd = mosquitto_socket(clients[i]);
+        fds[i].events = POLLIN | (mosquitto_want_write(clients[i]) ? POLLOUT : 0);
+        fds[i].revents = 0;
+    }
+    if (::poll(fds, 2, timeoutMs) < 0)
+        return false;
+    for (int i = 0; i < 2; ++i) {
+        if (fds[i].revents & POLLIN && mosquitto_loop_read(clients[i], 1) != MOSQ_ERR_SUCCESS)
+            return false;
+        if (fds[i].revents & POLLOUT && mosquitto_loop_write(clients[i], 1) != MOSQ_ERR_SUCCESS)
+            return false;
+    }
+    return true;
+}
+
+Figures runRaw(MosquittoBroker const &broker, int rounds, int warmup)
+{
+    mosquitto_lib_init();
+    RawState state;
+    state.asker = mosquitto_new("raw-a", true, &state);
+    state.answerer = mosquitto_new("raw-b", true, &state);
+    Figures none;
+    for (mosquitto *m : {state.asker, state.answerer}) {
+        mosquitto_username_pw_set(m, broker.user().toUtf8().constData(),
+                                  broker.password().toUtf8().constData());
+        mosquitto_int_option(m, MOSQ_OPT_TCP_NODELAY, 1);
+        mosquitto_connect_callback_set(m, rawConnect);
+        mosquitto_subscribe_callback_set(m, rawSubscribe);
+        if (mosquitto_connect(m, "127.0.0.1", broker.port(), 30) != MOSQ_ERR_SUCCESS)
+            return none;
+    }
+    mosquitto_message_callback_set(state.asker, rawAnswer);
+    mosquitto_message_callback_set(state.answerer, rawRequest);
+    QElapsedTimer guard;
+    guard.start();
+    while (state.connected < 2 && guard.elapsed() < 10000)
+        pump(state, 50);
+    mosquitto_subscribe(state.asker, nullptr, "local/1234/bench-b/bench-a/answer", 2);
+    mosquitto_subscribe(state.answerer, nullptr, "local/1234/bench-a/bench-b/request", 2);
+    while (state.subscribed < 2 && guard.elapsed() < 10000)
+        pump(state, 50);
+    if (state.subscribed < 2)
+        return none;
+
+    std::vector<double> latencies;
+    latencies.reserve(size_t(rounds));
+    Clock::time_point runStart = Clock::now();
+    for (int i = 0; i < warmup + rounds; ++i) {
+        if (i == warmup)
+            runStart = Clock::now();
+        const QByteArray payload =
+            QJsonDocument(QJsonObject{{QStringLiteral("d"), QJsonObject{{QStringLiteral("n"), i}}}})
+                .toJson(QJsonDocument::Compact);
+        const Clock::time_point started = Clock::now();
+        state.answered = false;
+        mosquitto_publish(state.asker, nullptr, "local/1234/bench-a/bench-b/request",
+                          payload.size(), payload.constData(), 2, false);
+        while (!state.answered) {
+            if (!pump(state, 1000))
+                return none;
+        }
+        if (i >= warmup)
+            latencies.push_back(micros(Clock::now() - started));
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - runStart).count();
+    for (mosquitto *m : {state.asker, state.answerer}) {
+        mosquitto_disconnect(m);
+        mosquitto_destroy(m);
+    }
+    return summarize(latencies, seconds);
+}
+
+void print(char const *name, Figures const &f)
+{
+    std::printf("%-8s p50 %8.1f us   p99 %8.1f us   %10.0f messages/s\n", name, f.p50us, f.p99us,
+                f.messagesPerSecond);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    ::utility::logs::classlogs::createInstance()->setVerbosityStdout(qEnvironmentVariableIntValue("BENCH_LOG_LEVEL"));
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10000;
+    const int warmup = std::min(500, rounds / 10);
+
+    MosquittoBroker broker;
+    QString error;
+    if (!broker.start(&error)) {
+        std::fprintf(stderr, "broker: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("mqtt_roundtrip: %d request/answer round trips at QoS 2 through mosquitto on "
+                "127.0.0.1\n",
+                rounds);
+    const Figures raw = runRaw(broker, rounds, warmup);
+    const Figures engine = runEngine(broker, rounds, warmup);
+    if (!raw.ok || !engine.ok) {
+        std::fprintf(stderr, "run failed (raw %d, engine %d)\n", raw.ok, engine.ok);
+        return 1;
+    }
+    print("raw", raw);
+    print("engine", engine);
+    std::printf("ratio engine/raw: p50 %.2fx   p99 %.2fx   throughput %.2fx (target: within 1.30x)\n",
+                engine.p50us / raw.p50us, engine.p99us / raw.p99us,
+                raw.messagesPerSecond / engine.messagesPerSecond);
+    return 0;
+}

@@ -1,0 +1,34 @@
+// "comunication.json" contents through readFromString and deserialize. The
+// result always has the fifteen keys, and a masked form never shows the password.
+#include "brokersettings.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <cstdint>
+#include <cstdlib>
+
+static void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static const bool once = [] {
+        qInstallMessageHandler(quiet);
+        return true;
+    }();
+    Q_UNUSED(once)
+    comunication::config::brokersettings settings;
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
+    settings.deserialize(settings.readFromString(text));
+    const QJsonObject json = settings.serialize();
+    if (json.size() != 3 || json.value("global").toObject().size() != 6
+        || json.value("connect").toObject().size() != 4
+        || json.value("security").toObject().size() != 5)
+        std::abort();
+    const QString password = json.value("connect").toObject().value("password").toString();
+    const QJsonObject masked = comunication::config::brokersettings::masked(json);
+    const QString shown = masked.value("connect").toObject().value("password").toString();
+    if (!password.isEmpty() && shown == password)
+        std::abort();
+    return 0;
+}

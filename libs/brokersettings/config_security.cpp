@@ -1,0 +1,10 @@
+#include "config_security.h"
+
+namespace comunication::config {
+
+config_security::config_security(QObject *parent)
+    : QObject(parent)
+{
+}
+
+} // namespace comunication::config
