@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <atomic>
 #include <chrono>
@@ -11,6 +13,9 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <vector>
+
+class QTimer;
 
 namespace spdlog {
 class formatter;
@@ -57,6 +62,10 @@ public:
     void setlogFolderName(const QString &folder);
     void setLogFileName(const QString &name, unsigned maxFileSizeKb, unsigned maxFiles);
     void setLogFileHeader(const QString &header);
+    // The mail account of sendMail. An empty account sends without AUTH.
+    // Port 465 uses implicit TLS; any other port starts plain and switches to
+    // TLS (STARTTLS) when the server offers it. timeoutMs bounds a whole mail
+    // request, connecting included (30000 when 0 or less).
     void setSmtpConfig(const QString &account, const QString &password, const QString &host,
                        int port, int timeoutMs);
     void setIgnoreMap(const QHash<QString, int> &map);
@@ -71,8 +80,18 @@ public:
     bool debugOutput = false;
 
 public slots:
-    // Writes every pending line and flushes, on the calling thread.
+    // Writes every pending line and flushes, on the calling thread. On the
+    // object's own thread it also cancels the mails still being sent.
     void stopLogging();
+
+    // Sends a mail with the account of setSmtpConfig: a text part and the
+    // files of addFiles as Base64 attachments (missing ones are skipped with
+    // a log line). Reach it through a queued connection: it runs on the
+    // object's thread without blocking it. `to` may hold several addresses
+    // separated by "," or ";". Every call is answered by exactly one
+    // statusMail: "Message sent", or a failure text.
+    void sendMail(const QString &subject, const QString &body, const QStringList &addFiles,
+                  const QString &to, const QString &from);
 
 signals:
     void statusMail(QString status);
@@ -91,12 +110,19 @@ private:
         QString source;
     };
 
+    struct MailJob;
+
     explicit classlogs(QObject *parent);
 
     void writePending();
     void writeLine(const Pending &p, const QHash<QString, int> &ignore, bool verboseStdout);
     static void messageHandler(QtMsgType type, const QMessageLogContext &context,
                                const QString &message);
+
+    void driveMails();
+    void finishMail(MailJob *job, const QString &status);
+    void abortMails(const QString &status);
+    QString mailFailure(const MailJob &job, int result) const;
 
     // Lock order: m_writeMutex, then m_configMutex, then m_queueMutex.
     std::mutex m_writeMutex;
@@ -128,6 +154,13 @@ private:
     bool m_writeFailed = false;
     std::unique_ptr<spdlog::formatter> m_stdoutShort;
     std::unique_ptr<spdlog::formatter> m_stdoutLong;
+
+    // Mails in flight: touched only on the object's thread (and on destruction).
+    std::vector<std::unique_ptr<MailJob>> m_mailJobs;
+    void *m_curlMulti = nullptr;
+    // Sockets of the mail connections, open or cached.
+    QVector<qintptr> m_mailSockets;
+    QTimer *m_mailTimer = nullptr;
 };
 
 } // namespace logs
