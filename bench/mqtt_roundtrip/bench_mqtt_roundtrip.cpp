@@ -1,11 +1,16 @@
-// Request/answer round trips at QoS 2 through a local mosquitto: two endpoints
-// of the protocol engine, then two raw libmosquitto clients on one poll()
-// loop, in the same run. Prints p50/p99 latency, messages per second and the
-// engine/raw ratios.
+// Request/answer round trips at QoS 2 through a local mosquitto: two raw
+// libmosquitto clients on one poll() loop, two endpoints of the protocol
+// engine, and the client and server roles (a database request and its
+// status), in the same run. Prints p50/p99 latency, messages per second and
+// the ratios to the raw round trip.
 #include "BenchEndpoint.h"
 #include "MosquittoBroker.h"
 
 #include "classlogs.h"
+#include "classsubscribe.h"
+#include "protoclient_t.h"
+#include "protoserver_t.h"
+#include "topicdefine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -126,6 +131,87 @@ Figures runEngine(MosquittoBroker const &broker, int rounds, int warmup)
     const double seconds = std::chrono::duration<double>(Clock::now() - runStart).count();
     asker.disconnection(false);
     answerer.disconnection(false);
+    return summarize(latencies, seconds);
+}
+
+// ---- the client and server roles ----------------------------------------------------
+
+bool allSubscribed(comunication::protobase_t const &endpoint)
+{
+    const auto &book = endpoint.getMessages()->getSubscriptions();
+    for (const auto *record : book) {
+        if (record->getState() != comunication::utility::STATE_ACKNOWLEDGED)
+            return false;
+    }
+    return !book.isEmpty();
+}
+
+Figures runRoles(MosquittoBroker const &broker, int rounds, int warmup)
+{
+    using namespace comunication;
+    const QJsonObject settings = broker.settings(false, true, QStringLiteral("1234"));
+    protoserver_t server(QStringLiteral("bench"), settings, true, QStringLiteral("bench-srv"), false);
+    protoclient_t client(QStringLiteral("bench"), settings, QStringLiteral("bench-cli"), false);
+
+    // Set-up: the server is master and subscribed, the client follows it and
+    // has announced itself ready.
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (allSubscribed(server))
+            loop.quit();
+    });
+    QObject::connect(&server, &protoserver_t::onClientReady, &loop, [&] { loop.quit(); });
+    QTimer setupGuard;
+    setupGuard.setSingleShot(true);
+    QObject::connect(&setupGuard, &QTimer::timeout, &loop, [&] { loop.exit(1); });
+    setupGuard.start(10000);
+    poll.start(5);
+    server.connect();
+    if (loop.exec() != 0)
+        return Figures();
+    poll.stop();
+    client.connect();
+    if (loop.exec() != 0 || client.getServerId() != QLatin1String("bench-srv"))
+        return Figures();
+    setupGuard.stop();
+
+    const QString statusTopic = STATUS_DB_PERSISTENT;
+    QObject::connect(&server, &protoserver_t::onRequestPersistentRequest, [&](QJsonObject const &packet) {
+        server.eventPublish(QJsonObject{{QStringLiteral("topic"), statusTopic},
+                                        {QStringLiteral("payload"), packet.value(QStringLiteral("payload"))},
+                                        {QStringLiteral("destination"), packet.value(QStringLiteral("sender"))}},
+                            comunication::utility::QOS_2, false);
+    });
+    std::vector<double> latencies;
+    latencies.reserve(size_t(rounds));
+    int sent = 0;
+    Clock::time_point started, runStart;
+    auto sendNext = [&] {
+        started = Clock::now();
+        client.publish(QJsonObject{{QStringLiteral("topic"), REQUEST_DB_PERSISTENT},
+                                   {QStringLiteral("payload"), QJsonObject{{QStringLiteral("n"), sent}}}});
+        ++sent;
+    };
+    QObject::connect(&client, &protobase_t::onDatabasePersistentStatus, [&](QJsonObject) {
+        const Clock::time_point now = Clock::now();
+        if (sent > warmup)
+            latencies.push_back(micros(now - started));
+        if (sent == warmup)
+            runStart = now;
+        if (sent < warmup + rounds)
+            sendNext();
+        else
+            loop.quit();
+    });
+    QTimer::singleShot(600000, &loop, [&] { loop.exit(1); });
+    runStart = Clock::now();
+    sendNext();
+    if (loop.exec() != 0)
+        return Figures();
+    const double seconds = std::chrono::duration<double>(Clock::now() - runStart).count();
+    client.disconnection(false);
+    server.disconnection(false);
     return summarize(latencies, seconds);
 }
 
@@ -268,14 +354,19 @@ int main(int argc, char **argv)
                 rounds);
     const Figures raw = runRaw(broker, rounds, warmup);
     const Figures engine = runEngine(broker, rounds, warmup);
-    if (!raw.ok || !engine.ok) {
-        std::fprintf(stderr, "run failed (raw %d, engine %d)\n", raw.ok, engine.ok);
+    const Figures roles = runRoles(broker, rounds, warmup);
+    if (!raw.ok || !engine.ok || !roles.ok) {
+        std::fprintf(stderr, "run failed (raw %d, engine %d, roles %d)\n", raw.ok, engine.ok, roles.ok);
         return 1;
     }
     print("raw", raw);
     print("engine", engine);
+    print("roles", roles);
     std::printf("ratio engine/raw: p50 %.2fx   p99 %.2fx   throughput %.2fx (target: within 1.30x)\n",
                 engine.p50us / raw.p50us, engine.p99us / raw.p99us,
                 raw.messagesPerSecond / engine.messagesPerSecond);
+    std::printf("ratio roles/raw:  p50 %.2fx   p99 %.2fx   throughput %.2fx (target: within 1.50x)\n",
+                roles.p50us / raw.p50us, roles.p99us / raw.p99us,
+                raw.messagesPerSecond / roles.messagesPerSecond);
     return 0;
 }
