@@ -1,0 +1,361 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QMutex>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <atomic>
+
+namespace database {
+class database_t;
+}
+
+namespace comunication {
+class protoclient_t;
+}
+
+// The link to one panel: the panel database instance, the per-panel files,
+// the MQTT protocol client on a thread of its own, the connection statuses
+// and the timers. Created on first use on the GUI thread, then moved to the
+// network thread and driven there through queued connections only.
+class NetMan : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum NetManStatus {
+        NET_MAN_STATUS_UNINITIALIZED = -1,
+        NET_MAN_STATUS_INITIALIZING = 0,
+        NET_MAN_STATUS_UNINITIALIZING = 1,
+        NET_MAN_STATUS_INITIALIZED = 2,
+        NET_MAN_STATUS_ABORT_INIT_INCOMPATIBLE_DB = 3,
+        NET_MAN_STATUS_CONNECTION_TIMEOUT = 4,
+        NET_MAN_BACK_TO_DEVICE_SELECT = 5
+    };
+    Q_ENUM(NetManStatus)
+
+    enum AppGuiStatus {
+        APP_GUI_STATUS_UNINITIALIZED = -1,
+        APP_GUI_STATUS_INITIALIZING = 0,
+        APP_GUI_STATUS_INITIALIZED = 1,
+        APP_GUI_STATUS_WAIT_FOR_NETMAN = 2,
+        APP_GUI_STATUS_WAIT_FOR_DATA = 3,
+        APP_GUI_STATUS_LOADING = 4,
+        APP_GUI_STATUS_READY = 5
+    };
+    Q_ENUM(AppGuiStatus)
+
+    enum NetManMode {
+        NET_MAN_MODE_CLIENT = 0,
+        NET_MAN_MODE_OFFLINE = 1
+    };
+    Q_ENUM(NetManMode)
+
+    enum NetManMessageLevel {
+        MSG_LEVEL_NEUTRAL = 0,
+        MSG_LEVEL_INFO = 1,
+        MSG_LEVEL_WARNING = 2,
+        MSG_LEVEL_ALARM = 3,
+        MSG_LEVEL_ERROR = 4,
+        MSG_LEVEL_SAFETY_HINT = 5
+    };
+    Q_ENUM(NetManMessageLevel)
+
+    enum BrokerErrorEnum {
+        BROKER_ERROR_UNKNOWN = -1,
+        BROKER_ERROR_UNACCEPTABLE_PROTOCOL = 1,
+        BROKER_ERROR_IDENTIFIER_REJECTED = 2,
+        BROKER_ERROR_BROKER_UNAVAILABLE = 3,
+        BROKER_ERROR_BAD_USERNAME_OR_PASSWORD = 4,
+        BROKER_ERROR_NOT_AUTHORIZED = 5,
+        BROKER_ERROR_LOST_CONNECTION = 7,
+        BROKER_ERROR_INTERNAL_ERROR = 14
+    };
+    Q_ENUM(BrokerErrorEnum)
+
+    enum PresenceSimulationErrorEnum {
+        PRESENCE_SIMULATIN_ERR_UNKNOWN = -1000,
+        PRESENCE_SIMULATIN_ERR_OBJECT_NOT_EXISTS = -1001,
+        PRESENCE_SIMULATIN_ERR_OBJECT_ERROR = -1002,
+        PRESENCE_SIMULATIN_ERR_UPDATE_DB = -1003
+    };
+    Q_ENUM(PresenceSimulationErrorEnum)
+
+    enum IsKnownDeviceEnum {
+        IS_KNOWN_DEVICE_UNKNOWN = 0,
+        IS_KNOWN_DEVICE_PRODUCT = 1,
+        IS_KNOWN_DEVICE_SERVER_AVAILABLE = 2,
+        IS_KNOWN_DEVICE_SERVER_ENABLED = 4
+    };
+    Q_ENUM(IsKnownDeviceEnum)
+
+    static NetMan *getInstance();
+    ~NetMan() override;
+
+    // Plain reads, from any thread.
+    bool isServerOnline() const;
+    bool isPersistentSavePending() const;
+    bool isOfflineProgAvail() const;
+    int isKnownDevice();
+    bool isAppOnServerDevice();
+    // (cloud enabled, cloud API token); (false, "") without a database.
+    QPair<bool, QString> getInstallationCloud() const;
+
+    // The panel database; null until the first initialize.
+    ::database::database_t *database = nullptr;
+    // The only lock of the link (see DbMan::createDatabase).
+    QMutex mutex;
+
+signals:
+    void netManSystemMsg(int level, int error_code, QString error_description);
+    void reload_realtime_notification();
+    void reloadDb();
+    void initialized();
+    void uninitialized();
+    void netmanStatusChanged(int status);
+    void connectStatusChanged(int status);
+    void processStorageChanged(QString prefix, QJsonObject payload);
+    void processSystemNotification(QJsonObject notification);
+    void processRtUsersChanged(QJsonObject users);
+    void processRtUserChanged(QString key, QJsonObject user);
+    void processRtInstallationIdChanged(QString id);
+    void processRtInstallationDescriptionChanged(QString description);
+    void processRtInstallationMasterChanged(QString master);
+    void processRtInstallationChanged(QJsonObject installation);
+    void processRtInstallationCloudEnabledChanged(bool enabled);
+    void processRtInstallationCloudTokenChanged(QString token);
+    void processVersionCore(QString version);
+    void processOfflineProgFlagChanged(bool available);
+    void processOfflineProgPrompt();
+    void processOfflineProgDownloadSuccess();
+    void processOfflineProgDischargeSuccess();
+    void processGeneralChanged();
+    void processRtAstronomicalChanged(QJsonObject astronomical);
+    void processPresenceSimulationChanged(QJsonObject presencesimulation);
+    void processRtPresenceSimulationChanged(QJsonObject presencesimulation);
+    void processPresenceSimulationDataChanged();
+    void processPresenceSimulationError(int error, QString message);
+    void processRtSystemDateTime(QDateTime datetime);
+    void migrationStarted(QString type, QString version_from, QString version_to);
+    void migrationFinished(QString type, QString version_from, QString version_to, int error);
+    void onPublish(const QJsonObject &_packet);
+    void eventconnect(const QString &_clientid = QString(), bool async = true);
+    void eventdisconnection(bool _sendLastWill = true);
+    void timer_start_load_gui_start();
+    void timer_start_load_gui_stop();
+    void timer_disconnection_start();
+    void timer_disconnection_stop();
+
+public slots:
+    // Lifecycle.
+    void initialize(int mode, bool demo, QString index, QString configRootPath,
+                    bool offline_mode_prog_avail, QString host_address, bool local_mode,
+                    QString cloud_url);
+    void uninitialize(bool reset_first_load_gui = true);
+    void reinitialize(bool reset_first_load_gui = true);
+
+    // Panel connection.
+    void onPauseConnection();
+    void onResumeConnection();
+    void onBrokerConnection(int rc, int flags);
+    void onBrokerDisconnection(int rc);
+    void onBridgeConnectionCloudEvent(QString _topic, QString bridge, QString payload,
+                                      bool connected);
+    void onRealtimeChangeSystemConnections(QJsonObject _packet);
+
+    // Files.
+    void timeout_timerSaveMan();
+    void timeout_timerSaveWaitTraffic();
+    void onDatabaseSaveRequest();
+    void onDatabasePersistentSaveRequest();
+    void onDatabaseRealtimeSaveRequest();
+    void onRealtimeUpdatedSomething(QJsonObject _packet);
+    void onRealtimeChangeDatabase(QJsonObject _packet);
+
+    // Request road.
+    void onPersistentRequest(QJsonObject _packet);
+    void onRealtimeRequest(QJsonObject _packet);
+    void onPresenceSimulationRequest(QJsonObject _packet);
+    void onCommandRequest(QJsonObject _packet);
+    void onMasterIdError(QJsonObject _packet);
+    void onPersistentObjectNotExist(QJsonObject _packet);
+    void onRealtimeObjectNotExist(QJsonObject _packet);
+    void onPresenceSimulationObjectNotExist(QJsonObject _packet);
+    void onCommandObjectNotExist(QJsonObject _packet);
+    void onPersistentObjectError(QJsonObject _packet, QString message);
+    void onRealtimeObjectError(QJsonObject _packet, QString message);
+    void onPresenceSimulationObjectError(QJsonObject _packet, QString message);
+    void onCommandObjectError(QJsonObject _packet, QString message);
+    void onPersistentErrorUpdateChangeDatabase(QString _topic, QString _message);
+    void onRealtimeErrorUpdateChangeDatabase(QString _topic, QString _message);
+    void onPresenceSimulationErrorUpdateChangeDatabase(QString _topic, QString _message);
+    void onGuiRequestSetDb(QJsonObject _json);
+    void onRequestSetStorage(QString _prefix, QJsonObject _json);
+    void onRequestDownloadOfflineProg();
+    void onRequestWaitForDischargeOfflineProgData();
+    void onGuiRequestSetPresenceSimulation(QJsonObject _json);
+    void onGuiRequestRtGetPresenceSimulation();
+    void onGuiRequestGetPresenceSimulationData();
+    void onGuiRequestPresenceSimulationDataSetAction(uint _day, uint _hour, uint _min,
+                                                     QString _key_item, QString _value_item);
+    void onGuiRequestPresenceSimulationDataDeleteAction(uint _day, uint _hour, uint _min,
+                                                        QString _key_item);
+    void onGuiRequestPresenceSimulationDataDeleteHour(uint _day, uint _hour);
+    void onGuiRequestPresenceSimulationDataDeleteDay(uint _day);
+    void onGuiRequestPresenceSimulationDataDelete();
+
+    // Status road.
+    void onStatusGuiChanged(int _status);
+    void onServerPresentation(QString _sender, QString _destination, bool _status,
+                              QJsonObject _payload);
+    void onDatabasePersistentStatus(QJsonObject _packet);
+    void onDatabaseRealtimeStatus(QJsonObject _packet);
+    void onDatabaseCommandStatus(QJsonObject _packet);
+    void onDatabasePresenceSimulationStatus(QJsonObject _packet);
+    void onPersistentUpdatedSomething(QJsonObject _packet);
+    void onPersistentChangeDatabase(QJsonObject _packet);
+    void onPersistentChangeGeneral(QJsonObject _packet);
+    void onPersistentChangeStorage(QJsonObject _packet);
+    void onPersistentChangeInformation(QJsonObject _packet);
+    void onPersistentChangeVersions(QJsonObject _packet);
+    void onPersistentChangePresenceSimulation(QJsonObject _packet);
+    void onRealtimeChangeAstronomical(QJsonObject _packet);
+    void onRealtimeChangeStorage(QJsonObject _packet);
+    void onRealtimeChangePresenceSimulation(QJsonObject _packet);
+    void onRealtimeChangeSystemDateTime(QJsonObject _packet);
+    void onPresencesimulationUpdatedSomething(QJsonObject _packet);
+    void onPresencesimulationChangeAction(QJsonObject _packet, int day, int hour, int minute,
+                                          QString _key_items);
+    void onPresencesimulationChangeActions(QJsonObject _packet, int day, int hour, int minute);
+    void onPresencesimulationChangeMinute(QJsonObject _packet, int day, int hour, int minute);
+    void onPresencesimulationChangeMinutes(QJsonObject _packet, int day, int hour);
+    void onPresencesimulationChangeHour(QJsonObject _packet, int day, int hour);
+    void onPresencesimulationChangeHours(QJsonObject _packet, int day);
+    void onPresencesimulationChangeDay(QJsonObject _packet, int day);
+    void onPresencesimulationChangeDays(QJsonObject _packet);
+    void onPresencesimulationChangeWeek(QJsonObject _packet);
+    void onPresencesimulationChangeDB(QJsonObject _packet);
+
+    // Installation, cloud and users.
+    void onRequestGetRtUsers();
+    void onRequestSetUserEnabled(QString _key, bool _enabled);
+    void onRequestSetUserDescription(QString _key, QString _description);
+    void onRequestDeleteUser(QString _key);
+    void onRequestSetInstallationDescription(QString _description);
+    void onRequestGetInstallationId();
+    void onRequestGetInstallationDescription();
+    void onRequestSetEnableCloud(bool _enable);
+    void onRequestSetCloudApiToken(QString _token);
+    void onRealtimeChangeInstallation(QJsonObject _packet);
+    void onRealtimeChangeInstallationMqttDevice(QJsonObject _packet, QString _key);
+
+private:
+    explicit NetMan(QObject *parent = nullptr);
+
+    // Lifecycle and timers.
+    void onTimerDateTime();
+    void onTimerLoadGui();
+    void onTimerDisconnection();
+    void armLoadGuiTimer();
+    void disarmLoadGuiTimer();
+    void setStatus(int value);
+    QString execCommand(const QString &commandLine);
+
+    // Panel connection.
+    void initComunication();
+    void init_event_comunication(bool init);
+    void initConnection(bool init);
+    void setConnectStatus(int value);
+    bool isConnectedStatus() const;
+    void armDisconnectionTimer();
+    void disarmDisconnectionTimer();
+    void connectStatusRoad(bool init);
+    void releaseClient();
+    void continueResume(bool clientConnected);
+
+    // Files.
+    void initConfigurationFiles();
+    bool initDatabase();
+    bool savePersistent();
+    void saveRealtime();
+    void keepUnreadableFile(const QString &reason);
+
+    // Request road.
+    void init_events(bool init);
+    void init_event_save(bool init);
+    void init_event_persistent(bool init);
+    void init_event_realtime(bool init);
+    void init_event_command(bool init);
+    void init_event_presencesimulation(bool init);
+
+    // Status road.
+    bool checkVersionsDB(QJsonObject packet);
+    static QString withoutSenderAndDestination(const QJsonObject &packet);
+
+    // Installation.
+    QJsonObject usersJson() const;
+
+    comunication::protoclient_t *protoclient = nullptr;
+    QThread protoclient_thread;
+
+    int mode = -1;
+    bool demo = false;
+    QString index;
+    QString configRootPath;
+    QString config_path;
+    QString persistent_file_path;
+    QString realtime_file_path;
+    QString comunication_file_path;
+    QString host_address;
+    bool local_mode = false;
+    QString cloud_url;
+    std::atomic<bool> offline_mode_prog_avail{false};
+    bool offline_prog_flag_sent = false;
+    int status = NET_MAN_STATUS_UNINITIALIZED;
+    int gui_status = APP_GUI_STATUS_UNINITIALIZED;
+    int connect_status = -1;
+    std::atomic<bool> server_online{false};
+    std::atomic<bool> persistent_changed{false};
+    bool paused = false;
+    bool first_load_gui_done = false;
+    // The panel's whole database has arrived since the last initialize.
+    bool panel_data_received = false;
+    bool offline_prog_download_pending = false;
+    bool offline_prog_discharge_pending = false;
+    QString bridge_key;
+    QDateTime system_date_time;
+    QString platform;
+    std::atomic<int> known_device{IS_KNOWN_DEVICE_UNKNOWN};
+    std::atomic<bool> known_device_computed{false};
+    QString system_config_folder;
+
+    QTimer *timer_date_time = nullptr;
+    QTimer *timerSaveMan = nullptr;
+    QTimer *timerSaveWaitTraffic = nullptr;
+    QTimer timer_start_load_gui;
+    QTimer timer_disconnection;
+
+    // Connection facts of the client, read before it moves to its thread.
+    QString broker_host;
+    int broker_port = 0;
+    QString broker_username;
+    // The timer has been started and not stopped since.
+    bool disconnection_armed = false;
+    bool load_gui_armed = false;
+    // Hash of the persistent data as last read from or written to its file.
+    QString saved_persistent_hash;
+    // Realtime saves run here, one at a time, so that the network thread
+    // never waits for the disk; requests meanwhile make one more save.
+    QThreadPool realtime_writer;
+    std::atomic<bool> realtime_save_running{false};
+    std::atomic<bool> realtime_save_again{false};
+    // Writes what is left without spacing (the link goes down).
+    std::atomic<bool> realtime_flush{false};
+};

@@ -1,0 +1,332 @@
+// The panel database files of the network manager: the start-up load with
+// its migration and backup, refused and unreadable files, the debounce of
+// persistent saves, realtime change lists under the mutex, the shutdown
+// with a pending save, and a save killed half-way.
+
+#include "NetMan.h"
+#include "NetManHarness.h"
+#include "NetTestProject.h"
+
+#include "classlogs.h"
+#include "database_t.h"
+#include "persistent/dbs/ps_general_t.h"
+#include "persistent/dbs/ps_items_t.h"
+#include "persistent/objects/ps_object_item_t.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using database::persistent::objects::ps_object_item_t;
+
+namespace {
+
+int lastInt(const QSignalSpy &spy)
+{
+    return spy.isEmpty() ? -100 : spy.last().first().toInt();
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QJsonObject itemsOf(const QJsonObject &persistent)
+{
+    return persistent.value(QStringLiteral("items")).toObject().value(QStringLiteral("objects_list")).toObject();
+}
+
+} // namespace
+
+class tst_netman_files : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void migrationWithBackup();
+    void incompatibleDatabase();
+    void unreadableFileIsKept_data();
+    void unreadableFileIsKept();
+    void savesAreDebounced();
+    void realtimeChangesUnderMutex();
+    void shutdownSavesPendingChange_data();
+    void shutdownSavesPendingChange();
+    void killedSaveKeepsFile();
+
+private:
+    QString folder(const QString &index) const { return m_root.path() + QLatin1Char('/') + index; }
+    QString persistentFile(const QString &index) const
+    {
+        return folder(index) + QStringLiteral("/database_persistent.json");
+    }
+    // Starts offline on a panel folder; the last NetMan status.
+    int initialize(const QString &index);
+    int saveLines();
+
+    std::unique_ptr<NetManHarness> m_harness;
+    QTemporaryDir m_root{QDir::tempPath() + QStringLiteral("/root-XXXXXX")};
+};
+
+void tst_netman_files::initTestCase()
+{
+    auto *logs = ::utility::logs::classlogs::createInstance();
+    logs->setlogFolderName(QDir::tempPath() + QStringLiteral("/log"));
+    logs->setVerbosityFile(6);
+    logs->setVerbosityStdout(0);
+    QVERIFY(logs->initLogFile());
+    QVERIFY(m_root.isValid());
+    m_harness = std::make_unique<NetManHarness>();
+}
+
+void tst_netman_files::cleanupTestCase()
+{
+    m_harness.reset();
+}
+
+void tst_netman_files::cleanup()
+{
+    emit m_harness->net_shutdown();
+    m_harness->settle();
+    m_harness->events.clear();
+}
+
+int tst_netman_files::initialize(const QString &index)
+{
+    QSignalSpy status(m_harness.get(), &NetManHarness::netmanStatusChanged);
+    emit m_harness->net_initialize(NetMan::NET_MAN_MODE_OFFLINE, false, index, m_root.path(), false, QString(),
+                                   false, QString());
+    if (QTest::qWaitFor([&] { return lastInt(status) >= NetMan::NET_MAN_STATUS_INITIALIZED; }, 10000))
+        m_harness->settle();
+    return lastInt(status);
+}
+
+int tst_netman_files::saveLines()
+{
+    auto *logs = ::utility::logs::classlogs::getInstance();
+    logs->stopLogging();
+    QFile file(logs->logFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return QString::fromUtf8(file.readAll()).count(QStringLiteral("Save persistent database configuration"));
+}
+
+// A major-1 file is copied to database_persistent_backup_v1.json before it
+// is migrated, loaded and written back; a second migration replaces the copy.
+void tst_netman_files::migrationWithBackup()
+{
+    const QString backup = folder(QStringLiteral("old")) + QStringLiteral("/database_persistent_backup_v1.json");
+    for (const QString &description : {QStringLiteral("Old house"), QStringLiteral("Older house")}) {
+        QJsonObject old = NetTestProject::persistentV1();
+        QJsonObject general = old.value(QStringLiteral("general")).toObject();
+        general.insert(QStringLiteral("description"), description);
+        old.insert(QStringLiteral("general"), general);
+        QVERIFY(NetTestProject::writeFiles(folder(QStringLiteral("old")), old, QJsonObject()));
+
+        QSignalSpy started(m_harness.get(), &NetManHarness::migrationStarted);
+        QSignalSpy finished(m_harness.get(), &NetManHarness::migrationFinished);
+        QCOMPARE(initialize(QStringLiteral("old")), int(NetMan::NET_MAN_STATUS_INITIALIZED));
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(started.first(), QVariantList({QStringLiteral("persistent"), QStringLiteral("1.4.2"),
+                                                QStringLiteral("2.1.0")}));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first(), QVariantList({QString(), QStringLiteral("1.4.2"), QStringLiteral("2.1.0"), 0}));
+        QVERIFY(m_harness->events.indexOf(QStringLiteral("migrationStarted"))
+                < m_harness->events.indexOf(QStringLiteral("migrationFinished")));
+
+        QCOMPARE(NetTestProject::readJson(backup), old);
+        const QJsonObject migrated = NetTestProject::readJson(persistentFile(QStringLiteral("old")));
+        QCOMPARE(migrated.value(QStringLiteral("versions")).toObject().value(QStringLiteral("database")).toString(),
+                 QStringLiteral("2.1.0"));
+        QCOMPARE(itemsOf(migrated).value(QStringLiteral("1")).toObject().value(QStringLiteral("name")).toString(),
+                 QStringLiteral("Kitchen light"));
+        QCOMPARE(m_harness->netman()->database->getPersistent()->getData()->getGeneral()->getDescription(),
+                 description);
+        cleanup();
+    }
+}
+
+// A database of a newer major is refused: nothing is loaded or written.
+void tst_netman_files::incompatibleDatabase()
+{
+    QJsonObject newer = NetTestProject::persistent();
+    newer.insert(QStringLiteral("versions"), QJsonObject{{QStringLiteral("database"), QStringLiteral("3.0.0")}});
+    QVERIFY(NetTestProject::writeFiles(folder(QStringLiteral("newer")), newer, QJsonObject()));
+    const QByteArray before = readBytes(persistentFile(QStringLiteral("newer")));
+
+    QSignalSpy message(m_harness.get(), &NetManHarness::netManSystemMsg);
+    QSignalSpy clock(m_harness.get(), &NetManHarness::processRtSystemDateTime);
+    QCOMPARE(initialize(QStringLiteral("newer")), int(NetMan::NET_MAN_STATUS_ABORT_INIT_INCOMPATIBLE_DB));
+    QCOMPARE(message.count(), 1);
+    QCOMPARE(message.first(), QVariantList({int(NetMan::MSG_LEVEL_WARNING), 5,
+                                            QStringLiteral("Database major version higher than supported version, "
+                                                           "App update required!")}));
+    QVERIFY(m_harness->events.contains(QStringLiteral("timer_start_load_gui_stop")));
+    QVERIFY(!clock.isEmpty());
+    QVERIFY(!QFile::exists(folder(QStringLiteral("newer")) + QStringLiteral("/database_persistent_backup_v3.json")));
+    emit m_harness->net_shutdown();
+    QCOMPARE(readBytes(persistentFile(QStringLiteral("newer"))), before);
+}
+
+void tst_netman_files::unreadableFileIsKept_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("items");
+
+    QTest::newRow("not JSON") << QByteArray("{\"versions\": {\"database\": \"2.1.0\"}, \"items\": {") << 0;
+    QJsonObject wrong = NetTestProject::persistent();
+    QJsonObject items = itemsOf(wrong);
+    items.insert(QStringLiteral("2"), QJsonObject{{QStringLiteral("name"), 5}});
+    wrong.insert(QStringLiteral("items"), QJsonObject{{QStringLiteral("objects_list"), items}});
+    QTest::newRow("an entry of a wrong type") << QJsonDocument(wrong).toJson() << 2;
+}
+
+// What cannot be read of a project file is not lost by the start-up save:
+// the file as it was is kept beside it.
+void tst_netman_files::unreadableFileIsKept()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, items);
+
+    const QString index = QStringLiteral("bad-%1").arg(items);
+    QVERIFY(QDir().mkpath(folder(index)));
+    QVERIFY(writeBytes(persistentFile(index), content));
+    QCOMPARE(initialize(index), int(NetMan::NET_MAN_STATUS_INITIALIZED));
+    QCOMPARE(readBytes(folder(index) + QStringLiteral("/database_persistent_unreadable.json")), content);
+    const QJsonObject saved = NetTestProject::readJson(persistentFile(index));
+    QVERIFY(!saved.isEmpty());
+    QCOMPARE(itemsOf(saved).size(), items);
+}
+
+// Ten changes a second apart are written once, 2 s after the last one.
+void tst_netman_files::savesAreDebounced()
+{
+    QVERIFY(NetTestProject::writeFiles(folder(QStringLiteral("burst")), NetTestProject::persistent(),
+                                       NetTestProject::realtime()));
+    QCOMPARE(initialize(QStringLiteral("burst")), int(NetMan::NET_MAN_STATUS_INITIALIZED));
+    ::utility::logs::classlogs::getInstance()->emptyLogFile();
+    NetMan *netman = m_harness->netman();
+    auto *items = netman->database->getPersistent()->getData()->getItems();
+
+    QElapsedTimer clock;
+    for (int i = 0; i < 10; ++i) {
+        ps_object_item_t item;
+        item.setName(QStringLiteral("Edit %1").arg(i));
+        items->requestSetItem(QStringLiteral("1"), &item);
+        QTRY_VERIFY_WITH_TIMEOUT(netman->isPersistentSavePending(), 1000);
+        QTest::qWait(1000);
+        QCOMPARE(saveLines(), 0);
+    }
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!netman->isPersistentSavePending(), 3000);
+    QVERIFY2(clock.elapsed() >= 500, qPrintable(QString::number(clock.elapsed())));
+    m_harness->settle(500);
+    QCOMPARE(saveLines(), 1);
+    QCOMPARE(itemsOf(NetTestProject::readJson(persistentFile(QStringLiteral("burst"))))
+                 .value(QStringLiteral("1")).toObject().value(QStringLiteral("name")).toString(),
+             QStringLiteral("Edit 9"));
+}
+
+// NetMan handles a realtime change list only while it holds its mutex.
+void tst_netman_files::realtimeChangesUnderMutex()
+{
+    QVERIFY(NetTestProject::writeFiles(folder(QStringLiteral("mutex")), NetTestProject::persistent(),
+                                       NetTestProject::realtime()));
+    QCOMPARE(initialize(QStringLiteral("mutex")), int(NetMan::NET_MAN_STATUS_INITIALIZED));
+    NetMan *netman = m_harness->netman();
+    QSignalSpy notifications(m_harness.get(), &NetManHarness::reload_realtime_notification);
+    QSignalSpy description(m_harness.get(), &NetManHarness::processRtInstallationDescriptionChanged);
+
+    netman->mutex.lock();
+    netman->database->getCommand()->requestResetDatabase(database::definition::cmd_type_database_reset_t::realtime);
+    QTest::qWait(500);
+    QCOMPARE(notifications.count(), 0);
+    QCOMPARE(description.count(), 0);
+    netman->mutex.unlock();
+    QVERIFY(notifications.wait(2000) || notifications.count() == 1);
+    QTRY_COMPARE_WITH_TIMEOUT(description.count(), 1, 2000);
+    QCOMPARE(description.first().first().toString(), QString());
+}
+
+void tst_netman_files::shutdownSavesPendingChange_data()
+{
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("change waiting for the quiet time") << true;
+    QTest::newRow("change not yet answered") << false;
+}
+
+// The blocking shutdown from another thread returns after the last change
+// is written.
+void tst_netman_files::shutdownSavesPendingChange()
+{
+    QFETCH(bool, answered);
+    const QString index = answered ? QStringLiteral("quit-late") : QStringLiteral("quit-early");
+    QVERIFY(NetTestProject::writeFiles(folder(index), NetTestProject::persistent(), NetTestProject::realtime()));
+    QCOMPARE(initialize(index), int(NetMan::NET_MAN_STATUS_INITIALIZED));
+    NetMan *netman = m_harness->netman();
+
+    ps_object_item_t item;
+    item.setName(QStringLiteral("Last edit"));
+    netman->database->getPersistent()->getData()->getItems()->requestSetItem(QStringLiteral("3"), &item);
+    if (answered)
+        QTRY_VERIFY_WITH_TIMEOUT(netman->isPersistentSavePending(), 1000);
+    emit m_harness->net_shutdown();
+    QVERIFY(!netman->isPersistentSavePending());
+    QCOMPARE(itemsOf(NetTestProject::readJson(persistentFile(index)))
+                 .value(QStringLiteral("3")).toObject().value(QStringLiteral("name")).toString(),
+             QStringLiteral("Last edit"));
+}
+
+// A process killed while it saves leaves a complete file behind: the one
+// before or the one after, never a part of one.
+void tst_netman_files::killedSaveKeepsFile()
+{
+    const QString index = QStringLiteral("killed");
+    QVERIFY(QDir().mkpath(folder(index)));
+    const QString child = QCoreApplication::applicationDirPath() + QStringLiteral("/netman_save_child");
+    for (int round = 0; round < 5; ++round) {
+        QProcess process;
+        process.start(child, {m_root.path(), index});
+        QVERIFY(process.waitForStarted(5000));
+        QVERIFY(QTest::qWaitFor([&process] {
+            return process.canReadLine() || process.state() == QProcess::NotRunning;
+        }, 20000));
+        QCOMPARE(process.readLine(), QByteArray("saving\n"));
+        QTest::qWait(100 + QRandomGenerator::global()->bounded(400));
+        process.kill();
+        QVERIFY(process.waitForFinished(5000));
+
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(readBytes(persistentFile(index)), &error);
+        QVERIFY2(document.isObject(), qPrintable(error.errorString()));
+        const int items = itemsOf(document.object()).size();
+        QVERIFY2(items == 4000 || items == 4001, qPrintable(QString::number(items)));
+        database::database_t check(database::definition::service_t::offline,
+                                   database::definition::type_brand_t::KAVORI,
+                                   database::persistent::definition::ps_knx_mode_t::baos);
+        int errors = 0;
+        QVERIFY(check.getPersistent()->loadFromJson(document.object(), errors));
+        QCOMPARE(errors, 0);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_netman_files)
+#include "tst_netman_files.moc"
