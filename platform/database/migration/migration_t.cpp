@@ -83,8 +83,10 @@ bool migration_t::migrate_persistent(QJsonObject &persistentJson, int &error) co
         error = need;
         return false;
     }
-    if (need == 0)
+    if (need == 0) {
+        stampVersions(persistentJson);
         return true;
+    }
     QJsonObject json = persistentJson;
     const QString from = versionText(json);
     const int major = from.section(QLatin1Char('.'), 0, 0).toInt();
@@ -100,6 +102,26 @@ bool migration_t::migrate_persistent(QJsonObject &persistentJson, int &error) co
                QStringLiteral("Database migrated from ") + from + QStringLiteral(" to ")
                    + QString::fromLatin1(DATABASE_VERSION));
     return true;
+}
+
+void migration_t::stampVersions(QJsonObject &json)
+{
+    const QJsonValue versionsValue = json.value(VersionsKey);
+    if (!versionsValue.isUndefined() && !versionsValue.isNull() && !versionsValue.isObject())
+        return;
+    QJsonObject versionsJson = versionsValue.toObject();
+    const QJsonValue database = versionsJson.value(DatabaseKey);
+    const bool none = database.isUndefined() || database.isNull()
+        || (database.isString() && database.toString().isEmpty());
+    if (!none)
+        return;
+    versionsJson.insert(DatabaseKey, QString::fromLatin1(DATABASE_VERSION));
+    if (!versionsJson.value(QStringLiteral("comunication")).isString())
+        versionsJson.insert(QStringLiteral("comunication"), QString::fromLatin1(COMUNICATION_VERSION));
+    json.insert(VersionsKey, versionsJson);
+    LOG_ASYNCH(::utility::logs::LOG_LEVEL_INFO,
+               QStringLiteral("Database without version read as version ")
+                   + QString::fromLatin1(DATABASE_VERSION));
 }
 
 void migration_t::migrate_1_to_2(QJsonObject &json)

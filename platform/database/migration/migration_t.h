@@ -34,7 +34,8 @@ public:
     QStringList versions(const QJsonObject &persistentJson) const;
     // Migrates in place; error is set to the negative needMigration code on
     // failure, and the object is then unchanged. True when the object is
-    // current afterwards.
+    // current afterwards; data without a database version is given this
+    // library's versions.
     bool migrate_persistent(QJsonObject &persistentJson, int &error) const;
 
     static int currentMajor();
@@ -42,6 +43,8 @@ public:
 private:
     migration_t() = default;
 
+    // Data without a database version is of this library's version.
+    static void stampVersions(QJsonObject &json);
     static void migrate_1_to_2(QJsonObject &json);
 };
 

@@ -3,7 +3,6 @@
 #include "classlogs.h"
 #include "migration/migration_t.h"
 #include "persistent/ps_default_t.h"
-#include "utility/JsonToString.h"
 #include "utility/json_file_t.h"
 
 #include <QCryptographicHash>
@@ -134,7 +133,7 @@ QJsonObject persistent_t::getJdata() const
 
 QString persistent_t::getHash() const
 {
-    const QByteArray text = utility::JsonToString(getJdata(), QJsonDocument::Compact).toUtf8();
+    const QByteArray text = QJsonDocument(getJdata()).toJson(QJsonDocument::Compact);
     return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex());
 }
 

@@ -88,25 +88,11 @@ void ps_data_t::load(const QJsonObject &json, utility::apply_result_t &result,
 {
     QMutexLocker locker(lock());
     const QJsonObject defaults = emptyJson();
-    for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
-        if (!defaults.contains(it.key()))
-            result.fail(QStringLiteral("unknown section '%1'").arg(it.key()));
-    }
+    countUnknownSections(json, defaults, result);
     for (const QString &section : sections()) {
-        const QJsonValue given = json.value(section);
-        const QJsonValue empty = defaults.value(section);
-        QJsonValue next = empty;
-        if (given.isObject() && empty.isObject()) {
-            // Members the section does not give take their empty value.
-            QJsonObject merged = empty.toObject();
-            const QJsonObject members = given.toObject();
-            for (auto it = members.constBegin(); it != members.constEnd(); ++it)
-                merged.insert(it.key(), it.value());
-            next = merged;
-        } else if (!given.isUndefined() && !given.isNull()) {
-            result.fail(QStringLiteral("section '%1' is not an object").arg(section));
+        QJsonValue next;
+        if (!sectionValue(json, defaults, section, &next, result))
             continue;
-        }
         bool found = false;
         const QJsonValue before = changed ? valueAt({section}, &found) : QJsonValue();
         utility::object_tree_t::apply(this, {section}, next, result);

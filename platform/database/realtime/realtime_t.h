@@ -28,8 +28,9 @@ public:
 
     // Replaces the live state with the realtime file's JSON. A file written
     // for another persistent major version is dropped (the state stays
-    // empty until the panel sends its own). Sections that cannot be read
-    // are counted in `errors`; false when nothing was loaded.
+    // empty until the panel sends its own). Values that cannot be read are
+    // skipped (see rt_data_t::load) and counted in `errors`; false when
+    // nothing was loaded.
     bool loadFromJson(const QJsonObject &json, int persistentMajor, int &errors);
     QJsonObject getJdata() const;
     // Writes the live state through QSaveFile (indented, compact when `compact`).

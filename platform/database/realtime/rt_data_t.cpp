@@ -1,9 +1,12 @@
 #include "realtime/rt_data_t.h"
 
 #include "utility/object_tree_t.h"
+#include "utility/record_codec_t.h"
 #include "utility/request_road_t.h"
 
+#include <QJsonArray>
 #include <QMutexLocker>
+#include <QScopedPointer>
 
 namespace database {
 namespace realtime {
@@ -14,6 +17,90 @@ const bool registered = [] {
     qRegisterMetaType<rt_data_t *>();
     return true;
 }();
+
+// The part of `given` that the live table can take: a record that cannot
+// be read keeps the record it replaces (and is left out when there was
+// none), a field of the table that cannot be read keeps its value; each is
+// counted.
+QJsonObject salvage(const QObject *live, const QJsonObject &given, const QString &section,
+                    utility::apply_result_t &result)
+{
+    using codec = utility::record_codec_t;
+    const QMetaObject *meta = live->metaObject();
+    QScopedPointer<QObject> scratch(meta->newInstance(Q_ARG(QObject *, nullptr)));
+    QJsonObject out;
+    for (auto it = given.constBegin(); it != given.constEnd(); ++it) {
+        const QMetaProperty property = utility::object_tree_t::storedProperty(live, it.key());
+        if (!property.isValid())
+            continue; // counted as unknown already
+        const QString where = section + QLatin1Char('/') + it.key();
+        const QJsonValue &value = it.value();
+        const QMetaObject *recordMeta = nullptr;
+        const codec::holds_t holds = codec::holds(property, &recordMeta);
+        QString error;
+        if (holds == codec::holds_value) {
+            if (scratch && !codec::read(QJsonObject{{it.key(), value}}, scratch.data(), &error))
+                result.fail(where + QStringLiteral(": ") + error);
+            else
+                out.insert(it.key(), value);
+            continue;
+        }
+        if (holds == codec::holds_record && value.isObject()) {
+            // A nested table merges into the one there: its parts are judged alone.
+            if (const QObject *child = property.read(live).value<QObject *>()) {
+                out.insert(it.key(), salvage(child, value.toObject(), where, result));
+                continue;
+            }
+        }
+        if (holds == codec::holds_record || value.isNull()) {
+            if (!value.isNull() && !(value.isObject() && codec::readable(recordMeta, value.toObject(), &error)))
+                result.fail(where + QStringLiteral(": ") + (error.isEmpty() ? QStringLiteral("expected an object") : error));
+            else
+                out.insert(it.key(), value);
+            continue;
+        }
+        const bool isMap = holds == codec::holds_map;
+        if (isMap ? !value.isObject() : !value.isArray()) {
+            result.fail(where + (isMap ? QStringLiteral(": expected an object")
+                                       : QStringLiteral(": expected an array")));
+            continue;
+        }
+        const QJsonValue current = codec::writeProperty(live, property);
+        const auto entryOk = [&](const QString &key, const QJsonValue &entry) {
+            QString why;
+            if (entry.isNull()
+                || (entry.isObject() && codec::readable(recordMeta, entry.toObject(), &why)))
+                return true;
+            result.fail(where + QLatin1Char('/') + key + QStringLiteral(": ")
+                        + (why.isEmpty() ? QStringLiteral("expected an object") : why));
+            return false;
+        };
+        if (isMap) {
+            const QJsonObject entries = value.toObject();
+            const QJsonObject before = current.toObject();
+            QJsonObject kept;
+            for (auto entry = entries.constBegin(); entry != entries.constEnd(); ++entry) {
+                if (entryOk(entry.key(), entry.value()))
+                    kept.insert(entry.key(), entry.value());
+                else if (before.contains(entry.key()))
+                    kept.insert(entry.key(), before.value(entry.key()));
+            }
+            out.insert(it.key(), kept);
+        } else {
+            const QJsonArray entries = value.toArray();
+            const QJsonArray before = current.toArray();
+            QJsonArray kept;
+            for (int i = 0; i < entries.size(); ++i) {
+                if (entryOk(QString::number(i), entries.at(i)))
+                    kept.append(entries.at(i));
+                else if (i < before.size())
+                    kept.append(before.at(i));
+            }
+            out.insert(it.key(), kept);
+        }
+    }
+    return out;
+}
 
 } // namespace
 
@@ -113,25 +200,27 @@ void rt_data_t::load(const QJsonObject &json, utility::apply_result_t &result,
 {
     QMutexLocker locker(lock());
     const QJsonObject defaults = emptyJson();
-    for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
-        if (!defaults.contains(it.key()))
-            result.fail(QStringLiteral("unknown section '%1'").arg(it.key()));
-    }
+    countUnknownSections(json, defaults, result);
     for (const QString &section : sections()) {
-        const QJsonValue given = json.value(section);
-        QJsonObject next = defaults.value(section).toObject();
-        if (given.isObject()) {
-            const QJsonObject members = given.toObject();
-            for (auto it = members.constBegin(); it != members.constEnd(); ++it)
-                next.insert(it.key(), it.value());
-        } else if (!given.isUndefined() && !given.isNull()) {
-            result.fail(QStringLiteral("section '%1' is not an object").arg(section));
+        QJsonValue value;
+        if (!sectionValue(json, defaults, section, &value, result))
             continue;
-        }
+        const QJsonObject next = value.toObject();
         if (objects::rt_record_t *live = table(section)) {
+            QStringList unknown;
+            utility::record_codec_t::unknownFields(live->metaObject(), next, QString(), &unknown);
+            for (const QString &field : qAsConst(unknown))
+                result.fail(QStringLiteral("%1: unknown field '%2'").arg(section, field));
             QStringList paths;
             QString error;
-            if (live->apply({}, next, &paths, &error) != objects::rt_record_t::ApplyOk)
+            objects::rt_record_t::ApplyStatus status = live->apply({}, next, &paths, &error);
+            if (status != objects::rt_record_t::ApplyOk) {
+                // Only the records that cannot be read are left out.
+                const QJsonObject usable = salvage(live, next, section, result);
+                paths.clear();
+                status = live->apply({}, usable, &paths, &error);
+            }
+            if (status != objects::rt_record_t::ApplyOk)
                 result.fail(section + QStringLiteral(": ") + error);
             else if (!paths.isEmpty()) {
                 result.changed = true;

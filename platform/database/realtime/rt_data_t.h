@@ -65,8 +65,10 @@ public:
     objects::rt_record_t *table(const QString &section) const;
 
     // Replaces the whole data: each section takes its member (a missing
-    // member empties it); a section that cannot be read is counted in
-    // `result` and keeps what it had. `changed` gets the changed keys.
+    // member empties it). A record that cannot be read keeps the record it
+    // replaced, a field of a section that cannot be read keeps its value,
+    // and a field no record has is left out; each is counted in `result`.
+    // `changed` gets the changed keys.
     void load(const QJsonObject &json, utility::apply_result_t &result,
               QStringList *changed = nullptr);
 

@@ -1,8 +1,7 @@
 #include "utility/object_tree_t.h"
 
-#include "JsonSerializer.h"
+#include "utility/record_codec_t.h"
 #include "utility/record_t.h"
-#include "utility/serializer.h"
 #include "utility/table_t.h"
 
 #include <QAssociativeIterable>
@@ -41,6 +40,17 @@ QVariantMap mapEntries(const QObject *node, const QMetaProperty &property)
 QObject *mapEntry(const QObject *node, const QMetaProperty &property, const QString &key)
 {
     return mapEntries(node, property).value(key).value<QObject *>();
+}
+
+// Counts the fields that the records in a value for `property` do not have.
+void countUnknown(const QObject *node, const QMetaProperty &property, const QJsonValue &value,
+                  apply_result_t &result)
+{
+    QStringList unknown;
+    record_codec_t::unknownFieldsOf(property, value,
+                                    QLatin1String(property.name()) + QLatin1Char('/'), &unknown);
+    for (const QString &field : qAsConst(unknown))
+        result.fail(QStringLiteral("%1 has no field '%2'").arg(classOf(node), field));
 }
 
 } // namespace
@@ -118,7 +128,7 @@ QJsonValue object_tree_t::propertyJson(const QObject *object, const QMetaPropert
         const QObject *child = property.read(object).value<QObject *>();
         return child ? QJsonValue(objectJson(child)) : QJsonValue(QJsonValue::Null);
     }
-    return serializer().serialize(property.read(object));
+    return record_codec_t::writeProperty(object, property);
 }
 
 QJsonObject object_tree_t::objectJson(const QObject *object)
@@ -127,7 +137,7 @@ QJsonObject object_tree_t::objectJson(const QObject *object)
         return QJsonObject();
     if (const auto *table = qobject_cast<const table_t *>(object))
         return table->toJson();
-    return serializer().serializeObject(object);
+    return record_codec_t::write(object);
 }
 
 // ---- applying -------------------------------------------------------------
@@ -224,7 +234,7 @@ bool object_tree_t::applyObject(QObject *node, const QJsonValue &value, apply_re
         for (auto it = plain.constBegin(); it != plain.constEnd(); ++it)
             before.insert(it.key(), propertyJson(node, storedProperty(node, it.key())));
         QString error;
-        if (!serializer().deserializeInto(plain, node, &error)) {
+        if (!record_codec_t::read(plain, node, &error)) {
             result.fail(QStringLiteral("%1: %2").arg(classOf(node), error));
             ok = false;
         } else {
@@ -306,9 +316,10 @@ bool object_tree_t::setMap(QObject *node, const QMetaProperty &property, const Q
             ok = apply(it.value().value<QObject *>(), {}, json.value(it.key()), result) && ok;
         return ok;
     }
+    countUnknown(node, property, json, result);
     const QJsonValue before = propertyJson(node, property);
     QString error;
-    if (!serializer().deserializeInto(QJsonObject{{QLatin1String(property.name()), json}}, node,
+    if (!record_codec_t::read(QJsonObject{{QLatin1String(property.name()), json}}, node,
                                       &error)) {
         result.fail(QStringLiteral("%1: %2").arg(classOf(node), error));
         return false;
@@ -327,12 +338,14 @@ bool object_tree_t::rewriteMap(QObject *node, const QMetaProperty &property, con
         return false;
     }
     QJsonObject json = propertyJson(node, property).toObject();
-    if (value.isNull() || value.isUndefined())
+    if (value.isNull() || value.isUndefined()) {
         json.remove(key);
-    else
+    } else {
+        countUnknown(node, property, QJsonObject{{key, value}}, result);
         json.insert(key, value);
+    }
     QString error;
-    if (!serializer().deserializeInto(QJsonObject{{QLatin1String(property.name()), json}}, node,
+    if (!record_codec_t::read(QJsonObject{{QLatin1String(property.name()), json}}, node,
                                       &error)) {
         result.fail(QStringLiteral("%1: %2").arg(classOf(node), error));
         return false;
@@ -362,8 +375,9 @@ bool object_tree_t::setPlain(QObject *node, const QMetaProperty &property, const
     }
     if (next == current)
         return true;
+    countUnknown(node, property, next, result);
     QString error;
-    if (!serializer().deserializeInto(QJsonObject{{name, next}}, node, &error)) {
+    if (!record_codec_t::read(QJsonObject{{name, next}}, node, &error)) {
         result.fail(QStringLiteral("%1: %2").arg(classOf(node), error));
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "utility/apply_result_t.h"
 #include "utility/object_tree_t.h"
+#include "utility/record_codec_t.h"
 #include "utility/record_map_base_t.h"
 
 #include <QJsonObject>
@@ -14,7 +15,6 @@
 #include <QVariant>
 #include <QVariantMap>
 
-#include <cstring>
 #include <functional>
 
 namespace database {
@@ -165,7 +165,7 @@ public:
     static T *create(const QJsonObject &json, QString *error)
     {
         auto *record = new T(nullptr);
-        if (!record->fromJson(json, error)) {
+        if (!record_codec_t::readNew(json, record, error)) {
             delete record;
             return nullptr;
         }
@@ -181,26 +181,31 @@ private:
             result.fail(QStringLiteral("%1/%2 needs an object").arg(m_name, key));
             return false;
         }
+        const QJsonObject given = value.toObject();
+        T *existing = m_map.value(key, nullptr);
+        // The JSON of a record of its class reads back to the same record.
+        const QJsonObject current = existing ? existing->toJson() : QJsonObject();
+        if (existing && current == given)
+            return true;
         QString error;
-        T *fresh = m_factory(value.toObject(), &error);
+        const quint64 unknownBefore = record_codec_t::readsWithUnknownKeys();
+        T *fresh = m_factory(given, &error);
         if (!fresh) {
             result.fail(QStringLiteral("%1/%2: %3").arg(m_name, key, error));
             return false;
         }
-        // Fields the record does not have are counted; the rest is taken.
-        const QJsonObject stored = fresh->toJson();
-        const QJsonObject given = value.toObject();
-        for (auto it = given.constBegin(); it != given.constEnd(); ++it) {
-            if (!stored.contains(it.key()))
-                result.fail(QStringLiteral("%1/%2: unknown field '%3'").arg(m_name, key, it.key()));
+        // Fields the record does not have, at any depth, are counted; the
+        // rest is taken.
+        if (record_codec_t::readsWithUnknownKeys() != unknownBefore) {
+            QStringList unknown;
+            record_codec_t::unknownFields(fresh->metaObject(), given, QString(), &unknown);
+            for (const QString &field : qAsConst(unknown))
+                result.fail(QStringLiteral("%1/%2: unknown field '%3'").arg(m_name, key, field));
         }
-        T *existing = m_map.value(key, nullptr);
-        if (existing
-            && std::strcmp(existing->metaObject()->className(), fresh->metaObject()->className())
-                == 0) {
-            const QJsonObject next = stored;
+        if (existing && existing->metaObject() == fresh->metaObject()) {
+            const QJsonObject next = fresh->toJson();
             delete fresh;
-            if (existing->toJson() == next)
+            if (current == next)
                 return true;
             if (!existing->fromJson(next, &error)) {
                 result.fail(QStringLiteral("%1/%2: %3").arg(m_name, key, error));

@@ -42,6 +42,19 @@ public:
         return changed;
     }
 
+    // Replaces the content of a part that is always held: null gives it the
+    // content of a new record of its class, anything else as assignOne.
+    template<class T>
+    static bool assignPart(T *&held, T *incoming, QObject *holder)
+    {
+        if (incoming)
+            return assignOne(held, incoming, holder);
+        const T defaults;
+        const bool changed = !held->compare(&defaults);
+        held->copyFrom(defaults);
+        return changed;
+    }
+
     // Puts a copy of `record` under `key`; null removes the key. The caller
     // keeps `record`.
     template<class T>

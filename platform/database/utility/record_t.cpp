@@ -1,7 +1,6 @@
 #include "record_t.h"
 
-#include "JsonSerializer.h"
-#include "serializer.h"
+#include "utility/record_codec_t.h"
 
 #include <cstring>
 
@@ -17,12 +16,12 @@ record_t::~record_t() = default;
 
 QJsonObject record_t::toJson(QString *error) const
 {
-    return serializer().serializeObject(this, error);
+    return record_codec_t::write(this, error);
 }
 
 bool record_t::fromJson(const QJsonObject &json, QString *error)
 {
-    return serializer().deserializeInto(json, this, error);
+    return record_codec_t::read(json, this, error);
 }
 
 bool record_t::copyFrom(const record_t &other)

@@ -8,10 +8,10 @@ namespace database {
 namespace utility {
 
 // Base of every record of the panel database: a QObject with one Qt
-// property per field. Its JSON form is one key per stored property,
-// written and read through the library's serializer; copying and
-// comparing go through that form, so nested records are copied deep and
-// compared by content.
+// property per field. Its JSON form is one key per stored property, the
+// library serializer's form (written and read by record_codec_t); copying
+// and comparing go through that form, so nested records are copied deep
+// and compared by content.
 //
 // A record class declares its fields as Q_PROPERTY with READ and WRITE,
 // a Q_INVOKABLE constructor taking the parent, and a copy constructor that

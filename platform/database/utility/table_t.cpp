@@ -1,10 +1,8 @@
 #include "utility/table_t.h"
 
 #include "classlogs.h"
+#include "utility/record_codec_t.h"
 #include "utility/request_road_t.h"
-#include "utility/serializer.h"
-
-#include "JsonSerializer.h"
 
 #include <QMutexLocker>
 
@@ -31,7 +29,38 @@ void table_t::setLock(QRecursiveMutex *lock)
 QJsonObject table_t::toJson() const
 {
     QMutexLocker locker(m_lock);
-    return serializer().serializeObject(this);
+    return record_codec_t::write(this);
+}
+
+void table_t::countUnknownSections(const QJsonObject &json, const QJsonObject &empty,
+                                   apply_result_t &result)
+{
+    for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
+        if (!empty.contains(it.key()))
+            result.fail(QStringLiteral("unknown section '%1'").arg(it.key()));
+    }
+}
+
+bool table_t::sectionValue(const QJsonObject &json, const QJsonObject &empty,
+                           const QString &section, QJsonValue *next, apply_result_t &result)
+{
+    const QJsonValue given = json.value(section);
+    const QJsonValue none = empty.value(section);
+    if (given.isObject() && none.isObject()) {
+        // Members the section does not give take their empty value.
+        QJsonObject merged = none.toObject();
+        const QJsonObject members = given.toObject();
+        for (auto it = members.constBegin(); it != members.constEnd(); ++it)
+            merged.insert(it.key(), it.value());
+        *next = merged;
+        return true;
+    }
+    if (!given.isUndefined() && !given.isNull()) {
+        result.fail(QStringLiteral("section '%1' is not an object").arg(section));
+        return false;
+    }
+    *next = none;
+    return true;
 }
 
 void table_t::addMap(record_map_base_t *map)

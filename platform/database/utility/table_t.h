@@ -41,6 +41,16 @@ public:
     virtual QList<object_tree_t::held_t> heldObjects() const;
 
 protected:
+    // For loading the whole data: counts the keys of `json` that are no
+    // section of `empty` (the data's empty JSON form) ...
+    static void countUnknownSections(const QJsonObject &json, const QJsonObject &empty,
+                                     apply_result_t &result);
+    // ... and gives the value a section takes: its empty value with the
+    // given members laid over. False, and counted, when the given member is
+    // neither an object nor missing.
+    static bool sectionValue(const QJsonObject &json, const QJsonObject &empty,
+                             const QString &section, QJsonValue *next, apply_result_t &result);
+
     void addMap(record_map_base_t *map);
     // Property accessors of a record map.
     QVariant mapValue(const record_map_base_t &map) const;

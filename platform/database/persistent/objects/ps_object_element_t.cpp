@@ -20,6 +20,7 @@
 #include "persistent/objects/elements/psoe_thermostat.h"
 #include "persistent/objects/elements/psoe_tunablewhite.h"
 #include "persistent/objects/ps_object_item_t.h"
+#include "utility/record_codec_t.h"
 
 #include "JsonSerializer.h"
 #include "classlogs.h"
@@ -184,7 +185,7 @@ ps_object_element_t *ps_object_element_t::createFromJson(const QJsonObject &json
         return nullptr;
     }
     QString why;
-    if (!element->fromJson(json, &why)) {
+    if (!utility::record_codec_t::readNew(json, element, &why)) {
         delete element;
         fail(error, QStringLiteral("element of type %1: %2").arg(type).arg(why));
         return nullptr;

@@ -31,22 +31,12 @@ ps_object_thermostat_t::ps_object_thermostat_t(const ps_object_thermostat_t &oth
 
 void ps_object_thermostat_t::setThermo(ps_object_thermo_isteresi_t *part)
 {
-    if (!part) {
-        const ps_object_thermo_isteresi_t defaults;
-        m_thermo->copyFrom(defaults);
-        return;
-    }
-    utility::record_owner_t::assignOne(m_thermo, part, this);
+    utility::record_owner_t::assignPart(m_thermo, part, this);
 }
 
 void ps_object_thermostat_t::setHydro(ps_object_hydro_base_t *part)
 {
-    if (!part) {
-        const ps_object_hydro_base_t defaults;
-        m_hydro->copyFrom(defaults);
-        return;
-    }
-    utility::record_owner_t::assignOne(m_hydro, part, this);
+    utility::record_owner_t::assignPart(m_hydro, part, this);
 }
 
 bool ps_object_thermostat_t::update_name(const QString &name, bool silent)

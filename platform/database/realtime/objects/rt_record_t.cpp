@@ -2,6 +2,7 @@
 
 #include "JsonSerializer.h"
 #include "classlogs.h"
+#include "utility/record_codec_t.h"
 #include "utility/serializer.h"
 
 #include <QAssociativeIterable>
@@ -104,7 +105,7 @@ QString pathText(const QStringList &path)
 
 QJsonValue propertyJson(const QObject *holder, const Field &field)
 {
-    return utility::serializer().serialize(field.property.read(holder));
+    return utility::record_codec_t::writeProperty(holder, field.property);
 }
 
 // ---- changed paths --------------------------------------------------------
@@ -265,16 +266,17 @@ bool defaultMapEmpty(const QObject *object)
 }
 
 // An object for a nested record merges into it: the record's current
-// members with the given ones laid over, down through nested records.
-QJsonObject mergedInto(const QObject *node, const QJsonObject &given, bool complete)
+// members (`current`, its JSON form) with the given ones laid over, down
+// through nested records. At the top (`complete` false) only the given
+// members are taken, as reading leaves the others as they are.
+QJsonObject mergedInto(const QObject *node, const QJsonObject &given, const QJsonObject &current,
+                       bool complete)
 {
     QJsonObject out = given;
     if (complete) {
-        if (const auto *record = qobject_cast<const utility::record_t *>(node)) {
-            out = record->toJson();
-            for (auto it = given.constBegin(); it != given.constEnd(); ++it)
-                out.insert(it.key(), it.value());
-        }
+        out = current;
+        for (auto it = given.constBegin(); it != given.constEnd(); ++it)
+            out.insert(it.key(), it.value());
     }
     for (auto it = given.constBegin(); it != given.constEnd(); ++it) {
         if (!it.value().isObject())
@@ -283,9 +285,22 @@ QJsonObject mergedInto(const QObject *node, const QJsonObject &given, bool compl
         if (field.kind != Kind::Record)
             continue;
         if (const QObject *child = field.property.read(node).value<QObject *>())
-            out.insert(it.key(), mergedInto(child, it.value().toObject(), true));
+            out.insert(it.key(), mergedInto(child, it.value().toObject(),
+                                            current.value(it.key()).toObject(), true));
     }
     return out;
+}
+
+// True when every member of `json` is in `current` with the same value:
+// reading it changes nothing.
+bool coveredBy(const QJsonObject &json, const QJsonObject &current)
+{
+    for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
+        const auto there = current.constFind(it.key());
+        if (there == current.constEnd() || *there != it.value())
+            return false;
+    }
+    return true;
 }
 
 // `json` with `value` at the path inside it (null removes the member);
@@ -444,8 +459,11 @@ private:
             return fail(rt_record_t::ApplyBadValue,
                         QStringLiteral("%1: expected an object").arg(pathText(at)));
         const QJsonObject before = record->toJson();
+        const QJsonObject next = mergedInto(node, value.toObject(), before, false);
+        if (coveredBy(next, before))
+            return rt_record_t::ApplyOk;
         QString message;
-        if (!record->fromJson(mergedInto(node, value.toObject(), false), &message))
+        if (!record->fromJson(next, &message))
             return fail(rt_record_t::ApplyBadValue, joinError(at, message));
         diffFields(node->metaObject(), before, record->toJson(), at, &changed);
         return rt_record_t::ApplyOk;
@@ -538,7 +556,10 @@ private:
         if (child) {
             utility::record_t *record = recordOf(child);
             const QJsonObject before = record->toJson();
-            if (!record->fromJson(mergedInto(child, value.toObject(), false), &message))
+            const QJsonObject next = mergedInto(child, value.toObject(), before, false);
+            if (coveredBy(next, before))
+                return rt_record_t::ApplyOk;
+            if (!record->fromJson(next, &message))
                 return fail(rt_record_t::ApplyBadValue, joinError(at, message));
             if (record->toJson() != before)
                 changed.append(where);

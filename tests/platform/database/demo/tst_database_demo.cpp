@@ -158,6 +158,11 @@ private slots:
     void failedSaveKeepsFile();
     void unknownFieldsAreCounted_data();
     void unknownFieldsAreCounted();
+    void unknownNestedFieldOfMinimalFile();
+    void realtimeBadRecordKeepsTheOthers_data();
+    void realtimeBadRecordKeepsTheOthers();
+    void realtimeBadItemAmongMany();
+    void fileWithoutVersionGetsTheCurrentOne_data();
     void fileWithoutVersionGetsTheCurrentOne();
 
 private:
@@ -566,10 +571,7 @@ void tst_database_demo::badInputKeepsContent_data()
         << true
         << edited(realtime,
                   [](QJsonObject &json) {
-                      json.insert(QStringLiteral("items"),
-                                  QJsonObject{{QStringLiteral("objects_list"),
-                                               QJsonObject{{QStringLiteral("1"),
-                                                            QJsonObject{{QStringLiteral("value"), true}}}}}});
+                      json = with(json, {"items", "objects_list", "1", "value"}, true);
                   })
         << true << 1 << QStringLiteral("Realtime database load");
 }
@@ -670,60 +672,185 @@ void tst_database_demo::failedSaveKeepsFile()
 void tst_database_demo::unknownFieldsAreCounted_data()
 {
     QTest::addColumn<QStringList>("path");
-    QTest::addColumn<bool>("counted");
 
-    QTest::newRow("datapoint") << QStringList{"items", "objects_list", "1", "colour"} << true;
-    QTest::newRow("element") << QStringList{"elements", "objects_list", "101", "colour"} << true;
-    QTest::newRow("SMTP account") << QStringList{"notify", "smtp", "colour"} << true;
-    QTest::newRow("BAOS bus") << QStringList{"drivers", "driver_baos", "bus", "1", "colour"} << true;
-    // Nested records take unknown fields silently.
-    QTest::newRow("new BAOS bus") << QStringList{"drivers", "driver_baos", "bus", "2", "colour"} << false;
+    QTest::newRow("datapoint") << QStringList{"items", "objects_list", "1", "colour"};
+    QTest::newRow("element") << QStringList{"elements", "objects_list", "101", "colour"};
+    QTest::newRow("SMTP account") << QStringList{"notify", "smtp", "colour"};
+    QTest::newRow("BAOS bus") << QStringList{"drivers", "driver_baos", "bus", "1", "colour"};
+    QTest::newRow("new BAOS bus") << QStringList{"drivers", "driver_baos", "bus", "2", "colour"};
     QTest::newRow("scheduler task")
-        << QStringList{"schedulers", "objects_list", "1", "crons", "1", "colour"} << false;
+        << QStringList{"schedulers", "objects_list", "1", "crons", "1", "colour"};
     QTest::newRow("sequence step")
-        << QStringList{"scenary", "objects_list", "1", "objects_list", "1", "colour"} << false;
+        << QStringList{"scenary", "objects_list", "1", "objects_list", "1", "colour"};
     QTest::newRow("thermostat heating part")
-        << QStringList{"thermo", "objects_list", "1", "thermo", "colour"} << false;
+        << QStringList{"thermo", "objects_list", "1", "thermo", "colour"};
     QTest::newRow("colour preset")
-        << QStringList{"elements", "objects_list", "103", "presets", "1", "colour"} << false;
+        << QStringList{"elements", "objects_list", "103", "presets", "1", "colour"};
 }
 
-// A field no record has is counted and logged wherever it stands, and the
-// rest of the file loads. The rows marked as not counted show where the
-// library drops such a field silently.
+// A field no record has is counted and logged wherever it stands, the same
+// on every load, and the rest of the file loads.
 void tst_database_demo::unknownFieldsAreCounted()
 {
     QFETCH(QStringList, path);
-    QFETCH(bool, counted);
 
     const auto db = makeDatabase();
     int errors = 0;
     const QJsonObject demo = demoPart(ProjectBuilder::PersistentFile);
     QVERIFY(db->getPersistent()->loadFromJson(demo, errors));
     QCOMPARE(errors, 0);
-    QVERIFY(db->getPersistent()->loadFromJson(with(demo, path, QStringLiteral("red")), errors));
-    const QJsonObject loaded = db->getPersistent()->getJdata();
-    QCOMPARE(loaded.value(QStringLiteral("items")), demo.value(QStringLiteral("items")));
-    QCOMPARE(loaded.value(QStringLiteral("elements")), demo.value(QStringLiteral("elements")));
-    if (!counted)
-        QEXPECT_FAIL("", "the library drops unknown fields of nested records without counting them",
-                     Continue);
+    const QJsonObject coloured = with(demo, path, QStringLiteral("red"));
+    for (int round = 0; round < 2; ++round) {
+        errors = 0;
+        QVERIFY(db->getPersistent()->loadFromJson(coloured, errors));
+        QCOMPARE(errors, 1);
+        const QJsonObject loaded = db->getPersistent()->getJdata();
+        QCOMPARE(loaded.value(QStringLiteral("items")), demo.value(QStringLiteral("items")));
+        QCOMPARE(loaded.value(QStringLiteral("elements")), demo.value(QStringLiteral("elements")));
+    }
+    QVERIFY(logText().contains(QStringLiteral("colour'")));
+
+    // Into a new database, where nothing was there before.
+    const auto fresh = makeDatabase();
+    errors = 0;
+    QVERIFY(fresh->getPersistent()->loadFromJson(coloured, errors));
     QCOMPARE(errors, 1);
+    QCOMPARE(fresh->getPersistent()->getJdata(), db->getPersistent()->getJdata());
+}
+
+void tst_database_demo::realtimeBadRecordKeepsTheOthers_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("item value") << QStringList{"items", "objects_list", "1", "value"}
+                                << QJsonValue(true) << QStringLiteral("items/objects_list/1");
+    QTest::newRow("sequence execution") << QStringList{"scenary", "objects_list", "2", "execution"}
+                                        << QJsonValue(QStringLiteral("yes"))
+                                        << QStringLiteral("scenary/objects_list/2");
+    QTest::newRow("thermostat setpoint")
+        << QStringList{"thermo", "objects_list", "1", "thermo", "setpoint"}
+        << QJsonValue(QStringLiteral("warm")) << QStringLiteral("thermo/objects_list/1");
+    QTest::newRow("user notification") << QStringList{"notify", "user", "2", "read"} << QJsonValue(3)
+                                       << QStringLiteral("notify/user/2");
+    QTest::newRow("BAOS bus status")
+        << QStringList{"drivers", "driver_baos", "status", "1", "loop_execution"}
+        << QJsonValue(QStringLiteral("no")) << QStringLiteral("drivers/driver_baos/status/1");
+    QTest::newRow("field of a section") << QStringList{"system", "datetime"}
+                                        << QJsonValue(QStringLiteral("teatime"))
+                                        << QStringLiteral("system/datetime");
+    QTest::newRow("unknown field") << QStringList{"items", "objects_list", "3", "colour"}
+                                   << QJsonValue(QStringLiteral("red"))
+                                   << QStringLiteral("items: unknown field 'objects_list/3/colour'");
+}
+
+// A realtime value that cannot be read costs its own record only: it is
+// counted and logged, keeps the record it replaced, and the other records
+// of the file are taken.
+void tst_database_demo::realtimeBadRecordKeepsTheOthers()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QJsonValue, value);
+    QFETCH(QString, logged);
+
+    const auto db = makeDatabase();
+    const QJsonObject demo = demoPart(ProjectBuilder::RealtimeFile);
+    int errors = 0;
+    QVERIFY(db->getRealtime()->loadFromJson(demo, migration::migration_t::currentMajor(), errors));
+    QCOMPARE(errors, 0);
+
+    const QStringList changed{"items", "objects_list", "2", "value"};
+    const QJsonObject expected = with(demo, changed, QStringLiteral("55"));
+    const QJsonObject file = with(expected, path, value);
+    for (int round = 0; round < 2; ++round) {
+        errors = 0;
+        QVERIFY(db->getRealtime()->loadFromJson(file, migration::migration_t::currentMajor(), errors));
+        QCOMPARE(errors, 1);
+        QCOMPARE(db->getRealtime()->getJdata(), expected);
+    }
+    const QString log = logText();
+    QVERIFY2(log.contains(logged), qPrintable(log.right(2000)));
+}
+
+// One bad value among a thousand item values.
+void tst_database_demo::realtimeBadItemAmongMany()
+{
+    QJsonObject items;
+    for (int i = 0; i < 1000; ++i)
+        items.insert(QString::number(i), QJsonObject{{"value", QString::number(i % 7)}});
+    const QJsonObject good{{"items", QJsonObject{{"objects_list", items}}}};
+    items.insert(QStringLiteral("500"), QJsonObject{{"value", QJsonArray{1}}});
+    const QJsonObject bad{{"items", QJsonObject{{"objects_list", items}}}};
+
+    const auto db = makeDatabase();
+    int errors = 0;
+    QVERIFY(db->getRealtime()->loadFromJson(bad, migration::migration_t::currentMajor(), errors));
+    QCOMPARE(errors, 1);
+    const auto *table = db->getRealtime()->getData()->getItems();
+    QCOMPARE(table->getObjects().size(), 999);
+    QVERIFY(!table->list(QStringLiteral("500")));
+    QCOMPARE(table->list(QStringLiteral("999"))->getValue(), QStringLiteral("5"));
+
+    errors = 0;
+    QVERIFY(db->getRealtime()->loadFromJson(good, migration::migration_t::currentMajor(), errors));
+    QCOMPARE(errors, 0);
+    QCOMPARE(db->getRealtime()->getJdata().value(QStringLiteral("items")), good.value(QStringLiteral("items")));
+    errors = 0;
+    QVERIFY(db->getRealtime()->loadFromJson(bad, migration::migration_t::currentMajor(), errors));
+    QCOMPARE(errors, 1);
+    QCOMPARE(db->getRealtime()->getJdata().value(QStringLiteral("items")), good.value(QStringLiteral("items")));
+}
+
+// Nested records of a minimal file: the unknown field counts on every load.
+void tst_database_demo::unknownNestedFieldOfMinimalFile()
+{
+    const QJsonObject json = parse(R"({"versions": {"database": "2.1.0"},
+        "drivers": {"knx_mode": "baos", "driver_baos": {"bus": {"1": {"bogus": 1}}}}})");
+    const auto db = makeDatabase();
+    for (int round = 0; round < 2; ++round) {
+        int errors = 0;
+        QVERIFY(db->getPersistent()->loadFromJson(json, errors));
+        QCOMPARE(errors, 1);
+        QCOMPARE(db->getPersistent()->getData()->getDrivers()->getBaos()->getBus().keys(),
+                 QStringList{QStringLiteral("1")});
+    }
+    QVERIFY(logText().contains(QStringLiteral("bus/1/bogus")));
 }
 
 // A file without "versions" is read as one of the current version; the
-// data keeps that version rather than an empty one.
+// data keeps that version rather than an empty one, and so does its file.
+void tst_database_demo::fileWithoutVersionGetsTheCurrentOne_data()
+{
+    QTest::addColumn<QJsonValue>("versions");
+
+    QTest::newRow("no versions") << QJsonValue(QJsonValue::Undefined);
+    QTest::newRow("empty versions") << QJsonValue(QJsonObject());
+    QTest::newRow("empty database version")
+        << QJsonValue(QJsonObject{{QStringLiteral("database"), QString()}});
+}
+
 void tst_database_demo::fileWithoutVersionGetsTheCurrentOne()
 {
+    QFETCH(QJsonValue, versions);
+
     const auto db = makeDatabase();
     int errors = 0;
     QJsonObject demo = demoPart(ProjectBuilder::PersistentFile);
+    const QJsonObject current = demo.value(QStringLiteral("versions")).toObject();
     demo.remove(QStringLiteral("versions"));
+    if (!versions.isUndefined())
+        demo.insert(QStringLiteral("versions"), versions);
     QVERIFY(db->getPersistent()->loadFromJson(demo, errors));
     QCOMPARE(errors, 0);
     QCOMPARE(db->getPersistent()->getJdata().value(QStringLiteral("items")), demo.value(QStringLiteral("items")));
-    QEXPECT_FAIL("", "the library empties the versions of a file without them", Continue);
     QCOMPARE(db->getPersistent()->getData()->getVersions()->getDatabase(), database_t::getVersion());
+    QCOMPARE(db->getPersistent()->getJdata().value(QStringLiteral("versions")).toObject(), current);
+    QVERIFY(logText().contains(QStringLiteral("without version")));
+
+    const QString path = m_dir.filePath(QStringLiteral("versionless.json"));
+    QVERIFY(db->getPersistent()->saveToFile(path));
+    QCOMPARE(parse(readAll(path)).value(QStringLiteral("versions")).toObject(), current);
 }
 
 QTEST_GUILESS_MAIN(tst_database_demo)

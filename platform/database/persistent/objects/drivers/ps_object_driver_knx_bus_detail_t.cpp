@@ -14,22 +14,17 @@ void registerTypes()
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
 
 ps_object_driver_knx_bus_detail_t::ps_object_driver_knx_bus_detail_t(QObject *parent)
-    : record_t(parent)
+    : ps_object_driver_bus_detail_t(QString(), QString(), parent)
 {
 }
 
-ps_object_driver_knx_bus_detail_t::ps_object_driver_knx_bus_detail_t(const QString &address,
-                                                                     const QString &name,
-                                                                     QObject *parent)
-    : record_t(parent)
-    , m_address(address)
-    , m_name(name)
+ps_object_driver_knx_bus_detail_t::ps_object_driver_knx_bus_detail_t(const QString &address, const QString &name, QObject *parent)
+    : ps_object_driver_bus_detail_t(address, name, parent)
 {
 }
 
-ps_object_driver_knx_bus_detail_t::ps_object_driver_knx_bus_detail_t(
-    const ps_object_driver_knx_bus_detail_t &other)
-    : record_t(nullptr)
+ps_object_driver_knx_bus_detail_t::ps_object_driver_knx_bus_detail_t(const ps_object_driver_knx_bus_detail_t &other)
+    : ps_object_driver_bus_detail_t(QString(), QString(), nullptr)
 {
     copyFrom(other);
 }

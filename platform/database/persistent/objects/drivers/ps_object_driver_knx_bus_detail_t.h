@@ -1,8 +1,6 @@
 #pragma once
 
-#include "utility/record_t.h"
-
-#include <QString>
+#include "persistent/objects/drivers/ps_object_driver_bus_detail_t.h"
 
 namespace database {
 namespace persistent {
@@ -11,27 +9,14 @@ namespace drivers {
 
 // Connection parameters of a KNX bus: the individual address of a USB
 // interface or the IP address of an IP interface, and a name.
-class ps_object_driver_knx_bus_detail_t : public utility::record_t
+class ps_object_driver_knx_bus_detail_t : public ps_object_driver_bus_detail_t
 {
     Q_OBJECT
-    Q_PROPERTY(QString address READ getAddress WRITE setAddress)
-    Q_PROPERTY(QString name READ getName WRITE setName)
 
 public:
     Q_INVOKABLE explicit ps_object_driver_knx_bus_detail_t(QObject *parent = nullptr);
-    ps_object_driver_knx_bus_detail_t(const QString &address, const QString &name,
-                                      QObject *parent = nullptr);
+    ps_object_driver_knx_bus_detail_t(const QString &address, const QString &name, QObject *parent = nullptr);
     ps_object_driver_knx_bus_detail_t(const ps_object_driver_knx_bus_detail_t &other);
-
-    Q_INVOKABLE QString getAddress() const { return m_address; }
-    Q_INVOKABLE QString getName() const { return m_name; }
-
-    void setAddress(const QString &address) { m_address = address; }
-    void setName(const QString &name) { m_name = name; }
-
-private:
-    QString m_address;
-    QString m_name;
 };
 
 } // namespace drivers

@@ -3,8 +3,6 @@
 #include "JsonSerializer.h"
 #include "utility/record_owner_t.h"
 
-#include <QRegularExpression>
-
 namespace database {
 namespace persistent {
 namespace objects {
@@ -19,50 +17,36 @@ void registerTypes()
         "database::persistent::objects::drivers::ps_drivers_baos_bus_map");
     jsonserializer::JsonSerializer::registerMapConverters<ps_object_drivers_baos_bus_t *>();
 }
+
+const QString DefaultType = QStringLiteral("USB");
 } // namespace
 Q_CONSTRUCTOR_FUNCTION(registerTypes)
 
 ps_object_drivers_baos_bus_t::ps_object_drivers_baos_bus_t(QObject *parent)
-    : record_t(parent)
+    : ps_object_drivers_bus_t(true, DefaultType, QStringLiteral("0"), parent)
     , m_params(new ps_object_driver_baos_bus_detail_t(this))
 {
 }
 
-ps_object_drivers_baos_bus_t::ps_object_drivers_baos_bus_t(
-    bool enabled, int initLoopInterval, const definition::type_interfaces_baos_t &type,
-    ps_object_driver_baos_bus_detail_t *params, QObject *parent)
-    : record_t(parent)
-    , m_enabled(enabled)
-    , m_type(type.ToString())
+ps_object_drivers_baos_bus_t::ps_object_drivers_baos_bus_t(bool enabled, int initLoopInterval,
+                   const definition::type_interfaces_baos_t &type,
+                   ps_object_driver_baos_bus_detail_t *params, QObject *parent)
+    : ps_object_drivers_bus_t(enabled, type.ToString(), QString::number(initLoopInterval), parent)
     , m_params(new ps_object_driver_baos_bus_detail_t(this))
-    , m_init_loop_interval(QString::number(initLoopInterval))
 {
     setParams(params);
 }
 
-ps_object_drivers_baos_bus_t::ps_object_drivers_baos_bus_t(
-    const ps_object_drivers_baos_bus_t &other)
-    : record_t(nullptr)
+ps_object_drivers_baos_bus_t::ps_object_drivers_baos_bus_t(const ps_object_drivers_baos_bus_t &other)
+    : ps_object_drivers_bus_t(true, DefaultType, QStringLiteral("0"), nullptr)
     , m_params(new ps_object_driver_baos_bus_detail_t(this))
 {
     copyFrom(other);
 }
 
-int ps_object_drivers_baos_bus_t::getInit_loop_interval() const
-{
-    static const QRegularExpression leading(QStringLiteral("^\\s*([+-]?\\d+)"));
-    const QRegularExpressionMatch match = leading.match(m_init_loop_interval);
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
-
 void ps_object_drivers_baos_bus_t::setParams(ps_object_driver_baos_bus_detail_t *params)
 {
-    if (!params) {
-        const ps_object_driver_baos_bus_detail_t defaults;
-        m_params->copyFrom(defaults);
-        return;
-    }
-    utility::record_owner_t::assignOne(m_params, params, this);
+    utility::record_owner_t::assignPart(m_params, params, this);
 }
 
 } // namespace drivers

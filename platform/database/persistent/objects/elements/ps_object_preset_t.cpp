@@ -90,6 +90,36 @@ bool ps_object_preset_t::equal(const ps_presets_map &a, const ps_presets_map &b)
     return true;
 }
 
+bool ps_object_preset_t::assign(ps_presets_map &held, const ps_presets_map &incoming,
+                                QObject *owner)
+{
+    const bool same = equal(held, incoming);
+    held = adopt(held, incoming, owner);
+    return !same;
+}
+
+ps_object_preset_t *ps_object_preset_t::copyOf(const ps_presets_map &held, const QString &key)
+{
+    const ps_object_preset_t *preset = held.value(key);
+    return preset ? new ps_object_preset_t(*preset) : nullptr;
+}
+
+bool ps_object_preset_t::put(ps_presets_map &held, const QString &key,
+                             const ps_object_preset_t *preset, QObject *owner)
+{
+    if (!preset) {
+        if (!held.contains(key))
+            return false;
+        delete held.take(key);
+        return true;
+    }
+    auto *copy = new ps_object_preset_t(*preset);
+    copy->setParent(owner);
+    delete held.take(key);
+    held.insert(key, copy);
+    return true;
+}
+
 } // namespace objects
 } // namespace persistent
 } // namespace database

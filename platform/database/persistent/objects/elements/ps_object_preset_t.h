@@ -38,6 +38,17 @@ public:
     // True when both maps hold the same keys with equal presets.
     static bool equal(const ps_presets_map &a, const ps_presets_map &b);
 
+    // The presets an element owns, kept by these for every element with
+    // presets. `held` takes `incoming` as adopt says; true when the content
+    // changed.
+    static bool assign(ps_presets_map &held, const ps_presets_map &incoming, QObject *owner);
+    // A parentless copy of the preset of a key (the caller owns it), or null.
+    static ps_object_preset_t *copyOf(const ps_presets_map &held, const QString &key);
+    // Stores a copy of `preset` under the key, owned by `owner`; null
+    // removes the key. True when something was stored or removed.
+    static bool put(ps_presets_map &held, const QString &key, const ps_object_preset_t *preset,
+                    QObject *owner);
+
 signals:
     void presetChanged();
 

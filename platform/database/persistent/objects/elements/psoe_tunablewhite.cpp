@@ -65,9 +65,7 @@ ps_presets_map psoe_tunablewhite::getPresets() const
 
 void psoe_tunablewhite::setPresets(const ps_presets_map &presets)
 {
-    const bool same = ps_object_preset_t::equal(m_presets, presets);
-    m_presets = ps_object_preset_t::adopt(m_presets, presets, this);
-    if (!same)
+    if (ps_object_preset_t::assign(m_presets, presets, this))
         emit presetsChanged();
 }
 
@@ -78,8 +76,7 @@ QStringList psoe_tunablewhite::preset_keys() const
 
 ps_object_preset_t *psoe_tunablewhite::preset_get_copy(const QString &key) const
 {
-    const ps_object_preset_t *preset = m_presets.value(key);
-    return preset ? new ps_object_preset_t(*preset) : nullptr;
+    return ps_object_preset_t::copyOf(m_presets, key);
 }
 
 ps_object_preset_t *psoe_tunablewhite::preset_create() const
@@ -89,25 +86,13 @@ ps_object_preset_t *psoe_tunablewhite::preset_create() const
 
 void psoe_tunablewhite::update_preset(const QString &key, ps_object_preset_t *preset, bool silent)
 {
-    if (!preset) {
-        update_remove_preset(key, silent);
-        return;
-    }
-    auto *copy = new ps_object_preset_t(*preset);
-    copy->setParent(this);
-    delete m_presets.take(key);
-    m_presets.insert(key, copy);
-    if (!silent)
+    if (ps_object_preset_t::put(m_presets, key, preset, this) && !silent)
         emit presetsChanged();
 }
 
 void psoe_tunablewhite::update_remove_preset(const QString &key, bool silent)
 {
-    if (!m_presets.contains(key))
-        return;
-    delete m_presets.take(key);
-    if (!silent)
-        emit presetsChanged();
+    update_preset(key, nullptr, silent);
 }
 
 } // namespace objects

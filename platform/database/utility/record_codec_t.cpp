@@ -1,0 +1,935 @@
+#include "utility/record_codec_t.h"
+
+#include "JsonSerializer.h"
+#include "utility/serializer.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+#include <QMetaMethod>
+#include <QMetaObject>
+#include <QReadLocker>
+#include <QReadWriteLock>
+#include <QVariant>
+#include <QVector>
+#include <QWriteLocker>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <unordered_map>
+
+namespace database {
+namespace utility {
+
+namespace {
+
+// Deeper records are left to the serializer, which reports them.
+constexpr int MaxDepth = 200;
+
+// Objects read on this thread whose keys did not all name fields (or that
+// the serializer read, which does not tell).
+thread_local quint64 unknownReads = 0;
+
+enum class Kind {
+    Bool,
+    Int,
+    Double,
+    String,
+    StringList,
+    VariantMap,
+    Variant,
+    VariantList,
+    JsonObject,
+    JsonValue,
+    JsonArray,
+    DateTime,
+    Record,
+    RecordMap,
+    RecordList,
+    Other
+};
+
+struct Field
+{
+    QMetaProperty property;
+    QString key;
+    QLatin1String name;                       // the key, for lookups
+    Kind kind = Kind::Other;
+    int type = QMetaType::UnknownType;
+    int elementType = QMetaType::UnknownType; // T* of a record map or list
+    const QMetaObject *meta = nullptr;        // class of the record or entries
+    bool readable = false;
+    bool writable = false;
+};
+
+// The stored fields of a class; `fast` when every one is of a known kind
+// and no name is taken twice.
+struct Plan
+{
+    QVector<Field> fields;      // property order (the order of reading)
+    QHash<QString, int> byKey;
+    QJsonObject shape;          // the readable keys, with null values
+    QVector<int> shapeOrder;    // the field of each key of `shape`, in its order
+    int constructor = -1;       // Q_INVOKABLE (QObject *parent)
+    bool fast = true;
+};
+
+bool isObjectPointer(int type)
+{
+    return type != QMetaType::UnknownType
+        && (QMetaType::typeFlags(type) & QMetaType::PointerToQObject);
+}
+
+// A map or list of record pointers with the serializer's converters.
+void describeContainer(Field &field)
+{
+    QByteArray name = QMetaType::typeName(field.type);
+    name.replace(' ', "");
+    const bool isMap = name.startsWith("QMap<QString,") && name.endsWith("*>");
+    const bool isList = name.startsWith("QList<") && name.endsWith("*>");
+    if (!isMap && !isList)
+        return;
+    const int from = isMap ? 13 : 6;
+    const QByteArray inner = name.mid(from, name.size() - from - 1);
+    const int element = QMetaType::type(inner.constData());
+    const QMetaObject *meta = isObjectPointer(element) ? QMetaType::metaObjectForType(element)
+                                                       : nullptr;
+    const int generic = isMap ? int(QMetaType::QVariantMap) : int(QMetaType::QVariantList);
+    if (!meta || !QMetaType::hasRegisteredConverterFunction(field.type, generic)
+        || !QMetaType::hasRegisteredConverterFunction(generic, field.type))
+        return;
+    field.kind = isMap ? Kind::RecordMap : Kind::RecordList;
+    field.elementType = element;
+    field.meta = meta;
+}
+
+Field describe(const QMetaProperty &property)
+{
+    Field field;
+    field.property = property;
+    field.key = QString::fromLatin1(property.name());
+    field.name = QLatin1String(property.name());
+    field.type = property.userType();
+    field.readable = property.isReadable();
+    field.writable = property.isWritable();
+    if (property.isEnumType()
+        || (QMetaType::typeFlags(field.type) & QMetaType::IsEnumeration))
+        return field;
+    switch (field.type) {
+    case QMetaType::Bool: field.kind = Kind::Bool; return field;
+    case QMetaType::Int: field.kind = Kind::Int; return field;
+    case QMetaType::Double: field.kind = Kind::Double; return field;
+    case QMetaType::QString: field.kind = Kind::String; return field;
+    case QMetaType::QStringList: field.kind = Kind::StringList; return field;
+    case QMetaType::QVariantMap: field.kind = Kind::VariantMap; return field;
+    case QMetaType::QVariant: field.kind = Kind::Variant; return field;
+    case QMetaType::QVariantList: field.kind = Kind::VariantList; return field;
+    case QMetaType::QJsonObject: field.kind = Kind::JsonObject; return field;
+    case QMetaType::QJsonValue: field.kind = Kind::JsonValue; return field;
+    case QMetaType::QJsonArray: field.kind = Kind::JsonArray; return field;
+    case QMetaType::QDateTime: field.kind = Kind::DateTime; return field;
+    default: break;
+    }
+    if (isObjectPointer(field.type)) {
+        field.meta = QMetaType::metaObjectForType(field.type);
+        if (field.meta)
+            field.kind = Kind::Record;
+        return field;
+    }
+    describeContainer(field);
+    return field;
+}
+
+Plan *buildPlan(const QMetaObject *meta)
+{
+    auto *plan = new Plan;
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isStored() || qstrcmp(property.name(), "objectName") == 0)
+            continue;
+        Field field = describe(property);
+        if (field.kind == Kind::Other || plan->byKey.contains(field.key))
+            plan->fast = false;
+        plan->byKey.insert(field.key, plan->fields.size());
+        plan->fields.append(field);
+    }
+    for (int i = 0; i < meta->constructorCount(); ++i) {
+        const QMetaMethod constructor = meta->constructor(i);
+        if (constructor.parameterCount() == 1
+            && constructor.parameterType(0) == QMetaType::QObjectStar) {
+            plan->constructor = i;
+            break;
+        }
+    }
+    if (plan->fast) {
+        for (const Field &field : qAsConst(plan->fields)) {
+            if (field.readable)
+                plan->shape.insert(field.key, QJsonValue(QJsonValue::Null));
+        }
+        const QStringList keys = plan->shape.keys();
+        for (const QString &key : keys)
+            plan->shapeOrder.append(plan->byKey.value(key));
+    }
+    return plan;
+}
+
+const Plan &planOf(const QMetaObject *meta)
+{
+    static QReadWriteLock lock;
+    // Never destroyed: records may be written while the program ends.
+    static auto *plans = new std::unordered_map<const QMetaObject *, std::unique_ptr<Plan>>;
+    {
+        QReadLocker locker(&lock);
+        const auto it = plans->find(meta);
+        if (it != plans->end())
+            return *it->second;
+    }
+    std::unique_ptr<Plan> made(buildPlan(meta));
+    QWriteLocker locker(&lock);
+    auto &slot = (*plans)[meta];
+    if (!slot)
+        slot = std::move(made);
+    return *slot;
+}
+
+// A new parentless object of the class, as newInstance(nullptr) makes it
+// (or without arguments when the class has no such constructor).
+QObject *create(const QMetaObject *meta)
+{
+    const Plan &plan = planOf(meta);
+    if (plan.constructor < 0)
+        return meta->newInstance();
+    QObject *made = nullptr;
+    QObject *parent = nullptr;
+    void *arguments[] = {&made, &parent};
+    if (meta->static_metacall(QMetaObject::CreateInstance, plan.constructor, arguments) >= 0)
+        return nullptr;
+    return made;
+}
+
+// ---- writing ------------------------------------------------------------
+
+bool writeRecord(const QObject *object, QJsonObject *out, int depth);
+
+bool writeHeld(const QVariant &value, QJsonValue *out, int depth);
+
+template<class C>
+bool writeVariants(const C &variants, QJsonValue *out, int depth)
+{
+    QJsonObject object;
+    for (auto it = variants.cbegin(); it != variants.cend(); ++it) {
+        QJsonValue element;
+        if (!writeHeld(it.value(), &element, depth + 1))
+            return false;
+        object.insert(it.key(), element);
+    }
+    *out = object;
+    return true;
+}
+
+bool writeList(const QVariantList &list, QJsonValue *out, int depth)
+{
+    QJsonArray array;
+    for (const QVariant &value : list) {
+        QJsonValue element;
+        if (!writeHeld(value, &element, depth + 1))
+            return false;
+        array.append(element);
+    }
+    *out = array;
+    return true;
+}
+
+QJsonValue stringJson(const QString &text)
+{
+    return text.isNull() ? QJsonValue(QLatin1String("")) : QJsonValue(text);
+}
+
+// A value inside a QVariant, by the type it holds.
+bool writeHeld(const QVariant &value, QJsonValue *out, int depth)
+{
+    if (depth > MaxDepth)
+        return false;
+    switch (value.userType()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr: *out = QJsonValue(QJsonValue::Null); return true;
+    case QMetaType::Bool: *out = QJsonValue(value.toBool()); return true;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong: *out = QJsonValue(value.toLongLong()); return true;
+    case QMetaType::Double: *out = QJsonValue(value.toDouble()); return true;
+    case QMetaType::QString: *out = stringJson(value.toString()); return true;
+    case QMetaType::QStringList: *out = QJsonArray::fromStringList(value.toStringList()); return true;
+    case QMetaType::QVariantList: return writeList(value.toList(), out, depth);
+    case QMetaType::QVariantMap: return writeVariants(value.toMap(), out, depth);
+    case QMetaType::QVariantHash: return writeVariants(value.toHash(), out, depth);
+    case QMetaType::QJsonValue: *out = value.toJsonValue(); return true;
+    case QMetaType::QJsonObject: *out = value.toJsonObject(); return true;
+    case QMetaType::QJsonArray: *out = value.toJsonArray(); return true;
+    default: return false;
+    }
+}
+
+bool writeChild(const QObject *child, QJsonValue *out, int depth)
+{
+    if (!child) {
+        *out = QJsonValue(QJsonValue::Null);
+        return true;
+    }
+    QJsonObject json;
+    if (!writeRecord(child, &json, depth + 1)) {
+        // A class the plan does not cover: the serializer writes it.
+        QString error;
+        json = serializer().serializeObject(child, &error);
+        if (!error.isEmpty() || depth > MaxDepth)
+            return false;
+    }
+    *out = json;
+    return true;
+}
+
+bool writeValue(const QVariant &value, const Field &field, QJsonValue *out, int depth)
+{
+    switch (field.kind) {
+    case Kind::Bool: *out = QJsonValue(value.toBool()); return true;
+    case Kind::Int: *out = QJsonValue(value.toLongLong()); return true;
+    case Kind::Double: *out = QJsonValue(value.toDouble()); return true;
+    case Kind::String: *out = stringJson(value.toString()); return true;
+    case Kind::StringList: *out = QJsonArray::fromStringList(value.toStringList()); return true;
+    case Kind::VariantMap: return writeVariants(value.toMap(), out, depth);
+    case Kind::Variant: return writeHeld(value, out, depth);
+    case Kind::VariantList: return writeList(value.toList(), out, depth);
+    case Kind::JsonObject: *out = value.toJsonObject(); return true;
+    case Kind::JsonValue: *out = value.toJsonValue(); return true;
+    case Kind::JsonArray: *out = value.toJsonArray(); return true;
+    case Kind::DateTime:
+        *out = QJsonValue(value.toDateTime().toString(Qt::ISODateWithMs));
+        return true;
+    case Kind::Record: return writeChild(value.value<QObject *>(), out, depth);
+    case Kind::RecordMap: {
+        const QVariantMap entries = value.value<QVariantMap>();
+        QJsonObject object;
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+            QJsonValue element;
+            if (!writeChild(it.value().value<QObject *>(), &element, depth + 1))
+                return false;
+            object.insert(it.key(), element);
+        }
+        *out = object;
+        return true;
+    }
+    case Kind::RecordList: {
+        const QVariantList entries = value.value<QVariantList>();
+        QJsonArray array;
+        for (const QVariant &entry : entries) {
+            QJsonValue element;
+            if (!writeChild(entry.value<QObject *>(), &element, depth + 1))
+                return false;
+            array.append(element);
+        }
+        *out = array;
+        return true;
+    }
+    case Kind::Other: break;
+    }
+    return false;
+}
+
+bool writeRecord(const QObject *object, QJsonObject *out, int depth)
+{
+    if (depth > MaxDepth)
+        return false;
+    const Plan &plan = planOf(object->metaObject());
+    if (!plan.fast)
+        return false;
+    // The keys are the class's: only the values are set, in place.
+    QJsonObject json = plan.shape;
+    QJsonObject::iterator slot = json.begin();
+    for (int index : plan.shapeOrder) {
+        const Field &field = plan.fields.at(index);
+        QJsonValue value;
+        if (!writeValue(field.property.read(object), field, &value, depth)
+            || value.isUndefined())
+            return false;
+        *slot = value;
+        ++slot;
+    }
+    *out = json;
+    return true;
+}
+
+// ---- reading ------------------------------------------------------------
+
+// Writes a value of the field's own type through the class's meta-call, as
+// QMetaProperty::write does once it has the type right.
+bool writeField(QObject *target, const Field &field, const QVariant &value)
+{
+    if (field.kind != Kind::Variant && value.userType() != field.type)
+        return field.property.write(target, value);
+    // Setters take their value by const reference.
+    void *data = field.kind == Kind::Variant ? const_cast<QVariant *>(&value)
+                                             : const_cast<void *>(value.constData());
+    int status = -1;
+    int flags = 0;
+    void *arguments[] = {data, const_cast<QVariant *>(&value), &status, &flags};
+    QMetaObject::metacall(target, QMetaObject::WriteProperty, field.property.propertyIndex(),
+                          arguments);
+    return status != 0;
+}
+
+struct Pending
+{
+    QObject *target;
+    const Field *field;
+    QVariant value;
+    QString prefix;
+};
+
+// Deletes the records a value holds that nobody has taken yet.
+void dispose(const Field &field, const QVariant &value)
+{
+    switch (field.kind) {
+    case Kind::Record: delete value.value<QObject *>(); return;
+    case Kind::RecordMap: {
+        const QVariantMap entries = value.value<QVariantMap>();
+        for (const QVariant &entry : entries)
+            delete entry.value<QObject *>();
+        return;
+    }
+    case Kind::RecordList: {
+        const QVariantList entries = value.value<QVariantList>();
+        for (const QVariant &entry : entries)
+            delete entry.value<QObject *>();
+        return;
+    }
+    default: return;
+    }
+}
+
+void disposeAll(const QVariantMap &entries)
+{
+    for (const QVariant &entry : entries)
+        delete entry.value<QObject *>();
+}
+
+void disposeAll(const QVariantList &entries)
+{
+    for (const QVariant &entry : entries)
+        delete entry.value<QObject *>();
+}
+
+// Records made while reading belong to the value that holds them until a
+// setter takes them; a failure deletes what no one has taken.
+struct ReadState
+{
+    QVector<Pending> pending;
+
+    void discard()
+    {
+        for (const Pending &write : qAsConst(pending))
+            dispose(*write.field, write.value);
+        pending.clear();
+    }
+};
+
+bool fill(ReadState &st, const QJsonObject &json, QObject *target, bool immediate, int depth,
+          const QString &prefix);
+
+bool readRecord(ReadState &st, const QJsonValue &json, int type, const QMetaObject *meta,
+                QVariant *out, int depth)
+{
+    if (json.isNull()) {
+        QObject *none = nullptr;
+        *out = QVariant(type, &none);
+        return true;
+    }
+    if (!json.isObject())
+        return false;
+    QObject *created = create(meta);
+    if (!created)
+        return false;
+    // Fresh: its fields are written at once, and what they hold is its own.
+    if (!fill(st, json.toObject(), created, true, depth, QString())) {
+        delete created;
+        return false;
+    }
+    *out = QVariant(type, &created);
+    return true;
+}
+
+// An integral number within the range of int (as the serializer takes it).
+bool readInt(const QJsonValue &json, int *out)
+{
+    if (!json.isDouble())
+        return false;
+    const double d = json.toDouble();
+    if (!(d >= double(std::numeric_limits<int>::min())
+          && d <= double(std::numeric_limits<int>::max()))
+        || std::trunc(d) != d)
+        return false;
+    *out = int(d);
+    return true;
+}
+
+bool readString(const QJsonValue &json, QString *out)
+{
+    if (json.isNull()) {
+        *out = QLatin1String("");
+        return true;
+    }
+    if (!json.isString())
+        return false;
+    *out = json.toString();
+    return true;
+}
+
+// Only what the serializer takes, converted as it converts it; anything
+// else fails here and is left to the serializer.
+bool readValue(ReadState &st, const QJsonValue &json, const Field &field, QVariant *out,
+               int depth)
+{
+    switch (field.kind) {
+    case Kind::Bool:
+        if (!json.isBool())
+            return false;
+        *out = QVariant(json.toBool());
+        return true;
+    case Kind::Int: {
+        int value = 0;
+        if (!readInt(json, &value))
+            return false;
+        *out = QVariant(value);
+        return true;
+    }
+    case Kind::Double:
+        if (!json.isDouble())
+            return false;
+        *out = QVariant(json.toDouble());
+        return true;
+    case Kind::String: {
+        QString text;
+        if (!readString(json, &text))
+            return false;
+        *out = QVariant(text);
+        return true;
+    }
+    case Kind::StringList: {
+        if (!json.isArray())
+            return false;
+        const QJsonArray array = json.toArray();
+        QStringList list;
+        list.reserve(array.size());
+        for (const QJsonValue &element : array) {
+            QString text;
+            if (!readString(element, &text))
+                return false;
+            list.append(text);
+        }
+        *out = QVariant(list);
+        return true;
+    }
+    case Kind::VariantMap:
+        if (!json.isObject())
+            return false;
+        *out = QVariant(json.toObject().toVariantMap());
+        return true;
+    case Kind::Variant: *out = json.toVariant(); return true;
+    case Kind::VariantList:
+        if (!json.isArray())
+            return false;
+        *out = QVariant(json.toArray().toVariantList());
+        return true;
+    case Kind::JsonObject:
+        if (!json.isObject())
+            return false;
+        *out = QVariant(json.toObject());
+        return true;
+    case Kind::JsonValue: *out = QVariant(json); return true;
+    case Kind::JsonArray:
+        if (!json.isArray())
+            return false;
+        *out = QVariant(json.toArray());
+        return true;
+    case Kind::DateTime: {
+        if (!json.isString())
+            return false;
+        const QString text = json.toString();
+        QDateTime value;
+        if (!text.isEmpty()) {
+            value = QDateTime::fromString(text, Qt::ISODate);
+            if (!value.isValid())
+                return false;
+        }
+        *out = QVariant::fromValue(value);
+        return true;
+    }
+    case Kind::Record: return readRecord(st, json, field.type, field.meta, out, depth);
+    case Kind::RecordMap: {
+        if (!json.isObject())
+            return false;
+        const QJsonObject object = json.toObject();
+        QVariantMap entries;
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            QVariant entry;
+            if (!readRecord(st, it.value(), field.elementType, field.meta, &entry, depth + 1)) {
+                disposeAll(entries);
+                return false;
+            }
+            entries.insert(it.key(), entry);
+        }
+        QVariant value(entries);
+        if (!value.convert(field.type)) {
+            disposeAll(entries);
+            return false;
+        }
+        *out = value;
+        return true;
+    }
+    case Kind::RecordList: {
+        if (!json.isArray())
+            return false;
+        const QJsonArray array = json.toArray();
+        QVariantList entries;
+        for (const QJsonValue &element : array) {
+            QVariant entry;
+            if (!readRecord(st, element, field.elementType, field.meta, &entry, depth + 1)) {
+                disposeAll(entries);
+                return false;
+            }
+            entries.append(entry);
+        }
+        QVariant value(entries);
+        if (!value.convert(field.type)) {
+            disposeAll(entries);
+            return false;
+        }
+        *out = value;
+        return true;
+    }
+    case Kind::Other: break;
+    }
+    return false;
+}
+
+template<class T>
+void writeTyped(QObject *target, const Field &field, T &value)
+{
+    QVariant unused;
+    int status = -1;
+    int flags = 0;
+    void *arguments[] = {&value, &unused, &status, &flags};
+    QMetaObject::metacall(target, QMetaObject::WriteProperty, field.property.propertyIndex(),
+                          arguments);
+}
+
+// The plain kinds written straight from JSON, without a QVariant between;
+// *written false for the other kinds. False when the value does not fit.
+bool writeSimple(QObject *target, const Field &field, const QJsonValue &json, bool *written)
+{
+    *written = true;
+    switch (field.kind) {
+    case Kind::Bool: {
+        if (!json.isBool())
+            return false;
+        bool value = json.toBool();
+        writeTyped(target, field, value);
+        return true;
+    }
+    case Kind::Int: {
+        int value = 0;
+        if (!readInt(json, &value))
+            return false;
+        writeTyped(target, field, value);
+        return true;
+    }
+    case Kind::Double: {
+        if (!json.isDouble())
+            return false;
+        double value = json.toDouble();
+        writeTyped(target, field, value);
+        return true;
+    }
+    case Kind::String: {
+        QString value;
+        if (!readString(json, &value))
+            return false;
+        writeTyped(target, field, value);
+        return true;
+    }
+    default:
+        *written = false;
+        return true;
+    }
+}
+
+// Fresh objects are written at once; writes to objects that existed before
+// wait in `pending` until everything has converted.
+bool fill(ReadState &st, const QJsonObject &json, QObject *target, bool immediate, int depth,
+          const QString &prefix)
+{
+    if (depth > MaxDepth)
+        return false;
+    const Plan &plan = planOf(target->metaObject());
+    if (!plan.fast)
+        return false;
+    int known = 0;
+    for (const Field &field : plan.fields) {
+        if (known == json.size())
+            break; // every key is taken
+        const auto it = json.constFind(field.name);
+        if (it == json.constEnd())
+            continue;
+        ++known;
+        if (!field.writable) {
+            // A read-only record is filled in place; other read-only values are skipped.
+            if (field.kind != Kind::Record || !field.readable || it->isNull())
+                continue;
+            QObject *existing = field.property.read(target).value<QObject *>();
+            if (!existing)
+                continue;
+            if (!it->isObject())
+                return false;
+            const QString inner = prefix.isEmpty() ? field.key
+                                                   : prefix + QLatin1Char('.') + field.key;
+            if (!fill(st, it->toObject(), existing, immediate, depth + 1, inner))
+                return false;
+            continue;
+        }
+        if (immediate) {
+            bool written = false;
+            if (!writeSimple(target, field, *it, &written))
+                return false;
+            if (written)
+                continue;
+        }
+        QVariant value;
+        if (!readValue(st, *it, field, &value, depth + 1))
+            return false;
+        if (immediate) {
+            if (!writeField(target, field, value)) {
+                dispose(field, value);
+                return false;
+            }
+        } else {
+            st.pending.append(Pending{target, &field, value, prefix});
+        }
+    }
+    if (known != json.size())
+        ++unknownReads;
+    return true;
+}
+
+// A path below a record, rendered only when a field there is unknown.
+struct Path
+{
+    const Path *parent;
+    const QString *segment;
+    int index;
+
+    QString text() const
+    {
+        QString head = parent ? parent->text() : QString();
+        if (segment)
+            head += *segment;
+        else if (index >= 0)
+            head += QString::number(index);
+        return head.isEmpty() ? head : head + QLatin1Char('/');
+    }
+};
+
+void unknownInRecord(const QMetaObject *meta, const QJsonObject &json, const Path &path,
+                     QStringList *out);
+
+void unknownIn(const Field &field, const QJsonValue &value, const Path &path, QStringList *out)
+{
+    switch (field.kind) {
+    case Kind::Record:
+        if (value.isObject())
+            unknownInRecord(field.meta, value.toObject(), path, out);
+        return;
+    case Kind::RecordMap: {
+        if (!value.isObject())
+            return;
+        const QJsonObject entries = value.toObject();
+        for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
+            const QJsonValue entry = it.value();
+            if (!entry.isObject())
+                continue;
+            const QString key = it.key();
+            unknownInRecord(field.meta, entry.toObject(), Path{&path, &key, -1}, out);
+        }
+        return;
+    }
+    case Kind::RecordList: {
+        if (!value.isArray())
+            return;
+        const QJsonArray entries = value.toArray();
+        for (int i = 0; i < entries.size(); ++i) {
+            if (entries.at(i).isObject())
+                unknownInRecord(field.meta, entries.at(i).toObject(), Path{&path, nullptr, i},
+                                out);
+        }
+        return;
+    }
+    default: return;
+    }
+}
+
+void unknownInRecord(const QMetaObject *meta, const QJsonObject &json, const Path &path,
+                     QStringList *out)
+{
+    const Plan &plan = planOf(meta);
+    int known = 0;
+    for (int i = 0; i < plan.fields.size(); ++i) {
+        const Field &field = plan.fields.at(i);
+        const auto it = json.constFind(field.name);
+        if (it == json.constEnd() || plan.byKey.value(field.key) != i)
+            continue;
+        ++known;
+        if (field.kind == Kind::Record || field.kind == Kind::RecordMap
+            || field.kind == Kind::RecordList)
+            unknownIn(field, *it, Path{&path, &field.key, -1}, out);
+    }
+    if (known == json.size())
+        return;
+    const QString prefix = path.text();
+    for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
+        if (!plan.byKey.contains(it.key()))
+            out->append(prefix + it.key());
+    }
+}
+
+} // namespace
+
+QJsonObject record_codec_t::write(const QObject *object, QString *error)
+{
+    QJsonObject json;
+    if (object && writeRecord(object, &json, 0)) {
+        if (error)
+            error->clear();
+        return json;
+    }
+    return serializer().serializeObject(object, error);
+}
+
+bool record_codec_t::readNew(const QJsonObject &json, QObject *target, QString *error)
+{
+    if (target) {
+        ReadState st;
+        if (fill(st, json, target, true, 0, QString())) {
+            if (error)
+                error->clear();
+            return true;
+        }
+    }
+    // The serializer tells why (it would read the same into a new record).
+    ++unknownReads;
+    return serializer().deserializeInto(json, target, error);
+}
+
+bool record_codec_t::read(const QJsonObject &json, QObject *target, QString *error)
+{
+    if (target) {
+        ReadState st;
+        st.pending.reserve(16);
+        if (fill(st, json, target, false, 0, QString())) {
+            QString failure;
+            for (const Pending &write : qAsConst(st.pending)) {
+                if (!writeField(write.target, *write.field, write.value)) {
+                    dispose(*write.field, write.value);
+                    const QString path = write.prefix.isEmpty()
+                        ? write.field->key
+                        : write.prefix + QLatin1Char('.') + write.field->key;
+                    failure = path + QLatin1String(": cannot write property");
+                }
+            }
+            if (error)
+                *error = failure;
+            return failure.isEmpty();
+        }
+        st.discard();
+    }
+    ++unknownReads;
+    return serializer().deserializeInto(json, target, error);
+}
+
+QJsonValue record_codec_t::writeProperty(const QObject *object, const QMetaProperty &property)
+{
+    const Plan &plan = planOf(object->metaObject());
+    const auto index = plan.byKey.constFind(QString::fromLatin1(property.name()));
+    const QVariant value = property.read(object);
+    if (index != plan.byKey.constEnd()) {
+        const Field &field = plan.fields.at(*index);
+        QJsonValue json;
+        if (field.kind != Kind::Other && field.property.propertyIndex() == property.propertyIndex()
+            && writeValue(value, field, &json, 0))
+            return json;
+    }
+    return serializer().serialize(value);
+}
+
+record_codec_t::holds_t record_codec_t::holds(const QMetaProperty &property,
+                                              const QMetaObject **meta)
+{
+    const Field field = describe(property);
+    *meta = field.meta;
+    switch (field.kind) {
+    case Kind::Record: return holds_record;
+    case Kind::RecordMap: return holds_map;
+    case Kind::RecordList: return holds_list;
+    default: return holds_value;
+    }
+}
+
+bool record_codec_t::readable(const QMetaObject *meta, const QJsonObject &json, QString *error)
+{
+    QObject *scratch = meta ? create(meta) : nullptr;
+    if (!scratch) {
+        if (error)
+            *error = QStringLiteral("no record can be made");
+        return false;
+    }
+    const bool ok = read(json, scratch, error);
+    delete scratch;
+    return ok;
+}
+
+quint64 record_codec_t::readsWithUnknownKeys()
+{
+    return unknownReads;
+}
+
+bool record_codec_t::hasField(const QMetaObject *meta, const QString &name)
+{
+    return planOf(meta).byKey.contains(name);
+}
+
+void record_codec_t::unknownFields(const QMetaObject *meta, const QJsonObject &json,
+                                   const QString &prefix, QStringList *out)
+{
+    QStringList found;
+    unknownInRecord(meta, json, Path{nullptr, nullptr, -1}, &found);
+    for (const QString &path : qAsConst(found))
+        out->append(prefix + path);
+}
+
+void record_codec_t::unknownFieldsOf(const QMetaProperty &property, const QJsonValue &value,
+                                     const QString &prefix, QStringList *out)
+{
+    if (!property.isValid() || !property.enclosingMetaObject())
+        return;
+    const Plan &plan = planOf(property.enclosingMetaObject());
+    const auto index = plan.byKey.constFind(QString::fromLatin1(property.name()));
+    const Field field = index != plan.byKey.constEnd()
+            && plan.fields.at(*index).property.propertyIndex() == property.propertyIndex()
+        ? plan.fields.at(*index)
+        : describe(property);
+    QStringList found;
+    unknownIn(field, value, Path{nullptr, nullptr, -1}, &found);
+    for (const QString &path : qAsConst(found))
+        out->append(prefix + path);
+}
+
+} // namespace utility
+} // namespace database
