@@ -1,5 +1,6 @@
 #include "AppCore.h"
 
+#include "DbMan.h"
 #include "Info.h"
 #include "TerminationSignals.h"
 #include "WinUtils.h"
@@ -79,7 +80,7 @@ int AppCore::exec(int &argc, char **argv)
 
 void AppCore::registerQmlTypes()
 {
-    qmlRegisterSingletonType<Info>("Core.Info", 1, 0, "Info", &Info::qmlInstance);
+    DbMan::registerQmlTypes();
 }
 
 void AppCore::shutdown()

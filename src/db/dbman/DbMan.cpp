@@ -1,15 +1,158 @@
 #include "DbMan.h"
 
-#include "UserPref.h"
+#include "DataModelFilter.h"
+#include "Device.h"
+#include "EtsImportRule.h"
+#include "Info.h"
+#include "NetMan.h"
+#include "PrefModel.h"
+#include "PrefModelElement.h"
+#include "Theme.h"
+#include "VersionInfo.h"
+#include "classlogs.h"
+
+#include "database_t.h"
+#include "persistent/dbs/ps_elements_t.h"
+#include "persistent/dbs/ps_presencesimulation_t.h"
+#include "persistent/dbs/ps_smartbutton_t.h"
+#include "persistent/objects/drivers/ps_drivers_clock_t.h"
+#include "persistent/objects/drivers/ps_object_drivers_baos_bus_t.h"
+#include "persistent/objects/drivers/ps_object_drivers_knx_bus_t.h"
+#include "persistent/objects/elements/ps_object_preset_t.h"
+#include "persistent/objects/elements/psoe_3state.h"
+#include "persistent/objects/elements/psoe_cmdbtn.h"
+#include "persistent/objects/elements/psoe_customslider.h"
+#include "persistent/objects/elements/psoe_dimmer.h"
+#include "persistent/objects/elements/psoe_music.h"
+#include "persistent/objects/elements/psoe_onoff.h"
+#include "persistent/objects/elements/psoe_placeholder.h"
+#include "persistent/objects/elements/psoe_pres_sim.h"
+#include "persistent/objects/elements/psoe_raffstore.h"
+#include "persistent/objects/elements/psoe_rgb.h"
+#include "persistent/objects/elements/psoe_room.h"
+#include "persistent/objects/elements/psoe_scenario.h"
+#include "persistent/objects/elements/psoe_schedulers.h"
+#include "persistent/objects/elements/psoe_shutter.h"
+#include "persistent/objects/elements/psoe_shutterpercent.h"
+#include "persistent/objects/elements/psoe_thermo_logic.h"
+#include "persistent/objects/elements/psoe_thermostat.h"
+#include "persistent/objects/elements/psoe_tunablewhite.h"
+#include "persistent/objects/ps_email_notify_t.h"
+#include "persistent/objects/ps_object_astro_t.h"
+#include "persistent/objects/ps_object_cron_t.h"
+#include "persistent/objects/ps_object_hydro_base_t.h"
+#include "persistent/objects/ps_object_item_t.h"
+#include "persistent/objects/ps_object_notify_t.h"
+#include "persistent/objects/ps_object_rules_t.h"
+#include "persistent/objects/ps_object_scenary_t.h"
+#include "persistent/objects/ps_object_scheduler_t.h"
+#include "persistent/objects/ps_object_t.h"
+#include "persistent/objects/ps_object_thermo_base_t.h"
+#include "persistent/objects/ps_object_thermo_isteresi_t.h"
+#include "persistent/objects/ps_object_thermostat_t.h"
+#include "persistent/objects/ps_object_user_t.h"
+#include "persistent/objects/ps_smtp_notify_t.h"
+#include "persistent/ps_handler_topic_t.h"
+#include "presencesimulation/objects/psi_object_presencesimulation_day_t.h"
+#include "presencesimulation/objects/psi_object_presencesimulation_hour_t.h"
+#include "presencesimulation/objects/psi_object_presencesimulation_minute_t.h"
+#include "presencesimulation/objects/psi_object_presencesimulation_week_t.h"
+#include "presencesimulation/psi_data_t.h"
+#include "realtime/dbs/rt_presencesimulation_t.h"
+#include "realtime/dbs/rt_system_t.h"
+#include "realtime/objects/rt_object_hydro_t.h"
+#include "realtime/objects/rt_object_installation_mqtt_device_t.h"
+#include "realtime/objects/rt_object_notify_t.h"
+#include "realtime/objects/rt_object_thermo_t.h"
+#include "realtime/objects/rt_object_thermostat_t.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QMetaProperty>
+#include <QMutexLocker>
+#include <QQmlEngine>
+#include <QQmlListProperty>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtQml>
+
+using jsonserializer::JsonSerializer;
+using database::persistent::dbs::ps_general_t;
+using database::persistent::dbs::ps_versions_t;
+using database::realtime::dbs::rt_astronomical_t;
 
 namespace {
+
 DbMan *instance = nullptr;
+
+constexpr int LogError = ::utility::logs::LOG_LEVEL_ERROR;
+constexpr int LogWarning = ::utility::logs::LOG_LEVEL_WARNING;
+constexpr int AdminPermission = 0x8000;
+constexpr int DeleteRtUserMs = 5000;
+constexpr int WaitConsistencyMs = 1000;
+
+const QString MalformedSuffix = QStringLiteral(".malformed");
+
+void logWarning(const QString &text)
+{
+    qWarning("%s", qUtf8Printable(text));
 }
 
-DbMan::DbMan(QObject *parent)
-    : QObject(parent)
+void logInfo(const QString &text)
 {
+    qInfo("%s", qUtf8Printable(text));
 }
+
+void logCritical(const QString &text)
+{
+    qCritical("%s", qUtf8Printable(text));
+}
+
+const char *const CoreDatabase = "Core.CoreDatabase";
+const char *const CoreModels = "Core.Models";
+const char *const CoreElements = "Core.Elements";
+const char *const CorePresenceSimulation = "Core.PresenceSimulation";
+
+// The pointer type and the QML list type of a class under a short name, so
+// that signatures written with that name reach QML.
+template<class T>
+void registerInterface(const char *name)
+{
+    const QByteArray type(name);
+    qRegisterMetaType<T *>(QByteArray(type + '*').constData());
+    qRegisterMetaType<QQmlListProperty<T>>(QByteArray("QQmlListProperty<" + type + '>').constData());
+}
+
+// Makes (on) or removes (off) one queued, unique connection.
+template<typename Sender, typename Signal, typename Receiver, typename Slot>
+void link(bool on, Sender *sender, Signal signal, Receiver *receiver, Slot slot)
+{
+    if (!sender || !receiver)
+        return;
+    if (on)
+        QObject::connect(sender, signal, receiver, slot,
+                         Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    else
+        QObject::disconnect(sender, signal, receiver, slot);
+}
+
+bool isInside(const QString &path, const QString &folder)
+{
+    const QString inner = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString outer = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    return inner == outer || inner.startsWith(outer + QLatin1Char('/'));
+}
+
+} // namespace
+
+// ---- instance -------------------------------------------------------------------
 
 DbMan *DbMan::getInstance()
 {
@@ -18,13 +161,1564 @@ DbMan *DbMan::getInstance()
     return instance;
 }
 
-UserPref *DbMan::getUser_pref() const
+DbMan::DbMan(QObject *parent)
+    : QObject(parent)
+    , configFileNames({QStringLiteral("user_pref.json"), QStringLiteral("favorites.json"),
+                       QStringLiteral("devices.json"), QStringLiteral("version.json"),
+                       QStringLiteral("device_info.json"), QStringLiteral("etsimport.json")})
 {
-    return user_pref;
+    NetMan *net = NetMan::getInstance();
+
+    // Stores and models that exist are created here, in the order of the
+    // element, item, driver and function stores that join them later.
+    cloud_store = new CloudStore(this);
+    general = new ps_general_t(this);
+    rt_astro = new rt_astronomical_t(this);
+    serializer = new JsonSerializer(this);
+
+    registerQmlTypes();
+    serializer->setPolymorphing(JsonSerializer::Polymorphing::Enabled);
+
+    connect(this, &DbMan::dbRequestGetRtUsers, net, &NetMan::onRequestGetRtUsers);
+    connect(net, &NetMan::processRtUsersChanged, this, &DbMan::onProcessRtUsersChanged, Qt::QueuedConnection);
+    connect(net, &NetMan::processRtSystemDateTime, this, &DbMan::onProcessRtSystemDateTime,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+
+    timerDeleteRtUser = new QTimer(this);
+    timerDeleteRtUser->setInterval(DeleteRtUserMs);
+    timerDeleteRtUser->setSingleShot(true);
+    connect(timerDeleteRtUser, &QTimer::timeout, this, &DbMan::onTimeoutDeleteRtUser);
+
+    timerWaitConsistency = new QTimer(this);
+    timerWaitConsistency->setInterval(WaitConsistencyMs);
+    timerWaitConsistency->setSingleShot(true);
+    connect(timerWaitConsistency, &QTimer::timeout, this, &DbMan::onTimeoutWaitConsistency);
 }
 
-void DbMan::setUser_pref(UserPref *value)
+DbMan::~DbMan()
 {
-    user_pref = value;
-    emit user_prefChanged(value);
+    if (instance == this)
+        instance = nullptr;
+}
+
+void DbMan::registerQmlTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+
+    using namespace database::persistent::objects;
+    using namespace database::persistent::objects::drivers;
+    using namespace database::persistent::dbs;
+    using namespace database::realtime::objects;
+    using namespace database::realtime::dbs;
+    using namespace database::presencesimulation;
+    using namespace database::presencesimulation::objects;
+
+    // Singletons and the manager's enums.
+    Theme::registerQmlTypes();
+    qmlRegisterSingletonType<Info>("Core.Info", 1, 0, "Info", &Info::qmlInstance);
+    qmlRegisterUncreatableType<DbMan>(
+        CoreDatabase, 1, 0, "CoreDbMan",
+        QStringLiteral("CoreDbMan is uncreatable type, since it is a C++ singleton, can't be used this way in Qml space"));
+
+    // Configuration objects and database records.
+    qmlRegisterType<Favorites>(CoreDatabase, 1, 0, "Favorites");
+    qmlRegisterType<UserPref>(CoreDatabase, 1, 0, "UserPref");
+    qmlRegisterType<ps_object_item_t>(CoreDatabase, 1, 0, "PS_object_item_t");
+    qmlRegisterType<ps_object_user_t>(CoreDatabase, 1, 0, "PS_object_user_t");
+    qmlRegisterType<ps_object_rules_t>(CoreDatabase, 1, 0, "PS_object_rules_t");
+    qmlRegisterType<ps_object_notify_t>(CoreDatabase, 1, 0, "PS_object_notify_t");
+    qmlRegisterType<ps_email_notify_t>(CoreDatabase, 1, 0, "PS_email_notify_t");
+    qmlRegisterType<ps_smtp_notify_t>(CoreDatabase, 1, 0, "PS_smtp_notify_t");
+    qmlRegisterType<Device>(CoreDatabase, 1, 0, "Device");
+    qmlRegisterType<ps_object_drivers_knx_bus_t>(CoreDatabase, 1, 0, "PS_object_drivers_knx_bus_t");
+    qmlRegisterType<ps_object_drivers_baos_bus_t>(CoreDatabase, 1, 0, "PS_object_drivers_baos_bus_t");
+    qmlRegisterType<ps_drivers_clock_t>(CoreDatabase, 1, 0, "PS_driver_clock_t");
+    qmlRegisterType<ps_smartbutton_t>(CoreDatabase, 1, 0, "PS_smartbutton_t");
+    qmlRegisterType<ps_object_scheduler_t>(CoreDatabase, 1, 0, "PS_object_scheduler_t");
+    qmlRegisterType<ps_object_cron_t>(CoreDatabase, 1, 0, "PS_object_cron_t");
+    qmlRegisterType<ps_object_astro_t>(CoreDatabase, 1, 0, "PS_object_astro_t");
+    qmlRegisterType<rt_object_notify_t>(CoreDatabase, 1, 0, "RT_object_notify_t");
+    qmlRegisterType<ps_object_thermostat_t>(CoreDatabase, 1, 0, "PS_object_thermostat_t");
+    qmlRegisterType<ps_object_thermo_isteresi_t>(CoreDatabase, 1, 0, "PS_object_thermo_isteresi_t");
+    qmlRegisterType<ps_object_thermo_base_t>(CoreDatabase, 1, 0, "PS_object_thermo_base_t");
+    qmlRegisterType<ps_object_hydro_base_t>(CoreDatabase, 1, 0, "PS_object_hydro_base_t");
+    qmlRegisterType<rt_object_thermostat_t>(CoreDatabase, 1, 0, "RT_object_thermostat_t");
+    qmlRegisterType<rt_object_thermo_t>(CoreDatabase, 1, 0, "RT_object_thermo_t");
+    qmlRegisterType<rt_object_hydro_t>(CoreDatabase, 1, 0, "RT_object_hydro_t");
+    qmlRegisterType<ps_object_scenary_t>(CoreDatabase, 1, 0, "PS_object_scenary_t");
+    qmlRegisterType<rt_object_installation_mqtt_device_t>(CoreDatabase, 1, 0,
+                                                           "RT_object_installation_mqtt_device_t");
+    qmlRegisterType<ps_object_preset_t>(CoreDatabase, 1, 0, "PS_object_preset_t");
+    qmlRegisterType<ps_elements_t>(CoreDatabase, 1, 0, "PS_elements_t");
+    qRegisterMetaType<rt_object_thermostat_t>("rt_object_thermostat_t");
+    qmlRegisterType<ps_general_t>(CoreDatabase, 1, 0, "PS_general_t");
+    qmlRegisterType<rt_astronomical_t>(CoreDatabase, 1, 0, "RT_astronomical_t");
+    qmlRegisterType<DeviceStore>(CoreDatabase, 1, 0, "DeviceStore");
+    qmlRegisterType<CloudStore>(CoreDatabase, 1, 0, "CloudStore");
+
+    // List models.
+    qmlRegisterType<DataModelFilter>(CoreModels, 1, 0, "DataModelFilter");
+    qmlRegisterType<PrefModel>(CoreModels, 1, 0, "PrefModel");
+    qmlRegisterType<PrefModelElement>(CoreModels, 1, 0, "PrefModelElement");
+    qmlRegisterType<EtsImportRule>(CoreModels, 1, 0, "EtsImportRule");
+
+    // Elements.
+    qmlRegisterType<ps_object_element_t>(CoreElements, 1, 0, "PS_object_element_t");
+    qmlRegisterType<psoe_onoff>(CoreElements, 1, 0, "PSOE_onoff");
+    qmlRegisterType<psoe_3state>(CoreElements, 1, 0, "PSOE_3state");
+    qmlRegisterType<psoe_dimmer>(CoreElements, 1, 0, "PSOE_dimmer");
+    qmlRegisterType<psoe_music>(CoreElements, 1, 0, "PSOE_music");
+    qmlRegisterType<psoe_shutter>(CoreElements, 1, 0, "PSOE_shutter");
+    qmlRegisterType<psoe_shutterpercent>(CoreElements, 1, 0, "PSOE_shutterpercent");
+    qmlRegisterType<psoe_customslider>(CoreElements, 1, 0, "PSOE_customslider");
+    qmlRegisterType<psoe_scenario>(CoreElements, 1, 0, "PSOE_scenario");
+    qmlRegisterType<psoe_rgb>(CoreElements, 1, 0, "PSOE_rgb");
+    qmlRegisterType<psoe_thermostat>(CoreElements, 1, 0, "PSOE_thermostat");
+    qmlRegisterType<psoe_room>(CoreElements, 1, 0, "PSOE_room");
+    qmlRegisterType<psoe_cmdbtn>(CoreElements, 1, 0, "PSOE_cmdbtn");
+    qmlRegisterType<psoe_raffstore>(CoreElements, 1, 0, "PSOE_raffstore");
+    qmlRegisterType<psoe_pres_sim>(CoreElements, 1, 0, "PSOE_pres_sim");
+    qmlRegisterType<psoe_thermo_logic>(CoreElements, 1, 0, "PSOE_thermo_logic");
+    qmlRegisterType<psoe_placeholder>(CoreElements, 1, 0, "PSOE_placeholder");
+    qmlRegisterType<psoe_schedulers>(CoreElements, 1, 0, "PSOE_schedulers");
+    qmlRegisterType<psoe_tunablewhite>(CoreElements, 1, 0, "PSOE_tunablewhite");
+
+    // Short names of the classes that signatures and QML properties use.
+    registerInterface<ps_object_item_t>("ps_object_item_t");
+    registerInterface<ps_object_element_t>("ps_object_element_t");
+    registerInterface<ps_object_drivers_knx_bus_t>("ps_object_drivers_knx_bus_t");
+    registerInterface<ps_object_drivers_baos_bus_t>("ps_object_drivers_baos_bus_t");
+    registerInterface<ps_drivers_clock_t>("ps_drivers_clock_t");
+    registerInterface<ps_general_t>("ps_general_t");
+    registerInterface<rt_astronomical_t>("rt_astronomical_t");
+    registerInterface<PrefModelElement>("PrefModelElement");
+    registerInterface<rt_object_installation_mqtt_device_t>("rt_object_installation_mqtt_device_t");
+    registerInterface<Device>("Device");
+    registerInterface<ps_presencesimulation_t>("ps_presencesimulation_t");
+    registerInterface<ps_smartbutton_t>("ps_smartbutton_t");
+    registerInterface<ps_object_scenary_t>("ps_object_scenary_t");
+    registerInterface<ps_object_user_t>("ps_object_user_t");
+    qRegisterMetaType<ps_users_map>("ps_users_map");
+    registerInterface<ps_object_rules_t>("ps_object_rules_t");
+    registerInterface<ps_object_notify_t>("ps_object_notify_t");
+    registerInterface<ps_smtp_notify_t>("ps_smtp_notify_t");
+    registerInterface<ps_email_notify_t>("ps_email_notify_t");
+    registerInterface<rt_object_notify_t>("rt_object_notify_t");
+    registerInterface<ps_object_thermostat_t>("ps_object_thermostat_t");
+    registerInterface<ps_object_scheduler_t>("ps_object_scheduler_t");
+    registerInterface<ps_object_cron_t>("ps_object_cron_t");
+    registerInterface<ps_object_astro_t>("ps_object_astro_t");
+    registerInterface<ps_object_thermo_base_t>("ps_object_thermo_base_t");
+    registerInterface<ps_object_hydro_base_t>("ps_object_hydro_base_t");
+    registerInterface<rt_object_thermostat_t>("rt_object_thermostat_t");
+    registerInterface<rt_object_thermo_t>("rt_object_thermo_t");
+    registerInterface<rt_object_hydro_t>("rt_object_hydro_t");
+    registerInterface<ps_object_preset_t>("ps_object_preset_t");
+    qRegisterMetaType<ps_objects_map>("ps_objects_map");
+
+    // Records as copyable values.
+    qRegisterMetaType<ps_object_scheduler_t>("ps_object_scheduler_t");
+    qRegisterMetaType<ps_object_cron_t>("ps_object_cron_t");
+    qRegisterMetaType<ps_object_astro_t>("ps_object_astro_t");
+    qRegisterMetaType<ps_object_element_t>("ps_object_element_t");
+    qRegisterMetaType<ps_object_t>("ps_object_t");
+
+    qRegisterMetaType<QList<QStringList>>("QList<QStringList>");
+    qRegisterMetaType<device_map>("device_map");
+    qRegisterMetaType<VersionInfo *>("VersionInfo*");
+
+    // Presence simulation.
+    qmlRegisterType<psi_object_presencesimulation_week_t>(CorePresenceSimulation, 1, 0, "PresSimWeek");
+    qmlRegisterType<psi_object_presencesimulation_day_t>(CorePresenceSimulation, 1, 0, "PresSimDay");
+    qmlRegisterType<psi_object_presencesimulation_hour_t>(CorePresenceSimulation, 1, 0, "PresSimHour");
+    qmlRegisterType<psi_object_presencesimulation_minute_t>(CorePresenceSimulation, 1, 0, "PresSimMin");
+    qmlRegisterType<ps_presencesimulation_t>(CorePresenceSimulation, 1, 0, "PresSimPref");
+    qmlRegisterType<rt_presencesimulation_t>(CorePresenceSimulation, 1, 0, "PresSimRealtime");
+    qmlRegisterType<psi_data_t>(CorePresenceSimulation, 1, 0, "PresSimData");
+
+    // Containers of the configuration objects for the serializer.
+    JsonSerializer::registerMapConverters<Device *>();
+    JsonSerializer::registerListConverters<EtsImportRule *>();
+    JsonSerializer::registerMapConverters<EtsImportRule *>();
+}
+
+// ---- properties -----------------------------------------------------------------
+
+#define DBMAN_OBJECT_SETTER(Name, member, Type)                                                    \
+    void DbMan::Name(Type *value)                                                                  \
+    {                                                                                              \
+        if (member == value)                                                                       \
+            return;                                                                                \
+        member = value;                                                                            \
+        emit member##Changed(value);                                                               \
+    }
+
+#define DBMAN_VALUE_SETTER(Name, member, Type)                                                     \
+    void DbMan::Name(Type value)                                                                   \
+    {                                                                                              \
+        if (member == value)                                                                       \
+            return;                                                                                \
+        member = value;                                                                            \
+        emit member##Changed(member);                                                              \
+    }
+
+DBMAN_OBJECT_SETTER(setCloud_store, cloud_store, CloudStore)
+DBMAN_OBJECT_SETTER(setGeneral, general, ps_general_t)
+DBMAN_OBJECT_SETTER(setFavorites, favorites, Favorites)
+DBMAN_OBJECT_SETTER(setUser_pref, user_pref, UserPref)
+DBMAN_OBJECT_SETTER(setRt_astro, rt_astro, rt_astronomical_t)
+DBMAN_VALUE_SETTER(setEnableTemperatureOutdoor, enableTemperatureOutdoor, bool)
+DBMAN_VALUE_SETTER(setEnableTemperatureIndoor, enableTemperatureIndoor, bool)
+DBMAN_VALUE_SETTER(setInstallationmaster, installationmaster, const QString &)
+DBMAN_VALUE_SETTER(setInstallationdescription, installationdescription, const QString &)
+DBMAN_VALUE_SETTER(setInstallationid, installationid, const QString &)
+DBMAN_VALUE_SETTER(setEtsimportconf, etsimportconf, const QVariantMap &)
+
+#undef DBMAN_OBJECT_SETTER
+#undef DBMAN_VALUE_SETTER
+
+void DbMan::setDevice_store(DeviceStore *value)
+{
+    if (device_store == value)
+        return;
+    DeviceStore *previous = device_store;
+    device_store = value;
+    linkDeviceStore(previous);
+    emit device_storeChanged(value);
+}
+
+void DbMan::setDatabase_versions(ps_versions_t *value)
+{
+    database_versions = value;
+}
+
+void DbMan::setVersion_store(VersionStore *value)
+{
+    version_store = value;
+}
+
+void DbMan::setEts_info(EtsInfo *value)
+{
+    ets_info = value;
+}
+
+void DbMan::linkDeviceStore(DeviceStore *previous)
+{
+    if (previous)
+        disconnect(previous, &DeviceStore::writeDevicesRequested, this, &DbMan::writeDevices);
+    if (device_store) {
+        Device::setConfigFolder(configFolder());
+        connect(device_store, &DeviceStore::writeDevicesRequested, this, &DbMan::writeDevices,
+                Qt::UniqueConnection);
+    }
+}
+
+QList<EtsImportRule *> DbMan::getEtsImportRules() const
+{
+    QList<EtsImportRule *> rules;
+    for (const QPointer<EtsImportRule> &rule : etsImportRules) {
+        if (rule)
+            rules.append(rule);
+    }
+    return rules;
+}
+
+QVariantMap DbMan::getDefaultEtsImportConf()
+{
+    return {{QStringLiteral("opt_delete_ex"), false},
+            {QStringLiteral("opt_append_new"), true},
+            {QStringLiteral("opt_update_ex"), true},
+            {QStringLiteral("opt_remove_miss"), false},
+            {QStringLiteral("opt_enable_imru"), false}};
+}
+
+void DbMan::replaceEtsImportRules(const QList<EtsImportRule *> &rules)
+{
+    for (const QPointer<EtsImportRule> &rule : qAsConst(etsImportRules)) {
+        if (rule && rule->parent() == this)
+            rule->deleteLater();
+    }
+    etsImportRules.clear();
+    for (EtsImportRule *rule : rules) {
+        if (!rule)
+            continue;
+        if (!rule->parent())
+            rule->setParent(this);
+        etsImportRules.append(rule);
+    }
+}
+
+// ---- NetMan link ----------------------------------------------------------------
+
+void DbMan::connectNetMan()
+{
+    netManConnected = true;
+    NetMan *net = NetMan::getInstance();
+    const bool on = true;
+    link(on, this, &DbMan::dbRequestSetDb, net, &NetMan::onGuiRequestSetDb);
+    link(on, this, &DbMan::dbRequestSetRtUserEnabled, net, &NetMan::onRequestSetUserEnabled);
+    link(on, this, &DbMan::dbRequestSetRtUserDescription, net, &NetMan::onRequestSetUserDescription);
+    link(on, net, &NetMan::processRtUserChanged, this, &DbMan::onProcessRtUserChanged);
+    link(on, this, &DbMan::dbRequestSetStorage, net, &NetMan::onRequestSetStorage);
+    link(on, this, &DbMan::dbRequestDeleteRtUser, net, &NetMan::onRequestDeleteUser);
+    link(on, this, &DbMan::dbRequestSetInstallationDescription, net, &NetMan::onRequestSetInstallationDescription);
+    link(on, this, &DbMan::dbRequestSetEnableCloud, net, &NetMan::onRequestSetEnableCloud);
+    link(on, this, &DbMan::dbRequestSetCloudApiToken, net, &NetMan::onRequestSetCloudApiToken);
+    link(on, net, &NetMan::processRtInstallationChanged, this, &DbMan::onProcessRtInstallationChanged);
+    link(on, net, &NetMan::processRtInstallationIdChanged, this, &DbMan::onProcessRtInstallationIdChanged);
+    link(on, net, &NetMan::processRtInstallationDescriptionChanged, this,
+         &DbMan::onProcessRtInstallationDescriptionChanged);
+    link(on, net, &NetMan::processRtInstallationMasterChanged, this, &DbMan::onProcessRtInstallationMasterChanged);
+    link(on, this, &DbMan::dbRequestGetInstallationId, net, &NetMan::onRequestGetInstallationId);
+    link(on, this, &DbMan::dbRequestGetInstallationDescription, net, &NetMan::onRequestGetInstallationDescription);
+    link(on, net, &NetMan::processGeneralChanged, this, &DbMan::onProcessGeneralChanged);
+    link(on, net, &NetMan::processRtAstronomicalChanged, this, &DbMan::onProcessRtAstronomicalChanged);
+    link(on, this, &DbMan::dbRequestSetPresenceSimulation, net, &NetMan::onGuiRequestSetPresenceSimulation);
+    link(on, this, &DbMan::dbRequestGetRtPresenceSimulation, net, &NetMan::onGuiRequestRtGetPresenceSimulation);
+    link(on, this, &DbMan::dbRequestGetPresenceSimulationData, net, &NetMan::onGuiRequestGetPresenceSimulationData);
+    link(on, this, &DbMan::dbRequestPresenceSimulationDataSetAction, net,
+         &NetMan::onGuiRequestPresenceSimulationDataSetAction);
+    link(on, this, &DbMan::dbRequestPresenceSimulationDataDeleteAction, net,
+         &NetMan::onGuiRequestPresenceSimulationDataDeleteAction);
+    link(on, this, &DbMan::dbRequestPresenceSimulationDataDeleteHour, net,
+         &NetMan::onGuiRequestPresenceSimulationDataDeleteHour);
+    link(on, this, &DbMan::dbRequestPresenceSimulationDataDeleteDay, net,
+         &NetMan::onGuiRequestPresenceSimulationDataDeleteDay);
+    link(on, this, &DbMan::dbRequestPresenceSimulationDataDelete, net,
+         &NetMan::onGuiRequestPresenceSimulationDataDelete);
+    link(on, net, &NetMan::processPresenceSimulationError, this, &DbMan::onProcessPresenceSimulationError);
+    link(on, this, &DbMan::dbRequestPauseConnection, net, &NetMan::onPauseConnection);
+    link(on, this, &DbMan::dbRequestResumeConnection, net, &NetMan::onResumeConnection);
+    if (net->database)
+        link(on, net->database->getPersistent()->getHandlerTopic(),
+             &database::persistent::ps_handler_topic_t::onPersistentConsistencyInRun, this,
+             &DbMan::onPersistentConsistencyInRun);
+}
+
+void DbMan::disconnectNetMan()
+{
+    netManConnected = false;
+    NetMan *net = NetMan::getInstance();
+    const bool off = false;
+    link(off, this, &DbMan::dbRequestSetDb, net, &NetMan::onGuiRequestSetDb);
+    link(off, this, &DbMan::dbRequestSetRtUserEnabled, net, &NetMan::onRequestSetUserEnabled);
+    link(off, this, &DbMan::dbRequestSetRtUserDescription, net, &NetMan::onRequestSetUserDescription);
+    link(off, net, &NetMan::processRtUserChanged, this, &DbMan::onProcessRtUserChanged);
+    link(off, this, &DbMan::dbRequestSetStorage, net, &NetMan::onRequestSetStorage);
+    link(off, this, &DbMan::dbRequestDeleteRtUser, net, &NetMan::onRequestDeleteUser);
+    link(off, this, &DbMan::dbRequestSetInstallationDescription, net, &NetMan::onRequestSetInstallationDescription);
+    link(off, this, &DbMan::dbRequestSetEnableCloud, net, &NetMan::onRequestSetEnableCloud);
+    link(off, this, &DbMan::dbRequestSetCloudApiToken, net, &NetMan::onRequestSetCloudApiToken);
+    link(off, net, &NetMan::processRtInstallationChanged, this, &DbMan::onProcessRtInstallationChanged);
+    link(off, net, &NetMan::processRtInstallationIdChanged, this, &DbMan::onProcessRtInstallationIdChanged);
+    link(off, net, &NetMan::processRtInstallationDescriptionChanged, this,
+         &DbMan::onProcessRtInstallationDescriptionChanged);
+    link(off, net, &NetMan::processRtInstallationMasterChanged, this, &DbMan::onProcessRtInstallationMasterChanged);
+    link(off, this, &DbMan::dbRequestGetInstallationId, net, &NetMan::onRequestGetInstallationId);
+    link(off, this, &DbMan::dbRequestGetInstallationDescription, net, &NetMan::onRequestGetInstallationDescription);
+    link(off, net, &NetMan::processGeneralChanged, this, &DbMan::onProcessGeneralChanged);
+    link(off, net, &NetMan::processRtAstronomicalChanged, this, &DbMan::onProcessRtAstronomicalChanged);
+    link(off, this, &DbMan::dbRequestSetPresenceSimulation, net, &NetMan::onGuiRequestSetPresenceSimulation);
+    link(off, this, &DbMan::dbRequestGetRtPresenceSimulation, net, &NetMan::onGuiRequestRtGetPresenceSimulation);
+    link(off, this, &DbMan::dbRequestGetPresenceSimulationData, net, &NetMan::onGuiRequestGetPresenceSimulationData);
+    link(off, this, &DbMan::dbRequestPresenceSimulationDataSetAction, net,
+         &NetMan::onGuiRequestPresenceSimulationDataSetAction);
+    link(off, this, &DbMan::dbRequestPresenceSimulationDataDeleteAction, net,
+         &NetMan::onGuiRequestPresenceSimulationDataDeleteAction);
+    link(off, this, &DbMan::dbRequestPresenceSimulationDataDeleteHour, net,
+         &NetMan::onGuiRequestPresenceSimulationDataDeleteHour);
+    link(off, this, &DbMan::dbRequestPresenceSimulationDataDeleteDay, net,
+         &NetMan::onGuiRequestPresenceSimulationDataDeleteDay);
+    link(off, this, &DbMan::dbRequestPresenceSimulationDataDelete, net,
+         &NetMan::onGuiRequestPresenceSimulationDataDelete);
+    link(off, net, &NetMan::processPresenceSimulationError, this, &DbMan::onProcessPresenceSimulationError);
+    link(off, this, &DbMan::dbRequestPauseConnection, net, &NetMan::onPauseConnection);
+    link(off, this, &DbMan::dbRequestResumeConnection, net, &NetMan::onResumeConnection);
+    if (net->database)
+        link(off, net->database->getPersistent()->getHandlerTopic(),
+             &database::persistent::ps_handler_topic_t::onPersistentConsistencyInRun, this,
+             &DbMan::onPersistentConsistencyInRun);
+}
+
+void DbMan::reconnectNetMan()
+{
+    if (netManConnected)
+        disconnectNetMan();
+    connectNetMan();
+}
+
+// ---- panel database -------------------------------------------------------------
+
+void DbMan::createDatabase()
+{
+    NetMan *net = NetMan::getInstance();
+    QMutexLocker locker(&net->mutex);
+    if (netManConnected)
+        disconnectNetMan();
+    if (Info::getAppKnxBaosMode()) {
+        readConfigFile(CONFIGFILE_NAME_BAOS_VERSION);
+        readConfigFile(CONFIGFILE_NAME_BAOS_ETSINFO);
+    }
+    if (net->database) {
+        createVersions();
+        createGeneral();
+        createCloudStore();
+    } else {
+        LOG_ASYNCH(LogWarning, QStringLiteral("No panel database yet, only the link to the network manager is made"));
+    }
+    reconnectNetMan();
+}
+
+void DbMan::resetDatabase()
+{
+    if (netManConnected)
+        disconnectNetMan();
+    destroyGeneral();
+    destroyCloudStore();
+    destroyRtAstro();
+    destroyVersions();
+}
+
+void DbMan::destroyCloudStore()
+{
+    if (!cloud_store)
+        return;
+    CloudStore *old = cloud_store;
+    NetMan *net = NetMan::getInstance();
+    disconnect(net, &NetMan::processRtInstallationCloudEnabledChanged, old, &CloudStore::setEnabled);
+    disconnect(net, &NetMan::processRtInstallationCloudTokenChanged, old, &CloudStore::setToken);
+    setCloud_store(nullptr);
+    if (old->parent() == this)
+        delete old;
+    setCloud_store(new CloudStore(this));
+}
+
+void DbMan::createCloudStore()
+{
+    CloudStore *kept = nullptr;
+    if (cloud_store) {
+        destroyCloudStore();
+        kept = cloud_store;
+    }
+    NetMan *net = NetMan::getInstance();
+    auto *store = new CloudStore(this);
+    const QPair<bool, QString> cloud = net->getInstallationCloud();
+    store->setEnabled(cloud.first);
+    store->setToken(cloud.second);
+    connect(net, &NetMan::processRtInstallationCloudEnabledChanged, store, &CloudStore::setEnabled);
+    connect(net, &NetMan::processRtInstallationCloudTokenChanged, store, &CloudStore::setToken);
+    setCloud_store(store);
+    if (kept && kept != store)
+        kept->deleteLater();
+}
+
+void DbMan::destroyGeneral()
+{
+    if (!general)
+        return;
+    ps_general_t *old = general;
+    setGeneral(nullptr);
+    if (old->parent() == this)
+        delete old;
+    setGeneral(new ps_general_t(this));
+}
+
+void DbMan::createGeneral()
+{
+    if (general)
+        destroyGeneral();
+    else
+        setGeneral(new ps_general_t(this));
+    NetMan *net = NetMan::getInstance();
+    if (net->database) {
+        database::persistent::persistent_t *persistent = net->database->getPersistent();
+        QMutexLocker lock(persistent->dataLock());
+        general->update(persistent->getData()->getGeneral(), false);
+    }
+    emit generalChanged(general);
+}
+
+void DbMan::updateGeneral(ps_general_t *_gen)
+{
+    NetMan *net = NetMan::getInstance();
+    if (net->database)
+        net->database->getPersistent()->getData()->requestSetGeneral(_gen);
+    else
+        LOG_ASYNCH(LogWarning, QStringLiteral("No panel database, general settings not sent"));
+    if (!_gen)
+        return;
+    if (_gen == general) {
+        LOG_ASYNCH(LogWarning, QStringLiteral("The held general settings are sent but not deleted"));
+        return;
+    }
+    delete _gen;
+}
+
+ps_general_t *DbMan::createGeneralFrom(ps_general_t *_gen)
+{
+    auto *copy = new ps_general_t(this);
+    if (_gen) {
+        const QMetaObject *meta = &ps_general_t::staticMetaObject;
+        for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            const QVariant value = property.read(_gen);
+            if (value.isValid())
+                property.write(copy, value);
+        }
+    }
+    QQmlEngine::setObjectOwnership(copy, QQmlEngine::CppOwnership);
+    return copy;
+}
+
+void DbMan::destroyRtAstro()
+{
+    if (!rt_astro)
+        return;
+    rt_astronomical_t *old = rt_astro;
+    setRt_astro(nullptr);
+    if (old->parent() == this)
+        delete old;
+    setRt_astro(new rt_astronomical_t(this));
+}
+
+void DbMan::createRtAstro(QJsonObject conf)
+{
+    rt_astronomical_t *kept = nullptr;
+    if (rt_astro) {
+        destroyRtAstro();
+        kept = rt_astro;
+    }
+    auto *record = new rt_astronomical_t(this);
+    QString error;
+    if (!record->fromJson(conf, &error))
+        LOG_ASYNCH(LogWarning, QStringLiteral("Astronomical data not readable, left empty: ") + error);
+    setRt_astro(record);
+    if (kept && kept != record)
+        kept->deleteLater();
+}
+
+void DbMan::createVersions()
+{
+    destroyVersions();
+    NetMan *net = NetMan::getInstance();
+    if (!net->database)
+        return;
+    database::persistent::persistent_t *persistent = net->database->getPersistent();
+    QMutexLocker lock(persistent->dataLock());
+    auto *copy = new ps_versions_t(*persistent->getData()->getVersions());
+    copy->setParent(this);
+    database_versions = copy;
+}
+
+void DbMan::destroyVersions()
+{
+    if (database_versions && database_versions->parent() == this)
+        delete database_versions;
+    database_versions = nullptr;
+}
+
+QJsonObject DbMan::getPanelPersistentData() const
+{
+    NetMan *net = NetMan::getInstance();
+    if (!net->database)
+        return QJsonObject();
+    database::persistent::persistent_t *persistent = net->database->getPersistent();
+    QJsonObject data;
+    {
+        QMutexLocker lock(persistent->dataLock());
+        data = persistent->getJdata();
+    }
+    if (Info::getAppKnxBaosMode()) {
+        data.remove(QStringLiteral("schedulers"));
+        data.remove(QStringLiteral("scenary"));
+    }
+    return data;
+}
+
+void DbMan::updateDb()
+{
+    const QJsonObject data = getPanelPersistentData();
+    if (data.isEmpty()) {
+        LOG_ASYNCH(LogError, QStringLiteral("Failed to create database, aborting update now"));
+        return;
+    }
+    emit dbRequestSetDb(data);
+}
+
+void DbMan::resetDb()
+{
+    emit dbRequestSetDb(QJsonObject());
+    if (favorites)
+        favorites->setElement_list(QStringList());
+    writeConfigFile(CONFIGFILE_NAME_FAVORITES);
+}
+
+bool DbMan::netManagergetConnected() const
+{
+    NetMan *net = NetMan::getInstance();
+    return net->database && net->database->getService() == database::definition::service_t::client
+           && net->isServerOnline();
+}
+
+// ---- requests and answers -------------------------------------------------------
+
+void DbMan::onSystemMsg(int level, int error_code, QString error_description)
+{
+    emit systemMsg(level, error_code, error_description);
+}
+
+void DbMan::onHideLoadingScreen()
+{
+    emit dbHideLoadingScreen();
+}
+
+void DbMan::onShowLoadingScreen()
+{
+    emit dbShowLoadingScreen();
+}
+
+void DbMan::requestGetAstronomical()
+{
+    emit dbRequestGetRtAstronomical();
+}
+
+void DbMan::requestGetRtPresenceSimulation()
+{
+    emit dbRequestGetRtPresenceSimulation();
+}
+
+void DbMan::requestGetPresenceSimulationData()
+{
+    emit dbRequestGetPresenceSimulationData();
+}
+
+void DbMan::requestPresenceSimulationDataSetAction(uint _day, uint _hour, uint _min, QString _key_item,
+                                                   QString _value_item)
+{
+    emit dbRequestPresenceSimulationDataSetAction(_day, _hour, _min, _key_item, _value_item);
+}
+
+void DbMan::requestPresenceSimulationDataDeleteAction(uint _day, uint _hour, uint _min, QString _key_item)
+{
+    emit dbRequestPresenceSimulationDataDeleteAction(_day, _hour, _min, _key_item);
+}
+
+void DbMan::requestPresenceSimulationDataDeleteHour(uint _day, uint _hour)
+{
+    emit dbRequestPresenceSimulationDataDeleteHour(_day, _hour);
+}
+
+void DbMan::requestPresenceSimulationDataDeleteDay(uint _day)
+{
+    emit dbRequestPresenceSimulationDataDeleteDay(_day);
+}
+
+void DbMan::requestPresenceSimulationDataDelete()
+{
+    emit dbRequestPresenceSimulationDataDelete();
+}
+
+void DbMan::onProcessPageStackChanged()
+{
+    emit uiUpdatePageStack();
+}
+
+void DbMan::onProcessRtUsersChanged(QJsonObject json)
+{
+    // The users themselves go to the users model once it exists.
+    if (!json.contains(QStringLiteral("mqtt_devices")))
+        return;
+    installationmaster = json.value(QStringLiteral("master")).toString();
+    installationdescription = json.value(QStringLiteral("description")).toString();
+    installationid = json.value(QStringLiteral("installation_id")).toString();
+    if (timerDeleteRtUser->isActive()) {
+        timerDeleteRtUser->stop();
+        emit dbHideLoadingScreen();
+    }
+}
+
+void DbMan::onProcessRtUserChanged(QString key, QJsonObject json)
+{
+    Q_UNUSED(key)
+    Q_UNUSED(json)
+    if (timerDeleteRtUser->isActive()) {
+        timerDeleteRtUser->stop();
+        emit dbHideLoadingScreen();
+    }
+}
+
+void DbMan::onProcessRtInstallationChanged(QJsonObject json)
+{
+    Q_UNUSED(json)
+}
+
+void DbMan::onProcessRtInstallationIdChanged(QString value)
+{
+    installationid = value;
+    emit installationidChanged(installationid);
+}
+
+void DbMan::onProcessRtInstallationDescriptionChanged(QString value)
+{
+    installationdescription = value;
+    emit installationdescriptionChanged(installationdescription);
+}
+
+void DbMan::onProcessRtInstallationMasterChanged(QString value)
+{
+    installationmaster = value;
+    emit installationmasterChanged(installationmaster);
+}
+
+void DbMan::onProcessGeneralChanged()
+{
+    createGeneral();
+}
+
+void DbMan::onProcessRtAstronomicalChanged(QJsonObject json)
+{
+    createRtAstro(json);
+}
+
+void DbMan::onProcessPresenceSimulationError(int code, QString msg)
+{
+    if (msg.isEmpty()) {
+        if (code == NetMan::PRESENCE_SIMULATIN_ERR_OBJECT_ERROR)
+            msg = tr("Presence simulation object error",
+                     "Visualization::Popup::Text - Presence simulation object error");
+        else if (code == NetMan::PRESENCE_SIMULATIN_ERR_OBJECT_NOT_EXISTS)
+            msg = tr("Presence simulation object does not exist",
+                     "Visualization::Popup::Text - Presence simulation object does not exist");
+        else
+            msg = tr("Unknown error in presence simulation",
+                     "Visualization::Popup::Text - Unknown presence simulation error");
+    }
+    emit dbError(msg, code);
+}
+
+void DbMan::onProcessRtSystemDateTime(QDateTime datetime)
+{
+    emit rtSystemDateTimeChanged(datetime);
+}
+
+void DbMan::requestGetRtSystemDateTime()
+{
+    NetMan *net = NetMan::getInstance();
+    if (!net->database)
+        return;
+    const QDateTime datetime = net->database->getRealtime()->getData()->getSystem()->getDatetime();
+    if (datetime.isValid())
+        emit rtSystemDateTimeChanged(datetime);
+}
+
+void DbMan::onLanguageChangedReceived(QString lang)
+{
+    emit languageChangeReceived(lang);
+}
+
+void DbMan::onMigrationStarted(QString type, QString version_from, QString version_to)
+{
+    emit processMigration(true, type, version_from, version_to, 0);
+}
+
+void DbMan::onMigrationFinished(QString type, QString version_from, QString version_to, int error)
+{
+    emit processMigration(false, type, version_from, version_to, error);
+}
+
+void DbMan::requestRtUsers()
+{
+    emit dbRequestGetRtUsers();
+}
+
+void DbMan::requestSetRtUserEnabled(QString key, bool enabled)
+{
+    emit dbRequestSetRtUserEnabled(key, enabled);
+}
+
+void DbMan::requestSetRtUserDescription(QString key, QString description)
+{
+    emit dbRequestSetRtUserDescription(key, description);
+}
+
+void DbMan::requestDeleteRtUser(QString key)
+{
+    emit dbShowLoadingScreen();
+    timerDeleteRtUser->start();
+    emit dbRequestDeleteRtUser(key);
+}
+
+void DbMan::requestSetInstallationDescription(QString description)
+{
+    emit dbRequestSetInstallationDescription(description);
+}
+
+void DbMan::requestGetInstallationId()
+{
+    emit dbRequestGetInstallationId();
+}
+
+void DbMan::requestGetInstallationDescription()
+{
+    emit dbRequestGetInstallationDescription();
+}
+
+void DbMan::onTimeoutDeleteRtUser()
+{
+    emit dbHideLoadingScreen();
+    emit timeoutDeleteRtUser();
+    logWarning(QStringLiteral("Delete realtime user timeout reached"));
+}
+
+void DbMan::onPersistentConsistencyInRun(bool _status)
+{
+    if (_status) {
+        timerWaitConsistency->stop();
+        consistencyInRun = true;
+    } else {
+        timerWaitConsistency->start();
+    }
+}
+
+void DbMan::onTimeoutWaitConsistency()
+{
+    consistencyInRun = false;
+}
+
+// ---- small services -------------------------------------------------------------
+
+void DbMan::deletePointer(QObject *ptr)
+{
+    if (!ptr)
+        return;
+    const QList<QObject *> held = {this, cloud_store, general, rt_astro, database_versions, favorites,
+                                   user_pref, device_store, version_store, ets_info};
+    if (held.contains(ptr)) {
+        logWarning(QStringLiteral("Refused to delete an object the database manager holds"));
+        return;
+    }
+    ptr->deleteLater();
+}
+
+bool DbMan::isFavorite(QString key) const
+{
+    return favorites && favorites->getElement_list().contains(key);
+}
+
+QDateTime DbMan::dateTimeAddSeconds(int seconds, QDateTime iso_datetime) const
+{
+    return iso_datetime.addSecs(seconds);
+}
+
+QString DbMan::getLocalizedEtsImportRuleType(int type) const
+{
+    if (type == EtsImportRule::RULE_TYPE_AUTOLINK_FEEDBACK)
+        return tr("Link status feedback",
+                  "Preferences::Configuration::Datapoints::EtsImport::Rules::Rule::Label - Localized ets import rule type 'Link status feedback'");
+    return tr("Unknown",
+              "Preferences::Configuration::Datapoints::EtsImport::Rules::Rule::Label - Localized ets import rule type 'unknown'");
+}
+
+QString DbMan::getLocalizedSystemPrefix() const
+{
+    return tr("System", "Preferences::Label - Localized system name for BAOS mode (datapoint prefix)").toUpper();
+}
+
+QString DbMan::getLocalizedWeekday(int day) const
+{
+    switch (day) {
+    case 1:
+        return tr("Monday", "Visualization::Label - Localized weekday 'Monday'");
+    case 2:
+        return tr("Tuesday", "Visualization::Label - Localized weekday 'Tuesday'");
+    case 3:
+        return tr("Wednesday", "Visualization::Label - Localized weekday 'Wednesday'");
+    case 4:
+        return tr("Thursday", "Visualization::Label - Localized weekday 'Thursday'");
+    case 5:
+        return tr("Friday", "Visualization::Label - Localized weekday 'Friday'");
+    case 6:
+        return tr("Saturday", "Visualization::Label - Localized weekday 'Saturday'");
+    case 7:
+        return tr("Sunday", "Visualization::Label - Localized weekday 'Sunday'");
+    default:
+        return QString();
+    }
+}
+
+QString DbMan::rgb_convertTodbformat(QString rgb) const
+{
+    return database::persistent::objects::psoe_rgb::rgb_stringTodbformat(rgb, 16);
+}
+
+QString DbMan::rgb_convertFromdbformat_to_HexString(QString rgb) const
+{
+    return database::persistent::objects::psoe_rgb::rgb_stringFromdbformat(rgb, 16);
+}
+
+QStringList DbMan::rgb_convertFromdbformat_to_DecList(QString rgb) const
+{
+    return database::persistent::objects::psoe_rgb::rgb_listFromdbformat(rgb, 10);
+}
+
+QString DbMan::rgbw_convertTodbformat(QString rgbw) const
+{
+    return database::persistent::objects::psoe_rgb::rgbw_stringTodbformat(rgbw, 16);
+}
+
+QStringList DbMan::rgbw_convertFromdbformat_to_DecList(QString rgbw) const
+{
+    return database::persistent::objects::psoe_rgb::rgbw_listFromdbformat(rgbw, 10);
+}
+
+int DbMan::setFlag(int field, int flag, bool value)
+{
+    return Device::setFlagBits(field, flag, value);
+}
+
+bool DbMan::getFlag(int field, int flag)
+{
+    return Device::hasFlagBits(field, flag);
+}
+
+QString DbMan::createStringHash(QString data)
+{
+    const QByteArray digest = QCryptographicHash::hash(data.toUtf8(), QCryptographicHash::Sha1);
+    // Read as UTF-8 up to the first zero byte, as the panel does.
+    const QString text = QString::fromUtf8(digest.constData());
+    return QString::fromLatin1(text.toUtf8().toBase64());
+}
+
+bool DbMan::matchesStringHash(const QString &data, const QString &hash)
+{
+    if (hash.isEmpty())
+        return false;
+    const QString computed = createStringHash(data);
+    return !computed.isEmpty() && computed == hash;
+}
+
+QString DbMan::getPersistentDbToFileName() const
+{
+    const QString name = Info::getAppConfFileDefaultName();
+    if (Info::getAppKnxBaosMode() && ets_info && !ets_info->getAddress().isEmpty())
+        return QStringLiteral("%1_%2").arg(name, ets_info->getAddress());
+    return QStringLiteral("%1").arg(name);
+}
+
+QString DbMan::getPersistentDbToFilePath() const
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!Info::getAppKnxBaosMode() || !Info::getInstance()->getAppIdeOnlyMode())
+        return documents;
+    QString folder;
+    if (ets_info && !ets_info->getProject().isEmpty())
+        folder = QStringLiteral("%1/%2/%3/%4")
+                     .arg(documents, Info::getAppInfoCompany(), Info::getAppExportFolderName(), ets_info->getProject());
+    else
+        folder = QStringLiteral("%1/%2/%3").arg(documents, Info::getAppInfoCompany(), Info::getAppExportFolderName());
+    QDir().mkpath(folder);
+    if (QDir(folder).exists())
+        return folder;
+    logWarning(QStringLiteral("Not possible to create standard folder for import/export ") + folder);
+    return documents;
+}
+
+// ---- file utilities -------------------------------------------------------------
+
+bool DbMan::fileExists(QString path) const
+{
+    return QFile::exists(path);
+}
+
+bool DbMan::dirExists(QString path) const
+{
+    return !path.isEmpty() && QDir(path).exists();
+}
+
+bool DbMan::isUrlPathValid(QUrl url) const
+{
+    if (url.isLocalFile())
+        return QFile::exists(url.toLocalFile());
+    return QDir(QStringLiteral("%1:%2").arg(url.scheme(), url.path(QUrl::FullyDecoded))).exists();
+}
+
+QString DbMan::urlToPath(QUrl url) const
+{
+    if (!isUrlPathValid(url))
+        return QString();
+    return QStringLiteral("%1:%2").arg(url.scheme(), url.path(QUrl::FullyDecoded));
+}
+
+QUrl DbMan::pathToUrl(QString path) const
+{
+    const QUrl url(path, QUrl::TolerantMode);
+    return isUrlPathValid(url) ? url : QUrl();
+}
+
+QString DbMan::getFilesDir(QString filepath) const
+{
+    const QDir folder = QFileInfo(filepath).dir();
+    if (folder.path() == QLatin1String(".") || !folder.exists())
+        return QString();
+    return folder.absolutePath();
+}
+
+bool DbMan::deleteFile(QString path) const
+{
+    if (!QFile::exists(path))
+        return false;
+    return QFile::remove(path);
+}
+
+int DbMan::copyDir(QString origin_path, QString target_path)
+{
+    return copyDir(origin_path, target_path, QStringList());
+}
+
+int DbMan::copyDir(QString origin_path, QString target_path, QStringList fileFilter)
+{
+    const QDir origin(origin_path);
+    if (origin_path.isEmpty() || !origin.exists())
+        return -1000;
+    if (target_path.isEmpty() || (!QDir(target_path).exists() && !QDir().mkpath(target_path)))
+        return -1001;
+    const QString destination = target_path + QLatin1Char('/') + origin.dirName();
+    // A copy inside its own origin would copy itself without end.
+    if (isInside(destination, origin_path)) {
+        LOG_ASYNCH(LogWarning, QStringLiteral("Not possible to copy folder \"%1\" into itself").arg(origin_path));
+        return -1002;
+    }
+    if (!QDir(destination).exists() && !QDir().mkpath(destination))
+        return -1002;
+
+    const QDir::Filters files = QDir::Files | QDir::Readable | QDir::NoSymLinks | QDir::NoDotAndDotDot;
+    const QFileInfoList entries =
+        fileFilter.isEmpty() ? origin.entryInfoList(files) : origin.entryInfoList(fileFilter, files);
+    for (const QFileInfo &entry : entries) {
+        const QString target = QStringLiteral("%1/%2").arg(destination, entry.fileName());
+        if (QFile::exists(target))
+            QFile::remove(target);
+        if (!QFile::copy(entry.filePath(), target))
+            LOG_ASYNCH(LogWarning, QStringLiteral("Not possible to copy files \"%1\u201d to \"%2\u201d")
+                                       .arg(entry.filePath(), target));
+    }
+    const QFileInfoList folders =
+        origin.entryInfoList(QDir::Dirs | QDir::Readable | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QFileInfo &folder : folders)
+        copyDir(folder.filePath(), destination, QStringList());
+    return 0;
+}
+
+QStringList DbMan::findFiles(QString filename, QString root_directory_path)
+{
+    QStringList found;
+    const QDir root(root_directory_path);
+    if (root_directory_path.isEmpty() || !root.exists())
+        return found;
+    const QFileInfoList files = root.entryInfoList(QDir::Files | QDir::Readable | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QFileInfo &file : files) {
+        if (file.fileName().compare(filename, Qt::CaseInsensitive) == 0)
+            found.append(file.absoluteFilePath());
+    }
+    const QFileInfoList folders = root.entryInfoList(QDir::Dirs | QDir::Readable | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QFileInfo &folder : folders)
+        found.append(findFiles(filename, folder.filePath()));
+    return found;
+}
+
+QString DbMan::copyExternalFile(const QString &file)
+{
+    if (file.split(QLatin1Char('/'), Qt::SkipEmptyParts).isEmpty())
+        return QString();
+    const QString name = QFileInfo(file).fileName();
+    const QString folder = getPersistentDbToFilePath();
+    QString destination = QStringLiteral("%1/%2").arg(folder, name);
+    if (QFile::exists(destination)) {
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmssz"));
+        const QString base = name.section(QLatin1Char('.'), 0, 0);
+        if (name.contains(QLatin1Char('.')))
+            destination = QStringLiteral("%1/%2-%3.%4").arg(folder, base, stamp, name.section(QLatin1Char('.'), -1));
+        else
+            destination = QStringLiteral("%1/%2-%3").arg(folder, base, stamp);
+    }
+    QFile source(file);
+    if (source.copy(destination))
+        return destination;
+    logCritical(QStringLiteral("Failed copy external file \"%1\" to destination \"%2\" with error code: %3")
+                    .arg(file, destination)
+                    .arg(int(source.error())));
+    return file;
+}
+
+void DbMan::deleteConfigFiles(const QString &folder)
+{
+    if (folder.isEmpty() || QDir::isRelativePath(folder)) {
+        logWarning(QStringLiteral("No configuration files deleted, no absolute folder given: \"%1\"").arg(folder));
+        return;
+    }
+    QDir dir(folder);
+    const QStringList names = dir.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString &name : names) {
+        if (name != QLatin1String("comunication.json"))
+            dir.remove(name);
+    }
+}
+
+bool DbMan::checkExternalImportAllowed()
+{
+    if (!device_store || device_store->getCurrentKey().isEmpty()) {
+        emit dbError(tr("Not possible to import external file without selected device",
+                        "Visualization::Popup::Text - External file usage no device selected error"),
+                     DBMAN_ERROR_EXTERNAL_FILE_IMPORT_WITHOUT_DEVICE);
+        return false;
+    }
+    if (theme && getFlag(theme->getCur_perm(), AdminPermission))
+        return true;
+    emit dbError(tr("Not possible to import external file, without administrtor login",
+                    "Visualization::Popup::Text - External file usage no permission error"),
+                 DBMAN_ERROR_EXTERNAL_FILE_IMPORT_NO_AUTH);
+    return false;
+}
+
+void DbMan::onImportExternalEts(QString file)
+{
+    if (!checkExternalImportAllowed())
+        return;
+    const QString stored = copyExternalFile(file);
+    QVariantMap conf = etsimportconf;
+    conf.insert(QStringLiteral("file"), stored);
+    setEtsimportconf(conf);
+    emit startEtsImportwithFile(stored);
+}
+
+// ---- configuration files --------------------------------------------------------
+
+bool DbMan::demoMode() const
+{
+    return user_pref && user_pref->getDemo_mode();
+}
+
+QString DbMan::configFolder() const
+{
+    QString folder = configFolderPath;
+    if (folder.isEmpty())
+        folder = Info::getInstance()->getConfigFolder();
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString DbMan::perPanelFolder() const
+{
+    if (!Device::isValidIndex(projectIndex)) {
+        logWarning(QStringLiteral("No per-panel folder for the project index \"%1\"").arg(projectIndex));
+        return QString();
+    }
+    const QString root = configFolder();
+    return root.isEmpty() ? QString() : root + projectIndex + QLatin1Char('/');
+}
+
+QStringList DbMan::getConfigFolderPath(int index)
+{
+    if (index < 0 || index >= configFileNames.size())
+        return {QString(), QString()};
+    QString folder;
+    switch (index) {
+    case CONFIGFILE_NAME_USERPREF:
+    case CONFIGFILE_NAME_DEVICES:
+        folder = configFolder();
+        break;
+    case CONFIGFILE_NAME_ETSIMPORT:
+        folder = perPanelFolder();
+        break;
+    default:
+        folder = demoMode() ? Info::getResourceDemoFolder() + QLatin1Char('/') : perPanelFolder();
+        break;
+    }
+    if (folder.isEmpty())
+        return {QString(), QString()};
+    return {folder, folder + configFileNames.at(index)};
+}
+
+QJsonObject DbMan::readJsonFile(const QString &path)
+{
+    bool malformed = false;
+    return readConfigJson(path, &malformed);
+}
+
+QJsonObject DbMan::readConfigJson(const QString &path, bool *malformed)
+{
+    *malformed = false;
+    QFile file(path);
+    if (!file.exists()) {
+        logWarning(QStringLiteral("File not exist ... ") + path);
+        return QJsonObject();
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        logWarning(QStringLiteral("Error opening file ") + path);
+        *malformed = true;
+        return QJsonObject();
+    }
+    QByteArray bytes = file.readAll();
+    file.close();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        logWarning(QStringLiteral("Error parsing file"));
+        *malformed = true;
+        return QJsonObject();
+    }
+    if (!document.isObject()) {
+        *malformed = true;
+        return QJsonObject();
+    }
+    return document.object();
+}
+
+bool DbMan::writeJsonFile(const QString &text, const QString &path)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = text.toUtf8();
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written) {
+        emit dbError(QStringLiteral("Not possible to write to file \"%1\" ").arg(path), DBMAN_ERROR_WRITE_FILE_FAILED);
+        return false;
+    }
+    return true;
+}
+
+void DbMan::releaseOwned(QObject *previous)
+{
+    if (previous && previous->parent() == this)
+        previous->deleteLater();
+}
+
+void DbMan::replaceConfigObject(int index, QObject *object)
+{
+    QObject *previous = nullptr;
+    switch (index) {
+    case CONFIGFILE_NAME_USERPREF:
+        previous = user_pref;
+        setUser_pref(qobject_cast<UserPref *>(object));
+        break;
+    case CONFIGFILE_NAME_FAVORITES:
+        previous = favorites;
+        setFavorites(qobject_cast<Favorites *>(object));
+        break;
+    case CONFIGFILE_NAME_DEVICES:
+        previous = device_store;
+        setDevice_store(qobject_cast<DeviceStore *>(object));
+        break;
+    case CONFIGFILE_NAME_BAOS_VERSION:
+        previous = version_store;
+        setVersion_store(qobject_cast<VersionStore *>(object));
+        break;
+    case CONFIGFILE_NAME_BAOS_ETSINFO:
+        previous = ets_info;
+        setEts_info(qobject_cast<EtsInfo *>(object));
+        break;
+    default:
+        break;
+    }
+    if (previous != object)
+        releaseOwned(previous);
+}
+
+void DbMan::useDefaults(int index)
+{
+    switch (index) {
+    case CONFIGFILE_NAME_USERPREF:
+        replaceConfigObject(index, new UserPref(this));
+        break;
+    case CONFIGFILE_NAME_FAVORITES:
+        replaceConfigObject(index, new Favorites(this));
+        break;
+    case CONFIGFILE_NAME_DEVICES:
+        replaceConfigObject(index, new DeviceStore(this));
+        break;
+    case CONFIGFILE_NAME_BAOS_VERSION:
+        replaceConfigObject(index, new VersionStore(this));
+        break;
+    case CONFIGFILE_NAME_BAOS_ETSINFO:
+        replaceConfigObject(index, new EtsInfo(this));
+        break;
+    default:
+        break;
+    }
+}
+
+void DbMan::applyConfig(int index, const QJsonObject &json, bool *malformed)
+{
+    QString error;
+    QObject *read = nullptr;
+    switch (index) {
+    case CONFIGFILE_NAME_USERPREF:
+        read = serializer->deserialize<UserPref *>(json, this, &error);
+        break;
+    case CONFIGFILE_NAME_FAVORITES:
+        read = serializer->deserialize<Favorites *>(json, this, &error);
+        break;
+    case CONFIGFILE_NAME_DEVICES:
+        read = serializer->deserialize<DeviceStore *>(json, this, &error);
+        break;
+    case CONFIGFILE_NAME_BAOS_VERSION:
+        read = serializer->deserialize<VersionStore *>(json, this, &error);
+        break;
+    case CONFIGFILE_NAME_BAOS_ETSINFO:
+        read = serializer->deserialize<EtsInfo *>(json, this, &error);
+        break;
+    case CONFIGFILE_NAME_ETSIMPORT: {
+        const QJsonValue config = json.value(QStringLiteral("config"));
+        const QJsonValue rules = json.value(QStringLiteral("rules"));
+        QList<EtsImportRule *> readRules;
+        if ((!config.isUndefined() && !config.isObject()) || (!rules.isUndefined() && !rules.isArray())) {
+            error = QStringLiteral("\"config\" must be an object and \"rules\" an array");
+        } else if (rules.isArray()) {
+            readRules = serializer->deserialize<QList<EtsImportRule *>>(rules, this, &error);
+        }
+        if (!error.isEmpty())
+            break;
+        if (config.isObject()) {
+            const QJsonObject options = config.toObject();
+            setEtsimportconf(options.isEmpty() ? getDefaultEtsImportConf() : options.toVariantMap());
+        }
+        replaceEtsImportRules(readRules);
+        break;
+    }
+    default:
+        break;
+    }
+    if (read)
+        replaceConfigObject(index, read);
+    if (!error.isEmpty()) {
+        logWarning(QStringLiteral("Configuration file %1 not readable: %2").arg(configFileNames.value(index), error));
+        *malformed = true;
+    }
+}
+
+void DbMan::readConfigFile(int index)
+{
+    if (index < 0 || index >= configFileNames.size()) {
+        logWarning(QStringLiteral("No configuration file of index %1").arg(index));
+        return;
+    }
+    if (index == CONFIGFILE_NAME_DEVICES)
+        Device::setConfigFolder(configFolder());
+    const QStringList paths = getConfigFolderPath(index);
+    const QString name = configFileNames.at(index);
+    const QString path = paths.at(1);
+    if (!path.isEmpty())
+        malformedFiles.remove(path);
+
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        if (index == CONFIGFILE_NAME_ETSIMPORT) {
+            setEtsimportconf(getDefaultEtsImportConf());
+        } else {
+            const bool missing = (index == CONFIGFILE_NAME_USERPREF && !user_pref)
+                                 || (index == CONFIGFILE_NAME_FAVORITES && !favorites)
+                                 || (index == CONFIGFILE_NAME_DEVICES && !device_store)
+                                 || (index == CONFIGFILE_NAME_BAOS_VERSION && !version_store)
+                                 || (index == CONFIGFILE_NAME_BAOS_ETSINFO && !ets_info);
+            if (missing)
+                useDefaults(index);
+        }
+        LOG_ASYNCH(LogWarning, QStringLiteral("File \"%1\" not existing, creating empty database").arg(name));
+        return;
+    }
+
+    bool malformed = false;
+    const QJsonObject json = readConfigJson(path, &malformed);
+    if (!malformed)
+        applyConfig(index, json, &malformed);
+    if (malformed) {
+        // The defaults stand in; the file stays as it is.
+        useDefaults(index);
+        if (index == CONFIGFILE_NAME_ETSIMPORT)
+            replaceEtsImportRules({});
+        QJsonObject defaults;
+        if (serializeConfig(index, &defaults, nullptr))
+            malformedFiles.insert(path, defaults);
+        logWarning(QStringLiteral("Configuration file %1 is malformed, it is kept unchanged and defaults are used")
+                       .arg(path));
+    }
+    if (json.isEmpty())
+        logWarning(QStringLiteral("Error: no json object in ") + name);
+}
+
+bool DbMan::serializeConfig(int index, QJsonObject *json, QString *error) const
+{
+    QString problem;
+    const QObject *object = nullptr;
+    switch (index) {
+    case CONFIGFILE_NAME_USERPREF:
+        object = user_pref;
+        break;
+    case CONFIGFILE_NAME_FAVORITES:
+        object = favorites;
+        break;
+    case CONFIGFILE_NAME_DEVICES:
+        object = device_store;
+        break;
+    case CONFIGFILE_NAME_BAOS_VERSION:
+        object = version_store;
+        break;
+    case CONFIGFILE_NAME_BAOS_ETSINFO:
+        object = ets_info;
+        break;
+    case CONFIGFILE_NAME_ETSIMPORT: {
+        QJsonArray rules;
+        for (EtsImportRule *rule : getEtsImportRules()) {
+            rules.append(serializer->serializeObject(rule, &problem));
+            if (!problem.isEmpty())
+                break;
+        }
+        *json = QJsonObject{{QStringLiteral("config"), QJsonObject::fromVariantMap(etsimportconf)},
+                            {QStringLiteral("rules"), rules}};
+        break;
+    }
+    default:
+        problem = QStringLiteral("no configuration file of index %1").arg(index);
+        break;
+    }
+    if (index >= CONFIGFILE_NAME_USERPREF && index < CONFIGFILE_NAME_ETSIMPORT) {
+        if (object)
+            *json = serializer->serializeObject(object, &problem);
+        else
+            problem = QStringLiteral("no object to write");
+    }
+    if (error)
+        *error = problem;
+    return problem.isEmpty();
+}
+
+void DbMan::writeConfigFile(int index)
+{
+    if (index < 0 || index >= configFileNames.size()) {
+        logWarning(QStringLiteral("No configuration file of index %1").arg(index));
+        return;
+    }
+    if (index != CONFIGFILE_NAME_USERPREF && demoMode()) {
+        logInfo(QStringLiteral("Saving aborted, in demo mode no changes to the project will be saved"));
+        return;
+    }
+    const QStringList paths = getConfigFolderPath(index);
+    const QString folder = paths.at(0);
+    const QString path = paths.at(1);
+    if (path.isEmpty()) {
+        logWarning(QStringLiteral("Saving aborted, no folder for %1").arg(configFileNames.at(index)));
+        return;
+    }
+    if (!QDir(folder).exists() && !QDir().mkpath(folder))
+        logWarning(QStringLiteral("Not possible to create folder structure for saving configuration files at %1")
+                       .arg(folder));
+
+    QJsonObject json;
+    QString error;
+    if (!serializeConfig(index, &json, &error)) {
+        logWarning(QStringLiteral("Elements deserialization failed with exception %1").arg(error));
+        return;
+    }
+
+    const auto malformed = malformedFiles.constFind(path);
+    if (malformed != malformedFiles.cend() && QFileInfo::exists(path)) {
+        if (malformed.value() == json) {
+            logWarning(QStringLiteral("Saving skipped, %1 is malformed and nothing changed since it was read")
+                           .arg(path));
+            return;
+        }
+        QString kept = path + MalformedSuffix;
+        if (QFileInfo::exists(kept))
+            kept += QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+        if (!QFile::copy(path, kept)) {
+            logWarning(QStringLiteral("Saving aborted, the malformed file %1 cannot be kept as %2").arg(path, kept));
+            emit dbError(QStringLiteral("Not possible to write to file \"%1\" ").arg(path),
+                         DBMAN_ERROR_WRITE_FILE_FAILED);
+            return;
+        }
+        logWarning(QStringLiteral("Malformed file %1 kept as %2").arg(path, kept));
+    }
+    if (writeJsonFile(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)), path))
+        malformedFiles.remove(path);
+}
+
+void DbMan::readConfig()
+{
+    for (int index = CONFIGFILE_NAME_DEVICES; index < configFileNames.size(); ++index) {
+        if (index != CONFIGFILE_NAME_BAOS_VERSION && index != CONFIGFILE_NAME_BAOS_ETSINFO)
+            readConfigFile(index);
+    }
+}
+
+void DbMan::writeConfig()
+{
+    for (int index = CONFIGFILE_NAME_FAVORITES; index < configFileNames.size(); ++index) {
+        if (index != CONFIGFILE_NAME_BAOS_VERSION && index != CONFIGFILE_NAME_BAOS_ETSINFO)
+            writeConfigFile(index);
+    }
+}
+
+void DbMan::readUserPref()
+{
+    readConfigFile(CONFIGFILE_NAME_USERPREF);
+}
+
+void DbMan::writeUserPref()
+{
+    writeConfigFile(CONFIGFILE_NAME_USERPREF);
+}
+
+void DbMan::readFavorites()
+{
+    readConfigFile(CONFIGFILE_NAME_FAVORITES);
+}
+
+void DbMan::writeFavorites()
+{
+    writeConfigFile(CONFIGFILE_NAME_FAVORITES);
+}
+
+void DbMan::readDevices()
+{
+    readConfigFile(CONFIGFILE_NAME_DEVICES);
+}
+
+void DbMan::writeDevices()
+{
+    writeConfigFile(CONFIGFILE_NAME_DEVICES);
+}
+
+void DbMan::readVersion()
+{
+    readConfigFile(CONFIGFILE_NAME_BAOS_VERSION);
+}
+
+void DbMan::writeVersion()
+{
+    writeConfigFile(CONFIGFILE_NAME_BAOS_VERSION);
+}
+
+void DbMan::readEtsInfo()
+{
+    readConfigFile(CONFIGFILE_NAME_BAOS_ETSINFO);
+}
+
+void DbMan::writeEtsInfo()
+{
+    writeConfigFile(CONFIGFILE_NAME_BAOS_ETSINFO);
+}
+
+void DbMan::readEtsImport()
+{
+    readConfigFile(CONFIGFILE_NAME_ETSIMPORT);
+}
+
+void DbMan::writeEtsImport()
+{
+    writeConfigFile(CONFIGFILE_NAME_ETSIMPORT);
 }

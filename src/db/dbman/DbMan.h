@@ -1,33 +1,443 @@
 #pragma once
 
+#include "CloudStore.h"
+#include "DeviceStore.h"
+#include "EtsInfo.h"
+#include "Favorites.h"
+#include "JsonSerializer.h"
+#include "UserPref.h"
+#include "VersionStore.h"
+
+#include "persistent/dbs/ps_general_t.h"
+#include "persistent/dbs/ps_versions_t.h"
+#include "persistent/objects/ps_object_element_t.h"
+#include "realtime/dbs/rt_astronomical_t.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantMap>
 
-class UserPref;
+class EtsImportRule;
+class QTimer;
 class Theme;
 
-// Owner of every store and model on the GUI thread, and of the tool's own
-// configuration objects. Created on first use by getInstance.
+// The database manager: one process-wide object on the GUI thread. It owns
+// the stores and models, holds the tool's configuration objects read from the
+// local files, registers the interface types, and is the GUI side of the
+// link to NetMan (queued, unique connections; NetMan owns the panel
+// database on the network thread).
+//
+// Objects it holds for the panel (cloud store, general settings,
+// astronomical record) are replaced, never edited in place. Configuration
+// objects that it made itself are its children and are released when a read
+// replaces them; one written into a property from outside stays with its
+// owner.
+//
+// A configuration file that is present but cannot be read is left on disk
+// as it is: the defaults stand in for it, and it is not overwritten until
+// the object differs from those defaults; then the file is first kept
+// beside the new one with the suffix ".malformed".
 class DbMan : public QObject
 {
     Q_OBJECT
 
+    Q_PROPERTY(CloudStore *cloud_store READ getCloud_store WRITE setCloud_store NOTIFY cloud_storeChanged)
+    Q_PROPERTY(database::persistent::dbs::ps_general_t *general READ getGeneral WRITE setGeneral NOTIFY generalChanged)
+    Q_PROPERTY(database::persistent::dbs::ps_versions_t *database_versions READ getDatabase_versions WRITE setDatabase_versions)
+    Q_PROPERTY(Favorites *favorites READ getFavorites WRITE setFavorites NOTIFY favoritesChanged)
     Q_PROPERTY(UserPref *user_pref READ getUser_pref WRITE setUser_pref NOTIFY user_prefChanged)
+    Q_PROPERTY(DeviceStore *device_store READ getDevice_store WRITE setDevice_store NOTIFY device_storeChanged)
+    Q_PROPERTY(VersionStore *version_store READ getVersion_store WRITE setVersion_store)
+    Q_PROPERTY(EtsInfo *ets_info READ getEts_info WRITE setEts_info)
+    Q_PROPERTY(bool enableTemperatureOutdoor READ getEnableTemperatureOutdoor WRITE setEnableTemperatureOutdoor NOTIFY enableTemperatureOutdoorChanged)
+    Q_PROPERTY(bool enableTemperatureIndoor READ getEnableTemperatureIndoor WRITE setEnableTemperatureIndoor NOTIFY enableTemperatureIndoorChanged)
+    Q_PROPERTY(QString installationmaster READ getInstallationmaster WRITE setInstallationmaster NOTIFY installationmasterChanged)
+    Q_PROPERTY(QString installationdescription READ getInstallationdescription WRITE setInstallationdescription NOTIFY installationdescriptionChanged)
+    Q_PROPERTY(QString installationid READ getInstallationid WRITE setInstallationid NOTIFY installationidChanged)
+    Q_PROPERTY(QVariantMap etsimportconf READ getEtsimportconf WRITE setEtsimportconf NOTIFY etsimportconfChanged)
+    Q_PROPERTY(database::realtime::dbs::rt_astronomical_t *rt_astro READ getRt_astro WRITE setRt_astro NOTIFY rt_astroChanged)
 
 public:
+    enum ConfigFileName {
+        CONFIGFILE_NAME_USERPREF = 0,
+        CONFIGFILE_NAME_FAVORITES = 1,
+        CONFIGFILE_NAME_DEVICES = 2,
+        CONFIGFILE_NAME_BAOS_VERSION = 3,
+        CONFIGFILE_NAME_BAOS_ETSINFO = 4,
+        CONFIGFILE_NAME_ETSIMPORT = 5
+    };
+    Q_ENUM(ConfigFileName)
+
+    enum FavoriteMode {
+        FAVORITES_MODE_CLIENTASYNCH = 0,
+        FAVORITES_MODE_MASTERSYNCH = 1
+    };
+    Q_ENUM(FavoriteMode)
+
+    enum DatabaseCtrlMode {
+        DATABASE_CTRL_MODE_EXTERNAL = 0,
+        DATABASE_CTRL_MODE_STANDALONE = 1
+    };
+    Q_ENUM(DatabaseCtrlMode)
+
+    enum DatabaseManError {
+        DBMAN_ERROR_UNKNOWN = 1000,
+        DBMAN_ERROR_INCOMPATIBLE_DATABASE = 1001,
+        DBMAN_ERROR_INVALID_DATABASE_VERSION = 1002,
+        DBMAN_ERROR_BAOS_INDEX_ERROR = 1003,
+        DBMAN_ERROR_INVALID_VERSION_INFO = 1004,
+        DBMAN_ERROR_WRITE_FILE_FAILED = 1005,
+        DBMAN_ERROR_EXTERNAL_FILE_IMPORT_WITHOUT_DEVICE = 1006,
+        DBMAN_ERROR_EXTERNAL_FILE_IMPORT_NO_AUTH = 1007,
+        DBMAN_ERROR_IMPORT_INCOMPATIBLE_DATABASE_MAJ_VERSION = 1008,
+        DBMAN_ERROR_IMPORT_INCOMPATIBLE_DATABASE_MIN_VERSION = 1009,
+        DBMAN_ERROR_BAOS_INDEX_OUT_OF_RANGE = 1010,
+        DBMAN_ERROR_DB_FILE_SIGNING_ID_OUT_OF_RANGE = 1011,
+        DBMAN_ERROR_DB_FILE_SIGNING_ID_INVALID = 1012
+    };
+    Q_ENUM(DatabaseManError)
+
+    enum DatabaseBackupRestoreMsg {
+        DBMAN_BACKUP_STATUS_STARTED = 0,
+        DBMAN_BACKUP_STATUS_CREATE_DB_FAILED = 1,
+        DBMAN_BACKUP_STATUS_WRITE_FILE = 2,
+        DBMAN_BACKUP_STATUS_DONE = 3,
+        DBMAN_BACKUP_STATUS_AWAIT_CONSISTENCY_STARTED = 4,
+        DBMAN_BACKUP_STATUS_AWAIT_CONSISTENCY_DONE = 5,
+        DBMAN_IMPORT_STATUS_STARTED = 6,
+        DBMAN_IMPORT_STATUS_READ_FILE = 7,
+        DBMAN_IMPORT_STATUS_CREATING_DB = 8,
+        DBMAN_IMPORT_STATUS_BAOS_COMPATIBILITY_CHECK_FAILED = 9,
+        DBMAN_IMPORT_STATUS_BAOS_CORRUPT_VERSIONING = 10,
+        DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE = 11,
+        DBMAN_IMPORT_STATUS_BAOS_CORRUPT_SCHEDULER_SECTOR = 12,
+        DBMAN_IMPORT_STATUS_BAOS_CORRUPT_SCENARY_SECTOR = 13,
+        DBMAN_IMPORT_STATUS_BAOS_CORRUPT_ETSINFO_SECTOR = 14,
+        DBMAN_EXPORT_STATUS_DATABASE_SIZE_WARNING = 15,
+        DBMAN_EXPORT_STATUS_SCENARY_SIZE_WARNING = 16,
+        DBMAN_EXPORT_STATUS_SCHEDULERS_SIZE_WARNING = 17,
+        DBMAN_IMPORT_STATUS_DATABASE_COMPATIBILITY_CHECK_FAILED = 18,
+        DBMAN_IMPORT_STATUS_INCOMPATIBLE_SIGNING_ID = 19,
+        DBMAN_IMPORT_STATUS_AWAIT_CONSISTENCY_STARTED = 20,
+        DBMAN_IMPORT_STATUS_AWAIT_CONSISTENCY_DONE = 21,
+        DBMAN_IMPORT_STATUS_DONE = 22,
+        DBMAN_RESTORE_STATUS_STARTED = 23,
+        DBMAN_RESTORE_STATUS_DONE = 24
+    };
+    Q_ENUM(DatabaseBackupRestoreMsg)
+
+    // Created on first use, without a parent; GUI thread only, no lock.
     static DbMan *getInstance();
+    ~DbMan() override;
 
-    UserPref *getUser_pref() const;
+    // Registers every interface type, interface name, meta type and
+    // serializer converter of the program, once per process.
+    static void registerQmlTypes();
+
+    // Property accessors; a write assigns and signals only on a change.
+    CloudStore *getCloud_store() const { return cloud_store; }
+    void setCloud_store(CloudStore *value);
+    database::persistent::dbs::ps_general_t *getGeneral() const { return general; }
+    void setGeneral(database::persistent::dbs::ps_general_t *value);
+    database::persistent::dbs::ps_versions_t *getDatabase_versions() const { return database_versions; }
+    void setDatabase_versions(database::persistent::dbs::ps_versions_t *value);
+    Favorites *getFavorites() const { return favorites; }
+    void setFavorites(Favorites *value);
+    UserPref *getUser_pref() const { return user_pref; }
     void setUser_pref(UserPref *value);
+    DeviceStore *getDevice_store() const { return device_store; }
+    void setDevice_store(DeviceStore *value);
+    VersionStore *getVersion_store() const { return version_store; }
+    void setVersion_store(VersionStore *value);
+    EtsInfo *getEts_info() const { return ets_info; }
+    void setEts_info(EtsInfo *value);
+    bool getEnableTemperatureOutdoor() const { return enableTemperatureOutdoor; }
+    void setEnableTemperatureOutdoor(bool value);
+    bool getEnableTemperatureIndoor() const { return enableTemperatureIndoor; }
+    void setEnableTemperatureIndoor(bool value);
+    QString getInstallationmaster() const { return installationmaster; }
+    void setInstallationmaster(const QString &value);
+    QString getInstallationdescription() const { return installationdescription; }
+    void setInstallationdescription(const QString &value);
+    QString getInstallationid() const { return installationid; }
+    void setInstallationid(const QString &value);
+    QVariantMap getEtsimportconf() const { return etsimportconf; }
+    void setEtsimportconf(const QVariantMap &value);
+    database::realtime::dbs::rt_astronomical_t *getRt_astro() const { return rt_astro; }
+    void setRt_astro(database::realtime::dbs::rt_astronomical_t *value);
 
-    // The theme singleton, set by the application core at start-up.
+    // The ETS import rules of the current panel ("rules" of "etsimport.json").
+    QList<EtsImportRule *> getEtsImportRules() const;
+    static QVariantMap getDefaultEtsImportConf();
+
+    // Folders written by the application core at start-up. The configuration
+    // folder ends with "/"; the per-panel folder is it followed by the
+    // project index (digits only; any other index names no folder).
+    QString dataRootPath;
+    QString configRootPath;
+    QString configFolderPath;
+    QString databaseLibVersion;
+    QString projectIndex = QStringLiteral("0");
+    // The theme singleton, set by the application core once it exists.
     Theme *theme = nullptr;
+
+    // Configuration files: {folder, file path} of an index (two empty texts
+    // for an index outside the table or a folder that cannot be named).
+    QStringList getConfigFolderPath(int index);
+    void readConfigFile(int index);
+    void writeConfigFile(int index);
+    // The file's JSON object, or an empty object (logged) when it is
+    // missing, unreadable, not JSON or not an object.
+    QJsonObject readJsonFile(const QString &path);
+    // Writes the text as UTF-8 through QSaveFile; on failure emits dbError
+    // with DBMAN_ERROR_WRITE_FILE_FAILED and returns false.
+    bool writeJsonFile(const QString &text, const QString &path);
+    // A file handed in from outside, copied into the import and export
+    // folder under a free name; the incoming path when the copy fails.
+    QString copyExternalFile(const QString &file);
+    // Deletes the "*.json" files of a folder but "comunication.json".
+    void deleteConfigFiles(const QString &folder);
+    // 1006 without a selected device, 1007 without administrator rights.
+    bool checkExternalImportAllowed();
+    // True only for a non-empty hash equal to the non-empty hash of data:
+    // an empty stored hash never matches anything.
+    static bool matchesStringHash(const QString &data, const QString &hash);
+
+    // The queued, unique wiring to NetMan.
+    void connectNetMan();
+    void disconnectNetMan();
+    void reconnectNetMan();
+    bool isNetManConnected() const { return netManConnected; }
+    // Set while the panel database checks its consistency, and for 1000 ms
+    // after it reports the end.
+    bool isConsistencyInRun() const { return consistencyInRun; }
+
+    // The persistent data of the panel database; in KNX BAOS mode without
+    // "schedulers" and "scenary". Empty without a database.
+    QJsonObject getPanelPersistentData() const;
 
 signals:
     void user_prefChanged(UserPref *value);
+    void cloud_storeChanged(CloudStore *value);
+    void generalChanged(database::persistent::dbs::ps_general_t *value);
+    void favoritesChanged(Favorites *value);
+    void removeFavorite(QString key);
+    void device_storeChanged(DeviceStore *value);
+    void editing_modeChanged(bool value);
+    void rt_astroChanged(database::realtime::dbs::rt_astronomical_t *value);
+    void enableTemperatureOutdoorChanged(bool value);
+    void enableTemperatureIndoorChanged(bool value);
+    void dbShowLoadingScreen();
+    void dbHideLoadingScreen();
+    void dbRequestGetItem(QString key);
+    void dbRequestSetDb(QJsonObject json);
+    void dbRequestReloadGui();
+    void dbRequestSetStorage(QString prefix, QJsonObject json);
+    void dbUpdateGuifunctionKeyList(QStringList keys);
+    void dbError(QString error_description, int error_code);
+    void uiDeleteElement(QString key);
+    void uiUpdatePageStack();
+    void uiUpdateElement(QString key);
+    void uiReplaceElement(database::persistent::objects::ps_object_element_t *existing,
+                          database::persistent::objects::ps_object_element_t *replace);
+    void dbRequestGetRtUsers();
+    void dbRequestSetRtUserEnabled(QString key, bool enabled);
+    void dbRequestSetRtUserDescription(QString key, QString description);
+    void dbRequestDeleteRtUser(QString key);
+    void timeoutDeleteRtUser();
+    void dbRequestSetInstallationDescription(QString description);
+    void installationmasterChanged(QString value);
+    void installationidChanged(QString value);
+    void installationdescriptionChanged(QString value);
+    void dbRequestSetEnableCloud(bool enable);
+    void dbRequestSetCloudApiToken(QString token);
+    void etsimportconfChanged(QVariantMap conf);
+    void backupRestoreStatusChanged(int statusEnum);
+    void dbRequestGetInstallationId();
+    void dbRequestGetInstallationDescription();
+    void dbRequestGetRtAstronomical();
+    void dbRequestSetPresenceSimulation(QJsonObject _json);
+    void dbRequestGetRtPresenceSimulation();
+    void dbRequestGetPresenceSimulationData();
+    void dbRequestPresenceSimulationDataSetAction(uint _day, uint _hour, uint _min, QString _key_item,
+                                                  QString _value_item);
+    void dbRequestPresenceSimulationDataDeleteAction(uint _day, uint _hour, uint _min, QString _key_item);
+    void dbRequestPresenceSimulationDataDeleteHour(uint _day, uint _hour);
+    void dbRequestPresenceSimulationDataDeleteDay(uint _day);
+    void dbRequestPresenceSimulationDataDelete();
+    void requestCheckPluginsPageVisibility();
+    void presenceSimulationSynchLastActions(QStringList list);
+    void presenceSimulationSynchNextActions(QStringList list);
+    void rtSystemDateTimeChanged(QDateTime rt_sys_datetime);
+    void startEtsImportwithFile(QString import_file);
+    void languageChangeReceived(QString lang);
+    void processMigration(bool migration_running, QString migration_type, QString version_from,
+                          QString version_to, int migration_error);
+    void dbRequestPauseConnection();
+    void dbRequestResumeConnection();
+    void dbMsg(QString text, QString description, int level);
+    void systemMsg(int level, int error_code, QString error_description);
+
+public slots:
+    void onSystemMsg(int level, int error_code, QString error_description);
+    void onHideLoadingScreen();
+    void onShowLoadingScreen();
+    void readConfig();
+    // Relinks everything to NetMan's panel database, holding NetMan's mutex.
+    void createDatabase();
+    void createCloudStore();
+    void createVersions();
+    void createGeneral();
+    void createRtAstro(QJsonObject conf);
+    // Unbinds from the panel database; the configuration objects stay.
+    void resetDatabase();
+    void destroyCloudStore();
+    void destroyVersions();
+    void destroyGeneral();
+    void destroyRtAstro();
+    void readVersion();
+    void writeVersion();
+    void readUserPref();
+    void readFavorites();
+    void writeFavorites();
+    void writeConfig();
+    void writeUserPref();
+    void readEtsInfo();
+    void writeEtsInfo();
+    void readEtsImport();
+    void writeEtsImport();
+    void readDevices();
+    void writeDevices();
+    void updateDb();
+    void resetDb();
+    // Sends the settings to the panel and deletes them (the caller gives
+    // them up); the manager's own records are never deleted here.
+    void updateGeneral(database::persistent::dbs::ps_general_t *_gen);
+    database::persistent::dbs::ps_general_t *createGeneralFrom(database::persistent::dbs::ps_general_t *_gen);
+    void requestGetAstronomical();
+    void requestGetRtPresenceSimulation();
+    void requestGetPresenceSimulationData();
+    void requestPresenceSimulationDataSetAction(uint _day, uint _hour, uint _min, QString _key_item,
+                                                QString _value_item);
+    void requestPresenceSimulationDataDeleteAction(uint _day, uint _hour, uint _min, QString _key_item);
+    void requestPresenceSimulationDataDeleteHour(uint _day, uint _hour);
+    void requestPresenceSimulationDataDeleteDay(uint _day);
+    void requestPresenceSimulationDataDelete();
+    void onProcessPageStackChanged();
+    void onProcessRtUsersChanged(QJsonObject json);
+    void onProcessRtUserChanged(QString key, QJsonObject json);
+    void onProcessRtInstallationChanged(QJsonObject json);
+    void onProcessRtInstallationIdChanged(QString value);
+    void onProcessRtInstallationDescriptionChanged(QString value);
+    void onProcessRtInstallationMasterChanged(QString value);
+    void onProcessGeneralChanged();
+    void onProcessRtAstronomicalChanged(QJsonObject json);
+    void onProcessPresenceSimulationError(int code, QString msg);
+    void onProcessRtSystemDateTime(QDateTime datetime);
+    void onImportExternalEts(QString file);
+    void onLanguageChangedReceived(QString lang);
+    void onMigrationStarted(QString type, QString version_from, QString version_to);
+    void onMigrationFinished(QString type, QString version_from, QString version_to, int error);
+
+private slots:
+    void onTimeoutDeleteRtUser();
+    void onTimeoutWaitConsistency();
+    void onPersistentConsistencyInRun(bool _status);
+
+public:
+    Q_INVOKABLE bool netManagergetConnected() const;
+    Q_INVOKABLE QString getPersistentDbToFileName() const;
+    Q_INVOKABLE QString getPersistentDbToFilePath() const;
+    Q_INVOKABLE void deletePointer(QObject *ptr);
+    Q_INVOKABLE bool isFavorite(QString key) const;
+    Q_INVOKABLE void requestRtUsers();
+    Q_INVOKABLE void requestSetRtUserEnabled(QString key, bool enabled);
+    Q_INVOKABLE void requestSetRtUserDescription(QString key, QString description);
+    Q_INVOKABLE void requestDeleteRtUser(QString key);
+    Q_INVOKABLE void requestSetInstallationDescription(QString description);
+    Q_INVOKABLE void requestGetInstallationId();
+    Q_INVOKABLE void requestGetInstallationDescription();
+    Q_INVOKABLE QDateTime dateTimeAddSeconds(int seconds, QDateTime iso_datetime) const;
+    Q_INVOKABLE QString getLocalizedEtsImportRuleType(int type) const;
+    Q_INVOKABLE QString urlToPath(QUrl url) const;
+    Q_INVOKABLE QUrl pathToUrl(QString path) const;
+    Q_INVOKABLE bool fileExists(QString path) const;
+    Q_INVOKABLE bool dirExists(QString path) const;
+    Q_INVOKABLE bool isUrlPathValid(QUrl url) const;
+    Q_INVOKABLE QString getFilesDir(QString filepath) const;
+    Q_INVOKABLE bool deleteFile(QString path) const;
+    Q_INVOKABLE QString getLocalizedSystemPrefix() const;
+    Q_INVOKABLE QString getLocalizedWeekday(int day) const;
+    Q_INVOKABLE void requestGetRtSystemDateTime();
+    Q_INVOKABLE QString rgb_convertTodbformat(QString rgb) const;
+    Q_INVOKABLE QString rgb_convertFromdbformat_to_HexString(QString rgb) const;
+    Q_INVOKABLE QStringList rgb_convertFromdbformat_to_DecList(QString rgb) const;
+    Q_INVOKABLE QString rgbw_convertTodbformat(QString rgbw) const;
+    Q_INVOKABLE QStringList rgbw_convertFromdbformat_to_DecList(QString rgbw) const;
+    // Flag words: the bits of flag set or cleared; whether every bit of
+    // flag is set (a zero flag counts as set).
+    Q_INVOKABLE static int setFlag(int field, int flag, bool value);
+    Q_INVOKABLE static bool getFlag(int field, int flag);
+    // Base64 of the UTF-8 form of the SHA-1 digest of data read as UTF-8 up
+    // to its first zero byte: the form the panel stores PINs in.
+    Q_INVOKABLE static QString createStringHash(QString data);
+    // 0; -1000 no origin folder, -1001 no target folder, -1002 no copy folder.
+    Q_INVOKABLE static int copyDir(QString origin_path, QString target_path, QStringList fileFilter);
+    Q_INVOKABLE static int copyDir(QString origin_path, QString target_path);
+    Q_INVOKABLE static QStringList findFiles(QString filename, QString root_directory_path);
 
 private:
     explicit DbMan(QObject *parent = nullptr);
 
+    // The configuration object of an index as JSON; false when there is none.
+    bool serializeConfig(int index, QJsonObject *json, QString *error) const;
+    // Reads one file: the object, or an empty object with `malformed` set
+    // when the file is present but not a JSON object.
+    QJsonObject readConfigJson(const QString &path, bool *malformed);
+    void applyConfig(int index, const QJsonObject &json, bool *malformed);
+    void useDefaults(int index);
+    // Puts a configuration object in place of the present one, with its
+    // change signal; the replaced one is released when the manager made it.
+    void replaceConfigObject(int index, QObject *object);
+    void replaceEtsImportRules(const QList<EtsImportRule *> &rules);
+    // Releases a replaced configuration object when the manager made it.
+    void releaseOwned(QObject *previous);
+    void linkDeviceStore(DeviceStore *previous);
+    bool demoMode() const;
+    QString perPanelFolder() const;
+    QString configFolder() const;
+
+    QPointer<CloudStore> cloud_store;
+    QPointer<database::persistent::dbs::ps_general_t> general;
+    QPointer<database::realtime::dbs::rt_astronomical_t> rt_astro;
+    QPointer<database::persistent::dbs::ps_versions_t> database_versions;
+    QPointer<Favorites> favorites;
     QPointer<UserPref> user_pref;
+    QPointer<DeviceStore> device_store;
+    QPointer<VersionStore> version_store;
+    QPointer<EtsInfo> ets_info;
+    QString installationmaster;
+    QString installationid;
+    QString installationdescription;
+    bool enableTemperatureOutdoor = false;
+    bool enableTemperatureIndoor = false;
+    QVariantMap etsimportconf;
+    QList<QPointer<EtsImportRule>> etsImportRules;
+
+    jsonserializer::JsonSerializer *serializer = nullptr;
+    const QStringList configFileNames;
+    bool netManConnected = false;
+    QTimer *timerDeleteRtUser = nullptr;
+    QTimer *timerWaitConsistency = nullptr;
+    bool consistencyInRun = false;
+    // Files that could not be read, with the JSON of the defaults that
+    // stand in for them; written only once the object differs.
+    QHash<QString, QJsonObject> malformedFiles;
 };
