@@ -3,7 +3,7 @@
 // object, loaded into a new database. Nothing may crash; a refused load
 // changes nothing; what the library holds after a load must load again
 // without errors to the same content, and a second load of the same input
-// must change nothing.
+// must change nothing and count the same errors as the first.
 #include "classlogs.h"
 #include "database_t.h"
 #include "migration/migration_t.h"
@@ -81,11 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 fail("a refused load changed the data");
         } else {
             const QJsonObject loaded = partJson(*db, realtime);
-            // The error count may differ: an unknown field of a new nested
-            // record is not counted, of an existing one it is.
             int again = 0;
             if (!loadPart(*db, realtime, json, again) || partJson(*db, realtime) != loaded)
                 fail("a second load of the same input changed the data");
+            if (again != errors)
+                fail("a second load of the same input counted other errors");
 
             const auto fresh = makeDatabase();
             int reloadErrors = 0;

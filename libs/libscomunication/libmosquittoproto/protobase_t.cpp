@@ -13,6 +13,8 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <mosquitto.h>
+
 #include <exception>
 
 namespace comunication {
@@ -78,7 +80,15 @@ const ResultText resultTexts[] = {
      ") Disconnection internal error (maby broker is down or wrong port) "},
 };
 
+// Queued calls and QVariants carry the QoS of the slots by name.
+void registerTypes()
+{
+    qRegisterMetaType<utility::qos_t>();
+}
+
 } // namespace
+
+Q_CONSTRUCTOR_FUNCTION(registerTypes)
 
 protobase_t::protobase_t(utility::service_t service, QString const &versionApp,
                          QString const &path, QString const &clientId, bool encoding)
@@ -189,11 +199,14 @@ int protobase_t::connect(QString const &, bool async)
             LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Init comunication"));
             setupFailed = init_comunication();
         }
+        m_attemptPending = true;
         if (m_tlsResult != 0 || !m_client) {
             LOG_ASYNCH(LOG_LEVEL_ERROR,
                        QStringLiteral("TLS set-up failed, not connecting without TLS to ") + host()
                            + QLatin1Char(':') + QString::number(port()));
-            return m_tlsResult != 0 ? m_tlsResult : 1;
+            const int rc = m_tlsResult != 0 ? m_tlsResult : 1;
+            failAttempt(rc);
+            return rc;
         }
         LOG_ASYNCH(LOG_LEVEL_VERBOSE, QStringLiteral("Try to connect: ") + host() + QLatin1Char(':')
                                           + QString::number(port()) + QStringLiteral(" with id: ")
@@ -203,9 +216,21 @@ int protobase_t::connect(QString const &, bool async)
         if (async) {
             rc = m_client->connect_async(host(), port(), keepalive);
         } else {
+            m_waitingConnect = true;
+            m_waitLoss = MOSQ_ERR_SUCCESS;
             rc = m_client->connect_sync(host(), port(), keepalive);
-            logResult(rc, true);
+            m_waitingConnect = false;
+            if (rc == MOSQ_ERR_CONN_PENDING && m_waitLoss != MOSQ_ERR_SUCCESS)
+                rc = m_waitLoss;
+            if (rc == MOSQ_ERR_CONN_PENDING)
+                LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("No answer yet from the broker ")
+                                                  + host() + QLatin1Char(':')
+                                                  + QString::number(port()));
         }
+        // A broker's answer has been reported already; anything else that
+        // is no success ends the attempt here.
+        if (rc != MOSQ_ERR_SUCCESS && rc != MOSQ_ERR_CONN_PENDING)
+            failAttempt(rc);
         return setupFailed ? (rc | 1) : rc;
     } catch (const std::exception &e) {
         LOG_ASYNCH(LOG_LEVEL_FATAL, QStringLiteral("Handling exception ") + exceptionText(e));
@@ -319,6 +344,8 @@ int protobase_t::disconnection(bool _sendLastWill)
 {
     try {
         LOG_ASYNCH(LOG_LEVEL_VERBOSE, QStringLiteral("Try to disconnect"));
+        // An attempt given up by the caller is not reported as failed.
+        m_attemptPending = false;
         if (!m_client)
             return -1;
         if (!_sendLastWill)
@@ -378,6 +405,14 @@ void protobase_t::logResult(int rc, bool connection)
                    + QLatin1Char(':') + QString::number(port()));
 }
 
+void protobase_t::failAttempt(int rc)
+{
+    if (!m_attemptPending)
+        return;
+    on_connect(rc);
+    on_connect_with_flags(rc, 0);
+}
+
 void protobase_t::on_connect(int rc)
 {
     onConnect(rc);
@@ -385,6 +420,7 @@ void protobase_t::on_connect(int rc)
 
 void protobase_t::on_connect_with_flags(int rc, int flags)
 {
+    m_attemptPending = false;
     try {
         logResult(rc, true);
     } catch (const std::exception &e) {
@@ -398,6 +434,13 @@ void protobase_t::on_connect_with_flags(int rc, int flags)
 
 void protobase_t::on_disconnect(int rc)
 {
+    // Lost before the broker answered: the attempt failed. A waiting
+    // connect() reports it with the code it returns.
+    const int loss = rc != MOSQ_ERR_SUCCESS ? rc : MOSQ_ERR_CONN_LOST;
+    if (m_waitingConnect)
+        m_waitLoss = loss;
+    else
+        failAttempt(loss);
     try {
         logResult(rc, false);
         m_messages->reset();

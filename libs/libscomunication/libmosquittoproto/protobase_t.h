@@ -41,6 +41,12 @@ class mosquittoqt;
 //
 // Unlike a plain client, a TLS set-up error (CA file missing or not a PEM
 // certificate) makes connect() refuse, instead of connecting without TLS.
+//
+// A waiting connect() ends in exactly one onBrokerConnection, with the code
+// it returns: the broker's answer or the failure (refused set-up, broker not
+// reached, connection lost). An asynchronous one ends in one as well when it
+// fails at once (with its returned code), is answered, or loses its
+// connection before the answer.
 class RELAYWIRE_EXPORT protobase_t : public QObject
 {
     Q_OBJECT
@@ -166,9 +172,19 @@ private:
     void construct(utility::service_t const &service, QString const &versionApp,
                    QString const &clientId, bool encoding);
     void logResult(int rc, bool connection);
+    // Ends the pending connection attempt with a failure, reported as a
+    // broker's answer; nothing when no attempt is pending.
+    void failAttempt(int rc);
     QString installationId() const;
     QString host() const;
     int port() const;
+
+    // A connect() whose outcome has not been reported yet; whether a
+    // waiting connect() is running (it reports its own result) and what
+    // ended its connection meanwhile (0: nothing).
+    bool m_attemptPending = false;
+    bool m_waitingConnect = false;
+    int m_waitLoss = 0;
 };
 
 } // namespace comunication

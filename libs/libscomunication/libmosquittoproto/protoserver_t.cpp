@@ -105,7 +105,6 @@ protoserver_t::~protoserver_t()
 void protoserver_t::setUp(bool defaultMaster)
 {
     try {
-        qRegisterMetaType<utility::qos_t>("comunication::utility::qos_t");
         LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Init protocol for server "));
         m_defaultMaster = defaultMaster;
         const QString installation = m_settings->getMqtt()->getGlobal()->getInstallation_id();

@@ -114,5 +114,3 @@ private:
 };
 
 } // namespace comunication
-
-Q_DECLARE_METATYPE(comunication::utility::qos_t)

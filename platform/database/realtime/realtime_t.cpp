@@ -141,9 +141,14 @@ bool realtime_t::applyValue(const QStringList &path, const QJsonValue &value,
         const QJsonValue fresh =
             utility::object_tree_t::jsonWith(QJsonObject(), path.mid(2), value, &ok);
         QString retryError;
-        if (ok && table->apply(path.mid(1, 1), fresh, &changed, &retryError)
-                      == objects::rt_record_t::ApplyOk)
-            status = objects::rt_record_t::ApplyOk;
+        const objects::rt_record_t::ApplyStatus retry =
+            ok ? table->apply(path.mid(1, 1), fresh, &changed, &retryError)
+               : objects::rt_record_t::ApplyNotExist;
+        // A value the new record cannot take is refused as such.
+        if (retry == objects::rt_record_t::ApplyOk || retry == objects::rt_record_t::ApplyBadValue) {
+            status = retry;
+            error = retryError;
+        }
     }
     switch (status) {
     case objects::rt_record_t::ApplyOk:

@@ -53,6 +53,23 @@ void countUnknown(const QObject *node, const QMetaProperty &property, const QJso
         result.fail(QStringLiteral("%1 has no field '%2'").arg(classOf(node), field));
 }
 
+// Counts each record (at `paths` below `where`) that names none of its
+// fields; true when there is one, and the value is refused.
+bool refuseFieldless(const QString &where, const QStringList &paths, apply_result_t &result)
+{
+    for (const QString &path : paths)
+        result.fail(QStringLiteral("%1: no known field")
+                        .arg(path.isEmpty() ? where : where + QLatin1Char('/') + path));
+    return !paths.isEmpty();
+}
+
+bool fieldless(const QObject *node, const QMetaProperty &property, const QJsonValue &value,
+               apply_result_t &result)
+{
+    return refuseFieldless(classOf(node) + QLatin1Char('.') + QLatin1String(property.name()),
+                           record_codec_t::fieldlessRecordsOf(property, value), result);
+}
+
 } // namespace
 
 object_tree_t::kind_t object_tree_t::kindOf(const QMetaProperty &property)
@@ -215,6 +232,11 @@ bool object_tree_t::applyObject(QObject *node, const QJsonValue &value, apply_re
             ok = apply(node, {it.key()}, it.value(), result) && ok;
         return ok;
     }
+    // A record given none of its fields, itself or one it holds, is refused
+    // whole rather than partly applied.
+    if (refuseFieldless(classOf(node), record_codec_t::fieldlessRecords(node->metaObject(), json),
+                        result))
+        return false;
     QJsonObject plain;
     QStringList nested;
     for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
@@ -283,16 +305,15 @@ bool object_tree_t::applyMapPath(QObject *node, const QMetaProperty &property,
                            .arg(classOf(node), QLatin1String(property.name()), key));
         return false;
     }
-    // A field of an entry that is not there yet: an empty entry is made first.
-    if (!rewriteMap(node, property, key, QJsonObject(), result))
-        return false;
-    entry = mapEntry(node, property, key);
-    if (!entry) {
+    // A field of an entry that is not there yet: the entry is made with it.
+    bool ok = false;
+    const QJsonValue fresh = jsonWith(QJsonObject(), rest, value, &ok);
+    if (!ok || !fresh.isObject()) {
         result.fail(QStringLiteral("%1.%2 cannot hold '%3'")
                         .arg(classOf(node), QLatin1String(property.name()), key));
         return false;
     }
-    return apply(entry, rest, value, result);
+    return rewriteMap(node, property, key, fresh, result);
 }
 
 bool object_tree_t::setMap(QObject *node, const QMetaProperty &property, const QJsonValue &value,
@@ -316,6 +337,8 @@ bool object_tree_t::setMap(QObject *node, const QMetaProperty &property, const Q
             ok = apply(it.value().value<QObject *>(), {}, json.value(it.key()), result) && ok;
         return ok;
     }
+    if (fieldless(node, property, json, result))
+        return false;
     countUnknown(node, property, json, result);
     const QJsonValue before = propertyJson(node, property);
     QString error;
@@ -341,7 +364,10 @@ bool object_tree_t::rewriteMap(QObject *node, const QMetaProperty &property, con
     if (value.isNull() || value.isUndefined()) {
         json.remove(key);
     } else {
-        countUnknown(node, property, QJsonObject{{key, value}}, result);
+        const QJsonObject entry{{key, value}};
+        if (fieldless(node, property, entry, result))
+            return false;
+        countUnknown(node, property, entry, result);
         json.insert(key, value);
     }
     QString error;
@@ -375,6 +401,8 @@ bool object_tree_t::setPlain(QObject *node, const QMetaProperty &property, const
     }
     if (next == current)
         return true;
+    if (fieldless(node, property, next, result))
+        return false;
     countUnknown(node, property, next, result);
     QString error;
     if (!record_codec_t::read(QJsonObject{{name, next}}, node, &error)) {

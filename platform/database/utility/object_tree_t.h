@@ -29,7 +29,8 @@ namespace utility {
 // - null at a map entry removes it; null or an object at a map replaces the
 //   whole map;
 // - a value at a plain property (or inside it) writes the property.
-// Failures are counted in the result and never change what they concern.
+// A record given none of its fields (at any depth) is refused. Failures are
+// counted in the result and never change what they concern.
 // Objects deriving from table_t apply paths below them themselves.
 class object_tree_t
 {

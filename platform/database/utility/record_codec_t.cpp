@@ -738,26 +738,25 @@ struct Path
     }
 };
 
-void unknownInRecord(const QMetaObject *meta, const QJsonObject &json, const Path &path,
-                     QStringList *out);
-
-void unknownIn(const Field &field, const QJsonValue &value, const Path &path, QStringList *out)
+// Calls `visit` for each record in a field's value (a record, or the
+// entries of a map or list of records), with its path.
+template<class Visit>
+void eachRecordIn(const Field &field, const QJsonValue &value, const Path &path, Visit visit)
 {
     switch (field.kind) {
     case Kind::Record:
         if (value.isObject())
-            unknownInRecord(field.meta, value.toObject(), path, out);
+            visit(field.meta, value.toObject(), path);
         return;
     case Kind::RecordMap: {
         if (!value.isObject())
             return;
         const QJsonObject entries = value.toObject();
         for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
-            const QJsonValue entry = it.value();
-            if (!entry.isObject())
+            if (!it.value().isObject())
                 continue;
             const QString key = it.key();
-            unknownInRecord(field.meta, entry.toObject(), Path{&path, &key, -1}, out);
+            visit(field.meta, it.value().toObject(), Path{&path, &key, -1});
         }
         return;
     }
@@ -767,8 +766,7 @@ void unknownIn(const Field &field, const QJsonValue &value, const Path &path, QS
         const QJsonArray entries = value.toArray();
         for (int i = 0; i < entries.size(); ++i) {
             if (entries.at(i).isObject())
-                unknownInRecord(field.meta, entries.at(i).toObject(), Path{&path, nullptr, i},
-                                out);
+                visit(field.meta, entries.at(i).toObject(), Path{&path, nullptr, i});
         }
         return;
     }
@@ -776,10 +774,11 @@ void unknownIn(const Field &field, const QJsonValue &value, const Path &path, QS
     }
 }
 
-void unknownInRecord(const QMetaObject *meta, const QJsonObject &json, const Path &path,
-                     QStringList *out)
+// Calls `visit` for the records that the known fields of a record hold;
+// returns how many keys of `json` name a field.
+template<class Visit>
+int eachNestedRecord(const Plan &plan, const QJsonObject &json, const Path &path, Visit visit)
 {
-    const Plan &plan = planOf(meta);
     int known = 0;
     for (int i = 0; i < plan.fields.size(); ++i) {
         const Field &field = plan.fields.at(i);
@@ -787,10 +786,18 @@ void unknownInRecord(const QMetaObject *meta, const QJsonObject &json, const Pat
         if (it == json.constEnd() || plan.byKey.value(field.key) != i)
             continue;
         ++known;
-        if (field.kind == Kind::Record || field.kind == Kind::RecordMap
-            || field.kind == Kind::RecordList)
-            unknownIn(field, *it, Path{&path, &field.key, -1}, out);
+        eachRecordIn(field, *it, Path{&path, &field.key, -1}, visit);
     }
+    return known;
+}
+
+void unknownInRecord(const QMetaObject *meta, const QJsonObject &json, const Path &path,
+                     QStringList *out)
+{
+    const Plan &plan = planOf(meta);
+    const int known = eachNestedRecord(
+        plan, json, path, [out](const QMetaObject *inner, const QJsonObject &record,
+                                const Path &at) { unknownInRecord(inner, record, at, out); });
     if (known == json.size())
         return;
     const QString prefix = path.text();
@@ -798,6 +805,30 @@ void unknownInRecord(const QMetaObject *meta, const QJsonObject &json, const Pat
         if (!plan.byKey.contains(it.key()))
             out->append(prefix + it.key());
     }
+}
+
+void fieldlessInRecord(const QMetaObject *meta, const QJsonObject &json, const Path &path,
+                       QStringList *out)
+{
+    const Plan &plan = planOf(meta);
+    const int known = eachNestedRecord(
+        plan, json, path, [out](const QMetaObject *inner, const QJsonObject &record,
+                                const Path &at) { fieldlessInRecord(inner, record, at, out); });
+    if (known > 0 || plan.fields.isEmpty())
+        return;
+    const QString at = path.text();
+    out->append(at.isEmpty() ? at : at.chopped(1));
+}
+
+// The field a property of its class stands for.
+Field fieldOf(const QMetaProperty &property)
+{
+    const Plan &plan = planOf(property.enclosingMetaObject());
+    const auto index = plan.byKey.constFind(QString::fromLatin1(property.name()));
+    return index != plan.byKey.constEnd()
+            && plan.fields.at(*index).property.propertyIndex() == property.propertyIndex()
+        ? plan.fields.at(*index)
+        : describe(property);
 }
 
 } // namespace
@@ -919,16 +950,33 @@ void record_codec_t::unknownFieldsOf(const QMetaProperty &property, const QJsonV
 {
     if (!property.isValid() || !property.enclosingMetaObject())
         return;
-    const Plan &plan = planOf(property.enclosingMetaObject());
-    const auto index = plan.byKey.constFind(QString::fromLatin1(property.name()));
-    const Field field = index != plan.byKey.constEnd()
-            && plan.fields.at(*index).property.propertyIndex() == property.propertyIndex()
-        ? plan.fields.at(*index)
-        : describe(property);
     QStringList found;
-    unknownIn(field, value, Path{nullptr, nullptr, -1}, &found);
+    eachRecordIn(fieldOf(property), value, Path{nullptr, nullptr, -1},
+                 [&found](const QMetaObject *meta, const QJsonObject &record, const Path &at) {
+                     unknownInRecord(meta, record, at, &found);
+                 });
     for (const QString &path : qAsConst(found))
         out->append(prefix + path);
+}
+
+QStringList record_codec_t::fieldlessRecords(const QMetaObject *meta, const QJsonObject &json)
+{
+    QStringList found;
+    fieldlessInRecord(meta, json, Path{nullptr, nullptr, -1}, &found);
+    return found;
+}
+
+QStringList record_codec_t::fieldlessRecordsOf(const QMetaProperty &property,
+                                               const QJsonValue &value)
+{
+    QStringList found;
+    if (!property.isValid() || !property.enclosingMetaObject())
+        return found;
+    eachRecordIn(fieldOf(property), value, Path{nullptr, nullptr, -1},
+                 [&found](const QMetaObject *meta, const QJsonObject &record, const Path &at) {
+                     fieldlessInRecord(meta, record, at, &found);
+                 });
+    return found;
 }
 
 } // namespace utility

@@ -50,6 +50,14 @@ public:
 
     // True when `name` is a stored field of the class (objectName is none).
     static bool hasField(const QMetaObject *meta, const QString &name);
+    // The records in `json`, at any depth, that name none of their fields
+    // (a class without fields never counts), as paths below the object (""
+    // for the object itself, "crons/1"): such a record is refused rather
+    // than read as defaults.
+    static QStringList fieldlessRecords(const QMetaObject *meta, const QJsonObject &json);
+    // The same for the records of a field given as `value`, as paths below
+    // the field ("" for a record, "5" for an entry of a map or list).
+    static QStringList fieldlessRecordsOf(const QMetaProperty &property, const QJsonValue &value);
     // The keys of `json`, at any depth, that name no stored field of the
     // class or of the record classes its fields hold, as paths below the
     // object ("crons/1/colour"), each after `prefix`.

@@ -25,7 +25,9 @@ namespace utility {
 // stays the same and only its fields change; a record that leaves the map is
 // handed to deleteLater, so a reader on another thread that still holds it
 // is not left with a dangling pointer at once. Records are only ever made
-// from JSON, never taken from callers. The caller holds the table's lock.
+// from JSON, never taken from callers; JSON that names no field of a record
+// (or of one it holds) is refused like JSON that cannot be read. The caller
+// holds the table's lock.
 template<class T>
 class record_map_t : public record_map_base_t
 {
@@ -192,6 +194,16 @@ private:
         T *fresh = m_factory(given, &error);
         if (!fresh) {
             result.fail(QStringLiteral("%1/%2: %3").arg(m_name, key, error));
+            return false;
+        }
+        // A record (or one it holds) that names none of its fields is
+        // refused, not taken as a record of defaults.
+        const QStringList fieldless = record_codec_t::fieldlessRecords(fresh->metaObject(), given);
+        if (!fieldless.isEmpty()) {
+            delete fresh;
+            for (const QString &path : fieldless)
+                result.fail(QStringLiteral("%1/%2: no known field")
+                                .arg(m_name, path.isEmpty() ? key : key + QLatin1Char('/') + path));
             return false;
         }
         // Fields the record does not have, at any depth, are counted; the

@@ -192,20 +192,20 @@ void tst_protobase_t::connectionRefused_data()
     QTest::addColumn<int>("target");
     QTest::addColumn<bool>("async");
     QTest::addColumn<int>("result");
-    QTest::addColumn<int>("answer"); // -1: no answer from a broker
+    QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("text");
     const QString refused = QStringLiteral("(5) Connection Refused: not authorised ");
+    const QString down =
+        QStringLiteral("(14) Connection internal error (maby broker is down or wrong port) 127.0.0.1:");
     QTest::newRow("wrong password") << int(BrokerWrongPassword) << true << 0 << 5 << refused;
     QTest::newRow("wrong password, waiting") << int(BrokerWrongPassword) << false << 5 << 5 << refused;
     QTest::newRow("no credentials") << int(BrokerNoCredentials) << true << 0 << 5 << refused;
-    QTest::newRow("closed port")
-        << int(ClosedPort) << true << 14 << -1
-        << QStringLiteral("Try to connect: 127.0.0.1:");
-    QTest::newRow("closed port, waiting")
-        << int(ClosedPort) << false << 14 << -1
-        << QStringLiteral("(14) Connection internal error (maby broker is down or wrong port) 127.0.0.1:");
+    QTest::newRow("closed port") << int(ClosedPort) << true << 14 << 14 << down;
+    QTest::newRow("closed port, waiting") << int(ClosedPort) << false << 14 << 14 << down;
 }
 
+// Every attempt that fails, refused by the broker or never reaching it,
+// ends in exactly one connection signal with the code of the failure.
 void tst_protobase_t::connectionRefused()
 {
     QFETCH(int, target);
@@ -226,16 +226,17 @@ void tst_protobase_t::connectionRefused()
     }
     Endpoint ep = endpoint(s, QStringLiteral("refused-%1").arg(target));
     QSignalSpy connected(ep.get(), &protobase_t::onBrokerConnection);
+    QSignalSpy roleConnect(ep.get(), &TestEndpoint::connectSeen);
     QCOMPARE(ep->connect(QString(), async), result);
-    if (answer >= 0) {
-        QTRY_VERIFY(!connected.isEmpty());
-        QCOMPARE(argInt(connected, 0, 0), answer);
-    } else {
-        QTest::qWait(200);
-        QVERIFY(connected.isEmpty());
-    }
+    QTRY_VERIFY(!connected.isEmpty());
+    QTest::qWait(300);
+    QCOMPARE(connected.count(), 1);
+    QCOMPARE(argInt(connected, 0, 0), answer);
+    QCOMPARE(roleConnect.count(), 1);
+    QCOMPARE(argInt(roleConnect, 0, 0), answer);
     QVERIFY(!ep->connected());
     QTRY_VERIFY(logText().contains(text));
+    QCOMPARE(logText().count(text), 1);
 }
 
 void tst_protobase_t::keepaliveFloor_data()
@@ -297,12 +298,28 @@ void tst_protobase_t::tlsSetupErrorRefuses()
     s.insert("security", sec);
     Endpoint ep = endpoint(s, QStringLiteral("tls-refused"));
     QSignalSpy connected(ep.get(), &protobase_t::onBrokerConnection);
+    // An attempt refused at once ends in one signal with its code; a
+    // handshake that fails later leaves no broker's answer to report.
     const int first = ep->connect();
     if (refusedAtOnce)
         QVERIFY(first != 0);
-    QVERIFY(ep->connect(QString(), false) != 0);
     QTest::qWait(300);
-    QVERIFY(connected.isEmpty() || argInt(connected, 0, 0) != 0);
+    const int seen = connected.count();
+    QVERIFY(seen <= 1);
+    if (first != 0)
+        QCOMPARE(seen, 1);
+    if (seen == 1) {
+        QVERIFY(argInt(connected, 0, 0) != 0);
+        if (first != 0)
+            QCOMPARE(argInt(connected, 0, 0), first);
+    }
+    // A waiting attempt always ends in exactly one signal with its code.
+    const int second = ep->connect(QString(), false);
+    QVERIFY(second != 0);
+    QTRY_COMPARE(connected.count(), seen + 1);
+    QTest::qWait(300);
+    QCOMPARE(connected.count(), seen + 1);
+    QCOMPARE(argInt(connected, seen, 0), second);
     QVERIFY(!ep->connected());
     QVERIFY(logText().contains(text));
 }

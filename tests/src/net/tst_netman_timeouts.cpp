@@ -94,7 +94,7 @@ void tst_netman_timeouts::failureEndsInTimeout_data()
     QTest::addColumn<int>("timeoutMs");
 
     QTest::newRow("wrong password") << QStringLiteral("password") << QList<int>{1, 0, 4, 3} << 15000;
-    QTest::newRow("unreachable broker") << QStringLiteral("unreachable") << QList<int>{1, 0, 4} << 15000;
+    QTest::newRow("unreachable broker") << QStringLiteral("unreachable") << QList<int>{1, 0, 4, 3} << 15000;
     QTest::newRow("panel lost") << QStringLiteral("panel") << QList<int>{1, 0, 4, 5, 6, 5} << 15000;
     QTest::newRow("broker lost") << QStringLiteral("broker") << QList<int>{1, 0, 4, 5, 3} << 15000;
     QTest::newRow("no data for the interface") << QStringLiteral("data") << QList<int>{1, 0, 4, 5} << 10000;

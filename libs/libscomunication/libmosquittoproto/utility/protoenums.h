@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMetaType>
+
 namespace comunication {
 namespace utility {
 
@@ -13,3 +15,6 @@ enum state_req_t : int { STATE_REQUESTED = 1, STATE_ACKNOWLEDGED = 2, STATE_UNSU
 
 } // namespace utility
 } // namespace comunication
+
+// Registered at run time once, by the library (protobase_t.cpp).
+Q_DECLARE_METATYPE(comunication::utility::qos_t)

@@ -2,6 +2,7 @@
 
 #include "JsonSerializer.h"
 #include "classlogs.h"
+#include "utility/object_tree_t.h"
 #include "utility/record_codec_t.h"
 #include "utility/serializer.h"
 
@@ -303,32 +304,6 @@ bool coveredBy(const QJsonObject &json, const QJsonObject &current)
     return true;
 }
 
-// `json` with `value` at the path inside it (null removes the member);
-// missing objects on the way are made. Objects only.
-QJsonValue jsonWith(const QJsonValue &json, const QStringList &path, const QJsonValue &value,
-                    bool *ok)
-{
-    if (path.isEmpty()) {
-        *ok = true;
-        return value;
-    }
-    if (!json.isObject() && !json.isNull() && !json.isUndefined()) {
-        *ok = false;
-        return json;
-    }
-    QJsonObject object = json.toObject();
-    const QString &head = path.first();
-    if (path.size() == 1 && value.isNull()) {
-        object.remove(head);
-        *ok = true;
-        return object;
-    }
-    const QJsonValue child = jsonWith(object.value(head), path.mid(1), value, ok);
-    if (*ok)
-        object.insert(head, child);
-    return object;
-}
-
 // ---- the walk ---------------------------------------------------------------
 
 struct Entry
@@ -367,7 +342,8 @@ public:
                 // a path into a field holding a JSON object
                 bool ok = false;
                 const QJsonValue next =
-                    jsonWith(propertyJson(node, field), path.mid(i + 1), value, &ok);
+                    utility::object_tree_t::jsonWith(propertyJson(node, field), path.mid(i + 1),
+                                                     value, &ok);
                 if (!ok)
                     return fail(rt_record_t::ApplyBadPath,
                                 QStringLiteral("%1: '%2' has no fields").arg(pathText(at), segment));
@@ -458,6 +434,10 @@ private:
         if (!value.isObject())
             return fail(rt_record_t::ApplyBadValue,
                         QStringLiteral("%1: expected an object").arg(pathText(at)));
+        const QString fieldless = fieldlessError(
+            utility::record_codec_t::fieldlessRecords(node->metaObject(), value.toObject()), at);
+        if (!fieldless.isEmpty())
+            return fail(rt_record_t::ApplyBadValue, fieldless);
         const QJsonObject before = record->toJson();
         const QJsonObject next = mergedInto(node, value.toObject(), before, false);
         if (coveredBy(next, before))
@@ -493,6 +473,10 @@ private:
         QJsonValue next = value;
         if (next.isNull())
             next = field.kind == Kind::RecordList ? QJsonValue(QJsonArray()) : QJsonValue(QJsonObject());
+        const QString fieldless =
+            fieldlessError(utility::record_codec_t::fieldlessRecordsOf(field.property, next), at);
+        if (!fieldless.isEmpty())
+            return fail(rt_record_t::ApplyBadValue, fieldless);
         const QJsonValue before = propertyJson(node, field);
         QString message;
         if (!record->fromJson(QJsonObject{{field.name(), next}}, &message))
@@ -552,6 +536,12 @@ private:
         }
         if (!value.isObject())
             return fail(rt_record_t::ApplyBadValue, QStringLiteral("%1: expected an object").arg(where));
+        const QString fieldless = fieldlessError(
+            utility::record_codec_t::fieldlessRecords(child ? child->metaObject() : field.meta,
+                                                      value.toObject()),
+            at);
+        if (!fieldless.isEmpty())
+            return fail(rt_record_t::ApplyBadValue, fieldless);
         QString message;
         if (child) {
             utility::record_t *record = recordOf(child);
@@ -588,6 +578,18 @@ private:
             removeEntry(entry.holder, entry.field, entry.key);
             changed.append(entry.at.join(QLatin1Char('/')));
         }
+    }
+
+    // The error of a value holding records that name none of their fields
+    // (paths below `at`); empty when there are none.
+    static QString fieldlessError(const QStringList &paths, const QStringList &at)
+    {
+        if (paths.isEmpty())
+            return QString();
+        QStringList where = at;
+        if (!paths.first().isEmpty())
+            where += paths.first().split(QLatin1Char('/'));
+        return pathText(where) + QLatin1String(": no known field");
     }
 
     static QString joinError(const QStringList &at, const QString &message)

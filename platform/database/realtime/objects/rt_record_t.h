@@ -69,7 +69,7 @@ public:
     //   updated in place with the given content). A new map entry is made
     //   from the object; null removes an entry; null clears a whole map or
     //   list; a field takes its JSON value, and a path into a field holding
-    //   a JSON object sets (null: removes) the member there.
+    //   JSON sets the object member (null: removes it) or array item there.
     // changed: receives what changed, as paths below this record: the path
     //   itself for a field or a map entry; for a record or a whole map, the
     //   changed fields, map entries and list items below it. A class with
@@ -79,7 +79,9 @@ public:
     // Missing intermediate entries are an ApplyNotExist, unless the holder's
     // class creates them (Q_CLASSINFO "rt_create_missing"); an entry whose
     // class has Q_CLASSINFO "rt_prune_empty" is removed when a removal
-    // leaves its default map empty. On any failure nothing changes.
+    // leaves its default map empty. A value with a record (at any depth)
+    // that names none of its fields is an ApplyBadValue. On any failure
+    // nothing changes.
     ApplyStatus apply(const QStringList &path, const QJsonValue &value,
                       QStringList *changed = nullptr, QString *error = nullptr);
 

@@ -293,6 +293,11 @@ void tst_database_files::badInput_data()
     QTest::newRow("unknown keys")
         << QByteArray(R"({"bogus": 1, "items": {"objects_list": {"4": {"name": "a", "colour": "red"}}}})")
         << true << 2 << QStringList{QStringLiteral("4")} << QStringLiteral("unknown field 'colour'");
+    QTest::newRow("record of unknown fields only")
+        << QByteArray(R"({"items": {"objects_list": {"1": {"colour": "red", "n": {}}, "3": {"name": "ok"},
+                                                     "5": {}}}})")
+        << true << 2 << QStringList{QStringLiteral("1"), QStringLiteral("3")}
+        << QStringLiteral("objects_list/5: no known field");
     QTest::newRow("unknown element type")
         << QByteArray(R"({"items": {}, "elements": {"objects_list": {"1": {"type": 99}, "2": {"type": 0}}}})")
         << true << 1 << QStringList() << QStringLiteral("unknown element type 99");

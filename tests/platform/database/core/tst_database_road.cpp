@@ -130,6 +130,8 @@ private slots:
     void offlineAnswersItself();
     void refusedRequests_data();
     void refusedRequests();
+    void refusedStatuses_data();
+    void refusedStatuses();
     void wholeDatabaseMatchesHash();
     void rollbackTakesBackUnsentRequest();
 };
@@ -410,6 +412,125 @@ void tst_database_road::refusedRequests()
     QCOMPARE(refused.count(), 1);
     QCOMPARE(updated.count(), 0);
     QCOMPARE(client->getPersistent()->getJdata(), before);
+}
+
+void tst_database_road::refusedStatuses_data()
+{
+    QTest::addColumn<QJsonObject>("status");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("errors"); // error signals of the part
+    QTest::addColumn<QString>("at");  // where an accepted status lands
+    QTest::addColumn<QJsonValue>("value");
+
+    const auto status = [](const char *topic, const QJsonValue &payload) {
+        return QJsonObject{{"topic", QLatin1String(topic)}, {"payload", payload}};
+    };
+    const QJsonObject unknownOnly{{"n", QJsonObject()}, {"colour", "red"}};
+    const QJsonValue none;
+
+    // Realtime records, updated in place by their panel.
+    QTest::newRow("realtime: unknown fields only")
+        << status("status/DB/realtime/items/1", unknownOnly) << true << 1 << QString() << none;
+    QTest::newRow("realtime: empty object")
+        << status("status/DB/realtime/items/1", QJsonObject()) << true << 1 << QString() << none;
+    QTest::newRow("realtime: unknown and known field")
+        << status("status/DB/realtime/items/1", QJsonObject{{"value", "1"}, {"colour", "red"}})
+        << false << 0 << QStringLiteral("items/objects_list/1") << QJsonValue(QJsonObject{{"value", "1"}});
+    QTest::newRow("realtime: wrong type")
+        << status("status/DB/realtime/items/1", QJsonObject{{"value", QJsonArray{1}}}) << true << 1
+        << QString() << none;
+    QTest::newRow("realtime: new record, unknown fields only")
+        << status("status/DB/realtime/items/objects_list/9", unknownOnly) << true << 1 << QString()
+        << none;
+    QTest::newRow("realtime: unknown field of a new record")
+        << status("status/DB/realtime/items/9/colour", "red") << true << 1 << QString() << none;
+    QTest::newRow("realtime: table, unknown fields only")
+        << status("status/DB/realtime/installation", QJsonObject{{"zz", 1}}) << true << 1 << QString()
+        << none;
+    QTest::newRow("realtime: table with a nested record of unknown fields only")
+        << status("status/DB/realtime/installation",
+                  QJsonObject{{"installation_id", "inst-2"},
+                              {"mqtt_devices", QJsonObject{{"u1", QJsonObject{{"zz", 1}}}}}})
+        << true << 1 << QString() << none;
+    QTest::newRow("realtime: new mqtt user, unknown fields only")
+        << status("status/DB/realtime/installation/mqtt_devices/u2", unknownOnly) << true << 1
+        << QString() << none;
+
+    // Persistent records are replaced whole: the same refusals.
+    QTest::newRow("persistent: unknown fields only")
+        << status("status/DB/persistent/items/objects_list/1", unknownOnly) << true << 1 << QString()
+        << none;
+    QTest::newRow("persistent: unknown fields only, by free key")
+        << status("status/DB/persistent/items/1", unknownOnly) << true << 1 << QString() << none;
+    QTest::newRow("persistent: empty object")
+        << status("status/DB/persistent/users/objects_list/99", QJsonObject()) << true << 1
+        << QString() << none;
+    QTest::newRow("persistent: unknown and known field")
+        << status("status/DB/persistent/items/objects_list/1",
+                  QJsonObject{{"name", "Desk"}, {"colour", "red"}})
+        << false << 1 << QStringLiteral("items/objects_list/1") << QJsonValue(QJsonObject{{"name", "Desk"}});
+    QTest::newRow("persistent: wrong type")
+        << status("status/DB/persistent/items/objects_list/1", QJsonObject{{"name", 5}}) << true << 1
+        << QString() << none;
+    QTest::newRow("persistent: element, unknown fields only")
+        << status("status/DB/persistent/elements/objects_list/5", QJsonObject{{"zz", true}}) << true
+        << 1 << QString() << none;
+    QTest::newRow("persistent: new bus, unknown fields only")
+        << status("status/DB/persistent/drivers/driver_knx/bus/3", unknownOnly) << true << 1
+        << QString() << none;
+}
+
+// A status whose record names none of its fields, or holds a value of a
+// wrong type, leaves the data as it was and is refused by the part's error
+// signal, with nothing announced as changed. Known fields next to unknown
+// ones are taken (persistent records count the unknown ones as an error).
+void tst_database_road::refusedStatuses()
+{
+    QFETCH(QJsonObject, status);
+    QFETCH(bool, refused);
+    QFETCH(int, errors);
+    QFETCH(QString, at);
+    QFETCH(QJsonValue, value);
+
+    const auto client = makeDatabase(service_t::client);
+    QVERIFY(client);
+    const QJsonObject before = client->getPersistent()->getJdata();
+    const QJsonObject realtimeBefore = client->getRealtime()->getJdata();
+    const bool realtime = status.value("topic").toString().contains(QLatin1String("/realtime/"));
+    QSignalSpy error(realtime ? static_cast<QObject *>(client->getRealtime())
+                              : static_cast<QObject *>(client->getPersistent()),
+                     realtime ? SIGNAL(onRealtimeObjectError(QJsonObject,QString))
+                              : SIGNAL(onPersistentObjectError(QJsonObject,QString)));
+    QSignalSpy persistentChanged(client->getPersistent()->getHandlerTopic(),
+                                 SIGNAL(onPersistentUpdatedSomething(QJsonObject)));
+    QSignalSpy realtimeChanged(client->getRealtime()->getHandlerTopic(),
+                               SIGNAL(onRealtimeUpdatedSomething(QJsonObject)));
+    QVERIFY(error.isValid() && persistentChanged.isValid() && realtimeChanged.isValid());
+
+    client->applyStatus(carried(status));
+    QCOMPARE(error.count(), errors);
+    for (const QList<QVariant> &arguments : qAsConst(error))
+        QVERIFY(!arguments.last().toString().isEmpty());
+    if (refused) {
+        QCOMPARE(persistentChanged.count() + realtimeChanged.count(), 0);
+        QCOMPARE(client->getPersistent()->getJdata(), before);
+        QCOMPARE(client->getRealtime()->getJdata(), realtimeBefore);
+        return;
+    }
+    QCOMPARE((realtime ? realtimeChanged : persistentChanged).count(), 1);
+    QCOMPARE((realtime ? persistentChanged : realtimeChanged).count(), 0);
+    QCOMPARE(realtime ? client->getPersistent()->getJdata() : client->getRealtime()->getJdata(),
+             realtime ? before : realtimeBefore);
+    bool found = false;
+    const QJsonObject record =
+        (realtime ? client->getRealtime() : static_cast<utility::part_t *>(client->getPersistent()))
+            ->valueAt(at.split(QLatin1Char('/')), &found)
+            .toObject();
+    QVERIFY(found);
+    QVERIFY(!record.contains(QStringLiteral("colour")));
+    const QJsonObject expected = value.toObject();
+    for (auto it = expected.constBegin(); it != expected.constEnd(); ++it)
+        QCOMPARE(record.value(it.key()), it.value());
 }
 
 // Offline work downloaded to a panel: the panel's answer is the whole

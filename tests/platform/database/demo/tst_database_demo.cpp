@@ -677,7 +677,6 @@ void tst_database_demo::unknownFieldsAreCounted_data()
     QTest::newRow("element") << QStringList{"elements", "objects_list", "101", "colour"};
     QTest::newRow("SMTP account") << QStringList{"notify", "smtp", "colour"};
     QTest::newRow("BAOS bus") << QStringList{"drivers", "driver_baos", "bus", "1", "colour"};
-    QTest::newRow("new BAOS bus") << QStringList{"drivers", "driver_baos", "bus", "2", "colour"};
     QTest::newRow("scheduler task")
         << QStringList{"schedulers", "objects_list", "1", "crons", "1", "colour"};
     QTest::newRow("sequence step")
@@ -803,10 +802,11 @@ void tst_database_demo::realtimeBadItemAmongMany()
 }
 
 // Nested records of a minimal file: the unknown field counts on every load.
+// (A new record given no field it knows is refused, see tst_database_files.)
 void tst_database_demo::unknownNestedFieldOfMinimalFile()
 {
     const QJsonObject json = parse(R"({"versions": {"database": "2.1.0"},
-        "drivers": {"knx_mode": "baos", "driver_baos": {"bus": {"1": {"bogus": 1}}}}})");
+        "drivers": {"knx_mode": "baos", "driver_baos": {"bus": {"1": {"enabled": false, "bogus": 1}}}}})");
     const auto db = makeDatabase();
     for (int round = 0; round < 2; ++round) {
         int errors = 0;
