@@ -1,9 +1,11 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
+import QtQuick.Controls 2.12
 import Core.Info 1.0
+import Core.Theme 1.0
 
-// Main window. It shows the product and its state until the runtime view
-// and the preferences stack are in place.
+// Main window: the runtime view, the preferences window once asked for, and
+// the message boxes of the application core.
 Window {
     id: appWindow
     objectName: "appWindow"
@@ -13,32 +15,46 @@ Window {
     title: Info.getAppInfoAppname() + " " + Info.getAppInfoVersion()
     color: "#1e2228"
 
+    property QtObject themeManager: ThemeMan
+
     signal readyGui()
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 12
-
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Info.getAppInfoAppname()
-            color: "#ffffff"
-            font.pixelSize: 36
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Version %1 (%2)").arg(Info.getAppInfoVersion()).arg(Info.getAppBuildInfo().join(", "))
-            color: "#c8ccd2"
-            font.pixelSize: 16
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Info.getAppInfoCopyright()
-            color: "#8a9099"
-            font.pixelSize: 13
-        }
+    Loader {
+        id: runtimeLoader
+        anchors.fill: parent
+        asynchronous: true
+        source: "qrc:/main/runtime.qml"
+        onLoaded: appWindow.readyGui()
     }
 
-    // Announced from the event loop, once the core has connected to it.
-    Component.onCompleted: Qt.callLater(readyGui)
+    Loader {
+        id: prefLoader
+        anchors.fill: parent
+        asynchronous: true
+        active: false
+        visible: false
+        source: "qrc:/main/pref.qml"
+        onLoaded: appcore.onPreferenceLoaded()
+    }
+
+    function loadPref() { prefLoader.active = true }
+    function hidePrefs() { prefLoader.visible = false }
+    function showSoftwareUpdateDisclaimer() {}
+    function logout() {}
+    function loginWithUser(userKey, temporary) {}
+    function tempLoginWithUser(userKey) {}
+    function showDeviceManagement() {}
+    function showPinLock(title, tag, callback, permission, auth, mode) {}
+
+    function modalBox(text, description, levelEnum, buttons, tag, nativeDlg, callback) {
+        boxComponent.createObject(appWindow.contentItem, {
+            "text": text, "description": description, "level": levelEnum,
+            "buttons": buttons, "tag": tag, "callback": callback
+        }).open()
+    }
+
+    Component {
+        id: boxComponent
+        MessageBox {}
+    }
 }

@@ -1,30 +1,165 @@
 #include "AppCore.h"
 
 #include "DbMan.h"
+#include "Device.h"
+#include "DeviceStore.h"
+#include "Diagnostics.h"
+#include "GuiIncubator.h"
 #include "Info.h"
 #include "TerminationSignals.h"
+#include "Theme.h"
+#include "UserPref.h"
 #include "WinUtils.h"
 #include "classlogs.h"
+#include "database_t.h"
+#include "persistent/definition/ps_knx_mode_t.h"
+#include "persistent/dbs/ps_drivers_t.h"
+#include "persistent/persistent_t.h"
+#include "persistent/ps_data_t.h"
 
 #include <QApplication>
 #include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMetaEnum>
+#include <QMouseEvent>
+#include <QOperatingSystemVersion>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlEngine>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QTouchEvent>
+#include <QTranslator>
 
+#include <cmath>
+#include <csignal>
 #include <cstdlib>
 
 using namespace utility::logs;
 
+// Resources of the static core library (outside any namespace, as the
+// macro requires).
+static void initCoreResources()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Q_INIT_RESOURCE(translations);
+    Q_INIT_RESOURCE(conf);
+}
+
+namespace {
+
+constexpr int ComponentWaitMs = 15000;
+constexpr int SaveWaitMs = 500;
+constexpr int SaveWaitRounds = 41;
+constexpr int ThreadWaitMs = 1000;
+constexpr int NetThreadWaitMs = 5000;
+constexpr float SlimDiagonalInches = 6.5f;
+
+} // namespace
+
+const char *const AppCore::componentUrls[AppCore::ComponentSlotCount] = {
+    "qrc:/controls/CPage.qml",
+    "qrc:/controls/CSwipeview.qml",
+    "qrc:/elements/templates/Rendering.qml",
+    "qrc:/elements/templates/Room.qml",
+    "qrc:/elements/custom_slider/Rendering_Detail.qml",
+    "qrc:/elements/dimmer/Rendering_Detail.qml",
+    "qrc:/elements/music/Rendering_Detail.qml",
+    "qrc:/elements/on_off/Rendering_Detail.qml",
+    "qrc:/elements/3state/Rendering_Detail.qml",
+    "qrc:/elements/rgb/Rendering_Detail.qml",
+    "qrc:/elements/scenario/Rendering_Detail.qml",
+    "qrc:/elements/shutter/Rendering_Detail.qml",
+    "qrc:/elements/shutter_percent/Rendering_Detail.qml",
+    "qrc:/elements/thermostat/Rendering_Detail.qml",
+    "qrc:/elements/shared/FanModeSelection.qml",
+    "qrc:/elements/shared/OpmSelection.qml",
+    "qrc:/elements/shared/SeasonSelection.qml",
+    "qrc:/elements/command_button/Rendering_Detail.qml",
+    "qrc:/elements/raffstore/Rendering_Detail.qml",
+    "qrc:/elements/presence_simulation/Rendering_Detail.qml",
+    "qrc:/elements/presence_simulation/Psi_Settings.qml",
+    "qrc:/elements/presence_simulation/Psi_Playback.qml",
+    "qrc:/elements/presence_simulation/Psi_Data.qml",
+    "qrc:/elements/presence_simulation/Psi_DataEdit.qml",
+    "qrc:/elements/thermo_logic/Rendering_Detail.qml",
+    "qrc:/elements/tunable_white/Rendering_Detail.qml",
+    "qrc:/scheduler/SCSchedulePanorama.qml",
+    "qrc:/scheduler/SCScheduleOverview.qml",
+    "qrc:/scheduler/SCScheduleDetail.qml",
+    "qrc:/scheduler/SCTaskDetail.qml",
+    "qrc:/sequence/SQOverview.qml",
+    "qrc:/sequence/SQActionlist.qml",
+};
+
+// Slots in the order their components are created.
+const int AppCore::componentCreationOrder[AppCore::ComponentSlotCount] = {
+    1, 0, 3, 2, 7, 8, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15,
+    16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+};
+
+// ---------------------------------------------------------------------------
+// Construction
+
 AppCore::AppCore(QObject *parent)
     : QObject(parent)
+    , notifyLevelNames({QStringLiteral("info"), QStringLiteral("warning"), QStringLiteral("alarm")})
 {
+    initCoreResources();
+    translator = new QTranslator(this);
+    etsImportSetDptModel = new PrefModel(this);
+    roomDeletionTimer = new QTimer(this);
+}
+
+AppCore::~AppCore() = default;
+
+void AppCore::registerQmlTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    DbMan::registerQmlTypes();
+    qmlRegisterType<AppCore>("Core.AppCore", 1, 0, "AppCore");
+    // PairMan ("Core.CoreDatabase" 1.0) is registered once that class exists.
 }
 
 QApplication *AppCore::application() const
 {
     return app;
 }
+
+DbMan *AppCore::databaseManager()
+{
+    return dbman ? dbman : DbMan::getInstance();
+}
+
+QString AppCore::enumName(const char *name, int value)
+{
+    const QMetaObject &mo = (qstrcmp(name, "NetManSync") == 0) ? staticMetaObject : NetMan::staticMetaObject;
+    const QMetaEnum e = mo.enumerator(mo.indexOfEnumerator(name));
+    const char *key = e.isValid() ? e.valueToKey(value) : nullptr;
+    return key ? QString::fromLatin1(key) : QString::number(value);
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
 
 int AppCore::exec(int &argc, char **argv)
 {
@@ -47,24 +182,75 @@ int AppCore::exec(int &argc, char **argv)
 
     WinUtils::start_instance_server(Info::getAppInfoAppname(), this);
 
+    app->installEventFilter(this);
+    // SIGTERM stands in for SIGBREAK on Linux.
     if (TerminationSignals *termination = TerminationSignals::install(this))
         connect(termination, &TerminationSignals::terminationRequested, this, &AppCore::onTerminationSignal);
     connect(app, &QCoreApplication::aboutToQuit, this, &AppCore::exitApp, Qt::QueuedConnection);
 
-    logObject = classlogs::createInstance();
-    logThread = new QThread();
-    logObject->moveToThread(logThread);
+    setUpLogging();
+
+    netman = NetMan::getInstance();
+    netThread = new QThread();
+    wireNetMan();
 
     Info *info = Info::getInstance();
     info->setIdeConfigMode(info->getAppIdeOnlyMode());
 
+    dbman = DbMan::getInstance();
+    DbMan::registerQmlTypes();
+    checkDeviceTypeOfBrand();
+    dbman->setParent(this);
+    setUpFolders();
+    wireDbMan();
+    dbman->readUserPref();
+    dbman->databaseLibVersion = ::database::database_t::getVersion();
+
+    netman->moveToThread(netThread);
+    startNetManager();
+
+    setAppGuiStatus(NetMan::APP_GUI_STATUS_UNINITIALIZED);
+
+    UserPref *pref = dbman->getUser_pref();
+    if (Info::getAppLogEnable() && pref) {
+        if (info->getIsBrandDevice()) {
+            pref->log_enabled = true;
+            logObject->setVerbosityFile(LOG_LEVEL_INFO);
+            logObject->setVerbosityStdout(LOG_LEVEL_FATAL);
+        }
+        enableLocalLog(pref->log_enabled, pref->log_level);
+    }
+
+    const float diagonal = writeDeviceInformation();
+
+    if (pref && !(Info::getAppAutostartEnable() && info->getIsBrandDevice()) && pref->autostart > 0) {
+        pref->autostart = UserPref::AUTOSTART_MODE_DISABLED;
+        dbman->writeUserPref();
+    }
+    if (!info->getIsBrandDevice())
+        checkSoftwareVersion(diagonal);
+
+    dbman->readDevices();
+    checkDefaultDevice();
+
+    // PairMan is created here when pairing is supported (never in this
+    // product); the class does not exist yet.
+    wireCloudAndDiscovery();
+
+    DeviceStore *devices = dbman->getDevice_store();
+    qInfo() << "Current device: " << (devices ? devices->getCurrentKey() : QString());
     qInfo() << "********** Start Application **********";
     qInfo() << "Data location set to: " << info->getDataRootFolder();
     qInfo() << "Configuration location set to: " << info->getConfigRootFolder();
 
     engine = new QQmlApplicationEngine();
+    incubator = new GuiIncubator();
+    engine->setIncubationController(incubator);
+    preloadComponents();
     engine->rootContext()->setContextProperty(QStringLiteral("appcore"), this);
     registerQmlTypes();
+    engine->rootContext()->setContextProperty(QStringLiteral("pairman"), pairman);
+    engine->rootContext()->setContextProperty(QStringLiteral("dbman"), dbman);
     engine->load(QUrl(QStringLiteral("qrc:/main/main.qml")));
     if (!engine->rootObjects().isEmpty()) {
         connect(engine->rootObjects().constFirst(), SIGNAL(readyGui()), this, SLOT(readyGui()),
@@ -73,38 +259,2112 @@ int AppCore::exec(int &argc, char **argv)
         qCritical() << "Main window could not be loaded";
     }
 
-    const int r = app->exec();
+    theme = Theme::getInstance();
+    dbman->theme = theme;
+    if (pref)
+        theme->setTheme(pref->theme);
+
+    QCoreApplication::processEvents();
+
+    if (pref && Info::getAppDevOpPin().isEmpty() && pref->dev_enabled) {
+        pref->dev_enabled = false;
+        pref->dev_cloud_url = QString();
+        dbman->writeUserPref();
+    }
+
+    roomDeletionTimer->setSingleShot(true);
+    connect(roomDeletionTimer, &QTimer::timeout, this, &AppCore::timeout_room_deletion, Qt::DirectConnection);
+
+    QTimer::singleShot(0, this, &AppCore::buildGui);
+
+    const int r = QApplication::exec();
     shutdown();
     return r;
 }
 
-void AppCore::registerQmlTypes()
+void AppCore::setUpLogging()
 {
-    DbMan::registerQmlTypes();
+    if (logObject)
+        return;
+    logObject = classlogs::createInstance();
+    logThread = new QThread();
+    logObject->moveToThread(logThread);
+    connect(logObject, &classlogs::statusMail, this, &AppCore::logSendMailStatus, Qt::QueuedConnection);
+    connect(this, &AppCore::logSendMail, logObject, &classlogs::sendMail, Qt::QueuedConnection);
+    connect(this, &AppCore::stopLogging, logObject, &classlogs::stopLogging, Qt::QueuedConnection);
+    connect(logThread, &QThread::started, this, &AppCore::logThreadStarted, Qt::QueuedConnection);
+    connect(logThread, &QThread::finished, this, &AppCore::logThreadStopped, Qt::QueuedConnection);
 }
+
+void AppCore::setUpFolders()
+{
+    DbMan *db = databaseManager();
+    Info *info = Info::getInstance();
+    db->dataRootPath = info->getDataRootFolder();
+    db->configRootPath = info->getConfigRootFolder();
+    db->configFolderPath = db->configRootPath + QStringLiteral("conf/");
+    const QString folder = QStringLiteral("%1conf").arg(db->configRootPath);
+    if (!QDir(folder).exists())
+        QDir().mkpath(folder);
+}
+
+void AppCore::wireNetMan()
+{
+    connect(netman, &NetMan::netManSystemMsg, this, &AppCore::onNetManSystemMsg, Qt::QueuedConnection);
+    connect(netThread, &QThread::started, this, &AppCore::netManagerStarted, Qt::QueuedConnection);
+    connect(netThread, &QThread::finished, this, &AppCore::netManagerStopped, Qt::QueuedConnection);
+    connect(this, &AppCore::net_initialize, netman, &NetMan::initialize, Qt::QueuedConnection);
+    connect(this, &AppCore::net_uninitialize, netman, [this] { netman->uninitialize(); }, Qt::QueuedConnection);
+    connect(this, &AppCore::net_reinitialize, netman, [this] { netman->reinitialize(); }, Qt::QueuedConnection);
+    connect(this, &AppCore::appGuiStatusChanged, netman, &NetMan::onStatusGuiChanged, Qt::QueuedConnection);
+    connect(this, &AppCore::net_shutdown, netman, [this] { netman->uninitialize(); },
+            Qt::BlockingQueuedConnection);
+    connect(netman, &NetMan::reloadDb, this, &AppCore::reloadDb, Qt::QueuedConnection);
+    connect(netman, &NetMan::netmanStatusChanged, this, &AppCore::onNetManagerStatusChanged, Qt::QueuedConnection);
+    connect(netman, &NetMan::connectStatusChanged, this, &AppCore::onNetConnectStatusChanged, Qt::QueuedConnection);
+    connect(netman, &NetMan::processOfflineProgPrompt, this, &AppCore::onProcessOfflineProgPrompt,
+            Qt::QueuedConnection);
+    connect(netman, &NetMan::processOfflineProgDownloadSuccess, this,
+            &AppCore::onProcessDownloadOfflineProgSuccess, Qt::QueuedConnection);
+    connect(this, &AppCore::requestDownloadOfflineProg, netman, &NetMan::onRequestDownloadOfflineProg,
+            Qt::QueuedConnection);
+    connect(this, &AppCore::requestWaitForDischargeOfflineProgData, netman,
+            &NetMan::onRequestWaitForDischargeOfflineProgData, Qt::QueuedConnection);
+    connect(netman, &NetMan::processOfflineProgDischargeSuccess, this,
+            &AppCore::onProcessOfflineProgDischargeSuccess, Qt::QueuedConnection);
+    connect(netman, &NetMan::processVersionCore, Info::getInstance(), &Info::onProcessVersionCore,
+            Qt::QueuedConnection);
+}
+
+void AppCore::wireDbMan()
+{
+    connect(dbman, &DbMan::systemMsg, this, &AppCore::onNetManSystemMsg, Qt::QueuedConnection);
+    connect(dbman, &DbMan::dbError, this, &AppCore::onDbError, Qt::QueuedConnection);
+    connect(dbman, &DbMan::dbMsg, this, &AppCore::onDbMsg, Qt::QueuedConnection);
+    connect(dbman, &DbMan::dbHideLoadingScreen, this, &AppCore::onDbHideLoadingscreen, Qt::DirectConnection);
+    connect(dbman, &DbMan::dbShowLoadingScreen, this, &AppCore::onDbShowLoadingscreen, Qt::DirectConnection);
+    // ItemStore's etsImportDone is wired here once the item store exists.
+    connect(dbman, &DbMan::requestCheckPluginsPageVisibility, this, &AppCore::checkPluginsPageVisibility,
+            Qt::DirectConnection);
+    connect(dbman, &DbMan::uiDeleteElement, this, &AppCore::onUiDeleteElement, Qt::DirectConnection);
+    connect(dbman, &DbMan::uiUpdatePageStack, this, &AppCore::onUiUpdatePageStack, Qt::DirectConnection);
+    connect(dbman, &DbMan::uiUpdateElement, this, &AppCore::onUiUpdateElement, Qt::DirectConnection);
+    connect(dbman, &DbMan::uiReplaceElement, this, &AppCore::onUiReplaceElement, Qt::DirectConnection);
+    connect(dbman, &DbMan::languageChangeReceived, this, &AppCore::checkLanguageChangeReceived);
+    connect(dbman, &DbMan::removeFavorite, this, &AppCore::onRemoveFavorite);
+    connect(netman, &NetMan::migrationStarted, dbman, &DbMan::onMigrationStarted, Qt::QueuedConnection);
+    connect(netman, &NetMan::migrationFinished, dbman, &DbMan::onMigrationFinished, Qt::QueuedConnection);
+}
+
+void AppCore::wireCloudAndDiscovery()
+{
+    // CloudMan (cloud thread) and NetBon (discovery thread) are created and
+    // wired here once those classes exist; until then no thread is started
+    // and the requests nbRequest*/pmRequestCloudToken reach no one.
+}
+
+float AppCore::writeDeviceInformation()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    const QOperatingSystemVersion os = QOperatingSystemVersion::current();
+    const QSizeF size = screen ? screen->physicalSize() : QSizeF();
+    const float wi = float(size.width() / 25.4);
+    const float hi = float(size.height() / 25.4);
+    const double d = std::sqrt(double(wi) * double(wi) + double(hi) * double(hi));
+    const float diagonal = std::isfinite(d) ? float(int(std::floor(d * 10)) / 10) : NAN;
+
+    const QString module = QStringLiteral("exec");
+    const QString source = QStringLiteral("zentra/appcore");
+    classlogs *logs = classlogs::getInstance();
+    logs->log_asynch(QStringLiteral("DEVICE INFOMRATION: OS: %1, CPU: %2, hostname: %3, kernel: %4")
+                         .arg(QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture(),
+                              QSysInfo::machineHostName(), QSysInfo::kernelVersion()),
+                     LOG_LEVEL_INFO, module, source, __LINE__);
+    logs->log_asynch(QStringLiteral("DEVICE INFOMRATION: OS name: %1, OS Version : %2.%3.%4, OS type: %5")
+                         .arg(os.name())
+                         .arg(os.majorVersion())
+                         .arg(os.minorVersion())
+                         .arg(os.microVersion())
+                         .arg(int(os.type())),
+                     LOG_LEVEL_INFO, module, source, __LINE__);
+    if (!screen)
+        return diagonal;
+    logs->log_asynch(
+        QStringLiteral("DEVICE INFOMRATION: display size(w:h): %1mm:%2mm - %3 inch, display resolution(w:h): "
+                       "%4:%5 , dpi: %6")
+            .arg(size.width(), 0, 'g', -1)
+            .arg(size.height(), 0, 'g', -1)
+            .arg(double(diagonal), 0, 'g', -1)
+            .arg(screen->size().width())
+            .arg(screen->size().height())
+            .arg(screen->physicalDotsPerInch(), 0, 'g', -1),
+        LOG_LEVEL_INFO, module, source, __LINE__);
+    logs->log_asynch(
+        QStringLiteral("DEVICE INFOMRATION: display name: %1, available resolution(w:h): %2:%3 , orientation: %4, "
+                       "model: %5, manufacturer: %6")
+            .arg(screen->name())
+            .arg(screen->availableSize().width())
+            .arg(screen->availableSize().height())
+            .arg(int(screen->orientation()))
+            .arg(screen->model(), screen->manufacturer()),
+        LOG_LEVEL_INFO, module, source, __LINE__);
+    return diagonal;
+}
+
+void AppCore::checkSoftwareVersion(float diagonal)
+{
+    UserPref *pref = dbman->getUser_pref();
+    if (!pref)
+        return;
+    const QString version = Info::getAppInfoVersion();
+    const QStringList last = pref->last_ver.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    if (last.size() > 2) {
+        const QStringList current = version.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+        if (current.size() > 2 && last.mid(0, 3) == current.mid(0, 3))
+            return;
+    } else if (pref->last_ver.isEmpty()) {
+        Info *info = Info::getInstance();
+        if (Info::getAppFeatureSlimDesign() && !info->getIsBrandClient()
+            && pref->elements_design == UserPref::ELEMENTS_DESIGN_MODE_AUTO && diagonal > 0
+            && diagonal <= SlimDiagonalInches) {
+            LOG_ASYNCH(LOG_LEVEL_INFO,
+                       QStringLiteral("Initializing local grid layout preference to SLIM, due to detected new "
+                                      "installation and screen size %1 inch is smaller than %2 inch")
+                           .arg(double(diagonal), 0, 'g', -1)
+                           .arg(double(SlimDiagonalInches), 0, 'g', -1));
+            pref->setElements_design(UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_SLIM);
+        }
+    }
+    LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Updated software version detected %1; updating version information "
+                                              "for last launch in user pref from %2 to %1.")
+                                   .arg(version, pref->last_ver));
+    pref->discl_update_export = false;
+    pref->last_ver = version;
+    dbman->writeUserPref();
+}
+
+void AppCore::checkDefaultDevice()
+{
+    Info *info = Info::getInstance();
+    UserPref *pref = dbman->getUser_pref();
+    DeviceStore *store = dbman->getDevice_store();
+    if (info->getIsBrandDevice()) {
+        qInfo() << "Skipping device selection check due runing on " << Info::getAppBrand() << " device";
+        return;
+    }
+    if (pref && pref->demo_mode) {
+        qInfo() << "Skipping device selection check due runing in DEMO mode ";
+        return;
+    }
+    if (!Info::getAppPairingSupported() || !store)
+        return;
+
+    const QString key = store->getDefault_device();
+    Device *device = store->getDevices().value(key);
+    if (!device) {
+        qWarning() << "Default device with key " << store->currentKey
+                   << " is invalid due instance is not existing, prompting for device selection";
+        store->currentKey = QString();
+        return;
+    }
+    if (!device->getPaired() && !device->getFlag(Device::DEVICE_FLAG_OFFLINE_PROG)) {
+        qWarning() << "Default device with key " << store->currentKey
+                   << " is invalid due not paired and not in offline prog mode, prompting for device selection";
+        store->currentKey = QString();
+    } else if (device->getFlag(Device::DEVICE_FLAG_LOCAL_MODE) && !device->getFlag(Device::DEVICE_FLAG_OFFLINE_PROG)
+               && device->getIpaddress().isEmpty() && device->getHostname().isEmpty()) {
+        qWarning() << "Default device with key " << store->currentKey
+                   << " is invalid due no IP address and no hostname set, prompting for device selection";
+        store->currentKey = QString();
+    } else {
+        store->currentKey = key;
+    }
+}
+
+void AppCore::checkDeviceTypeOfBrand()
+{
+    const int known = netman ? netman->isKnownDevice() : NetMan::getInstance()->isKnownDevice();
+    const bool product = known & NetMan::IS_KNOWN_DEVICE_PRODUCT;
+    const bool available = known & NetMan::IS_KNOWN_DEVICE_SERVER_AVAILABLE;
+    const bool enabled = known & NetMan::IS_KNOWN_DEVICE_SERVER_ENABLED;
+    const bool brandDevice = product && available && enabled;
+    Info *info = Info::getInstance();
+    info->setIsBrandDevice(brandDevice);
+    info->setIsBrandClient(brandDevice ? false : product && !(available && enabled));
+    qInfo().noquote() << "Check for device type of brand " + Info::getAppBrand() + ": "
+            + QStringLiteral("%1").arg(known, 8, 2, QLatin1Char('0'));
+}
+
+// ---------------------------------------------------------------------------
+// Shutdown and threads
 
 void AppCore::shutdown()
 {
+    // PairMan would be released here (deferred) once it exists.
+    for (int round = 0; round < SaveWaitRounds && netman && netman->isPersistentSavePending(); ++round)
+        QThread::msleep(SaveWaitMs);
+
+    for (QThread *thread : {netThread, cloudThread, netbonThread}) {
+        if (!thread)
+            continue;
+        thread->deleteLater();
+        thread->exit(0);
+        thread->wait(ThreadWaitMs);
+    }
+
     LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Graceful shutdown application"));
-    logObject->deleteLater();
-    logThread->exit(0);
-    logThread->wait(1000);
+    if (logObject) {
+        logObject->deleteLater();
+        logObject = nullptr;
+    }
+    if (logThread) {
+        logThread->exit(0);
+        logThread->wait(ThreadWaitMs);
+    }
+}
+
+void AppCore::startNetManager()
+{
+    if (!netThread || netThread->isRunning())
+        return;
+    LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Starting network manager..."));
+    netThread->start(QThread::InheritPriority);
+}
+
+void AppCore::stopNetManager()
+{
+    if (!netThread || !netThread->isRunning())
+        return;
+    LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Stopping network manager..."));
+    emit net_shutdown();
+    netThread->exit(0);
+    if (!netThread->wait(NetThreadWaitMs)) {
+        netThread->terminate();
+        netThread->wait();
+    }
 }
 
 void AppCore::exitApp()
 {
     LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Exiting application..."));
+    if (netbonThread)
+        netbonThread->exit(0);
+    stopNetManager();
+    stopLocalLog();
 }
 
 void AppCore::onTerminationSignal(int signum)
 {
+    if (signum != SIGINT && signum != SIGTERM)
+        return;
     qCritical().noquote() << QStringLiteral("Application forced closed by \"%1\"!")
                                  .arg(TerminationSignals::signalName(signum));
     QCoreApplication::quit();
+}
+
+void AppCore::netManagerStarted()
+{
+    LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Network manager started"));
+}
+
+void AppCore::netManagerStopped()
+{
+    LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Network manager stopped"));
+}
+
+void AppCore::cloudManagerStarted()
+{
+    LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Cloud manager started"));
+}
+
+void AppCore::cloudManagerStopped()
+{
+    LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Cloud manager stopped"));
+}
+
+void AppCore::netbonStarted()
+{
+    LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Network bonjour thread started"));
+}
+
+void AppCore::netbonStopped()
+{
+    LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Network bonjour thread stopped"));
+}
+
+// ---------------------------------------------------------------------------
+// Local logging
+
+void AppCore::enableLocalLog(bool enable, int level)
+{
+    if (!enable) {
+        stopLocalLog();
+        return;
+    }
+    setUpLogging();
+    Info *info = Info::getInstance();
+    logObject->setlogFolderName(QStringLiteral("%1log").arg(info->getDataRootFolder()));
+    logObject->setLogFileName(Info::getAppInfoLogFileName(), 5120, 5);
+
+    const QString osLine = QStringLiteral("OS: %1, CPU: %2, hostname: %3, kernel: %4")
+                               .arg(QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture(),
+                                    QSysInfo::machineHostName(), QSysInfo::kernelVersion());
+    const QString appLine = QStringLiteral("APP: %1").arg(Info::getAppInfoVersion());
+    logObject->setLogFileHeader(QStringLiteral("%1 %2\n%3\n").arg(Info::getAppInfoProduct(), osLine, appLine));
+
+    const QString host = Info::getAppLogSmtpServer();
+    const QString account = Info::getAppLogSmtpUser();
+    const QString password = Info::getAppLogSmtpPass();
+    const int port = Info::getAppLogSmtpPort();
+    if (!account.isEmpty() && !password.isEmpty() && !host.isEmpty() && port > 0)
+        logObject->setSmtpConfig(account, password, host, port, 30000);
+
+    QHash<QString, int> ignore;
+    ignore.insert(QStringLiteral("QGridLayoutEngine::addItem: Cell ("), 3);
+    logObject->setIgnoreMap(ignore);
+    logObject->initLogFile();
+    localLogSetLevel(level);
+
+    if (!logThread->isRunning())
+        logThread->start(QThread::InheritPriority);
+
+    qInfo() << "************* Start logging ***************";
+    qInfo() << "************* " << Info::getAppInfoAppname() << " V" << Info::getAppInfoVersion()
+            << "***************";
+}
+
+void AppCore::localLogSetLevel(int level)
+{
+    if (!logObject)
+        return;
+    const unsigned value = unsigned(qBound(int(LOG_LEVEL_FATAL), level, int(LOG_LEVEL_VERBOSE)));
+    logObject->setVerbosityFile(value);
+    logObject->setVerbosityStdout(consoleAttached ? value : 0u);
+    logObject->debugOutput = level > LOG_LEVEL_INFO;
+}
+
+void AppCore::stopLocalLog()
+{
+    if (!logThread || !logThread->isRunning())
+        return;
+    qInfo() << "Stop logging";
+    emit stopLogging();
+    logThread->exit(0);
+    if (!logThread->wait(ThreadWaitMs)) {
+        logThread->terminate();
+        logThread->wait();
+    }
+}
+
+void AppCore::clearLocalLog()
+{
+    if (!logObject)
+        return;
+    if (logObject->emptyLogFile())
+        LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Clearing actual logfile OK"));
+    else
+        LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("Clearing actual logfile failed"));
+    if (logObject->deleteRotationFiles())
+        LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Delete log rotation files OK"));
+    else
+        LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("Delete log rotation files failed"));
+}
+
+void AppCore::logThreadStarted()
+{
+    LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Log thread started"));
+}
+
+void AppCore::logThreadStopped()
+{
+    LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Log thread stopped"));
+}
+
+// ---------------------------------------------------------------------------
+// Log mail and diagnostics archive
+
+void AppCore::sendLocalLog()
+{
+    DbMan *db = databaseManager();
+    const QString application = QStringLiteral("Application: %1\nVersion: %2\nHostname: %3\nSystem: %4\nkernel: %5\nCPU: %6")
+                                    .arg(Info::getAppInfoAppname(), Info::getAppInfoVersion(),
+                                         QSysInfo::machineHostName(), QSysInfo::prettyProductName(),
+                                         QSysInfo::kernelVersion(), QSysInfo::currentCpuArchitecture());
+    const QString framework = QStringLiteral("Framework: \n- abi: %1\n- kernel: %2")
+                                  .arg(QSysInfo::buildAbi(), QSysInfo::kernelType());
+    const QString body = QStringLiteral("%1\n%2").arg(application, framework);
+
+    const bool demo = db->getUser_pref() && db->getUser_pref()->demo_mode;
+    const QString folder = demo ? db->configFolderPath : db->configFolderPath + getProjectIndex();
+
+    const QString to = Info::getAppLogSmtpTo();
+    const QString from = Info::getAppLogSmtpFrom();
+    if (to.isEmpty() || from.isEmpty()) {
+        dlgBox(tr("Send Logs failed!", "Preferences::App::Log::Popup::Title - Sending logs per mail failed"),
+               tr("Send logs failed, due to missing destination information",
+                  "Preferences::App::Log::Popup::Text - Sending logs per mail failed description"),
+               NetMan::MSG_LEVEL_NEUTRAL, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+        return;
+    }
+
+    // The mail carries masked copies; they live until its status arrives.
+    auto attachments = std::make_unique<QTemporaryDir>();
+    QStringList files;
+    if (attachments->isValid())
+        files = Diagnostics::maskedCopies(Diagnostics::jsonFiles(folder), attachments->path());
+    else
+        LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("Log mail: no temporary folder, sending without attachments"));
+    mailAttachments = std::move(attachments);
+
+    emit logSendMail(QStringLiteral("%1 log").arg(Info::getAppInfoAppname()), body, files, to, from);
+    showLoadingScreen();
+}
+
+void AppCore::logSendMailStatus(QString status)
+{
+    if (status == QLatin1String("Message sent")) {
+        qInfo() << "Log mail sent successfully";
+        dlgBox(tr("Logs sent successfully!", "Preferences::App::Log::Popup::Title - Sending logs per mail succeed"),
+               QString(), NetMan::MSG_LEVEL_NEUTRAL, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+    } else {
+        qCritical().noquote() << "Sending log mail failed: " + status;
+        dlgBox(tr("Send Logs failed!", "Preferences::App::Log::Popup::Title - Sending logs per mail failed"), status,
+               NetMan::MSG_LEVEL_NEUTRAL, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+    }
+    mailAttachments.reset();
+    hideLoadingScreen();
+}
+
+void AppCore::shareLocalLog()
+{
+    showLoadingScreen();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 500);
+    const QString failedTitle =
+        tr("Share logs failed!", "Preferences::App::Log::Popup::Title - Share diagnostics files failed");
+    LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Diagnostics: collecting data "));
+
+    Info *info = Info::getInstance();
+    const QString logFolder = QStringLiteral("%1log/").arg(info->getDataRootFolder());
+    const QString configFolder = QStringLiteral("%1conf/").arg(info->getConfigRootFolder());
+
+    QTemporaryDir work;
+    if (!work.isValid()) {
+        LOG_ASYNCH(LOG_LEVEL_ERROR, QStringLiteral("Diagnostics: collecting data failed, not possible to create "
+                                                   "temporary directory"));
+        dlgBox(failedTitle,
+               tr("Not possible to create temporary folder for collecting data",
+                  "Preferences::App::Log::Popup::Text - Share diagnostics file failed due not possible to create "
+                  "temporaray folder for collecting data"),
+               NetMan::MSG_LEVEL_ERROR, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+        hideLoadingScreen();
+        return;
+    }
+    const QString archivePath = QStringLiteral("%1/%2").arg(work.path(), Diagnostics::archiveName());
+
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 500);
+    Diagnostics::collect(logFolder, configFolder, work.path());
+
+    if (Info::getAppKnxBaosMode() && info->getAppIdeOnlyMode()) {
+        const QStringList homes = QStandardPaths::standardLocations(QStandardPaths::HomeLocation);
+        const QStringList versions{QStringLiteral("ETS5"), QStringLiteral("ETS6")};
+        for (const QString &ets : versions) {
+            if (homes.isEmpty()) {
+                LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("Diagnostics: Copy: Copy %1 logs failed, due to standard "
+                                                             "user path not found").arg(ets));
+                continue;
+            }
+            const QString source = QStringLiteral("%1/AppData/Local/KNX/%2/Log").arg(homes.first(), ets);
+            if (QDir(source).exists())
+                DbMan::copyDir(source, QStringLiteral("%1/%2").arg(work.path(), ets));
+        }
+    }
+
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 500);
+    const int result = Diagnostics::zipFolder(work.path(), archivePath);
+    if (result == 0) {
+        LOG_ASYNCH(LOG_LEVEL_INFO,
+                   QStringLiteral("Diagnsotics: Diagnsotic data zipped successfully into \u201d%1\u201d").arg(archivePath));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 500);
+        shareFile(archivePath, QString());
+    } else {
+        LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Diagnsotics: Zipping diagnsotic data into \u201d%1\u201d failed "
+                                                  "(error: %2)").arg(archivePath).arg(result));
+        dlgBox(failedTitle,
+               tr("Create ZIP-file failed, error code: %1",
+                  "Preferences::App::Log::Popup::Text - Share diagnostics file failed with error").arg(result),
+               NetMan::MSG_LEVEL_ERROR, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+    }
+    hideLoadingScreen();
+}
+
+void AppCore::shareFile(QString file, QString mimetype)
+{
+    Q_UNUSED(mimetype)
+    const QString title = tr("Share file", "Preferences::Dialog::Title - Share file window title");
+    const QString failed = tr("Failed to save file!", "Preferences::Label::Popup::Title - Failed to save file");
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString name = QFileInfo(file).fileName();
+    const QString target = fileDialog(FILE_DIALOG_MODE_SAVE_FILE, title, QStringLiteral("*.zip"), name,
+                                      QStringLiteral("%1/%2").arg(desktop, name), {QStringLiteral("*.zip")},
+                                      QString(), desktop);
+    if (target.isEmpty())
+        return;
+    QFile::remove(target);
+    if (!QFile::copy(file, target)) {
+        dlgBox(failed, QStringLiteral("\u201d%1\u201d --> \u201d%2\u201d").arg(file, target), NetMan::MSG_LEVEL_ERROR,
+               MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+    }
+}
+
+// The documents' file dialog (Part of the main window) comes later; until
+// then the platform dialog answers.
+QString AppCore::fileDialog(int mode, QString title, QString suffix, QString default_name, QString folder,
+                            QStringList filters, QString tag, QString dir)
+{
+    Q_UNUSED(default_name)
+    const QString filter = filters.isEmpty() ? suffix : filters.join(QLatin1Char(' '));
+    QString chosen;
+    switch (mode) {
+    case FILE_DIALOG_MODE_SAVE_FILE:
+        chosen = QFileDialog::getSaveFileName(nullptr, title, folder, filter);
+        break;
+    case FILE_DIALOG_MODE_OPEN_FOLDER:
+        chosen = QFileDialog::getExistingDirectory(nullptr, title, dir);
+        break;
+    default:
+        chosen = QFileDialog::getOpenFileName(nullptr, title, dir.isEmpty() ? folder : dir, filter);
+        break;
+    }
+    if (!chosen.isEmpty())
+        emit mainFileDialogAccepted(tag, chosen);
+    return chosen;
+}
+
+void AppCore::onFileDialogSelected(QString file)
+{
+    if (!file.isEmpty())
+        emit mainFileDialogAccepted(fileDialogTag, file);
+}
+
+// ---------------------------------------------------------------------------
+// Translations
+
+void AppCore::setLanguage()
+{
+    QString lang = QStringLiteral("auto");
+    Info *info = Info::getInstance();
+    UserPref *pref = databaseManager()->getUser_pref();
+    if (!info->getIsBrandDevice() && !info->getIsBrandClient() && pref)
+        lang = pref->language;
+    if (lang == QLatin1String("auto") || lang.isEmpty()) {
+        lang = QLocale::system().name();
+        qInfo().noquote() << "Language auto: detected language " + lang;
+    }
+    loadTranlsations(lang);
+}
+
+QString AppCore::normalizedLanguage(const QString &lang)
+{
+    const QStringList parts = lang.split(QLatin1Char('_'), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return lang;
+    return QStringLiteral("%1_%2").arg(parts.first().toLower(), parts.first().toUpper());
+}
+
+void AppCore::loadTranlsations(const QString &lang)
+{
+    qInfo().noquote() << "Check translation for language: " + lang;
+    const QString folder = QStringLiteral(":/localization/translations");
+    const auto exists = [&folder](const QString &code) {
+        return QFile::exists(QStringLiteral("%1/app_%2.qm").arg(folder, code));
+    };
+    QString code = lang;
+    if (!exists(code)) {
+        code = normalizedLanguage(code);
+        if (!exists(code))
+            code = QStringLiteral("en_EN");
+    }
+    qInfo().noquote() << "Loading translation for language: " + code;
+    if (translator->load(QStringLiteral("app_") + code, folder)) {
+        if (QCoreApplication::installTranslator(translator)) {
+            LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Installed translation for langauge %1 OK").arg(code));
+            appLang = lang;
+        } else {
+            LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("Failed to install translation for langauge %1").arg(code));
+            translator->load(QString());
+            appLang = QStringLiteral("en_EN");
+        }
+    } else {
+        LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("Failed to load translation for langauge %1").arg(code));
+        translator->load(QString());
+        appLang = QStringLiteral("en_EN");
+    }
+    QCoreApplication::processEvents();
+    if (engine)
+        engine->retranslate();
+    emit languageChanged(code);
+    if (theme)
+        theme->updateLanguage(code);
+    QCoreApplication::processEvents();
+}
+
+void AppCore::checkLanguageChangeReceived(QString lang)
+{
+    if (appLang.compare(normalizedLanguage(lang), Qt::CaseInsensitive) != 0)
+        loadTranlsations(lang);
+}
+
+// ---------------------------------------------------------------------------
+// QML engine, preloaded components and the interface build
+
+void AppCore::preloadComponents()
+{
+    for (int slot : componentCreationOrder) {
+        componentSlots[size_t(slot)].component =
+            new QQmlComponent(engine, QUrl(QLatin1String(componentUrls[slot])), QQmlComponent::Asynchronous);
+    }
+    for (int slot = FirstIncubatedSlot; slot < ComponentSlotCount; ++slot) {
+        QQmlComponent *component = componentSlots[size_t(slot)].component;
+        connect(component, &QQmlComponent::statusChanged, this, &AppCore::componentStatus);
+        // A document that is missing or broken may fail while it is created.
+        if (component->status() != QQmlComponent::Loading)
+            componentStatus(component->status());
+    }
+}
+
+void AppCore::componentStatus(QQmlComponent::Status status)
+{
+    Q_UNUSED(status)
+    QObject *origin = sender();
+    for (int slot = FirstIncubatedSlot; slot < ComponentSlotCount; ++slot) {
+        ComponentSlot &s = componentSlots[size_t(slot)];
+        if (s.component && (origin == s.component || (!origin && s.component->status() != QQmlComponent::Loading))
+            && s.component->isReady() && s.incubator.status() == QQmlIncubator::Null) {
+            s.component->create(s.incubator, nullptr);
+        }
+    }
+}
+
+QString AppCore::componentErrorsToString(const QList<QQmlError> &errors)
+{
+    QString text;
+    for (const QQmlError &error : errors)
+        text += error.toString() + QLatin1Char('\n');
+    return text;
+}
+
+static void reportComponentError(const QString &message)
+{
+    qCritical().noquote() << message;
+    // Shown without blocking, so that the start-up goes on while it is open.
+    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(true);
+    box->show();
+}
+
+void AppCore::waitForComponent(ComponentSlot &slot, int limitMs)
+{
+    if (!slot.component) {
+        reportComponentError(QStringLiteral("Component not initialized!"));
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    while (!slot.incubator.isReady() && !slot.incubator.isError() && !slot.component->isError()
+           && timer.elapsed() <= limitMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    if (slot.incubator.isReady()) {
+        slot.object = slot.incubator.object();
+        return;
+    }
+    QString detail;
+    if (!slot.component->errors().isEmpty())
+        detail += QStringLiteral("\n\nComponentErrors:\n") + componentErrorsToString(slot.component->errors());
+    if (!slot.incubator.errors().isEmpty())
+        detail += QStringLiteral("\n\nIncubatorErrors:\n") + componentErrorsToString(slot.incubator.errors());
+    if (detail.isEmpty())
+        detail = QStringLiteral("Unknown error");
+    reportComponentError(QStringLiteral("Error on initialization of Component [%1].\n\n%2")
+                             .arg(slot.component->url().toString(), detail));
+}
+
+void AppCore::waitForComponentReady(ComponentSlot &slot, int limitMs)
+{
+    if (!slot.component) {
+        reportComponentError(QStringLiteral("Component not initialized!"));
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    while (!slot.component->isReady() && !slot.component->isError() && timer.elapsed() <= limitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (slot.component->isReady())
+        return;
+    QString detail = componentErrorsToString(slot.component->errors());
+    if (!detail.isEmpty())
+        detail = QStringLiteral("\n\nComponentErrors:\n") + detail;
+    else
+        detail = QStringLiteral("Unknown error");
+    reportComponentError(QStringLiteral("Error on initialization of Component [%1].\n\n%2")
+                             .arg(slot.component->url().toString(), detail));
+}
+
+void AppCore::buildGui()
+{
+    for (int slot = FirstIncubatedSlot; slot < ComponentSlotCount; ++slot)
+        waitForComponent(componentSlots[size_t(slot)], ComponentWaitMs);
+
+    QObject *root = getRoot();
+    if (root)
+        QMetaObject::invokeMethod(root, "loadPref", Qt::AutoConnection);
+    while (!guiReady)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    setLanguage();
+    appFrame = getAppFrame();
+    theme = root ? qobject_cast<Theme *>(root->property("themeManager").value<QObject *>()) : nullptr;
+    mainStackView = root ? root->findChild<QObject *>(QStringLiteral("_mainStackView")) : nullptr;
+    setAppGuiStatus(NetMan::APP_GUI_STATUS_INITIALIZED);
+}
+
+void AppCore::createGui()
+{
+    appFrame = getAppFrame();
+    buildGui();
 }
 
 void AppCore::readyGui()
 {
     guiReady = true;
     qInfo() << "Main window ready";
+}
+
+void AppCore::onPreferenceLoaded()
+{
+    preferenceLoaded = true;
+}
+
+bool AppCore::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonRelease && type != QEvent::TouchEnd)
+        return false;
+    if (!watched || watched->property("objectName").toString() != QLatin1String("appWindow"))
+        return false;
+    if (type == QEvent::MouseButtonRelease) {
+        const QPointF pos = static_cast<QMouseEvent *>(event)->localPos();
+        emit globalMouseDown(int(std::round(pos.x())), int(std::round(pos.y())));
+    } else {
+        const auto *touch = static_cast<QTouchEvent *>(event);
+        if (!touch->touchPoints().isEmpty()) {
+            const QPointF pos = touch->touchPoints().first().pos();
+            emit globalMouseDown(int(pos.x()), int(pos.y()));
+        }
+    }
+    return false;
+}
+
+void AppCore::lockRuntime()
+{
+    if (appFrame)
+        QMetaObject::invokeMethod(appFrame, "setLock", Qt::AutoConnection, Q_ARG(QVariant, true));
+}
+
+void AppCore::unlockRuntime()
+{
+    if (appFrame)
+        QMetaObject::invokeMethod(appFrame, "setLock", Qt::AutoConnection, Q_ARG(QVariant, false));
+}
+
+void AppCore::showUpdateDisclaimerOnce()
+{
+    if (updateDisclaimerShown)
+        return;
+    updateDisclaimerShown = true;
+    UserPref *pref = databaseManager()->getUser_pref();
+    if (!theme || !theme->property("disclaimerUpdateEnable").toBool() || (pref && pref->discl_update))
+        return;
+    QTimer::singleShot(1000, this, [this] {
+        if (QObject *root = getRoot())
+            QMetaObject::invokeMethod(root, "showSoftwareUpdateDisclaimer", Qt::AutoConnection);
+    });
+}
+
+QObject *AppCore::getRoot()
+{
+    if (!engine || engine->rootObjects().isEmpty())
+        return nullptr;
+    return engine->rootObjects().constFirst();
+}
+
+QObject *AppCore::getAppFrame()
+{
+    QObject *root = getRoot();
+    return root ? root->findChild<QObject *>(QStringLiteral("appFrame")) : nullptr;
+}
+
+QObject *AppCore::getPrefWindow()
+{
+    QObject *root = getRoot();
+    return root ? root->findChild<QObject *>(QStringLiteral("prefWindow")) : nullptr;
+}
+
+void AppCore::callDocument(QObject *target, const char *function, const QVariantList &args)
+{
+    if (!target)
+        return;
+    switch (args.size()) {
+    case 0:
+        QMetaObject::invokeMethod(target, function, Qt::DirectConnection);
+        break;
+    case 1:
+        QMetaObject::invokeMethod(target, function, Qt::DirectConnection, Q_ARG(QVariant, args.at(0)));
+        break;
+    case 2:
+        QMetaObject::invokeMethod(target, function, Qt::DirectConnection, Q_ARG(QVariant, args.at(0)),
+                                  Q_ARG(QVariant, args.at(1)));
+        break;
+    case 5:
+        QMetaObject::invokeMethod(target, function, Qt::DirectConnection, Q_ARG(QVariant, args.at(0)),
+                                  Q_ARG(QVariant, args.at(1)), Q_ARG(QVariant, args.at(2)),
+                                  Q_ARG(QVariant, args.at(3)), Q_ARG(QVariant, args.at(4)));
+        break;
+    case 6:
+        QMetaObject::invokeMethod(target, function, Qt::DirectConnection, Q_ARG(QVariant, args.at(0)),
+                                  Q_ARG(QVariant, args.at(1)), Q_ARG(QVariant, args.at(2)),
+                                  Q_ARG(QVariant, args.at(3)), Q_ARG(QVariant, args.at(4)),
+                                  Q_ARG(QVariant, args.at(5)));
+        break;
+    case 7:
+        QMetaObject::invokeMethod(target, function, Qt::DirectConnection, Q_ARG(QVariant, args.at(0)),
+                                  Q_ARG(QVariant, args.at(1)), Q_ARG(QVariant, args.at(2)),
+                                  Q_ARG(QVariant, args.at(3)), Q_ARG(QVariant, args.at(4)),
+                                  Q_ARG(QVariant, args.at(5)), Q_ARG(QVariant, args.at(6)));
+        break;
+    default:
+        qWarning() << "callDocument: unsupported argument count for" << function;
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Panel link status and device selection
+
+void AppCore::setAppGuiStatus(int value)
+{
+    qInfo().noquote() << "app UI status changed: " + enumName("AppGuiStatus", value);
+    switch (value) {
+    case NetMan::APP_GUI_STATUS_UNINITIALIZED:
+    case NetMan::APP_GUI_STATUS_INITIALIZING:
+    case NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN:
+    case NetMan::APP_GUI_STATUS_WAIT_FOR_DATA:
+    case NetMan::APP_GUI_STATUS_LOADING:
+    case NetMan::APP_GUI_STATUS_READY:
+        appGuiStatus = value;
+        break;
+    case NetMan::APP_GUI_STATUS_INITIALIZED:
+        if (netManStatus == NetMan::NET_MAN_STATUS_INITIALIZED) {
+            appGuiStatus = NetMan::APP_GUI_STATUS_WAIT_FOR_DATA;
+        } else {
+            appGuiStatus = NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN;
+            DeviceStore *store = databaseManager()->getDevice_store();
+            switchDevice(store ? store->getCurrentKey() : QString());
+        }
+        qInfo().noquote() << "app UI status changed to: " + enumName("AppGuiStatus", appGuiStatus);
+        break;
+    default:
+        break;
+    }
+    emit appGuiStatusChanged(appGuiStatus);
+}
+
+void AppCore::setNetManSync(int value)
+{
+    netManSync = value;
+    qInfo().noquote() << "app UI netMan synchronizer changed: " + enumName("NetManSync", value);
+}
+
+void AppCore::onNetConnectStatusChanged(int connect_status)
+{
+    // The connectivity model joins DbMan with the list models; until then the
+    // status is only logged.
+    const QStringList names{
+        QStringLiteral("CONNECTIVITY_STATUS_UNKNOWN"), QStringLiteral("CONNECTIVITY_STATUS_OFFLINE"),
+        QStringLiteral("CONNECTIVITY_STATUS_OFFLINE_PROGRAMMING"), QStringLiteral("CONNECTIVITY_STATUS_ERROR"),
+        QStringLiteral("CONNECTIVITY_STATUS_TRYING"), QStringLiteral("CONNECTIVITY_STATUS_WAIT_SERVER"),
+        QStringLiteral("CONNECTIVITY_STATUS_CONNECTED_LOCAL"), QStringLiteral("CONNECTIVITY_STATUS_DEMO_MODE"),
+        QStringLiteral("CONNECTIVITY_STATUS_CONNECTED_CLOUD"),
+        QStringLiteral("CONNECTIVITY_STATUS_CONNECTED_LOCALWITHCLOUD_CONNECTED"),
+        QStringLiteral("CONNECTIVITY_STATUS_CONNECTED_LOCALWITHCLOUD_DISCONNECTED")};
+    qInfo().noquote() << "Connection status changed: "
+            + (connect_status >= 0 && connect_status < names.size() ? names.at(connect_status)
+                                                                      : QString::number(connect_status));
+}
+
+void AppCore::switchDevice(QString key)
+{
+    showLoadingScreen();
+    DeviceStore *store = databaseManager()->getDevice_store();
+    if (store)
+        store->setCurrentKey(key);
+    // getAppKnxSwitchMode() is false in this product: no KNX mode alignment.
+    setNetManSync(NETMAN_SYNC_WAIT_NETMAN_UNINIT_RELOAD_NETMAN);
+    emit net_uninitialize();
+}
+
+void AppCore::demo_modeChanged(bool value)
+{
+    showLoadingScreen();
+    if (value) {
+        setNetManSync(NETMAN_SYNC_WAIT_NETMAN_UNINIT_RELOAD_NETMAN);
+        emit net_uninitialize();
+        return;
+    }
+    DeviceStore *store = databaseManager()->getDevice_store();
+    QString key = store ? store->getCurrentKey() : QString();
+    if (key.isEmpty() && store)
+        key = store->getDefault_device();
+    switchDevice(key);
+}
+
+void AppCore::onNetManagerStatusChanged(int _status)
+{
+    netManStatus = _status;
+    qInfo().noquote() << "net manager status changed: " + enumName("NetManStatus", _status);
+    switch (_status) {
+    case NetMan::NET_MAN_STATUS_INITIALIZED:
+        setNetManSync(NETMAN_SYNC_IDLE);
+        if (appGuiStatus == NetMan::APP_GUI_STATUS_INITIALIZED || appGuiStatus == NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN)
+            setAppGuiStatus(NetMan::APP_GUI_STATUS_WAIT_FOR_DATA);
+        if (Info::getInstance()->getIsBrandDevice()) {
+            qInfo() << "initializing rt client list on netman initialized status";
+            databaseManager()->requestRtUsers();
+        }
+        break;
+    case NetMan::NET_MAN_STATUS_CONNECTION_TIMEOUT:
+        dlgBox(tr("Connection timeout, please retry", "Visualization::Popup::Title - Connection to device timeout"),
+               QString(), NetMan::MSG_LEVEL_NEUTRAL, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+        returnToDeviceSelection();
+        break;
+    case NetMan::NET_MAN_BACK_TO_DEVICE_SELECT:
+        returnToDeviceSelection();
+        break;
+    case NetMan::NET_MAN_STATUS_UNINITIALIZED:
+        if (netManSync == NETMAN_SYNC_WAIT_NETMAN_UNINIT_RELOAD_NETMAN)
+            initializeNetMan();
+        else
+            setNetManSync(NETMAN_SYNC_IDLE);
+        break;
+    default:
+        break;
+    }
+}
+
+void AppCore::returnToDeviceSelection()
+{
+    hideLoadingScreen();
+    if (DeviceStore *store = databaseManager()->getDevice_store())
+        store->setCurrentKey(QString());
+    setNetManSync(NETMAN_SYNC_WAIT_NETMAN_UNINIT);
+    emit net_uninitialize();
+    if (!Info::getInstance()->getIsBrandDevice())
+        selectValidDevice(false);
+}
+
+QString AppCore::cloudUrl() const
+{
+    UserPref *pref = dbman ? dbman->getUser_pref() : DbMan::getInstance()->getUser_pref();
+    if (pref && pref->dev_enabled && !pref->dev_cloud_url.isEmpty())
+        return pref->dev_cloud_url;
+    return Info::getAppCloudMqttUrl();
+}
+
+void AppCore::initializeNetMan()
+{
+    DbMan *db = databaseManager();
+    Info *info = Info::getInstance();
+    UserPref *pref = db->getUser_pref();
+    DeviceStore *store = db->getDevice_store();
+    const bool demo = pref && pref->demo_mode;
+
+    setFavoritesVisible(false);
+    if (mainSwipeView)
+        clearPages();
+    db->resetDatabase();
+
+    QString index = QStringLiteral("0");
+    QString configRoot = QStringLiteral("%1conf").arg(info->getConfigRootFolder());
+    const QString cloud = cloudUrl();
+    bool localMode = false;
+    bool pending = false;
+    QString hostname;
+    QString ipaddress;
+    QString deviceName;
+
+    if ((info->getAppIdeOnlyMode() && !Info::getAppPairingSupported()) || demo) {
+        netManMode = NetMan::NET_MAN_MODE_OFFLINE;
+        if (demo) {
+            qInfo() << "Mode: Demo mode";
+            // The demo data lies directly in the demo resource folder, which
+            // NetMan reaches as root ":/conf" with the folder name as index.
+            const QFileInfo demoFolder(Info::getResourceDemoFolder());
+            configRoot = demoFolder.path();
+            index = demoFolder.fileName();
+        }
+        setAppGuiStatus(NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN);
+    } else if (info->getIsBrandDevice()) {
+        netManMode = NetMan::NET_MAN_MODE_CLIENT;
+        setAppGuiStatus(NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN);
+        index = store ? store->getDemoIndex(pref ? pref->demo_knx_mode : QString()) : index;
+        emit net_initialize(netManMode, demo, index, configRoot, false, QStringLiteral("127.0.0.1"), true, cloud);
+        db->projectIndex = index;
+        return;
+    } else {
+        const QString key = store ? store->getCurrentKey() : QString();
+        qInfo().noquote() << "Mode: Normal mode, index: " + key;
+        Device *device = store ? store->getDevices().value(key) : nullptr;
+        if (!device) {
+            qInfo().noquote() << "invalid device for id \"" + key + "\", cannot load, return to selection";
+            if (store)
+                store->setCurrentKey(QString());
+            selectValidDevice(true);
+            setAppGuiStatus(NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN);
+            setNetManSync(NETMAN_SYNC_WAIT_DEVICE_SELECTION);
+            return;
+        }
+        deviceName = device->getName();
+        qInfo().noquote() << "Switching to device " + deviceName + ", serial: " + device->getSerial()
+                + ", with key: " + key + ", file index: " + device->getIndex();
+        index = device->getIndex();
+        if (device->getFlag(Device::DEVICE_FLAG_OFFLINE_PROG)) {
+            netManMode = NetMan::NET_MAN_MODE_OFFLINE;
+        } else if (!device->getPaired()) {
+            dlgBox(tr("Connection impossible!", "Visualization::Popup::Title - Connection not possible due to device not "
+                                                "paired and not in offline mode"),
+                   tr("Not possible to connect to a device which is not paired and not in offline mode",
+                      "Visualization::Popup::Text - Connection not possible: device not paired and not in offline mode "
+                      "description"),
+                   NetMan::MSG_LEVEL_NEUTRAL, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+            hideLoadingScreen();
+            return;
+        } else {
+            netManMode = NetMan::NET_MAN_MODE_CLIENT;
+        }
+        localMode = device->getFlag(Device::DEVICE_FLAG_LOCAL_MODE);
+        pending = device->getFlag(Device::DEVICE_FLAG_PENDING_OFFLINE_CHANGES);
+        hostname = device->getHostname();
+        ipaddress = device->getIpaddress();
+        setAppGuiStatus(NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN);
+    }
+
+    setNetManSync(NETMAN_SYNC_WAIT_NETMAN_INIT);
+    if (localMode && netManMode != NetMan::NET_MAN_MODE_OFFLINE) {
+        if (!hostname.isEmpty()) {
+            emit nbRequestResolveDeviceAddress(hostname, 5000);
+            return;
+        }
+        if (ipaddress.isEmpty()) {
+            qCritical().noquote() << "Not possible to connect to device " + deviceName
+                    + " due neither hostname nor ip address available";
+            if (store)
+                store->setCurrentKey(QString());
+            postIncompleteDevicePrompt();
+            return;
+        }
+        emit net_initialize(netManMode, demo, index, configRoot, pending, ipaddress, true, cloud);
+    } else {
+        emit net_initialize(netManMode, demo, index, configRoot, pending, QString(), false, cloud);
+    }
+    db->projectIndex = index;
+}
+
+void AppCore::waitWhileStackBusy()
+{
+    while (mainStackView) {
+        const QVariant busy = mainStackView->property("busy");
+        if (!busy.isValid() || !busy.toBool())
+            break;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+void AppCore::postIncompleteDevicePrompt()
+{
+    QTimer::singleShot(1000, this, [this] {
+        waitWhileStackBusy();
+        hideLoadingScreen();
+        callDocument(getRoot(), "showDeviceManagement");
+        dlgBox(tr("Incomplete device information!",
+                  "Visualization::Popup::Title - Incomplete device information (no hostname, no ip in local mode"),
+               tr("Cannot connect in direct mode without hostname and without IP address; please redo pairing and retry",
+                  "Visualization::Popup::Text - Incomplete device information (no hostname, no ip in local mode "
+                  "description"),
+               NetMan::MSG_LEVEL_NEUTRAL, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+    });
+}
+
+void AppCore::onProcessResolvedDeviceAddress(QString address)
+{
+    qInfo().noquote() << "Resolved IP address: " + address;
+    DbMan *db = databaseManager();
+    DeviceStore *store = db->getDevice_store();
+    const QString key = store ? store->getCurrentKey() : QString();
+    Device *device = store ? store->getDevices().value(key) : nullptr;
+    if (!device) {
+        qCritical().noquote() << "Cannot find device for key " + key + " aborting connecting to resolved address "
+                + address;
+        return;
+    }
+    QString host;
+    if (!address.isEmpty()) {
+        if (address != device->getIpaddress()) {
+            qInfo().noquote() << "Resolved IP address: " + address + " not saved, save now as fallback information";
+            auto *copy = new Device(*device);
+            copy->setParent(nullptr);
+            copy->setIpaddress(address);
+            store->request_set_object(key, copy, false);
+            copy->deleteLater();
+        }
+        host = address;
+    } else if (!device->getIpaddress().isEmpty()) {
+        qCritical().noquote() << "Not possible to resolve ip address, falling back to saved ip address "
+                + device->getIpaddress();
+        host = device->getIpaddress();
+    } else {
+        qCritical() << "Not possible to resolve ip address, no fallback ip address available, aborting connection";
+        dlgBox(tr("Not possible to resolve host %1",
+                  "Visualization::Popup::Title - Not possible to resolve ip address for hostname of device")
+                   .arg(device->getName()),
+               tr("Please check network connection or redo the pairing process.",
+                  "Visualization::Popup::Text - Not possible to resolve ip address for hostnae of device description"),
+               NetMan::MSG_LEVEL_NEUTRAL, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+        hideLoadingScreen();
+        return;
+    }
+    emit net_initialize(NetMan::NET_MAN_MODE_CLIENT, false, device->getIndex(),
+                        QStringLiteral("%1conf").arg(Info::getInstance()->getConfigRootFolder()),
+                        device->getFlag(Device::DEVICE_FLAG_PENDING_OFFLINE_CHANGES), host, true, cloudUrl());
+    db->projectIndex = device->getIndex();
+}
+
+void AppCore::selectValidDevice(bool showMsg)
+{
+    showUpdateDisclaimerOnce();
+    DeviceStore *store = databaseManager()->getDevice_store();
+    if (!store || appGuiStatus < NetMan::APP_GUI_STATUS_INITIALIZED || !store->getCurrentKey().isEmpty())
+        return;
+    while (!preferenceLoaded)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Allow temporary user pref permission to allow device selection/creation"));
+    callDocument(getRoot(), "logout");
+    LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Show device selection"));
+    QTimer::singleShot(1000, this, [this, showMsg] {
+        waitWhileStackBusy();
+        hideLoadingScreen();
+        if (theme)
+            theme->setCurrentUserPermission(QStringLiteral("0"), 32);
+        callDocument(getRoot(), "showDeviceManagement");
+        if (showMsg)
+            dlgBox(tr("Please select a valid device", "Visualization::Popup::Title - No valid device selected"),
+                   QString(), NetMan::MSG_LEVEL_NEUTRAL, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+    });
+}
+
+void AppCore::onProcessOfflineProgPrompt()
+{
+    using database::persistent::definition::ps_knx_mode_t;
+    ps_knx_mode_t serverMode = ps_knx_mode_t::automatic;
+    if (netman && netman->database && netman->database->getPersistent()
+        && netman->database->getPersistent()->getData() && netman->database->getPersistent()->getData()->getDrivers())
+        serverMode = netman->database->getPersistent()->getData()->getDrivers()->getKnxMode();
+    DeviceStore *store = databaseManager()->getDevice_store();
+    Device *device = store ? store->getDevices().value(store->getCurrentKey()) : nullptr;
+    const ps_knx_mode_t localMode = device ? ps_knx_mode_t::getFromString(device->getKnxMode()) : serverMode;
+
+    if (serverMode != localMode) {
+        dlgBox(tr("Knx mode not compatible with the server", "Visualization::Dialog::Title - Knx mode not compatible with the server"),
+               tr("Get all configuration from server (delete local changes)?",
+                  "Visualization::Dialog::Text - Offline programming free mode changes available description"),
+               NetMan::MSG_LEVEL_WARNING, MSG_BUTTONS_YES | MSG_BUTTONS_CANCEL, MSG_TAG_INCOMPATIBLE_KNX_MODE, false, this);
+        return;
+    }
+    if (!netman || !netman->isOfflineProgAvail())
+        return;
+    const QString title =
+        tr("Offline programming changes available", "Visualization::Dialog::Title - Offline programming changes available");
+    if (serverMode == ps_knx_mode_t::baos) {
+        dlgBox(title,
+               tr("Get all configuration from server (delete local changes)?",
+                  "Visualization::Dialog::Text - Offline programming ets mode changes available description"),
+               NetMan::MSG_LEVEL_WARNING, MSG_BUTTONS_YES | MSG_BUTTONS_CANCEL, MSG_TAG_OFFLINE_DOWNLOAD_ETS_MODE, false,
+               this);
+    } else if (serverMode == ps_knx_mode_t::kdrive) {
+        dlgBox(title,
+               tr("Download offline changes now?\n\nNO: Get all configuration from %1 (override local configuration)\n"
+                  "YES: Send your configuration to %1 (override %1 configuration)\nCANCEL: Abort and return to device "
+                  "selection\n",
+                  "Visualization::Dialog::Text - Offline programming free mode changes available description")
+                   .arg(Info::getAppInfoProduct()),
+               NetMan::MSG_LEVEL_WARNING, MSG_BUTTONS_YES | MSG_BUTTONS_NO | MSG_BUTTONS_CANCEL,
+               MSG_TAG_OFFLINE_DOWNLOAD_FREE_MODE, false, this);
+    } else {
+        LOG_ASYNCH(LOG_LEVEL_ERROR, QStringLiteral("Incompatible knx mode .... "));
+        onNetManagerStatusChanged(NetMan::NET_MAN_BACK_TO_DEVICE_SELECT);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Dialogs, popups and loading screens
+
+void AppCore::dlgBox(QString text, QString description, int levelEnum, int buttons, int tag, bool native_dlg,
+                     QObject *callback)
+{
+    // Boxes asked for before the interface exists are dropped.
+    if (appGuiStatus <= NetMan::APP_GUI_STATUS_INITIALIZING)
+        return;
+    callDocument(getRoot(), "modalBox",
+                 {text, description, levelEnum, buttons, tag, native_dlg, QVariant::fromValue(callback)});
+}
+
+void AppCore::clearAndReconnect()
+{
+    DeviceStore *store = databaseManager()->getDevice_store();
+    if (!store)
+        return;
+    const QString key = store->getCurrentKey();
+    Device *device = store->getDevices().value(key);
+    if (!device)
+        return;
+    auto *copy = new Device(*device);
+    copy->setParent(nullptr);
+    copy->setFlags(DbMan::setFlag(copy->getFlags(), Device::DEVICE_FLAG_PENDING_OFFLINE_CHANGES, false));
+    store->request_set_object(key, copy, false);
+    copy->deleteLater();
+    switchDevice(key);
+}
+
+void AppCore::resetLocalDatabase()
+{
+    Info *info = Info::getInstance();
+    DeviceStore *store = databaseManager()->getDevice_store();
+    QString folder;
+    if (Info::getAppKnxBaosMode())
+        folder = QStringLiteral("%1conf/0").arg(info->getConfigRootFolder());
+    else if (store && !store->getCurrentKey().isEmpty())
+        folder = QStringLiteral("%1conf/%2").arg(info->getConfigRootFolder(), store->getCurrentKey());
+    if (folder.isEmpty())
+        return;
+    databaseManager()->deleteConfigFiles(folder);
+    setNetManSync(NETMAN_SYNC_WAIT_NETMAN_UNINIT_RELOAD_NETMAN);
+    emit net_uninitialize();
+}
+
+void AppCore::dlgCallback(int tag, bool accepted, int code)
+{
+    Q_UNUSED(accepted)
+    switch (tag) {
+    case MSG_TAG_INCOMPATIBLE_KNX_MODE:
+    case MSG_TAG_OFFLINE_DOWNLOAD_ETS_MODE:
+        if (code == MSG_BUTTONS_YES)
+            clearAndReconnect();
+        else
+            onNetManagerStatusChanged(NetMan::NET_MAN_BACK_TO_DEVICE_SELECT);
+        return;
+    case MSG_TAG_OFFLINE_DOWNLOAD_FREE_MODE:
+        if (code == MSG_BUTTONS_YES)
+            emit requestDownloadOfflineProg();
+        else if (code == MSG_BUTTONS_NO)
+            clearAndReconnect();
+        else
+            onNetManagerStatusChanged(NetMan::NET_MAN_BACK_TO_DEVICE_SELECT);
+        return;
+    case MSG_TAG_INCOMPATIBLE_DB_RESET:
+        if (code == MSG_BUTTONS_YES) {
+            resetLocalDatabase();
+        } else if (code == MSG_BUTTONS_NO || code == MSG_BUTTONS_ABORT || code == MSG_BUTTONS_CANCEL) {
+            if (Info::getAppKnxBaosMode()) {
+                callDocument(getRoot(), "close");
+            } else {
+                setNetManSync(NETMAN_SYNC_WAIT_DEVICE_SELECTION);
+                if (DeviceStore *store = databaseManager()->getDevice_store())
+                    store->setCurrentKey(QString());
+                selectValidDevice(true);
+            }
+        }
+        return;
+    default:
+        LOG_ASYNCH(LOG_LEVEL_WARNING,
+                   QStringLiteral("Nothing defined for handling message tag %1, with result %2").arg(tag).arg(code));
+        return;
+    }
+}
+
+void AppCore::onNetManSystemMsg(int level, int error_code, QString error_description)
+{
+    QString text;
+    QString description;
+    int buttons = MSG_BUTTONS_OK;
+    int tag = MSG_TAG_NO_VALIDATION;
+    QObject *callback = nullptr;
+    switch (error_code) {
+    case 0:
+        text = tr("Request timed out!", "Visualization::Popup::Title - Driver knx scan timeout error");
+        description = tr("The scan request timed out, please retry.",
+                         "Visualization::Popup::Text - Driver knx scan timeout error description");
+        break;
+    case 1:
+        text = tr("Request timed out!", "Visualization::Popup::Title - Set driver knx address timeout error");
+        description = tr("Setting interface address failed, please retry.",
+                         "Visualization::Popup::Text - Set driver knx address timeout error description");
+        break;
+    case 2:
+        text = tr("Update required!",
+                  "Visualization::Popup::Title - Incompatible version detected, product (server) update required");
+        description = tr("This version of %1 is not compatible, please update!",
+                         "Visualization::Popup::Text - Incompatible version detected, product (server) update required "
+                         "description")
+                          .arg(Info::getAppInfoProduct());
+        break;
+    case 3:
+        text = tr("Update required!",
+                  "Visualization::Popup::Title - Incompatible version detected, App (client) update required");
+        description = tr("This version of %1 App is not compatible with %2, please update!",
+                         "Visualization::Popup::Text - Incompatible version detected, App (client) update required "
+                         "description")
+                          .arg(Info::getAppInfoAppname(), Info::getAppInfoProduct());
+        break;
+    case 4:
+        text = tr("Intenral error!", "Visualization::Popup::Title - Version check internal error");
+        description = tr("Please contact the %1 support", "Visualization::Popup::Text - Version check internal error description")
+                          .arg(Info::getAppInfoCompany());
+        break;
+    case 5:
+    case 6:
+        text = tr("Database incompatible!",
+                  "Visualization::Popup::Title - Database version newer than application database version");
+        description = Info::getInstance()->getAppIdeOnlyMode()
+            ? tr("Database version higher than supported by the application; reset database or update application. "
+                 "Reset database now?",
+                 "Visualization::Popup::Text - Database version newer than application database version BAOS mode "
+                 "description")
+            : tr("Database version higher than supported by the application; reset database of selected device or "
+                 "update application. Reset database now?",
+                 "Visualization::Popup::Text - Database version newer than application database version description");
+        buttons = MSG_BUTTONS_YES | MSG_BUTTONS_ABORT;
+        tag = MSG_TAG_INCOMPATIBLE_DB_RESET;
+        callback = this;
+        break;
+    default:
+        text = tr("Unknown error: %1 (%2)", "Visualization::Popup::Text - Unknown data/connection error")
+                   .arg(error_code)
+                   .arg(error_description);
+        break;
+    }
+    dlgBox(text, description, level, buttons, tag, false, callback);
+
+    if (error_code >= 2 && error_code <= 4) {
+        hideLoadingScreen();
+        if (DeviceStore *store = databaseManager()->getDevice_store())
+            store->setCurrentKey(QString());
+        setNetManSync(NETMAN_SYNC_WAIT_NETMAN_UNINIT);
+        emit net_uninitialize();
+        if (!Info::getInstance()->getIsBrandDevice())
+            selectValidDevice(false);
+    }
+}
+
+void AppCore::onDbError(QString error_description, int error_code)
+{
+    Q_UNUSED(error_code)
+    dlgBox(error_description, QString(), NetMan::MSG_LEVEL_ERROR, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+}
+
+void AppCore::onDbMsg(QString text, QString description, int levelEnum)
+{
+    dlgBox(text, description, levelEnum, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+}
+
+void AppCore::onProcessPairingError(QString description, int err)
+{
+    dlgBox(QString(), QStringLiteral("%1-%2").arg(description).arg(err), NetMan::MSG_LEVEL_ERROR, MSG_BUTTONS_OK,
+           MSG_TAG_NO_VALIDATION, false);
+}
+
+void AppCore::onProcessNetManSystemNotification(QJsonObject json)
+{
+    // The real-time notification record is shown once the notification
+    // store exists; until then the notification is shown as its JSON text.
+    dlgBox(tr("Unknown system error", "Visualization::Popup::Text - Unknown system error, showing plain json"),
+           QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)), NetMan::MSG_LEVEL_ERROR,
+           MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+}
+
+void AppCore::showLoadingScreen(int lockId)
+{
+    if (appFrame)
+        callDocument(appFrame, "showLoadingScreen", {true, lockId});
+}
+
+void AppCore::hideLoadingScreen(int lockId)
+{
+    if (appFrame)
+        callDocument(appFrame, "showLoadingScreen", {false, lockId});
+}
+
+void AppCore::setLoadingScreenDescription(QString text)
+{
+    if (appFrame)
+        callDocument(appFrame, "setLoadingScreenDescription", {text});
+}
+
+void AppCore::onDbShowLoadingscreen()
+{
+    showLoadingScreen(LSLID_NOLOCK);
+}
+
+void AppCore::onDbHideLoadingscreen()
+{
+    hideLoadingScreen(LSLID_NOLOCK);
+}
+
+void AppCore::start_timer_room_deletion(QString key)
+{
+    Q_UNUSED(key)
+    // One second per element of the room once the element store exists.
+    showLoadingScreen();
+    roomDeletionTimer->start(1000);
+}
+
+void AppCore::timeout_room_deletion()
+{
+    LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("Timeout room deletion reached, resetting loading screen"));
+    hideLoadingScreen();
+}
+
+void AppCore::showPinLock(QString title, QVariant tag, QObject *callback, int permission, QVariantMap auth)
+{
+    callDocument(getRoot(), "showPinLock",
+                 {title, tag, QVariant::fromValue(callback), permission, auth, 0});
+}
+
+void AppCore::favoritesAdd(QObject *obj)
+{
+    DbMan *db = databaseManager();
+    Favorites *favorites = db->getFavorites();
+    if (!favorites)
+        return;
+    QStringList list = favorites->getElement_list();
+    if (list.size() >= Info::getLimitFavorites()) {
+        dlgBox(tr("Max. amount of %1 favorites already reached!",
+                  "Visualization::Popup::Title - Max. number of allowed elements in favorites page reached")
+                   .arg(Info::getLimitFavorites()),
+               tr("New favorites can't be added until existing favorites are removed from favorites page",
+                  "Visualization::Popup::Text - Max. number of allowed elements in favorites page reached description"),
+               NetMan::MSG_LEVEL_NEUTRAL, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+        return;
+    }
+    list.append(obj ? obj->property("id").toString() : QString());
+    favorites->setProperty("element_list", list);
+    // The favourites tile is built by the page stack once it exists.
+    if (!favoritesVisible)
+        setFavoritesVisible(true);
+    db->writeFavorites();
+}
+
+void AppCore::favoritesRemove(QObject *obj)
+{
+    if (obj)
+        onRemoveFavorite(obj->property("id").toString());
+}
+
+void AppCore::onRemoveFavorite(QString key)
+{
+    DbMan *db = databaseManager();
+    Favorites *favorites = db->getFavorites();
+    if (!favorites)
+        return;
+    QStringList list = favorites->getElement_list();
+    if (list.removeAll(key) == 0)
+        return;
+    favorites->setProperty("element_list", list);
+    if (list.isEmpty())
+        setFavoritesVisible(false);
+    db->writeFavorites();
+}
+
+// ---------------------------------------------------------------------------
+// Database reload
+
+void AppCore::reloadDb()
+{
+    if (reloadRunning) {
+        reloadAbortRequested = true;
+        return;
+    }
+    reloadAbortRequested = false;
+    DbMan *db = databaseManager();
+    Info *info = Info::getInstance();
+    UserPref *pref = db->getUser_pref();
+    const bool demo = pref && pref->demo_mode;
+    using database::persistent::definition::ps_knx_mode_t;
+    if (demo && pref->demo_knx_mode == ps_knx_mode_t::baos.ToString())
+        info->setIdeConfigMode(false);
+
+    reloadRunning = true;
+    if (appGuiStatus < NetMan::APP_GUI_STATUS_INITIALIZED) {
+        hideLoadingScreen(LSLID_LOCK_RELOAD_DATA);
+        LOG_ASYNCH(LOG_LEVEL_WARNING,
+                   QStringLiteral("Skipping received reload of main database due application GUI still not initialized"));
+        reloadRunning = false;
+        return;
+    }
+    callDocument(getAppFrame(), "clearMainStackView");
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 1000);
+
+    setAppGuiStatus(NetMan::APP_GUI_STATUS_LOADING);
+    LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Received new database, recreating data now."));
+    showLoadingScreen(LSLID_LOCK_RELOAD_DATA);
+    if (mainSwipeView)
+        clearPages();
+
+    db->readFavorites();
+    if (!Info::getAppKnxBaosMode()) {
+        db->setEtsimportconf(QVariantMap());
+        db->readEtsImport();
+    }
+    db->createDatabase();
+    LOG_ASYNCH(LOG_LEVEL_INFO, demo ? QStringLiteral("Mode: Demo mode") : QStringLiteral("Mode: normal mode"));
+
+    if (!reloadAbortRequested)
+        buildPages();
+    if (reloadAbortRequested) {
+        reloadRunning = false;
+        setAppGuiStatus(NetMan::APP_GUI_STATUS_WAIT_FOR_DATA);
+        return;
+    }
+    setAppGuiStatus(NetMan::APP_GUI_STATUS_READY);
+
+    if (preferenceLoaded) {
+        callDocument(getRoot(), "hidePrefs");
+        callDocument(getRoot(), "logout");
+        info->setAdminOnSmartDevice(false);
+    }
+    if (!info->getAppIdeOnlyMode()) {
+        info->setAdminOnPanel(Info::getAppKnxBaosMode() && info->getIsBrandDevice());
+        info->setAdminOnSmartDevice(Info::getAppKnxBaosMode() && !info->getIsBrandDevice());
+        info->setIdeConfigMode(false);
+    } else if (demo) {
+        info->setIdeConfigMode(false);
+    } else {
+        info->setIdeConfigMode(true);
+        callDocument(getRoot(), "loginWithUser", {QStringLiteral("99"), false});
+    }
+    reloadRunning = false;
+}
+
+void AppCore::buildPages()
+{
+    // The room pages come from the element store's page stack; until that
+    // store exists the runtime view has only its fixed pages.
+    // Hides the reload lock a second later, as the page build does.
+    QTimer::singleShot(1000, this, [this] { hideLoadingScreen(LSLID_LOCK_RELOAD_DATA); });
+}
+
+void AppCore::clearPages()
+{
+    setSwipepages(QList<QObject *>());
+}
+
+void AppCore::onUiDeleteElement(QString key)
+{
+    Q_UNUSED(key) // Tiles follow once the element store exists.
+}
+
+void AppCore::onUiUpdatePageStack()
+{
+    if (roomDeletionTimer->isActive()) {
+        roomDeletionTimer->stop();
+        hideLoadingScreen();
+    }
+    checkMainAdminAddButton();
+}
+
+void AppCore::onUiUpdateRoom(QString key)
+{
+    Q_UNUSED(key)
+}
+
+void AppCore::onUiUpdateElement(QString key)
+{
+    Q_UNUSED(key)
+}
+
+void AppCore::onUiReplaceElement(ps_object_element_t *existing, ps_object_element_t *replace)
+{
+    Q_UNUSED(existing)
+    Q_UNUSED(replace)
+}
+
+void AppCore::onProcessDownloadOfflineProgSuccess()
+{
+    DeviceStore *store = databaseManager()->getDevice_store();
+    Device *device = store ? store->getDevices().value(store->getCurrentKey()) : nullptr;
+    if (!device)
+        return;
+    auto *copy = new Device(*device);
+    copy->setParent(nullptr);
+    copy->setFlags(DbMan::setFlag(copy->getFlags(), Device::DEVICE_FLAG_PENDING_OFFLINE_CHANGES, false));
+    store->request_set_object(store->getCurrentKey(), copy, store->getDefault_device() == store->getCurrentKey());
+    copy->deleteLater();
+}
+
+void AppCore::onProcessOfflineProgDischargeSuccess()
+{
+    onProcessDownloadOfflineProgSuccess();
+}
+
+// ---------------------------------------------------------------------------
+// Properties
+
+void AppCore::setMainSwipeView(QObject *value)
+{
+    mainSwipeView = value;
+}
+
+void AppCore::setNetManMode(int value)
+{
+    if (netManMode == value)
+        return;
+    netManMode = value;
+    emit netManModeChanged(value);
+}
+
+void AppCore::setRoomMode(int value)
+{
+    if (roomMode == value)
+        return;
+    roomMode = value;
+    emit roomModeChanged(value);
+}
+
+void AppCore::setSwipepages(const QList<QObject *> &value)
+{
+    if (swipepages == value)
+        return;
+    swipepages = value;
+    emit swipepagesChanged(value);
+}
+
+void AppCore::setFavoritesVisible(bool value)
+{
+    if (favoritesVisible == value)
+        return;
+    favoritesVisible = value;
+    emit favoritesVisibleChanged(value);
+}
+
+void AppCore::setHomepageVisible(bool value)
+{
+    if (homepageVisible == value)
+        return;
+    homepageVisible = value;
+    emit homepageVisibleChanged(value);
+}
+
+void AppCore::setPluginspageVisible(bool value)
+{
+    if (pluginspageVisible == value)
+        return;
+    pluginspageVisible = value;
+    emit pluginspageVisibleChanged(value);
+}
+
+void AppCore::setPluginPresSimEnabled(bool value)
+{
+    if (pluginPresSimEnabled == value)
+        return;
+    pluginPresSimEnabled = value;
+    emit pluginPresSimEnabledChanged(value);
+}
+
+void AppCore::setEtsImportSetDptModel(PrefModel *value)
+{
+    if (etsImportSetDptModel == value)
+        return;
+    etsImportSetDptModel = value;
+    emit etsImportSetDptModelChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Small members of the documents' interface
+
+void AppCore::swipeDisable(bool value)
+{
+    if (mainSwipeView)
+        mainSwipeView->setProperty("interactive", !value);
+}
+
+void AppCore::onMainSwipeViewCurrentIndexChanged(int index)
+{
+    emit mainSwipeViewCurrentIndexChanged(index);
+}
+
+void AppCore::handleFinished() {}
+
+void AppCore::onProcessScanDevicesResult(QList<QStringList> list, bool running)
+{
+    // Rows: address, host name, serial, description.
+    auto *model = new PrefModel();
+    for (const QStringList &row : qAsConst(list)) {
+        if (row.size() < 4)
+            continue;
+        auto *entry = new PrefModelElement(model);
+        entry->setProperty("entryTitle", row.at(3).isEmpty() ? row.at(1) : row.at(3));
+        entry->setProperty("entrySubtitle", QStringLiteral("%1 (%2)").arg(row.at(2), row.at(0)));
+        entry->setProperty("entryTarget", row.at(0));
+        entry->setProperty("entryTag", row.at(1));
+        entry->setProperty("entryEnableArrow", true);
+        model->append(entry);
+    }
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    emit processScanDevicesResult(model, running);
+}
+
+void AppCore::onProcessCloudTokenSuccess(QString token)
+{
+    emit processUiRequestCloudTokenSuccess(token);
+}
+
+void AppCore::onProcessCloudTokenFailed(int error_code)
+{
+    emit processUiRequestCloudTokenFailed(error_code);
+}
+
+void AppCore::onEtsImportDone()
+{
+    etsImportRunning = false;
+    emit etsImportDone();
+}
+
+void AppCore::checkMainAdminAddButton() {}
+
+void AppCore::checkPluginsPageVisibility()
+{
+    setPluginspageVisible(pluginPresSimEnabled);
+}
+
+QString AppCore::getProjectIndex()
+{
+    return databaseManager()->projectIndex;
+}
+
+void AppCore::saveConfiguration(bool mode)
+{
+    DbMan *db = databaseManager();
+    if (mode)
+        db->writeConfig();
+    db->writeUserPref();
+}
+
+QString AppCore::getStandardLocation(int typeEnum)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::StandardLocation(typeEnum));
+}
+
+void AppCore::tempLoginWithUser(QString user_key)
+{
+    callDocument(getRoot(), "tempLoginWithUser", {user_key});
+}
+
+void AppCore::showNotificationsPopup()
+{
+    callDocument(appFrame, "showNotificationsPopup");
+}
+
+void AppCore::showElementAdvancedPref(QString key)
+{
+    callDocument(getRoot(), "adminWizardAdvanced", {key});
+}
+
+void AppCore::showElementFunctionPref(QString id_key)
+{
+    callDocument(getRoot(), "adminWizardFunctions", {id_key});
+}
+
+void AppCore::showItemPref(QString id_key)
+{
+    callDocument(getRoot(), "adminWizardItem", {id_key});
+}
+
+void AppCore::showDriverKnxPref(QString id_key)
+{
+    callDocument(getRoot(), "adminWizardDriverKnx", {id_key});
+}
+
+void AppCore::showDevicePref(QString id_key)
+{
+    callDocument(getRoot(), "adminWizardDevice", {id_key});
+}
+
+void AppCore::showClientPref(QString id_key)
+{
+    callDocument(getRoot(), "adminWizardClient", {id_key});
+}
+
+QString AppCore::getLocalizedCopyString()
+{
+    return tr("copy", "Preferences::Label - Prefix for name for copied elements, rooms etc.");
+}
+
+QString AppCore::getLocalizedInternalMemoryString()
+{
+    return tr("Internal memory", "Preferences::Label - Name of the internal memory drive");
+}
+
+void AppCore::startDeviceScan(int timeout)
+{
+    emit nbRequestScanDevice(timeout);
+}
+
+void AppCore::stopDeviceScan()
+{
+    emit nbRequestScanDeviceAbort();
+}
+
+void AppCore::requestCloudToken(QString username, QString password, QString installationId,
+                                QString installationDescription)
+{
+    emit pmRequestCloudToken(username, password, installationId, installationDescription);
+}
+
+bool AppCore::appIsDebug()
+{
+    return false;
+}
+
+void AppCore::showLauncherPref(int authlevel, bool master)
+{
+    Q_UNUSED(authlevel)
+    Q_UNUSED(master)
+}
+
+void AppCore::startScreenCleaner() {}
+
+QString AppCore::getMasterPassword()
+{
+    return QString();
+}
+
+void AppCore::showNavigationBar(bool status, int timeout)
+{
+    Q_UNUSED(status)
+    Q_UNUSED(timeout)
+    Q_UNUSED(Info::getAppFullscreenMode())
+}
+
+PrefModel *AppCore::getFolderContent(QString path, QStringList filters, bool dirsOnly)
+{
+    auto *model = new PrefModel();
+    QDir::Filters kind = QDir::Dirs | QDir::NoDotAndDotDot;
+    if (!dirsOnly)
+        kind |= QDir::Files;
+    const QFileInfoList infos = QDir(path).entryInfoList(filters, kind, QDir::DirsFirst | QDir::Name);
+    for (const QFileInfo &info : infos) {
+        auto *entry = new PrefModelElement(model);
+        entry->setProperty("entryTitle", info.fileName());
+        entry->setProperty("entryTarget", info.absoluteFilePath());
+        entry->setProperty("entryEnableArrow", info.isDir());
+        model->append(entry);
+    }
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    return model;
+}
+
+PrefModel *AppCore::getDrives()
+{
+    auto *model = new PrefModel();
+    const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
+    for (const QStorageInfo &volume : volumes) {
+        if (!volume.isValid() || !volume.isReady())
+            continue;
+        auto *entry = new PrefModelElement(model);
+        entry->setProperty("entryTitle", volume.displayName());
+        entry->setProperty("entryTarget", volume.rootPath());
+        entry->setProperty("entryEnableArrow", true);
+        model->append(entry);
+    }
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    return model;
+}
+
+// The members below work on the element store, the page stack and the
+// detail views, which join later; until then they have no effect.
+
+bool AppCore::checkElementConfig(ps_object_element_t *element)
+{
+    return element != nullptr;
+}
+
+void AppCore::showSchedulerPanorama() {}
+void AppCore::showSchedulerOverview(ps_object_element_t *element) { Q_UNUSED(element) }
+
+void AppCore::showSchedulerDetail(ps_object_element_t *element, ps_object_scheduler_t *scheduler,
+                                  QString schedulerKey, bool editModeAddNew)
+{
+    Q_UNUSED(element)
+    Q_UNUSED(scheduler)
+    Q_UNUSED(schedulerKey)
+    Q_UNUSED(editModeAddNew)
+}
+
+void AppCore::showSchedulerTaskDetail(ps_object_element_t *element, ps_object_scheduler_t *scheduler,
+                                      ps_object_astro_t *task, QString taskKey, int taskType, bool editModeAddNew)
+{
+    Q_UNUSED(element)
+    Q_UNUSED(scheduler)
+    Q_UNUSED(task)
+    Q_UNUSED(taskKey)
+    Q_UNUSED(taskType)
+    Q_UNUSED(editModeAddNew)
+}
+
+QVariant AppCore::showDetailView(QVariant elementPointer, QVariant originPointer, QString subview,
+                                 QStringList parameters)
+{
+    Q_UNUSED(elementPointer)
+    Q_UNUSED(originPointer)
+    Q_UNUSED(subview)
+    Q_UNUSED(parameters)
+    return QVariant();
+}
+
+void AppCore::showScenarioEdtiorView(QVariant dataPointer, QString view)
+{
+    Q_UNUSED(dataPointer)
+    Q_UNUSED(view)
+}
+
+QObject *AppCore::createPickerList()
+{
+    return nullptr;
+}
+
+QStringList AppCore::getRooms()
+{
+    return QStringList();
+}
+
+AppCore::ps_object_element_t *AppCore::getElementById(QString elementId)
+{
+    Q_UNUSED(elementId)
+    return nullptr;
+}
+
+void AppCore::gotoPage(int index)
+{
+    if (mainSwipeView)
+        mainSwipeView->setProperty("currentIndex", index);
+}
+
+void AppCore::gotoRoom(QString key)
+{
+    Q_UNUSED(key)
+}
+
+QObject *AppCore::getCurrentRoom()
+{
+    return nullptr;
+}
+
+QString AppCore::getCurrentRoomId()
+{
+    return QString();
+}
+
+QString AppCore::copyElement(QString key, QString room_key)
+{
+    Q_UNUSED(key)
+    Q_UNUSED(room_key)
+    return QString();
+}
+
+void AppCore::copyRoom(QString key) { Q_UNUSED(key) }
+
+void AppCore::dropElement(QObject *drop, double dropX, double dropY, QObject *grid)
+{
+    Q_UNUSED(drop)
+    Q_UNUSED(dropX)
+    Q_UNUSED(dropY)
+    Q_UNUSED(grid)
+}
+
+void AppCore::deleteUiObject(QObject *obj)
+{
+    if (obj)
+        obj->deleteLater();
+}
+
+int AppCore::getRoomCount()
+{
+    return 0;
+}
+
+int AppCore::getRoomElementsCount()
+{
+    return 0;
+}
+
+bool AppCore::isCurrentHomepage()
+{
+    return mainSwipeView && homepageVisible && !isCurrentFavoritepage() && !isCurrentPluginspage()
+        && mainSwipeView->property("currentIndex").toInt() == int(pluginspageVisible) + int(favoritesVisible);
+}
+
+bool AppCore::isCurrentFavoritepage()
+{
+    return mainSwipeView && favoritesVisible
+        && mainSwipeView->property("currentIndex").toInt() == int(pluginspageVisible);
+}
+
+bool AppCore::isCurrentPageVisible()
+{
+    return mainSwipeView != nullptr;
+}
+
+bool AppCore::isCurrentPluginspage()
+{
+    return mainSwipeView && pluginspageVisible && mainSwipeView->property("currentIndex").toInt() == 0;
+}
+
+bool AppCore::isCurrentSingleRoomPage()
+{
+    return roomMode == ROOM_MODE_SINGLEROOM;
+}
+
+void AppCore::setSingleRoomMode(bool mode)
+{
+    setRoomMode(mode ? ROOM_MODE_SINGLEROOM : ROOM_MODE_MULTIROOM);
+}
+
+// ETS import steps belong to the project import, which joins later.
+void AppCore::etsImportStart(QVariantMap conf)
+{
+    etsImportConf = conf;
+}
+
+void AppCore::etsImportApplyUpdates() {}
+void AppCore::etsImportApplyRules() {}
+void AppCore::etsImportFinalize() {}
+void AppCore::etsImportSetDpt(QString key, int typeEnum)
+{
+    Q_UNUSED(key)
+    Q_UNUSED(typeEnum)
+}
+
+void AppCore::etsImportAbort()
+{
+    etsImportConf.clear();
+    emit etsImportAborted();
 }

@@ -1,11 +1,36 @@
 #pragma once
 
+#include "NetMan.h"
+#include "PrefModel.h"
+
+#include "persistent/objects/ps_object_astro_t.h"
+#include "persistent/objects/ps_object_element_t.h"
+#include "persistent/objects/ps_object_scheduler_t.h"
+#include "persistent/objects/elements/psoe_room.h"
+
+#include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlIncubator>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
 
+#include <array>
+#include <memory>
+
+class DbMan;
+class GuiIncubator;
 class QApplication;
+class QTemporaryDir;
 class QQmlApplicationEngine;
 class QThread;
+class QTimer;
+class QTranslator;
+class Theme;
 
 namespace utility {
 namespace logs {
@@ -13,35 +38,537 @@ class classlogs;
 }
 }
 
-// The controller of the application: performs the start-up on the main
-// thread, runs the event loop and shuts the program down in order.
+// The controller of the application. exec() performs the start-up on the
+// main thread, runs the event loop and shuts the program down in order; the
+// one instance is the documents' context property "appcore" and the QML
+// type "AppCore" of "Core.AppCore" 1.0, whose enumerations include those of
+// NetMan.
 class AppCore : public QObject
 {
     Q_OBJECT
 
 public:
+    // Short names, so that signatures reach QML under the names that the
+    // database manager registers.
+    using ps_object_element_t = database::persistent::objects::ps_object_element_t;
+    using ps_object_scheduler_t = database::persistent::objects::ps_object_scheduler_t;
+    using ps_object_astro_t = database::persistent::objects::ps_object_astro_t;
+    using psoe_room = database::persistent::objects::psoe_room;
+
+private:
+    // NetMan's enumerations are reachable by name through AppCore.
+    Q_ENUMS(NetMan::NetManMessageLevel NetMan::AppGuiStatus NetMan::NetManStatus NetMan::NetManMode)
+
+    Q_PROPERTY(QObject *mainSwipeView READ getMainSwipeView WRITE setMainSwipeView)
+    Q_PROPERTY(QString appLang READ getAppLang NOTIFY languageChanged)
+    Q_PROPERTY(int netManMode READ getNetManMode WRITE setNetManMode NOTIFY netManModeChanged)
+    Q_PROPERTY(int appGuiStatus READ getAppGuiStatus NOTIFY appGuiStatusChanged)
+    Q_PROPERTY(int roomMode READ getRoomMode WRITE setRoomMode NOTIFY roomModeChanged)
+    Q_PROPERTY(QList<QObject *> swipepages READ getSwipepages WRITE setSwipepages NOTIFY swipepagesChanged)
+    Q_PROPERTY(bool favoritesVisible READ getFavoritesVisible WRITE setFavoritesVisible NOTIFY favoritesVisibleChanged)
+    Q_PROPERTY(bool homepageVisible READ getHomepageVisible WRITE setHomepageVisible NOTIFY homepageVisibleChanged)
+    Q_PROPERTY(bool pluginspageVisible READ getPluginspageVisible WRITE setPluginspageVisible NOTIFY pluginspageVisibleChanged)
+    Q_PROPERTY(bool pluginPresSimEnabled READ getPluginPresSimEnabled WRITE setPluginPresSimEnabled NOTIFY pluginPresSimEnabledChanged)
+    Q_PROPERTY(PrefModel *etsImportSetDptModel READ getEtsImportSetDptModel WRITE setEtsImportSetDptModel NOTIFY etsImportSetDptModelChanged)
+
+public:
+    enum PrefMenuMode {
+        PREF_MODE_STANDARD = 0,
+        PREF_MODE_WIZARD_BASIC = 1,
+        PREF_MODE_WIZARD_ADVANCED = 2,
+        PREF_MODE_WIZARD_ELEMENT = 3,
+        PREF_MODE_WIZARD_ROOM = 4,
+        PREF_MODE_WIZARD_FUNCTIONS = 5,
+        PREF_MODE_WIZARD_ITEM = 6,
+        PREF_MODE_WIZARD_DRIVER_KNX = 7,
+        PREF_MODE_WIZARD_DRIVER_BAOS = 8,
+        PREF_MODE_WIZARD_DEVICE = 9,
+        PREF_MODE_WIZARD_CLIENT = 10,
+        PREF_MODE_WIZARD_ETS_IMPORT_RULE = 11,
+        PREF_MODE_WIZARD_ETS_IMPORT_PROCESS = 12,
+        PREF_MODE_WIZARD_RULE = 13,
+        PREF_MODE_WIZARD_NOTIFICATION = 14,
+        PREF_MODE_WIZARD_NOTIFICATION_EMAIL = 15,
+        PREF_MODE_WIZARD_NOTIFICATION_SMTP = 16,
+        PREF_MODE_WIZARD_CLOUD = 17,
+        PREF_MODE_WIZARD_AUTH_PIN = 18,
+        PREF_MODE_WIZARD_DESIGN = 19,
+        PREF_MODE_WIZARD_ASTROCLOCK_PREF = 20,
+        PREF_MODE_WIZARD_DATE_TIME_SYNCHRONIZATION = 21,
+        PREF_MODE_WIZARD_PRESENCE_SIMULATION = 22,
+        PREF_MODE_WIZARD_ITEM_PRES_SIM = 23,
+        PREF_MODE_WIZARD_SCENARIO_SMARTBUTTONS = 24,
+        PREF_MODE_WIZARD_VISU_DESIGN = 25,
+        PREF_MODE_WIZARD_USER = 26,
+        PREF_MODE_WIZARD_USER_PERMISSIONS = 27,
+        PREF_MODE_WIZARD_SCHEDULER_PANORAMA = 28,
+        PREF_MODE_EDIT_INLINE = 29
+    };
+    Q_ENUM(PrefMenuMode)
+
+    enum DlgBoxMessageTag {
+        MSG_TAG_NO_VALIDATION = 0,
+        MSG_TAG_INCOMPATIBLE_KNX_MODE = 1,
+        MSG_TAG_OFFLINE_DOWNLOAD_FREE_MODE = 2,
+        MSG_TAG_OFFLINE_DOWNLOAD_ETS_MODE = 3,
+        MSG_TAG_INCOMPATIBLE_DB_RESET = 4
+    };
+    Q_ENUM(DlgBoxMessageTag)
+
+    enum DlgBoxButton {
+        MSG_BUTTONS_NONE = 0,
+        MSG_BUTTONS_OK = 1024,
+        MSG_BUTTONS_CANCEL = 4194304,
+        MSG_BUTTONS_ABORT = 262144,
+        MSG_BUTTONS_YES = 16384,
+        MSG_BUTTONS_NO = 65536
+    };
+    Q_DECLARE_FLAGS(DlgBoxButtons, DlgBoxButton)
+    Q_FLAG(DlgBoxButtons)
+
+    enum PrefWizardType {
+        PREF_WIZARD_TYPE_ROOM = 0,
+        PREF_WIZARD_TYPE_ELEMENT = 1,
+        PREF_WIZARD_TYPE_ITEM = 2,
+        PREF_WIZARD_TYPE_FUNCTION = 3
+    };
+    Q_ENUM(PrefWizardType)
+
+    enum PrefNavBarToolBtnType {
+        PREF_NAVBAR_TOOLBTN_NONE = 0,
+        PREF_NAVBAR_TOOLBTN_SAVE = 1,
+        PREF_NAVBAR_TOOLBTN_SEARCH = 2,
+        PREF_NAVBAR_TOOLBTN_REFRESH = 3,
+        PREF_NAVBAR_TOOLBTN_NEXT = 4
+    };
+    Q_ENUM(PrefNavBarToolBtnType)
+
+    enum PrefNavBarBackBtnType {
+        PREF_NAVBAR_BACKBTN_AUTO = 0,
+        PREF_NAVBAR_BACKBTN_CLOSE = 1,
+        PREF_NAVBAR_BACKBTN_BACK = 2,
+        PREF_NAVBAR_BACKBTN_NONE = 3
+    };
+    Q_ENUM(PrefNavBarBackBtnType)
+
+    enum NetManSync {
+        NETMAN_SYNC_UNINITIALIZED = -1,
+        NETMAN_SYNC_IDLE = 0,
+        NETMAN_SYNC_WAIT_NETMAN_UNINIT = 1,
+        NETMAN_SYNC_WAIT_NETMAN_UNINIT_RELOAD_NETMAN = 2,
+        NETMAN_SYNC_WAIT_DEVICE_SELECTION = 3,
+        NETMAN_SYNC_WAIT_NETMAN_INIT = 4,
+        NETMAN_SYNC_WAIT_NETMAN_DATA = 5
+    };
+    Q_ENUM(NetManSync)
+
+    enum NotificationTypeEnum {
+        NOTIFICATION_TYPE_POPUP = 1,
+        NOTIFICATION_TYPE_ALARM = 2,
+        NOTIFICATION_TYPE_PUSH = 4,
+        NOTIFICATION_TYPE_SOUND_ALERT = 8
+    };
+    Q_DECLARE_FLAGS(NotificationTypeEnums, NotificationTypeEnum)
+    Q_FLAG(NotificationTypeEnums)
+
+    enum NotificationLevelEnum {
+        NOTIFICATION_LEVEL_INFO = 0,
+        NOTIFICATION_LEVEL_WARNING = 1,
+        NOTIFICATION_LEVEL_ALARM = 2
+    };
+    Q_ENUM(NotificationLevelEnum)
+
+    enum PageOffsetEnum {
+        PAGE_OFFSET_PLUGINS = 0,
+        PAGE_OFFSET_FAVORITES = 1,
+        PAGE_OFFSET_HOME = 2,
+        PAGE_OFFSET_ROOMS = 3
+    };
+    Q_ENUM(PageOffsetEnum)
+
+    enum RoomModeEnum {
+        ROOM_MODE_MULTIROOM = 0,
+        ROOM_MODE_SINGLEROOM = 1
+    };
+    Q_ENUM(RoomModeEnum)
+
+    enum LoadingScreenLockId {
+        LSLID_NOLOCK = -1,
+        LSLID_LOCK_BAOS_WRITEBACK_TO_MEMORY = 100,
+        LSLID_LOCK_BAOS_RELOAD_FROM_MEMORY = 101,
+        LSLID_LOCK_RELOAD_DATA = 102,
+        LSLID_LOCK_COPY_ROOM = 103,
+        LSLID_LOCK_BAOS_ETS_OPERATION = 104
+    };
+    Q_ENUM(LoadingScreenLockId)
+
+    enum FileDialogMode {
+        FILE_DIALOG_MODE_OPEN_FILE = 0,
+        FILE_DIALOG_MODE_SAVE_FILE = 1,
+        FILE_DIALOG_MODE_OPEN_FOLDER = 2
+    };
+    Q_ENUM(FileDialogMode)
+
+    // The preloaded components, in slot order.
+    static constexpr int ComponentSlotCount = 32;
+    static constexpr int FirstIncubatedSlot = 4;
+    static const char *const componentUrls[ComponentSlotCount];
+    static const int componentCreationOrder[ComponentSlotCount];
+
+    struct ComponentSlot
+    {
+        QQmlIncubator incubator{QQmlIncubator::Asynchronous};
+        QQmlComponent *component = nullptr;
+        QObject *object = nullptr;
+    };
+
     explicit AppCore(QObject *parent = nullptr);
+    ~AppCore() override;
 
     // Start-up, event loop, shutdown; returns the event loop's exit code.
     // The argument count is taken by reference because the application
     // object keeps a reference to it.
     int exec(int &argc, char **argv);
 
+    // Registers "Core.AppCore" 1.0 AppCore (once per process).
+    static void registerQmlTypes();
+
     QApplication *application() const;
+    QQmlApplicationEngine *qmlEngine() const { return engine; }
+
+    // Property accessors; a write of an equal value does nothing.
+    QObject *getMainSwipeView() const { return mainSwipeView; }
+    void setMainSwipeView(QObject *value);
+    QString getAppLang() const { return appLang; }
+    int getNetManMode() const { return netManMode; }
+    void setNetManMode(int value);
+    int getAppGuiStatus() const { return appGuiStatus; }
+    int getRoomMode() const { return roomMode; }
+    void setRoomMode(int value);
+    QList<QObject *> getSwipepages() const { return swipepages; }
+    void setSwipepages(const QList<QObject *> &value);
+    bool getFavoritesVisible() const { return favoritesVisible; }
+    void setFavoritesVisible(bool value);
+    bool getHomepageVisible() const { return homepageVisible; }
+    void setHomepageVisible(bool value);
+    bool getPluginspageVisible() const { return pluginspageVisible; }
+    void setPluginspageVisible(bool value);
+    bool getPluginPresSimEnabled() const { return pluginPresSimEnabled; }
+    void setPluginPresSimEnabled(bool value);
+    PrefModel *getEtsImportSetDptModel() const { return etsImportSetDptModel; }
+    void setEtsImportSetDptModel(PrefModel *value);
+
+    // Link state (GUI thread).
+    void setAppGuiStatus(int value);
+    void setNetManSync(int value);
+    int getNetManSync() const { return netManSync; }
+    int getNetManStatus() const { return netManStatus; }
+    void selectValidDevice(bool showMsg);
+    void checkDeviceTypeOfBrand();
+
+    // Interface construction.
+    void preloadComponents();
+    void waitForComponent(ComponentSlot &slot, int limitMs);
+    void waitForComponentReady(ComponentSlot &slot, int limitMs);
+    static QString componentErrorsToString(const QList<QQmlError> &errors);
+    ComponentSlot &componentSlot(int index) { return componentSlots[size_t(index)]; }
+    void showUpdateDisclaimerOnce();
+
+    // Worker threads.
+    void startNetManager();
+    void stopNetManager();
+    void stopLocalLog();
+
+    // Start-up pieces that exec() runs in order; usable on their own by
+    // code that hosts AppCore without exec().
+    // The log object and its (stopped) thread, wired to AppCore.
+    void setUpLogging();
+    // DbMan's folders below Info's roots; creates the configuration folder.
+    void setUpFolders();
+    // The four device information lines; returns the diagonal in inches.
+    float writeDeviceInformation();
+    // The database manager exec() works with (the singleton without exec()).
+    DbMan *databaseManager();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void incubatorChatched(QQmlIncubator *inc, QObject *parent, QObject *obj, psoe_room *objRoom);
+    void logSendMail(QString subject, QString body, QStringList addFiles = QStringList(),
+                     QString to = QString(), QString from = QString());
+    void stopLogging();
+    void net_initialize(int mode, bool demo, QString index, QString configRootPath,
+                        bool offline_mode_prog_avail, QString host_address, bool local_mode,
+                        QString cloud_url);
+    void net_uninitialize();
+    void net_reinitialize();
+    void net_shutdown();
+    void netManModeChanged(int value);
+    void globalMouseDown(int posX, int posY);
+    void mainFileDialogAccepted(QString tag, QString path);
+    void appGuiStatusChanged(int value);
+    void swipepagesChanged(QList<QObject *> value);
+    void favoritesVisibleChanged(bool value);
+    void homepageVisibleChanged(bool value);
+    void pluginspageVisibleChanged(bool value);
+    void pluginPresSimEnabledChanged(bool value);
+    void mainSwipeViewCurrentIndexChanged(int index);
+    void roomModeChanged(int value);
+    void pmRequestCloudToken(const QString &username, const QString &password,
+                             const QString &installationId, const QString &installationToken);
+    void processUiRequestCloudTokenSuccess(QString token);
+    void processUiRequestCloudTokenFailed(int error_code);
+    void nbRequestScanDevice(int timeout);
+    void nbRequestScanDeviceAbort();
+    void processScanDevicesResult(PrefModel *scanModel, bool running);
+    void nbRequestResolveDeviceAddress(QString address, int timeout);
+    void etsImportGeneratingItems();
+    void etsImportItemsGenerated();
+    void etsImportDptSelectionRequired();
+    void etsImportDptSelectionSkip();
+    void etsImportFinalizing();
+    void etsImportFinalzeTimeout();
+    void etsImportDone();
+    void etsImportApplyingRules();
+    void etsImportApplyingUpdates();
+    void etsImportUpdatesApplied();
+    void etsImportRulesApplied();
+    void etsImportAborted();
+    void etsImportSetDptModelChanged();
+    void requestDownloadOfflineProg();
+    void requestWaitForDischargeOfflineProgData();
+    void languageChanged(QString lang);
+
+public slots:
+    void showLoadingScreen(int lockId = -1);
+    void hideLoadingScreen(int lockId = -1);
+
+private slots:
+    void logSendMailStatus(QString status);
+    void logThreadStopped();
+    void logThreadStarted();
+    void buildGui();
+    void swipeDisable(bool value);
+    void readyGui();
+    void componentStatus(QQmlComponent::Status status);
+    void netManagerStopped();
+    void netManagerStarted();
+    void cloudManagerStopped();
+    void cloudManagerStarted();
+    void netbonStopped();
+    void netbonStarted();
+    void onProcessPairingError(QString description, int err);
+    void onProcessScanDevicesResult(QList<QStringList> list, bool running);
+    void onProcessResolvedDeviceAddress(QString address);
+    void onProcessCloudTokenSuccess(QString token);
+    void onProcessCloudTokenFailed(int error_code);
+    void onProcessNetManSystemNotification(QJsonObject json);
+    void onEtsImportDone();
+    void onProcessOfflineProgPrompt();
+    void onProcessDownloadOfflineProgSuccess();
+    void onProcessOfflineProgDischargeSuccess();
+    void timeout_room_deletion();
 
 public slots:
     void exitApp();
-    void onTerminationSignal(int signum);
-    void readyGui();
+    void onMainSwipeViewCurrentIndexChanged(int index);
+    void handleFinished();
+    void demo_modeChanged(bool value);
+    void reloadDb();
+    void onNetManagerStatusChanged(int _status);
+    void onNetConnectStatusChanged(int connect_status);
+    void onDbShowLoadingscreen();
+    void onDbHideLoadingscreen();
+    void onFileDialogSelected(QString file);
+    void checkMainAdminAddButton();
+    void lockRuntime();
+    void unlockRuntime();
+    void dlgCallback(int tag, bool accepted, int code);
+    void onDbError(QString error_description, int error_code);
+    void onDbMsg(QString text, QString description, int levelEnum);
+    void onNetManSystemMsg(int level, int error_code, QString error_description);
+    void onUiDeleteElement(QString key);
+    void onUiUpdatePageStack();
+    void onUiUpdateRoom(QString key);
+    void onUiUpdateElement(QString key);
+    void onUiReplaceElement(ps_object_element_t *existing, ps_object_element_t *replace);
+    void onPreferenceLoaded();
+    void checkPluginsPageVisibility();
+    void checkLanguageChangeReceived(QString lang);
+    void onRemoveFavorite(QString key);
+
+public:
+    Q_INVOKABLE QObject *getAppFrame();
+    Q_INVOKABLE QObject *getPrefWindow();
+    Q_INVOKABLE QObject *getRoot();
+    Q_INVOKABLE bool checkElementConfig(ps_object_element_t *element);
+    Q_INVOKABLE void showSchedulerPanorama();
+    Q_INVOKABLE void showSchedulerOverview(ps_object_element_t *element);
+    Q_INVOKABLE void showSchedulerDetail(ps_object_element_t *element, ps_object_scheduler_t *scheduler,
+                                         QString schedulerKey, bool editModeAddNew);
+    Q_INVOKABLE void showSchedulerTaskDetail(ps_object_element_t *element, ps_object_scheduler_t *scheduler,
+                                             ps_object_astro_t *task, QString taskKey, int taskType,
+                                             bool editModeAddNew);
+    Q_INVOKABLE QVariant showDetailView(QVariant elementPointer, QVariant originPointer,
+                                        QString subview = QStringLiteral("none"),
+                                        QStringList parameters = QStringList());
+    Q_INVOKABLE void showScenarioEdtiorView(QVariant dataPointer, QString view);
+    Q_INVOKABLE QObject *createPickerList();
+    Q_INVOKABLE void favoritesAdd(QObject *obj);
+    Q_INVOKABLE void favoritesRemove(QObject *obj);
+    Q_INVOKABLE void createGui();
+    Q_INVOKABLE void enableLocalLog(bool enable, int level);
+    Q_INVOKABLE void localLogSetLevel(int level);
+    Q_INVOKABLE void clearLocalLog();
+    Q_INVOKABLE void sendLocalLog();
+    Q_INVOKABLE void shareLocalLog();
+    Q_INVOKABLE void saveConfiguration(bool mode);
+    Q_INVOKABLE QStringList getRooms();
+    Q_INVOKABLE ps_object_element_t *getElementById(QString elementId);
+    Q_INVOKABLE void gotoPage(int index);
+    Q_INVOKABLE void gotoRoom(QString key);
+    Q_INVOKABLE QString getProjectIndex();
+    Q_INVOKABLE void setLanguage();
+    Q_INVOKABLE QString fileDialog(int mode, QString title, QString suffix, QString default_name,
+                                   QString folder, QStringList filters, QString tag,
+                                   QString dir = QString());
+    Q_INVOKABLE void dlgBox(QString text, QString description, int levelEnum, int buttons, int tag,
+                            bool native_dlg, QObject *callback = nullptr);
+    Q_INVOKABLE QObject *getCurrentRoom();
+    Q_INVOKABLE QString getCurrentRoomId();
+    Q_INVOKABLE void showElementAdvancedPref(QString key);
+    Q_INVOKABLE void showElementFunctionPref(QString id_key);
+    Q_INVOKABLE void showItemPref(QString id_key);
+    Q_INVOKABLE void showDriverKnxPref(QString id_key);
+    Q_INVOKABLE void showDevicePref(QString id_key);
+    Q_INVOKABLE void showClientPref(QString id_key);
+    Q_INVOKABLE QString copyElement(QString key, QString room_key);
+    Q_INVOKABLE void copyRoom(QString key);
+    Q_INVOKABLE void dropElement(QObject *drop, double dropX, double dropY, QObject *grid);
+    Q_INVOKABLE void deleteUiObject(QObject *obj);
+    Q_INVOKABLE int getRoomCount();
+    Q_INVOKABLE int getRoomElementsCount();
+    Q_INVOKABLE void switchDevice(QString key);
+    Q_INVOKABLE void showPinLock(QString title, QVariant tag, QObject *callback = nullptr,
+                                 int permission = 0, QVariantMap auth = QVariantMap());
+    Q_INVOKABLE QString getLocalizedCopyString();
+    Q_INVOKABLE void setLoadingScreenDescription(QString text);
+    Q_INVOKABLE bool isCurrentHomepage();
+    Q_INVOKABLE bool isCurrentFavoritepage();
+    Q_INVOKABLE bool isCurrentPageVisible();
+    Q_INVOKABLE bool isCurrentPluginspage();
+    Q_INVOKABLE bool isCurrentSingleRoomPage();
+    Q_INVOKABLE void startDeviceScan(int timeout);
+    Q_INVOKABLE void stopDeviceScan();
+    Q_INVOKABLE void requestCloudToken(QString username, QString password, QString installationId,
+                                       QString installationDescription);
+    Q_INVOKABLE void etsImportStart(QVariantMap conf);
+    Q_INVOKABLE void etsImportApplyUpdates();
+    Q_INVOKABLE void etsImportApplyRules();
+    Q_INVOKABLE void etsImportFinalize();
+    Q_INVOKABLE void etsImportSetDpt(QString key, int typeEnum);
+    Q_INVOKABLE void etsImportAbort();
+    Q_INVOKABLE bool appIsDebug();
+    Q_INVOKABLE void showLauncherPref(int authlevel, bool master);
+    Q_INVOKABLE void startScreenCleaner();
+    Q_INVOKABLE QString getMasterPassword();
+    Q_INVOKABLE void showNavigationBar(bool status, int timeout);
+    Q_INVOKABLE PrefModel *getFolderContent(QString path, QStringList filters, bool dirsOnly);
+    Q_INVOKABLE PrefModel *getDrives();
+    Q_INVOKABLE QString getStandardLocation(int typeEnum);
+    Q_INVOKABLE void tempLoginWithUser(QString user_key);
+    Q_INVOKABLE void showNotificationsPopup();
+    Q_INVOKABLE void shareFile(QString file, QString mimetype);
+    Q_INVOKABLE QString getLocalizedInternalMemoryString();
+    Q_INVOKABLE void setSingleRoomMode(bool mode);
+    Q_INVOKABLE void start_timer_room_deletion(QString key);
 
 private:
-    void registerQmlTypes();
+    // Start-up steps.
+    void wireLog();
+    void wireNetMan();
+    void wireDbMan();
+    void wireCloudAndDiscovery();
+    void checkSoftwareVersion(float diagonal);
+    void checkDefaultDevice();
     void shutdown();
+    void onTerminationSignal(int signum);
 
+    // Link restart.
+    void initializeNetMan();
+    void returnToDeviceSelection();
+    QString cloudUrl() const;
+    void postIncompleteDevicePrompt();
+    void waitWhileStackBusy();
+
+    // Database reload.
+    void buildPages();
+    void clearPages();
+    void clearAndReconnect();
+    void resetLocalDatabase();
+
+    // Translations.
+    void loadTranlsations(const QString &lang);
+    static QString normalizedLanguage(const QString &lang);
+
+    static QString enumName(const char *enumName, int value);
+
+    // Calls a function of a document object by name, directly.
+    void callDocument(QObject *target, const char *function, const QVariantList &args = QVariantList());
+
+    // Members in the order of their start values.
+    QStringList notifyLevelNames;
+    QPointer<QObject> mainSwipeView;
+    QPointer<QObject> mainStackView;
+    QPointer<QObject> mainSwipeViewLayout;
+    QList<QObject *> swipepages;
+    bool favoritesVisible = false;
+    bool homepageVisible = true;
+    bool pluginspageVisible = false;
+    bool pluginPresSimEnabled = false;
+    int roomMode = ROOM_MODE_MULTIROOM;
     bool consoleAttached = false;
+    QTranslator *translator = nullptr;
+    QString appLang;
+    DbMan *dbman = nullptr;
+    NetMan *netman = nullptr;
+    QObject *pairman = nullptr;
+    QObject *cloudman = nullptr;
+    QObject *netbon = nullptr;
+    QThread *netThread = nullptr;
+    QThread *cloudThread = nullptr;
+    QThread *netbonThread = nullptr;
     QQmlApplicationEngine *engine = nullptr;
     QPointer<QApplication> app;
     utility::logs::classlogs *logObject = nullptr;
+    QPointer<QObject> appFrame;
     QThread *logThread = nullptr;
+    int appGuiStatus = NetMan::APP_GUI_STATUS_UNINITIALIZED;
+    int netManStatus = NetMan::NET_MAN_STATUS_UNINITIALIZED;
+    int netManSync = NETMAN_SYNC_UNINITIALIZED;
+    bool preferenceLoaded = false;
+    bool updateDisclaimerShown = false;
+    GuiIncubator *incubator = nullptr;
+    std::array<ComponentSlot, ComponentSlotCount> componentSlots;
+    QPointer<QObject> pluginsPage;
+    Theme *theme = nullptr;
     bool guiReady = false;
+    int netManMode = NetMan::NET_MAN_MODE_CLIENT;
+    QPointer<QObject> fileDialogObject;
+    QString fileDialogTag;
+    bool reloadRunning = false;
+    bool reloadAbortRequested = false;
+    QVariantMap etsImportConf;
+    QVariantMap etsImportItems;
+    PrefModel *etsImportSetDptModel = nullptr;
+    bool etsImportRunning = false;
+    bool etsImportWaitDone = false;
+    bool etsImportAbortRequested = false;
+    QTimer *etsImportTimer = nullptr;
+    QTimer *roomDeletionTimer = nullptr;
+    // Masked copies of the log mail's attachments, kept until its status.
+    std::unique_ptr<QTemporaryDir> mailAttachments;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(AppCore::DlgBoxButtons)
+Q_DECLARE_OPERATORS_FOR_FLAGS(AppCore::NotificationTypeEnums)

@@ -1,6 +1,7 @@
 #include "DbMan.h"
 
 #include "DataModelFilter.h"
+#include "ExportFile.h"
 #include "Device.h"
 #include "EtsImportRule.h"
 #include "Info.h"
@@ -12,6 +13,8 @@
 #include "classlogs.h"
 
 #include "database_t.h"
+#include "migration/migration_t.h"
+#include "utility/serializer.h"
 #include "persistent/dbs/ps_elements_t.h"
 #include "persistent/dbs/ps_presencesimulation_t.h"
 #include "persistent/dbs/ps_smartbutton_t.h"
@@ -69,6 +72,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -82,6 +86,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtQml>
+
+#include <memory>
 
 using jsonserializer::JsonSerializer;
 using database::persistent::dbs::ps_general_t;
@@ -1721,4 +1727,613 @@ void DbMan::readEtsImport()
 void DbMan::writeEtsImport()
 {
     writeConfigFile(CONFIGFILE_NAME_ETSIMPORT);
+}
+
+// ---- export file ----------------------------------------------------------------
+
+namespace {
+
+constexpr int LogInfoLevel = ::utility::logs::LOG_LEVEL_INFO;
+const char *const ObjectFunctionListResource = ":/conf/data/baos/ofl.json";
+const QString SchedulersKey = QStringLiteral("schedulers");
+const QString ScenaryKey = QStringLiteral("scenary");
+
+QString versionText(const VersionInfo *info)
+{
+    if (!info)
+        return QStringLiteral("..");
+    return QStringLiteral("%1.%2.%3").arg(info->getMajor(), info->getMinor(), info->getRevision());
+}
+
+void setVersion(VersionInfo *info, const QStringList &parts)
+{
+    info->setMajor(parts.value(0));
+    info->setMinor(parts.value(1));
+    info->setRevision(parts.value(2));
+}
+
+// A version record of the store, made when the store has none.
+VersionInfo *versionRecord(VersionStore *store, VersionInfo *(VersionStore::*get)() const,
+                           void (VersionStore::*set)(VersionInfo *))
+{
+    if (!(store->*get)())
+        (store->*set)(new VersionInfo(store));
+    return (store->*get)();
+}
+
+} // namespace
+
+QByteArray DbMan::encodeSectionLength(int n)
+{
+    return ExportFile::encodeSectionLength(n);
+}
+
+int DbMan::decodeSectionLength(const QByteArray &bytes)
+{
+    return ExportFile::decodeSectionLength(bytes);
+}
+
+QString DbMan::getSigningIdentity(const QString &suffix) const
+{
+    const QString id = Info::getAppFileSignId();
+    if (id.size() < 4) {
+        LOG_ASYNCH(LogError,
+                   QStringLiteral("Import/export file signing identity code invalid \"%1\", please fix!").arg(id));
+        return QString();
+    }
+    const QString text = QStringLiteral("##FF") + id + QLatin1Char('|') + suffix;
+    if (text.size() >= 20) {
+        LOG_ASYNCH(LogError, QStringLiteral("Import/export file signing identity code exceed max. limit of 19, please fix!"));
+        return QString();
+    }
+    return text;
+}
+
+bool DbMan::checkSigningIdentity(const QByteArray &tail, const QString &suffix) const
+{
+    if (!tail.contains(ExportFile::SigningMarker))
+        return Info::getAppSupportUnsignedConfigFiles();
+    const QString identity = getSigningIdentity(suffix);
+    return !identity.isEmpty() && ExportFile::tailSignedWith(tail, identity, false);
+}
+
+QJsonObject DbMan::panelSection(const QString &key) const
+{
+    NetMan *net = NetMan::getInstance();
+    if (!net->database)
+        return QJsonObject();
+    database::persistent::persistent_t *persistent = net->database->getPersistent();
+    QMutexLocker lock(persistent->dataLock());
+    const database::persistent::ps_data_t *data = persistent->getData();
+    if (key == SchedulersKey)
+        return data->getSchedulers()->toJson();
+    return data->getScenary()->toJson();
+}
+
+QByteArray DbMan::versions_compressed_array(bool _isBackup)
+{
+    if (!version_store)
+        replaceConfigObject(CONFIGFILE_NAME_BAOS_VERSION, new VersionStore(this));
+    VersionStore *store = version_store;
+    const QStringList parts = Info::getAppInfoVersion().split(QLatin1Char('.'));
+    const QStringList empty{QString(), QString(), QString()};
+    const bool onDevice = Info::getInstance()->getIsBrandDevice();
+    setVersion(versionRecord(store, &VersionStore::getZav, &VersionStore::setZav), empty);
+    setVersion(versionRecord(store, &VersionStore::getConfigurator, &VersionStore::setConfigurator),
+               onDevice ? empty : parts);
+    setVersion(versionRecord(store, &VersionStore::getDevice, &VersionStore::setDevice), onDevice ? parts : empty);
+    if (_isBackup)
+        writeConfigFile(CONFIGFILE_NAME_BAOS_VERSION);
+
+    QString error;
+    const QJsonObject json = serializer->serializeObject(store, &error);
+    if (!error.isEmpty()) {
+        LOG_ASYNCH(LogError, QStringLiteral("Version records not serializable: ") + error);
+        return QByteArray();
+    }
+    const QByteArray section = ExportFile::jsonSection(json);
+    LOG_ASYNCH(LogInfoLevel, QStringLiteral("Compressed size \"Version\":: %1 bytes").arg(section.size()));
+    return section;
+}
+
+QByteArray DbMan::database_compressed_array()
+{
+    const QJsonObject data = getPanelPersistentData();
+    if (data.isEmpty()) {
+        LOG_ASYNCH(LogError, QStringLiteral("No panel database, no database section"));
+        return QByteArray();
+    }
+    const bool baos = Info::getAppKnxBaosMode();
+    QByteArray bytes;
+    if (baos) {
+        bytes = versions_compressed_array(true);
+        if (bytes.isEmpty())
+            return QByteArray();
+    }
+    bytes.append(ExportFile::jsonSection(data));
+    const qint64 measured = qint64(bytes.size()) + 4;
+    if (baos) {
+        const double limit = Info::getAppKnxBaosMemLimitDatabase();
+        LOG_ASYNCH(LogInfoLevel, QStringLiteral("Compressed size \"database\": %1 bytes, max. allowed %2 bytes")
+                                     .arg(measured)
+                                     .arg(QString::number(limit)));
+        if (double(measured) > limit)
+            emit backupRestoreStatusChanged(DBMAN_EXPORT_STATUS_DATABASE_SIZE_WARNING);
+    } else {
+        LOG_ASYNCH(LogInfoLevel, QStringLiteral("Compressed size \"database\": %1 bytes").arg(measured));
+    }
+    return bytes;
+}
+
+QByteArray DbMan::sizedSection(const QString &key, const QString &label, bool check, double limit, int warning)
+{
+    if (!NetMan::getInstance()->database) {
+        LOG_ASYNCH(LogError, QStringLiteral("No panel database, no %1 section").arg(key));
+        return QByteArray();
+    }
+    const QByteArray section = ExportFile::jsonSection(panelSection(key));
+    const qint64 measured = qint64(section.size()) + 4;
+    if (check) {
+        LOG_ASYNCH(LogInfoLevel, QStringLiteral("Compressed size \"%1\": %2 bytes, max. allowed %3 bytes")
+                                     .arg(label)
+                                     .arg(measured)
+                                     .arg(QString::number(limit)));
+        if (double(measured) > limit)
+            emit backupRestoreStatusChanged(warning);
+    } else {
+        LOG_ASYNCH(LogInfoLevel, QStringLiteral("Compressed size \"%1\": %2 bytes").arg(label).arg(measured));
+    }
+    return section;
+}
+
+QByteArray DbMan::scheduler_compressed_array(bool _isBackup)
+{
+    return sizedSection(SchedulersKey, SchedulersKey, _isBackup, Info::getAppKnxBaosMemLimitSchedulers(),
+                        DBMAN_EXPORT_STATUS_SCHEDULERS_SIZE_WARNING);
+}
+
+QByteArray DbMan::scenary_compressed_array(bool _isBackup)
+{
+    return sizedSection(ScenaryKey, QStringLiteral("sequences"), _isBackup, Info::getAppKnxBaosMemLimitScenary(),
+                        DBMAN_EXPORT_STATUS_SCENARY_SIZE_WARNING);
+}
+
+QByteArray DbMan::ets_information_compressed_array(bool _isBackup)
+{
+    Q_UNUSED(_isBackup)
+    QString error;
+    QJsonObject json;
+    if (ets_info) {
+        json = serializer->serializeObject(ets_info, &error);
+    } else {
+        const EtsInfo empty;
+        json = serializer->serializeObject(&empty, &error);
+    }
+    if (!error.isEmpty()) {
+        LOG_ASYNCH(LogError, QStringLiteral("ETS information not serializable: ") + error);
+        return QByteArray();
+    }
+    const QByteArray section = ExportFile::jsonSection(json);
+    LOG_ASYNCH(LogInfoLevel, QStringLiteral("Compressed size \"etsinfo\": %1 bytes").arg(section.size()));
+    return section;
+}
+
+QByteArray DbMan::object_function_list_compressed_array(bool _isBackup)
+{
+    Q_UNUSED(_isBackup)
+    QFile file(QString::fromLatin1(ObjectFunctionListResource));
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        LOG_ASYNCH(LogError, QStringLiteral("Object function list not readable, left out: ") + error.errorString());
+        return QByteArray();
+    }
+    const QByteArray section = ExportFile::markedJsonSection(ExportFile::ObjectFunctionListMarker, document.object());
+    LOG_ASYNCH(LogInfoLevel, QStringLiteral("Compressed size \"object function list\": %1 bytes").arg(section.size()));
+    return section;
+}
+
+void DbMan::waitWhileConsistencyInRun()
+{
+    while (consistencyInRun) {
+        QEventLoop loop;
+        QTimer::singleShot(100, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+void DbMan::backup_database_to_file(QString path)
+{
+    emit backupRestoreStatusChanged(DBMAN_BACKUP_STATUS_STARTED);
+    const auto awaitConsistency = [this](const char *function) {
+        if (!consistencyInRun)
+            return;
+        ::utility::logs::classlogs::getInstance()->log_asynch(
+            QStringLiteral("Waiting for consistency to be finished before doing export to file"), LogInfoLevel,
+            QString::fromLatin1(function), ::utility::logs::classlogs::sourcePath(__FILE__), __LINE__);
+        emit backupRestoreStatusChanged(DBMAN_BACKUP_STATUS_AWAIT_CONSISTENCY_STARTED);
+        waitWhileConsistencyInRun();
+        ::utility::logs::classlogs::getInstance()->log_asynch(
+            QStringLiteral("Consistency done, proceeding export to file"), LogInfoLevel,
+            QString::fromLatin1(function), ::utility::logs::classlogs::sourcePath(__FILE__), __LINE__);
+        emit backupRestoreStatusChanged(DBMAN_BACKUP_STATUS_AWAIT_CONSISTENCY_DONE);
+    };
+    awaitConsistency(__func__);
+    // The BAOS check and repair of the driver store runs here once that
+    // store exists; it may start a consistency run.
+    awaitConsistency(__func__);
+
+    const QString identity = getSigningIdentity(Info::getAppConfFileSuffixExport());
+    QByteArray bytes = identity.isEmpty() ? QByteArray() : database_compressed_array();
+    if (bytes.isEmpty()) {
+        LOG_ASYNCH(LogError, QStringLiteral("Export file not created, its data cannot be built"));
+        emit backupRestoreStatusChanged(DBMAN_BACKUP_STATUS_CREATE_DB_FAILED);
+        return;
+    }
+    if (Info::getAppKnxBaosMode()) {
+        bytes.append(scheduler_compressed_array(true));
+        bytes.append(scenary_compressed_array(true));
+        bytes.append(ets_information_compressed_array(true));
+        bytes.append(object_function_list_compressed_array(true));
+    }
+    bytes.append(ExportFile::trailer(identity));
+    LOG_ASYNCH(LogInfoLevel, QStringLiteral("Compressed size full export file: %1 bytes").arg(bytes.size()));
+
+    QSaveFile file(path);
+    const bool written = !path.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+                         && file.commit();
+    if (!written) {
+        LOG_ASYNCH(LogError, QStringLiteral("Export file \"%1\" not written: %2").arg(path, file.errorString()));
+        emit dbError(QStringLiteral("Not possible to write to file \"%1\" ").arg(path), DBMAN_ERROR_WRITE_FILE_FAILED);
+        emit backupRestoreStatusChanged(DBMAN_BACKUP_STATUS_CREATE_DB_FAILED);
+        return;
+    }
+    emit backupRestoreStatusChanged(DBMAN_BACKUP_STATUS_DONE);
+}
+
+// ---- restore --------------------------------------------------------------------
+
+QByteArray DbMan::read_uncompress_data(QByteArray &_compressed_data, bool &_error)
+{
+    ExportFile file(_compressed_data);
+    QByteArray data;
+    _error = file.takeCompressed(&data) != ExportFile::FaultNone;
+    if (!_error)
+        _compressed_data = file.rest();
+    return data;
+}
+
+bool DbMan::checkBaosCompatibility(VersionStore *versions)
+{
+    const QString application = Info::getAppInfoVersion();
+    const QList<VersionInfo *> records = versions ? QList<VersionInfo *>{versions->getConfigurator(), versions->getZav(),
+                                                                         versions->getDevice()}
+                                                  : QList<VersionInfo *>{};
+    const VersionInfo *complete = nullptr;
+    bool valid = versions != nullptr;
+    for (const VersionInfo *record : records) {
+        const QString major = record ? record->getMajor() : QString();
+        const QString minor = record ? record->getMinor() : QString();
+        const QString revision = record ? record->getRevision() : QString();
+        if (!major.isEmpty()) {
+            if (minor.isEmpty() || revision.isEmpty() || complete)
+                valid = false;
+            else
+                complete = record;
+        } else if (!minor.isEmpty() || !revision.isEmpty()) {
+            valid = false;
+        }
+    }
+    if (!valid || !complete) {
+        emit dbError(tr("Invalid version information detected!",
+                        "Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS invalid version information"),
+                     DBMAN_ERROR_INVALID_VERSION_INFO);
+        LOG_ASYNCH(LogError,
+                   QStringLiteral("Invalid version information detected,configurator %1, zav %2, device %3, application V%4")
+                       .arg(versionText(versions ? versions->getConfigurator() : nullptr),
+                            versionText(versions ? versions->getZav() : nullptr),
+                            versionText(versions ? versions->getDevice() : nullptr), application));
+        return false;
+    }
+    if (complete->getMajor() != Info::getVersionInfoAt(0)) {
+        emit dbError(tr("Incompatible file version %1.%2.%3, application has %4.",
+                        "Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS incompatible configruator version")
+                         .arg(complete->getMajor(), complete->getMinor(), complete->getRevision(), application),
+                     DBMAN_ERROR_INCOMPATIBLE_DATABASE);
+        LOG_ASYNCH(LogError, QStringLiteral("Incompatible file version V%1, application has V%2.")
+                                 .arg(versionText(complete), application));
+        return false;
+    }
+    return true;
+}
+
+bool DbMan::checkImportFileCompatibility(QString dbVersion, bool checkMinor)
+{
+    const QString applicationVersion = database::database_t::getVersion();
+    const QStringList application = applicationVersion.split(QLatin1Char('.'));
+    const QStringList file = dbVersion.split(QLatin1Char('.'));
+    bool majorOk = false;
+    bool minorOk = !checkMinor;
+    const int fileMajor = file.value(0).toInt(&majorOk);
+    const int fileMinor = checkMinor ? file.value(1).toInt(&minorOk) : 0;
+    const auto refuse = [&](const char *context, int code) {
+        const char *source = "Database version in import file \"%1\" is newer than version supported by the "
+                             "application \"%2\". Please update application";
+        emit dbError(tr(source, context).arg(dbVersion, applicationVersion), code);
+        ::utility::logs::classlogs::getInstance()->log_asynch(
+            QString::fromLatin1(source).arg(dbVersion, applicationVersion), LogError,
+            QStringLiteral("checkImportFileCompatibility"), ::utility::logs::classlogs::sourcePath(__FILE__), __LINE__);
+        return false;
+    };
+    // A version that is no number cannot be compared: refused as newer.
+    if (!majorOk || fileMajor > application.value(0).toInt())
+        return refuse("Visualization::Popup::Text - (DBMAN_ERROR_IMPORT_INCOMPATIBLE_DATABASE_MAJ_VERSION) Incompatible database major version",
+                      DBMAN_ERROR_IMPORT_INCOMPATIBLE_DATABASE_MAJ_VERSION);
+    if (checkMinor && (!minorOk || fileMinor > application.value(1).toInt()))
+        return refuse("Visualization::Popup::Text - (DBMAN_ERROR_IMPORT_INCOMPATIBLE_DATABASE_MIN_VERSION) Incompatible database minor version",
+                      DBMAN_ERROR_IMPORT_INCOMPATIBLE_DATABASE_MIN_VERSION);
+    return true;
+}
+
+void DbMan::restoreFailed(int status)
+{
+    emit backupRestoreStatusChanged(status);
+    emit backupRestoreStatusChanged(DBMAN_IMPORT_STATUS_DONE);
+}
+
+int DbMan::readExportFile(const QString &path, QJsonObject *database, VersionStore **versions, EtsInfo **etsInfo)
+{
+    *versions = nullptr;
+    *etsInfo = nullptr;
+    QByteArray bytes;
+    QFile file(path);
+    if (file.size() > ExportFile::MaxFileSize)
+        LOG_ASYNCH(LogError, QStringLiteral("Import file \"%1\" too large (%2 bytes), not read").arg(path).arg(file.size()));
+    else if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    else
+        LOG_ASYNCH(LogError, QStringLiteral("Import file \"%1\" not readable: %2").arg(path, file.errorString()));
+    file.close();
+    const QString suffix = QFileInfo(path).suffix();
+    const bool acceptUnsigned = Info::getAppSupportUnsignedConfigFiles();
+
+    if (bytes.size() > 18) {
+        const QByteArray tail = bytes.right(ExportFile::SigningTailSize);
+        if (!checkSigningIdentity(tail, suffix)) {
+            logCritical(QStringLiteral("Incompatible signing identity in backup file: %1, aborting import")
+                            .arg(QString::fromLatin1(tail.toHex())));
+            return DBMAN_IMPORT_STATUS_INCOMPATIBLE_SIGNING_ID;
+        }
+    } else if (!acceptUnsigned) {
+        return DBMAN_IMPORT_STATUS_INCOMPATIBLE_SIGNING_ID;
+    }
+    emit backupRestoreStatusChanged(DBMAN_IMPORT_STATUS_CREATING_DB);
+
+    const QString corruptVersioning = QStringLiteral(
+        "Corrupt import file sector versioning, size information bigger than effective size, aborting import.");
+    const bool baos = Info::getAppKnxBaosMode();
+    ExportFile reader(bytes);
+    std::unique_ptr<VersionStore> readVersions;
+    if (baos) {
+        QByteArray payload;
+        const ExportFile::Fault fault = reader.takeCompressed(&payload);
+        if (fault == ExportFile::FaultMissing || (fault == ExportFile::FaultNone && payload.isEmpty()))
+            return DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE;
+        if (fault != ExportFile::FaultNone) {
+            LOG_ASYNCH(LogError, corruptVersioning + QStringLiteral(" (%1)").arg(ExportFile::faultText(fault)));
+            return DBMAN_IMPORT_STATUS_BAOS_CORRUPT_VERSIONING;
+        }
+        const QJsonDocument document = QJsonDocument::fromJson(payload);
+        QString error;
+        if (document.isObject())
+            readVersions.reset(serializer->deserialize<VersionStore *>(document.object(), nullptr, &error));
+        if (!readVersions || !error.isEmpty()) {
+            LOG_ASYNCH(LogError, QStringLiteral("Corrupt import file sector versioning, no version records: ") + error);
+            return DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE;
+        }
+        if (!checkBaosCompatibility(readVersions.get())) {
+            LOG_ASYNCH(LogInfoLevel, QStringLiteral("Aborting database import now."));
+            return DBMAN_IMPORT_STATUS_BAOS_COMPATIBILITY_CHECK_FAILED;
+        }
+    }
+
+    ExportFile::Fault fault = reader.takeJson(database);
+    if (fault == ExportFile::FaultMissing || fault == ExportFile::FaultNotObject) {
+        LOG_ASYNCH(LogError, QStringLiteral("Corrupt import file, database section: ") + ExportFile::faultText(fault));
+        return DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE;
+    }
+    if (fault != ExportFile::FaultNone) {
+        LOG_ASYNCH(LogError, corruptVersioning + QStringLiteral(" (%1)").arg(ExportFile::faultText(fault)));
+        return DBMAN_IMPORT_STATUS_BAOS_CORRUPT_VERSIONING;
+    }
+    // Every export carries the database version; data without one is no
+    // export, in either mode.
+    const QJsonValue databaseVersion =
+        database->value(QStringLiteral("versions")).toObject().value(QStringLiteral("database"));
+    if (!databaseVersion.isString() || databaseVersion.toString().isEmpty()) {
+        LOG_ASYNCH(LogError, QStringLiteral("Corrupt import file, database version not present"));
+        return DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE;
+    }
+    if (!checkImportFileCompatibility(databaseVersion.toString(), false))
+        return DBMAN_IMPORT_STATUS_DATABASE_COMPATIBILITY_CHECK_FAILED;
+
+    std::unique_ptr<EtsInfo> readEtsInfo;
+    if (baos) {
+        QJsonObject section;
+        fault = reader.takeJson(&section);
+        if (fault != ExportFile::FaultNone) {
+            LOG_ASYNCH(LogError, QStringLiteral("Corrupt import file sector schedulers, %1, aborting import.")
+                                     .arg(ExportFile::faultText(fault)));
+            return DBMAN_IMPORT_STATUS_BAOS_CORRUPT_SCHEDULER_SECTOR;
+        }
+        database->insert(SchedulersKey, section);
+        fault = reader.takeJson(&section);
+        if (fault != ExportFile::FaultNone) {
+            LOG_ASYNCH(LogError, QStringLiteral("Corrupt import file sector scenary, %1, aborting import.")
+                                     .arg(ExportFile::faultText(fault)));
+            return DBMAN_IMPORT_STATUS_BAOS_CORRUPT_SCENARY_SECTOR;
+        }
+        database->insert(ScenaryKey, section);
+
+        bool present = false;
+        fault = reader.takeEtsInfo(&section, &present);
+        QString error;
+        if (fault == ExportFile::FaultNone && present) {
+            readEtsInfo.reset(serializer->deserialize<EtsInfo *>(section, nullptr, &error));
+            if (!readEtsInfo || !error.isEmpty())
+                fault = ExportFile::FaultNotObject;
+        }
+        if (fault != ExportFile::FaultNone) {
+            LOG_ASYNCH(LogError, QStringLiteral("Corrupt import file sector ETS info, size information bigger than "
+                                                "effective size, aborting import. (%1)")
+                                     .arg(error.isEmpty() ? ExportFile::faultText(fault) : error));
+            return DBMAN_IMPORT_STATUS_BAOS_CORRUPT_ETSINFO_SECTOR;
+        }
+        // The object function list is carried for the device, not imported.
+        if (reader.skipObjectFunctionList(&present) != ExportFile::FaultNone) {
+            LOG_ASYNCH(LogError, QStringLiteral("Corrupt import file sector object function list, size information "
+                                                "bigger than effective size, aborting import."));
+            return DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE;
+        }
+    }
+    if (!reader.restIsTrailer(getSigningIdentity(suffix), acceptUnsigned)) {
+        logCritical(QStringLiteral("Unexpected %1 bytes behind the last section of the import file, aborting import")
+                        .arg(reader.remaining()));
+        return DBMAN_IMPORT_STATUS_INCOMPATIBLE_SIGNING_ID;
+    }
+    *versions = readVersions.release();
+    *etsInfo = readEtsInfo.release();
+    return -1;
+}
+
+database::persistent::ps_data_t *DbMan::readPersistentData(QJsonObject json, int *status)
+{
+    const QString from = json.value(QStringLiteral("versions")).toObject().value(QStringLiteral("database")).toString();
+    int error = 0;
+    database::migration::migration_t::getInstance()->migrate_persistent(json, error);
+    if (error < 0) {
+        LOG_ASYNCH(LogError, QStringLiteral("Database of version \"%1\" cannot be migrated (error %2)").arg(from).arg(error));
+        if (error == -2) {
+            *status = DBMAN_IMPORT_STATUS_DATABASE_COMPATIBILITY_CHECK_FAILED;
+            emit dbError(tr("Database version in import file \"%1\" is newer than version supported by the application \"%2\". Please update application",
+                            "Visualization::Popup::Text - (DBMAN_ERROR_IMPORT_INCOMPATIBLE_DATABASE_MAJ_VERSION) Incompatible database major version")
+                             .arg(from, database::database_t::getVersion()),
+                         DBMAN_ERROR_IMPORT_INCOMPATIBLE_DATABASE_MAJ_VERSION);
+        } else {
+            *status = DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE;
+            emit dbError(tr("Database version \"%1\" cannot be migrated to version \"%2\".",
+                            "Visualization::Popup::Text - (DBMAN_ERROR_INVALID_DATABASE_VERSION) Database migration failed")
+                             .arg(from, database::database_t::getVersion()),
+                         DBMAN_ERROR_INVALID_DATABASE_VERSION);
+        }
+        return nullptr;
+    }
+    QString message;
+    auto *data = database::utility::serializer().deserialize<database::persistent::ps_data_t *>(json, nullptr, &message);
+    if (!data || !message.isEmpty()) {
+        delete data;
+        LOG_ASYNCH(LogError, QStringLiteral("Database not readable: ") + message);
+        *status = DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE;
+        emit dbError(tr("Database not readable.",
+                        "Visualization::Popup::Text - (DBMAN_ERROR_INVALID_DATABASE_VERSION) Database not readable"),
+                     DBMAN_ERROR_INVALID_DATABASE_VERSION);
+        return nullptr;
+    }
+    return data;
+}
+
+bool DbMan::sendPersistentData(database::persistent::ps_data_t *data)
+{
+    std::unique_ptr<database::persistent::ps_data_t> owned(data);
+    NetMan *net = NetMan::getInstance();
+    if (!owned || !net->database) {
+        LOG_ASYNCH(LogError, QStringLiteral("No panel database, the database is not loaded"));
+        return false;
+    }
+    if (net->database->getService() == database::definition::service_t::client && !net->isServerOnline()) {
+        LOG_ASYNCH(LogWarning, QStringLiteral("Panel not online, the database is not loaded"));
+        return false;
+    }
+    net->database->getCommand()->requestPersistentLoadDatabase(owned.release());
+    return true;
+}
+
+bool DbMan::request_set_database(QJsonObject _jsond_database)
+{
+    NetMan *net = NetMan::getInstance();
+    if (net->database && net->database->getService() == database::definition::service_t::client
+        && !net->isServerOnline())
+        return false;
+    int status = -1;
+    database::persistent::ps_data_t *data = readPersistentData(_jsond_database, &status);
+    if (!data) {
+        emit backupRestoreStatusChanged(status);
+        return false;
+    }
+    return sendPersistentData(data);
+}
+
+void DbMan::restore_database_from_object(QJsonObject json)
+{
+    emit backupRestoreStatusChanged(DBMAN_RESTORE_STATUS_STARTED);
+    request_set_database(json);
+    emit backupRestoreStatusChanged(DBMAN_RESTORE_STATUS_DONE);
+}
+
+void DbMan::restore_database_from_file(QString path)
+{
+    emit backupRestoreStatusChanged(DBMAN_IMPORT_STATUS_STARTED);
+    emit backupRestoreStatusChanged(DBMAN_IMPORT_STATUS_READ_FILE);
+
+    QJsonObject database;
+    VersionStore *versions = nullptr;
+    EtsInfo *etsInfo = nullptr;
+    const int failure = readExportFile(path, &database, &versions, &etsInfo);
+    std::unique_ptr<VersionStore> readVersions(versions);
+    std::unique_ptr<EtsInfo> readEtsInfo(etsInfo);
+    if (failure >= 0) {
+        restoreFailed(failure);
+        return;
+    }
+    // Everything is read and migrated before anything local changes.
+    int status = -1;
+    database::persistent::ps_data_t *data = readPersistentData(database, &status);
+    if (!data) {
+        restoreFailed(status);
+        return;
+    }
+    std::unique_ptr<database::persistent::ps_data_t> owned(data);
+
+    if (readEtsInfo) {
+        readEtsInfo->setParent(this);
+        replaceConfigObject(CONFIGFILE_NAME_BAOS_ETSINFO, readEtsInfo.release());
+        writeConfigFile(CONFIGFILE_NAME_BAOS_ETSINFO);
+    }
+    if (readVersions) {
+        setVersion(versionRecord(readVersions.get(), &VersionStore::getConfigurator, &VersionStore::setConfigurator),
+                   Info::getAppInfoVersion().split(QLatin1Char('.')));
+        readVersions->setParent(this);
+        replaceConfigObject(CONFIGFILE_NAME_BAOS_VERSION, readVersions.release());
+        writeConfigFile(CONFIGFILE_NAME_BAOS_VERSION);
+    }
+
+    if (consistencyInRun) {
+        LOG_ASYNCH(LogWarning, QStringLiteral("Waiting for consistency to be finished before doing import of data of read file"));
+        emit backupRestoreStatusChanged(DBMAN_IMPORT_STATUS_AWAIT_CONSISTENCY_STARTED);
+        waitWhileConsistencyInRun();
+        LOG_ASYNCH(LogWarning, QStringLiteral("Consistency done, proceeding import data of read file"));
+        emit backupRestoreStatusChanged(DBMAN_IMPORT_STATUS_AWAIT_CONSISTENCY_DONE);
+    }
+    sendPersistentData(owned.release());
+    emit backupRestoreStatusChanged(DBMAN_IMPORT_STATUS_DONE);
+}
+
+void DbMan::onImportExternalConf(QString file)
+{
+    if (!checkExternalImportAllowed())
+        return;
+    const QString stored = copyExternalFile(file);
+    restore_database_from_file(stored.isEmpty() ? file : stored);
 }

@@ -26,6 +26,11 @@
 
 class EtsImportRule;
 class QTimer;
+namespace database {
+namespace persistent {
+class ps_data_t;
+}
+} // namespace database
 class Theme;
 
 // The database manager: one process-wide object on the GUI thread. It owns
@@ -223,6 +228,39 @@ public:
     // "schedulers" and "scenary". Empty without a database.
     QJsonObject getPanelPersistentData() const;
 
+    // Export file sections (ExportFile has the layout). The forms without
+    // argument check the size limits and write "version.json".
+    Q_INVOKABLE QByteArray database_compressed_array();
+    Q_INVOKABLE QByteArray versions_compressed_array(bool _isBackup = true);
+    Q_INVOKABLE QByteArray scheduler_compressed_array(bool _isBackup = true);
+    Q_INVOKABLE QByteArray scenary_compressed_array(bool _isBackup = true);
+    Q_INVOKABLE QByteArray ets_information_compressed_array(bool _isBackup = true);
+    Q_INVOKABLE QByteArray object_function_list_compressed_array(bool _isBackup = true);
+    // Writes an export file through QSaveFile; the statuses go out through
+    // backupRestoreStatusChanged. A file that cannot be written ends with
+    // dbError 1005 and DBMAN_BACKUP_STATUS_CREATE_DB_FAILED instead of DONE.
+    Q_INVOKABLE void backup_database_to_file(QString path);
+    // Reads an export file and hands its configuration to the panel
+    // database; every path ends with DBMAN_IMPORT_STATUS_DONE. A file that
+    // is refused changes nothing, locally or on the panel.
+    Q_INVOKABLE void restore_database_from_file(QString path);
+    Q_INVOKABLE void restore_database_from_object(QJsonObject json);
+    // Migrates persistent data and sends it as a load request; false (with
+    // the failure status and dbError) when it cannot be migrated or read.
+    Q_INVOKABLE bool request_set_database(QJsonObject _jsond_database);
+    // Takes one section off the front and returns its payload inflated;
+    // `_error` is set for a section that is cut short or does not inflate.
+    QByteArray read_uncompress_data(QByteArray &_compressed_data, bool &_error);
+    // "##FF", the product sign id, "|", the suffix; empty (and logged) for
+    // a sign id or a text of unexpected length.
+    QString getSigningIdentity(const QString &suffix) const;
+    bool checkSigningIdentity(const QByteArray &tail, const QString &suffix) const;
+    static QByteArray encodeSectionLength(int n);
+    static int decodeSectionLength(const QByteArray &bytes);
+    // Refusals are reported through dbError (1004, 1001; 1008, 1009).
+    bool checkBaosCompatibility(VersionStore *versions);
+    bool checkImportFileCompatibility(QString dbVersion, bool checkMinor);
+
 signals:
     void user_prefChanged(UserPref *value);
     void cloud_storeChanged(CloudStore *value);
@@ -342,6 +380,7 @@ public slots:
     void onProcessPresenceSimulationError(int code, QString msg);
     void onProcessRtSystemDateTime(QDateTime datetime);
     void onImportExternalEts(QString file);
+    void onImportExternalConf(QString file);
     void onLanguageChangedReceived(QString lang);
     void onMigrationStarted(QString type, QString version_from, QString version_to);
     void onMigrationFinished(QString type, QString version_from, QString version_to, int error);
@@ -413,6 +452,22 @@ private:
     bool demoMode() const;
     QString perPanelFolder() const;
     QString configFolder() const;
+    // Export and restore helpers.
+    QJsonObject panelSection(const QString &key) const;
+    QByteArray sizedSection(const QString &key, const QString &label, bool check, double limit, int warning);
+    // Runs the event loop without user input, 100 ms at a time, while the
+    // consistency flag is up.
+    void waitWhileConsistencyInRun();
+    // Reads and checks an export file; a failure status, or -1 with the
+    // data, version records and ETS information (null when not carried).
+    int readExportFile(const QString &path, QJsonObject *database, VersionStore **versions, EtsInfo **etsInfo);
+    void restoreFailed(int status);
+    // The migrated data as a record without parent; null with a failure
+    // status (and dbError) when it cannot be migrated or read.
+    database::persistent::ps_data_t *readPersistentData(QJsonObject json, int *status);
+    // Hands the data to the panel database as a load request; an offline
+    // client sends nothing. Takes `data`.
+    bool sendPersistentData(database::persistent::ps_data_t *data);
 
     QPointer<CloudStore> cloud_store;
     QPointer<database::persistent::dbs::ps_general_t> general;

@@ -1,23 +1,75 @@
+#include "Info.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <csignal>
 
-// Runs the real program: a single instance across processes, and a clean
-// exit on the termination signals.
+// Runs the real program (and the scripted child built from the same
+// start-up): single instance, start-up to a ready interface, the link
+// restart, a device switch, the clean exit on the termination signals and a
+// pending save that survives them.
 class TestAppCoreProcess : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void init();
     void secondStartRaisesFirstAndExits();
+    void startupReachesReady_data();
+    void startupReachesReady();
     void terminationSignalEndsCleanly_data();
     void terminationSignalEndsCleanly();
+    void pendingSaveSurvivesSignal();
+    void deviceSwitchRestartsLink();
 
 private:
     static bool waitForOutput(QProcess &process, QByteArray &seen, const QByteArray &text, int timeoutMs);
+    // Position of each text after the previous one, or -1 for the first missing.
+    static int missingInOrder(const QByteArray &output, const QList<QByteArray> &texts, int from = 0);
+    static QByteArray readFile(const QString &path);
+    QString dataRoot() const { return m_dataRoot; }
+    QString persistentFile() const { return m_dataRoot + QStringLiteral("conf/0/database_persistent.json"); }
+    QString logFile() const { return m_dataRoot + QStringLiteral("log/Quilvo.log"); }
+
+    QString m_dataRoot;
 };
+
+// The statuses one link restart runs through, in order.
+static const QList<QByteArray> linkRestart{
+    "NETMAN_SYNC_WAIT_NETMAN_UNINIT_RELOAD_NETMAN",
+    "net manager status changed: NET_MAN_STATUS_UNINITIALIZING",
+    "net manager status changed: NET_MAN_STATUS_UNINITIALIZED",
+    "app UI status changed: APP_GUI_STATUS_WAIT_FOR_NETMAN",
+    "app UI netMan synchronizer changed: NETMAN_SYNC_WAIT_NETMAN_INIT",
+    "net manager status changed: NET_MAN_STATUS_INITIALIZING",
+    "net manager status changed: NET_MAN_STATUS_INITIALIZED",
+    "app UI netMan synchronizer changed: NETMAN_SYNC_IDLE",
+    "app UI status changed: APP_GUI_STATUS_WAIT_FOR_DATA",
+    "app UI status changed: APP_GUI_STATUS_LOADING",
+    "app UI status changed: APP_GUI_STATUS_READY",
+};
+
+void TestAppCoreProcess::initTestCase()
+{
+    // The program's own names, so that the data root is the program's.
+    QCoreApplication::setOrganizationName(Info::getAppInfoCompany());
+    QCoreApplication::setApplicationName(Info::getAppInfoAppname().replace(QLatin1Char(' '), QLatin1Char('_')));
+    m_dataRoot = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/');
+}
+
+void TestAppCoreProcess::init()
+{
+    QDir(m_dataRoot).removeRecursively();
+}
 
 bool TestAppCoreProcess::waitForOutput(QProcess &process, QByteArray &seen, const QByteArray &text, int timeoutMs)
 {
@@ -30,6 +82,23 @@ bool TestAppCoreProcess::waitForOutput(QProcess &process, QByteArray &seen, cons
         seen += process.readAll();
     }
     return true;
+}
+
+int TestAppCoreProcess::missingInOrder(const QByteArray &output, const QList<QByteArray> &texts, int from)
+{
+    for (int i = 0; i < texts.size(); ++i) {
+        const int at = output.indexOf(texts.at(i), from);
+        if (at < 0)
+            return i;
+        from = at + texts.at(i).size();
+    }
+    return -1;
+}
+
+QByteArray TestAppCoreProcess::readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void TestAppCoreProcess::secondStartRaisesFirstAndExits()
@@ -70,6 +139,63 @@ void TestAppCoreProcess::secondStartRaisesFirstAndExits()
     QVERIFY(third.waitForFinished(30000));
 }
 
+void TestAppCoreProcess::startupReachesReady_data()
+{
+    QTest::addColumn<bool>("demo");
+    QTest::newRow("local project") << false;
+    QTest::newRow("demo data") << true;
+}
+
+void TestAppCoreProcess::startupReachesReady()
+{
+    QFETCH(bool, demo);
+    if (demo) {
+        QVERIFY(QDir().mkpath(m_dataRoot + QStringLiteral("conf")));
+        QFile pref(m_dataRoot + QStringLiteral("conf/user_pref.json"));
+        QVERIFY(pref.open(QIODevice::WriteOnly));
+        pref.write(QJsonDocument(QJsonObject{{QStringLiteral("demo_mode"), true}}).toJson());
+    }
+
+    QProcess app;
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(QStringLiteral(TRELMARK_PROGRAM), QStringList());
+    QByteArray output;
+    QVERIFY2(waitForOutput(app, output, "app UI status changed: APP_GUI_STATUS_READY", 90000), output.constData());
+
+    // Start-up order, then one link restart on the local project.
+    const int missing = missingInOrder(output, {"app UI status changed: APP_GUI_STATUS_UNINITIALIZED",
+                                                "********** Start Application **********",
+                                                "Main window ready",
+                                                "app UI status changed: APP_GUI_STATUS_INITIALIZED"});
+    QVERIFY2(missing < 0, output.constData());
+    const int restart = missingInOrder(output, linkRestart, output.indexOf("Main window ready"));
+    QVERIFY2(restart < 0, (linkRestart.value(restart) + "\n" + output).constData());
+    QCOMPARE(output.contains("Mode: Demo mode"), demo);
+
+    // Documents that do not exist yet are reported, and the start-up goes on.
+    QVERIFY2(output.contains("Error on initialization of Component [qrc:/elements/dimmer/Rendering_Detail.qml]"),
+             output.constData());
+
+    app.terminate();
+    QVERIFY(app.waitForFinished(30000));
+    QCOMPARE(app.exitCode(), 0);
+
+    // The local project was created (and in demo mode nothing was).
+    QCOMPARE(QFile::exists(persistentFile()), !demo);
+
+    // The log file: header, device information, statuses, shutdown.
+    const QByteArray log = readFile(logFile());
+    QVERIFY2(log.startsWith("Quilvo OS: "), log.left(400).constData());
+    const QList<QByteArray> lines = log.split('\n');
+    QVERIFY(lines.size() > 3);
+    QCOMPARE(lines.at(1), QByteArray("APP: 1.7.13"));
+    QVERIFY(missingInOrder(log, {"DEVICE INFOMRATION: OS: ", "DEVICE INFOMRATION: OS name: ",
+                                 "DEVICE INFOMRATION: display size(w:h): ", "DEVICE INFOMRATION: display name: ",
+                                 "Received status: APP_GUI_STATUS_WAIT_FOR_DATA",
+                                 "Graceful shutdown application"})
+            < 0);
+}
+
 void TestAppCoreProcess::terminationSignalEndsCleanly_data()
 {
     QTest::addColumn<int>("signum");
@@ -95,6 +221,59 @@ void TestAppCoreProcess::terminationSignalEndsCleanly()
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.exitCode(), 0);
     QVERIFY2(output.contains(line), output.constData());
+    const QByteArray log = readFile(logFile());
+    QVERIFY2(log.contains("Graceful shutdown application"), log.right(2000).constData());
+}
+
+void TestAppCoreProcess::pendingSaveSurvivesSignal()
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral(TRELMARK_CHILD), {QStringLiteral("edit")});
+    QByteArray output;
+    QVERIFY2(waitForOutput(child, output, "child: edit pending", 90000), output.constData());
+
+    // The save waits for 2 s of quiet: the signal comes well before it.
+    QCOMPARE(::kill(static_cast<pid_t>(child.processId()), SIGTERM), 0);
+    QVERIFY(child.waitForFinished(60000));
+    output += child.readAll();
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+
+    const auto editedName = [this] {
+        const QJsonObject saved = QJsonDocument::fromJson(readFile(persistentFile())).object();
+        return saved.value(QStringLiteral("items")).toObject().value(QStringLiteral("objects_list")).toObject()
+            .value(QStringLiteral("77")).toObject().value(QStringLiteral("name")).toString();
+    };
+    QCOMPARE(editedName(), QStringLiteral("Edited before the signal"));
+
+    // The next start loads the edit and keeps it.
+    QProcess app;
+    app.setProcessChannelMode(QProcess::MergedChannels);
+    app.start(QStringLiteral(TRELMARK_PROGRAM), QStringList());
+    QByteArray second;
+    QVERIFY2(waitForOutput(app, second, "app UI status changed: APP_GUI_STATUS_READY", 90000), second.constData());
+    app.terminate();
+    QVERIFY(app.waitForFinished(30000));
+    QCOMPARE(app.exitCode(), 0);
+    QCOMPARE(editedName(), QStringLiteral("Edited before the signal"));
+}
+
+void TestAppCoreProcess::deviceSwitchRestartsLink()
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral(TRELMARK_CHILD), {QStringLiteral("switch")});
+    QVERIFY(child.waitForFinished(120000));
+    const QByteArray output = child.readAll();
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const int switching = output.indexOf("child: switching");
+    QVERIFY2(switching > 0, output.constData());
+    const int restart = missingInOrder(output, linkRestart, switching);
+    QVERIFY2(restart < 0, (linkRestart.value(restart) + "\n" + output).constData());
+    QVERIFY2(output.indexOf("child: switched") > switching, output.constData());
+    QVERIFY(output.contains("Graceful shutdown application") || readFile(logFile()).contains("Graceful shutdown application"));
 }
 
 QTEST_GUILESS_MAIN(TestAppCoreProcess)

@@ -1,0 +1,1837 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en">
+<context>
+    <name>AppCore</name>
+    <message>
+        <location filename="../../../src/appcore/AppCore.cpp" line="+703"/>
+        <location line="+28"/>
+        <source>Send Logs failed!</source>
+        <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
+        <translation>Invio dei log non riuscito!</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>Send logs failed, due to missing destination information</source>
+        <comment>Preferences::App::Log::Popup::Text - Sending logs per mail failed description</comment>
+        <translation>Invio dei log non riuscito: mancano le informazioni sul destinatario</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Logs sent successfully!</source>
+        <comment>Preferences::App::Log::Popup::Title - Sending logs per mail succeed</comment>
+        <translation>Log inviati correttamente!</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Share logs failed!</source>
+        <comment>Preferences::App::Log::Popup::Title - Share diagnostics files failed</comment>
+        <translation>Condivisione dei log non riuscita!</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Not possible to create temporary folder for collecting data</source>
+        <comment>Preferences::App::Log::Popup::Text - Share diagnostics file failed due not possible to create temporaray folder for collecting data</comment>
+        <translation>Impossibile creare la cartella temporanea per la raccolta dei dati</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Create ZIP-file failed, error code: %1</source>
+        <comment>Preferences::App::Log::Popup::Text - Share diagnostics file failed with error</comment>
+        <translation>Creazione del file ZIP non riuscita, codice di errore: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Share file</source>
+        <comment>Preferences::Dialog::Title - Share file window title</comment>
+        <translation>Condividi file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to save file!</source>
+        <comment>Preferences::Label::Popup::Title - Failed to save file</comment>
+        <translation>Impossibile salvare il file!</translation>
+    </message>
+    <message>
+        <location line="+443"/>
+        <source>Connection timeout, please retry</source>
+        <comment>Visualization::Popup::Title - Connection to device timeout</comment>
+        <translation>Timeout della connessione, riprovare</translation>
+    </message>
+    <message>
+        <location line="+97"/>
+        <source>Connection impossible!</source>
+        <comment>Visualization::Popup::Title - Connection not possible due to device not paired and not in offline mode</comment>
+        <translation>Connessione impossibile!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not possible to connect to a device which is not paired and not in offline mode</source>
+        <comment>Visualization::Popup::Text - Connection not possible: device not paired and not in offline mode description</comment>
+        <translation>Impossibile connettersi a un dispositivo non associato e non in modalità offline</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Incomplete device information!</source>
+        <comment>Visualization::Popup::Title - Incomplete device information (no hostname, no ip in local mode</comment>
+        <translation>Informazioni sul dispositivo incomplete!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot connect in direct mode without hostname and without IP address; please redo pairing and retry</source>
+        <comment>Visualization::Popup::Text - Incomplete device information (no hostname, no ip in local mode description</comment>
+        <translation>Impossibile connettersi in modalità diretta senza nome host e senza indirizzo IP; ripetere l&apos;associazione e riprovare</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Not possible to resolve host %1</source>
+        <comment>Visualization::Popup::Title - Not possible to resolve ip address for hostname of device</comment>
+        <translation>Impossibile risolvere l&apos;host %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Please check network connection or redo the pairing process.</source>
+        <comment>Visualization::Popup::Text - Not possible to resolve ip address for hostnae of device description</comment>
+        <translation>Verificare la connessione di rete o ripetere l&apos;associazione.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Please select a valid device</source>
+        <comment>Visualization::Popup::Title - No valid device selected</comment>
+        <translation>Selezionare un dispositivo valido</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Knx mode not compatible with the server</source>
+        <comment>Visualization::Dialog::Title - Knx mode not compatible with the server</comment>
+        <translation>Modalità KNX non compatibile con il server</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Get all configuration from server (delete local changes)?</source>
+        <comment>Visualization::Dialog::Text - Offline programming free mode changes available description</comment>
+        <translation>Scaricare l&apos;intera configurazione dal server (eliminando le modifiche locali)?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Offline programming changes available</source>
+        <comment>Visualization::Dialog::Title - Offline programming changes available</comment>
+        <translation>Modifiche della programmazione offline disponibili</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Get all configuration from server (delete local changes)?</source>
+        <comment>Visualization::Dialog::Text - Offline programming ets mode changes available description</comment>
+        <translation>Scaricare l&apos;intera configurazione dal server (eliminando le modifiche locali)?</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Download offline changes now?
+
+NO: Get all configuration from %1 (override local configuration)
+YES: Send your configuration to %1 (override %1 configuration)
+CANCEL: Abort and return to device selection
+</source>
+        <comment>Visualization::Dialog::Text - Offline programming free mode changes available description</comment>
+        <translation>Trasferire ora le modifiche offline?
+
+NO: scarica l&apos;intera configurazione da %1 (sovrascrive la configurazione locale)
+SÌ: invia la configurazione a %1 (sovrascrive la configurazione di %1)
+ANNULLA: interrompi e torna alla selezione del dispositivo
+</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>Request timed out!</source>
+        <comment>Visualization::Popup::Title - Driver knx scan timeout error</comment>
+        <translation>Richiesta scaduta!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The scan request timed out, please retry.</source>
+        <comment>Visualization::Popup::Text - Driver knx scan timeout error description</comment>
+        <translation>La richiesta di scansione è scaduta, riprovare.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Request timed out!</source>
+        <comment>Visualization::Popup::Title - Set driver knx address timeout error</comment>
+        <translation>Richiesta scaduta!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setting interface address failed, please retry.</source>
+        <comment>Visualization::Popup::Text - Set driver knx address timeout error description</comment>
+        <translation>Impostazione dell&apos;indirizzo dell&apos;interfaccia non riuscita, riprovare.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Update required!</source>
+        <comment>Visualization::Popup::Title - Incompatible version detected, product (server) update required</comment>
+        <translation>Aggiornamento necessario!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This version of %1 is not compatible, please update!</source>
+        <comment>Visualization::Popup::Text - Incompatible version detected, product (server) update required description</comment>
+        <translation>Questa versione di %1 non è compatibile, aggiornare!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Update required!</source>
+        <comment>Visualization::Popup::Title - Incompatible version detected, App (client) update required</comment>
+        <translation>Aggiornamento necessario!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This version of %1 App is not compatible with %2, please update!</source>
+        <comment>Visualization::Popup::Text - Incompatible version detected, App (client) update required description</comment>
+        <translation>Questa versione dell&apos;app %1 non è compatibile con %2, aggiornare!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Intenral error!</source>
+        <comment>Visualization::Popup::Title - Version check internal error</comment>
+        <translation>Errore interno!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please contact the %1 support</source>
+        <comment>Visualization::Popup::Text - Version check internal error description</comment>
+        <translation>Contattare l&apos;assistenza %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Database incompatible!</source>
+        <comment>Visualization::Popup::Title - Database version newer than application database version</comment>
+        <translation>Database non compatibile!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Database version higher than supported by the application; reset database or update application. Reset database now?</source>
+        <comment>Visualization::Popup::Text - Database version newer than application database version BAOS mode description</comment>
+        <translation>Versione del database superiore a quella supportata dall&apos;applicazione; ripristinare il database o aggiornare l&apos;applicazione. Ripristinare ora il database?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Database version higher than supported by the application; reset database of selected device or update application. Reset database now?</source>
+        <comment>Visualization::Popup::Text - Database version newer than application database version description</comment>
+        <translation>Versione del database superiore a quella supportata dall&apos;applicazione; ripristinare il database del dispositivo selezionato o aggiornare l&apos;applicazione. Ripristinare ora il database?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Unknown error: %1 (%2)</source>
+        <comment>Visualization::Popup::Text - Unknown data/connection error</comment>
+        <translation>Errore sconosciuto: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Unknown system error</source>
+        <comment>Visualization::Popup::Text - Unknown system error, showing plain json</comment>
+        <translation>Errore di sistema sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Max. amount of %1 favorites already reached!</source>
+        <comment>Visualization::Popup::Title - Max. number of allowed elements in favorites page reached</comment>
+        <translation>Numero massimo di %1 preferiti già raggiunto!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>New favorites can&apos;t be added until existing favorites are removed from favorites page</source>
+        <comment>Visualization::Popup::Text - Max. number of allowed elements in favorites page reached description</comment>
+        <translation>Non è possibile aggiungere nuovi preferiti finché non si rimuovono preferiti esistenti dalla pagina dei preferiti</translation>
+    </message>
+    <message>
+        <location line="+355"/>
+        <source>copy</source>
+        <comment>Preferences::Label - Prefix for name for copied elements, rooms etc.</comment>
+        <translation>copia</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Internal memory</source>
+        <comment>Preferences::Label - Name of the internal memory drive</comment>
+        <translation>Memoria interna</translation>
+    </message>
+</context>
+<context>
+    <name>DbMan</name>
+    <message>
+        <location filename="../../../src/db/dbman/DbMan.cpp" line="+896"/>
+        <source>Presence simulation object error</source>
+        <comment>Visualization::Popup::Text - Presence simulation object error</comment>
+        <translation>Errore nell&apos;oggetto della simulazione di presenza</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Presence simulation object does not exist</source>
+        <comment>Visualization::Popup::Text - Presence simulation object does not exist</comment>
+        <translation>L&apos;oggetto della simulazione di presenza non esiste</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown error in presence simulation</source>
+        <comment>Visualization::Popup::Text - Unknown presence simulation error</comment>
+        <translation>Errore sconosciuto nella simulazione di presenza</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>Link status feedback</source>
+        <comment>Preferences::Configuration::Datapoints::EtsImport::Rules::Rule::Label - Localized ets import rule type &apos;Link status feedback&apos;</comment>
+        <translation>Collega feedback di stato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown</source>
+        <comment>Preferences::Configuration::Datapoints::EtsImport::Rules::Rule::Label - Localized ets import rule type &apos;unknown&apos;</comment>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>System</source>
+        <comment>Preferences::Label - Localized system name for BAOS mode (datapoint prefix)</comment>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Monday</source>
+        <comment>Visualization::Label - Localized weekday &apos;Monday&apos;</comment>
+        <translation>Lunedì</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tuesday</source>
+        <comment>Visualization::Label - Localized weekday &apos;Tuesday&apos;</comment>
+        <translation>Martedì</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wednesday</source>
+        <comment>Visualization::Label - Localized weekday &apos;Wednesday&apos;</comment>
+        <translation>Mercoledì</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thursday</source>
+        <comment>Visualization::Label - Localized weekday &apos;Thursday&apos;</comment>
+        <translation>Giovedì</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Friday</source>
+        <comment>Visualization::Label - Localized weekday &apos;Friday&apos;</comment>
+        <translation>Venerdì</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saturday</source>
+        <comment>Visualization::Label - Localized weekday &apos;Saturday&apos;</comment>
+        <translation>Sabato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sunday</source>
+        <comment>Visualization::Label - Localized weekday &apos;Sunday&apos;</comment>
+        <translation>Domenica</translation>
+    </message>
+    <message>
+        <location line="+227"/>
+        <source>Not possible to import external file without selected device</source>
+        <comment>Visualization::Popup::Text - External file usage no device selected error</comment>
+        <translation>Impossibile importare un file esterno senza un dispositivo selezionato</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not possible to import external file, without administrtor login</source>
+        <comment>Visualization::Popup::Text - External file usage no permission error</comment>
+        <translation>Impossibile importare un file esterno senza accesso come amministratore</translation>
+    </message>
+    <message>
+        <location line="+744"/>
+        <source>Invalid version information detected!</source>
+        <comment>Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS invalid version information</comment>
+        <translation>Rilevate informazioni di versione non valide!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Incompatible file version %1.%2.%3, application has %4.</source>
+        <comment>Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS incompatible configruator version</comment>
+        <translation>Versione del file %1.%2.%3 non compatibile, l&apos;applicazione ha la versione %4.</translation>
+    </message>
+    <message>
+        <location line="+179"/>
+        <source>Database version in import file &quot;%1&quot; is newer than version supported by the application &quot;%2&quot;. Please update application</source>
+        <comment>Visualization::Popup::Text - (DBMAN_ERROR_IMPORT_INCOMPATIBLE_DATABASE_MAJ_VERSION) Incompatible database major version</comment>
+        <translation>La versione del database nel file di importazione &quot;%1&quot; è più recente di quella supportata dall&apos;applicazione &quot;%2&quot;. Aggiornare l&apos;applicazione</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Database version &quot;%1&quot; cannot be migrated to version &quot;%2&quot;.</source>
+        <comment>Visualization::Popup::Text - (DBMAN_ERROR_INVALID_DATABASE_VERSION) Database migration failed</comment>
+        <translation>Impossibile migrare la versione del database &quot;%1&quot; alla versione &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Database not readable.</source>
+        <comment>Visualization::Popup::Text - (DBMAN_ERROR_INVALID_DATABASE_VERSION) Database not readable</comment>
+        <translation>Database non leggibile.</translation>
+    </message>
+</context>
+<context>
+    <name>Device</name>
+    <message>
+        <location filename="../../../src/db/device/Device.cpp" line="+98"/>
+        <source>KNX Ondrix</source>
+        <comment>Preferences::Devices::Device::Label - Product type localized name &apos;KNX Ondrix&apos;</comment>
+        <translation>KNX Ondrix</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown</source>
+        <comment>Preferences::Devices::Device::Label - Product type localized name unknown</comment>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+174"/>
+        <source>Programming without ETS</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Programming without Ets</comment>
+        <translation>Programmazione senza ETS</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Programming via ETS</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Programming via Ets</comment>
+        <translation>Programmazione tramite ETS</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceStore</name>
+    <message>
+        <location filename="../../../src/db/device/DeviceStore.cpp" line="+47"/>
+        <source>None</source>
+        <comment>Preferences::Menu::Entry::Selection - No device selected</comment>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Local</source>
+        <comment>Preferences::Devices::Label - Localized connection mode &apos;Local connection&apos;</comment>
+        <translation>Locale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cloud</source>
+        <comment>Preferences::Devices::Label - Localized connection mode &apos;Cloud&apos;</comment>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>ETS</source>
+        <comment>Preferences::Devices::Label - Localized knx mode &apos;ETS Mode&apos;</comment>
+        <translation>ETS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>FREE</source>
+        <comment>Preferences::Devices::Label - Localized knx mode &apos;FREE Mode&apos;</comment>
+        <translation>LIBERA</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>PAIRED</source>
+        <comment>Preferences::Devices::Label - Device tag for &apos;paired&apos;</comment>
+        <translation>ASSOCIATO</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>DEFAULT</source>
+        <comment>Preferences::Devices::Label - Device tag for &apos;default&apos; device</comment>
+        <translation>PREDEFINITO</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>PROG</source>
+        <comment>Preferences::Devices::Label - Device tag for &apos;offline programming&apos;</comment>
+        <translation>PROG</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>FREE MODE</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Free mode</comment>
+        <translation>MODALITÀ LIBERA</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>ETS MODE</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Ets mode</comment>
+        <translation>MODALITÀ ETS</translation>
+    </message>
+</context>
+<context>
+    <name>Favorites</name>
+    <message>
+        <location filename="../../../src/db/local/Favorites.cpp" line="+5"/>
+        <source>Favorites</source>
+        <comment>Visualization::Label - favorite page title</comment>
+        <translation>Preferiti</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <location filename="../../../qml/main/MessageBox.qml" line="+20"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Theme</name>
+    <message>
+        <location filename="../../../src/theme/Theme.cpp" line="+486"/>
+        <source>Do nothing</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.* Action &apos;do nothing&apos;</comment>
+        <translation>Nessuna azione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Off</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.001 Action &apos;off&apos;</comment>
+        <translation>Spento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>On</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.001 Action &apos;on&apos;</comment>
+        <translation>Acceso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>False</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.002 Action &apos;false&apos;</comment>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>True</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.002 Action &apos;true&apos;</comment>
+        <translation>Vero</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disable</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.003 Action &apos;disable&apos;</comment>
+        <translation>Disabilita</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enable</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.003 Action &apos;enable&apos;</comment>
+        <translation>Abilita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No ramp</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.004 Action &apos;no ramp&apos;</comment>
+        <translation>Nessuna rampa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ramp</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.004 Action &apos;ramp&apos;</comment>
+        <translation>Rampa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No alarm</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.005 Action &apos;no alarm&apos;</comment>
+        <translation>Nessun allarme</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alarm</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.005 Action &apos;alarm&apos;</comment>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.006 Action &apos;low&apos;</comment>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>High</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.006 Action &apos;high&apos;</comment>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Decrease</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.007 Action &apos;decrease&apos;</comment>
+        <translation>Diminuisci</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Increase</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.007 Action &apos;increase&apos;</comment>
+        <translation>Aumenta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Up</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.008 Action &apos;up&apos;</comment>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Down</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.008 Action &apos;down&apos;</comment>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.009 Action &apos;down&apos;</comment>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.009 Action &apos;close&apos;</comment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.010 Action &apos;stop&apos;</comment>
+        <translation>Arresta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Start</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.010 Action &apos;start&apos;</comment>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inactive</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.011 Action &apos;inactive&apos;</comment>
+        <translation>Inattivo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Active</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.011 Action &apos;active&apos;</comment>
+        <translation>Attivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not inverted</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.012 Action &apos;not inverted&apos;</comment>
+        <translation>Non invertito</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Inverted</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.012 Action &apos;inverted&apos;</comment>
+        <translation>Invertito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start/stop</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.013 Action &apos;start/stop&apos;</comment>
+        <translation>Avvio/arresto</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cyclically</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.013 Action &apos;cyclically&apos;</comment>
+        <translation>Ciclicamente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fixed</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.014 Action &apos;fixed&apos;</comment>
+        <translation>Fisso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Calculated</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.014 Action &apos;calculated&apos;</comment>
+        <translation>Calcolato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No action</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.015 Action &apos;no action&apos;</comment>
+        <translation>Nessuna azione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reset command</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.015 Action &apos;reset command&apos;</comment>
+        <translation>Comando di reset</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No action</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.016 Action &apos;no action&apos;</comment>
+        <translation>Nessuna azione</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Acknowledge command</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.016 Action &apos;acknowledge command&apos;</comment>
+        <translation>Comando di conferma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trigger (0)</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.017 Action &apos;trigger 0&apos;</comment>
+        <translation>Trigger (0)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Trigger (1)</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.017 Action &apos;trigger 1&apos;</comment>
+        <translation>Trigger (1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not occupied</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.018 Action &apos;not occupied&apos;</comment>
+        <translation>Non occupato</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Occupied</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.018 Action &apos;occupied&apos;</comment>
+        <translation>Occupato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Closed</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.019 Action &apos;closed&apos;</comment>
+        <translation>Chiuso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.019 Action &apos;open&apos;</comment>
+        <translation>Aperto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Logical function OR</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.021 Action &apos;logical OR&apos;</comment>
+        <translation>Funzione logica OR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Logical function AND</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.021 Action &apos;logical AND&apos;</comment>
+        <translation>Funzione logica AND</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scene A</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.022 Action &apos;scene A&apos;</comment>
+        <translation>Scena A</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Scene B</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.022 Action &apos;scene B&apos;</comment>
+        <translation>Scena B</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only move Up/Down mode</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.023 Action &apos;move up/down&apos;</comment>
+        <translation>Solo modalità Su/Giù</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move Up/Down + StepStop mode</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.023 Action &apos;move/step up/down&apos;</comment>
+        <translation>Modalità Su/Giù + Passo/Stop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Day</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.024 Action &apos;day&apos;</comment>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Night</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.024 Action &apos;night&apos;</comment>
+        <translation>Notte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.100 Action &apos;heat&apos;</comment>
+        <translation>Raffrescamento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Heating</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.100 Action &apos;cool&apos;</comment>
+        <translation>Riscaldamento</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>None</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Icon none</comment>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generic</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Icon generic</comment>
+        <translation>Generico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counter</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Icon counter</comment>
+        <translation>Contatore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datalog</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Icon datalog</comment>
+        <translation>Registro dati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Humidity</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Icon humidity</comment>
+        <translation>Umidità</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Icon heating</comment>
+        <translation>Riscaldamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Icon light</comment>
+        <translation>Luce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Icon cooling</comment>
+        <translation>Raffrescamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Icon temperature</comment>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weather</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Icon weather</comment>
+        <translation>Meteo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ventilation</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Icon ventilation</comment>
+        <translation>Ventilazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Energy</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Icon energy</comment>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generic meter</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Icon generic meter</comment>
+        <translation>Contatore generico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CO2</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Icon CO2</comment>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind speed</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Icon wind speed</comment>
+        <translation>Velocità del vento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brightness</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Icon brightness</comment>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>None</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon none</comment>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counter</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon counter</comment>
+        <translation>Contatore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datalog</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon datalog</comment>
+        <translation>Registro dati</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Humidity</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon humidity</comment>
+        <translation>Umidità</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon heating</comment>
+        <translation>Riscaldamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon light</comment>
+        <translation>Luce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon cooling</comment>
+        <translation>Raffrescamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon temperature</comment>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weather</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon weather</comment>
+        <translation>Meteo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ventilation</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon ventilation</comment>
+        <translation>Ventilazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Energy</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon energy</comment>
+        <translation>Energia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generic meter</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon generic meter</comment>
+        <translation>Contatore generico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Door</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon door</comment>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gate</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon gate</comment>
+        <translation>Cancello</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generic</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon generic</comment>
+        <translation>Generico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon music</comment>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon padlock</comment>
+        <translation>Serratura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Presence</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon presence</comment>
+        <translation>Presenza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shutter</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon shutter</comment>
+        <translation>Tapparella</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon window</comment>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon alarm</comment>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scene</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Icon scene</comment>
+        <translation>Scena</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Generic on/off</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type generic On/Off</comment>
+        <translation>Generico acceso/spento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light on/off</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type light On/Off</comment>
+        <translation>Luce accesa/spenta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Presence in/out</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type presence In/Out</comment>
+        <translation>Presenza presente/assente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Door close/open</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type door Open/Closed</comment>
+        <translation>Porta chiusa/aperta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Padlock lock/unlock</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type padlock Locked/Unlocked</comment>
+        <translation>Lucchetto bloccato/sbloccato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm alarm/normal</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type alarm Alarm/Normal</comment>
+        <translation>Allarme allarme/normale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window close/open</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type window Closed/Open</comment>
+        <translation>Finestra chiusa/aperta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Doorlock close/open</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type doorlock Close/Open</comment>
+        <translation>Serratura chiusa/aperta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Garage close/open</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type garage Close/Open</comment>
+        <translation>Garage chiuso/aperto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ventilation on/off</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type ventilation On/Off</comment>
+        <translation>Ventilazione accesa/spenta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load on/off</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type load On/Off</comment>
+        <translation>Carico acceso/spento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating on/off</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type heating On/Off</comment>
+        <translation>Riscaldamento acceso/spento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clima on/off</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type clima On/Off</comment>
+        <translation>Clima acceso/spento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Socket on/off</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type socket On/Off</comment>
+        <translation>Presa accesa/spenta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sprinkler on/off</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type sprinkler On/Off</comment>
+        <translation>Irrigazione accesa/spenta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window roof close/open</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type window roof Close/Open</comment>
+        <translation>Lucernario chiuso/aperto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Day/night</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type Day/Night</comment>
+        <translation>Giorno/notte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shutter close/open</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type shutter Close/Open</comment>
+        <translation>Tapparella chiusa/aperta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rain/no rain</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type rain Rain/No rain</comment>
+        <translation>Pioggia/nessuna pioggia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind/no wind</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Selection - Control type wind Wind/No wind blowing</comment>
+        <translation>Vento/nessun vento</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Shutter</source>
+        <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Movement control type shutter</comment>
+        <translation>Tapparella</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Door</source>
+        <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Movement control type door</comment>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window</source>
+        <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Movement control type window</comment>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Garage</source>
+        <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Movement control type garage</comment>
+        <translation>Garage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Window roof</source>
+        <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Movement control type window roof</comment>
+        <translation>Lucernario</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>It is not possible to import *.xvqb files into %3 %1 A Trelmark %2. Please use %1 B Trelmark 2.0 or higher and make sure that you have HW version B of the %3 %1.</source>
+        <comment>Preferences::Configuration::Exportimport::Popup::Text - Unsupported file type xvqb description</comment>
+        <translation>Non è possibile importare file *.xvqb in %3 %1 A Trelmark %2. Utilizzare %1 B Trelmark 2.0 o superiore e assicurarsi di disporre della versione HW B del %3 %1.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>bath</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Bath picture</comment>
+        <translation>bagno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>guest bath</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Guest bath picture</comment>
+        <translation>bagno ospiti</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bedroom</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Bedroom picture</comment>
+        <translation>camera da letto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kitchen</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Kitchen picture</comment>
+        <translation>cucina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>living</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Living room picture</comment>
+        <translation>soggiorno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>living</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Living room 2 picture</comment>
+        <translation>soggiorno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>office</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Office picture</comment>
+        <translation>ufficio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>child</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Child picture</comment>
+        <translation>cameretta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>wardrobe</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Wardrobe picture</comment>
+        <translation>guardaroba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fitness</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Fitness picture</comment>
+        <translation>fitness</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>hotel room</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Hotel room picture</comment>
+        <translation>camera d&apos;albergo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>spa</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Spa picture</comment>
+        <translation>spa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stairway</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Stairway picture</comment>
+        <translation>scala</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>floor</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Floor picture</comment>
+        <translation>corridoio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>entrance</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Entrance picture</comment>
+        <translation>ingresso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>garage</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Garage picture</comment>
+        <translation>garage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>garden</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Garden picture</comment>
+        <translation>giardino</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>outdoor</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Outdoor picture</comment>
+        <translation>esterno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lobby</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Lobby picture</comment>
+        <translation>hall</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>terrace</source>
+        <comment>Preferences::RoomsList::Room::Background::PictureSelection::Menu::Entry::Title - Terrace picture</comment>
+        <translation>terrazza</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>transparent</source>
+        <comment>Preferences::RoomsList::Room::Background::ColourSelection::Menu::Entry::Title - Transparent</comment>
+        <translation>trasparente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>yellow</source>
+        <comment>Preferences::RoomsList::Room::Background::ColourSelection::Menu::Entry::Title - Yellow</comment>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>light orange</source>
+        <comment>Preferences::RoomsList::Room::Background::ColourSelection::Menu::Entry::Title - Light orange</comment>
+        <translation>arancione chiaro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>orange</source>
+        <comment>Preferences::RoomsList::Room::Background::ColourSelection::Menu::Entry::Title - Orange</comment>
+        <translation>arancione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>blue</source>
+        <comment>Preferences::RoomsList::Room::Background::ColourSelection::Menu::Entry::Title - Blue</comment>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pink</source>
+        <comment>Preferences::RoomsList::Room::Background::ColourSelection::Menu::Entry::Title - Pink</comment>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>red</source>
+        <comment>Preferences::RoomsList::Room::Background::ColourSelection::Menu::Entry::Title - Red</comment>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>light blue</source>
+        <comment>Preferences::RoomsList::Room::Background::ColourSelection::Menu::Entry::Title - Light blue</comment>
+        <translation>azzurro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>light green</source>
+        <comment>Preferences::RoomsList::Room::Background::ColourSelection::Menu::Entry::Title - Light green</comment>
+        <translation>verde chiaro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>lime</source>
+        <comment>Preferences::RoomsList::Room::Background::ColourSelection::Menu::Entry::Title - Lime</comment>
+        <translation>verde lime</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dark blue</source>
+        <comment>Preferences::RoomsList::Room::Background::ColourSelection::Menu::Entry::Title - Dark blue</comment>
+        <translation>blu scuro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>purple</source>
+        <comment>Preferences::RoomsList::Room::Background::ColourSelection::Menu::Entry::Title - Purple</comment>
+        <translation>viola</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>turquoise</source>
+        <comment>Preferences::RoomsList::Room::Background::ColourSelection::Menu::Entry::Title - Turquoise</comment>
+        <translation>turchese</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>DPT1.001 Switch</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - KNX DPT1.001 switch</comment>
+        <translation>DPT1.001 Commutazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT5.010 0..255</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - KNX DPT5.0.10 0...255</comment>
+        <translation>DPT5.010 0..255</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT5.001 0..100</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - KNX DPT5.0.10 0...100</comment>
+        <translation>DPT5.001 0..100</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT5.003 0..360</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - KNX DPT5.003 0...360</comment>
+        <translation>DPT5.003 0..360</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT6.010 -128..127</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - KNX DPT6.010 -128...127</comment>
+        <translation>DPT6.010 -128..127</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT7.001 0..65535</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - KNX DPT7.001 0...65535</comment>
+        <translation>DPT7.001 0..65535</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT8.001 −32768..32767</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - KNX DPT8.001 −32768...32767</comment>
+        <translation>DPT8.001 −32768..32767</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DPT13.001 −2147483648..2147483647</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - KNX DPT13.001 −2147483648...2147483647</comment>
+        <translation>DPT13.001 −2147483648..2147483647</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>DPT9.* 2byte floating point</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - KNX DPT9.* 2byte floating point</comment>
+        <translation>DPT9.* Virgola mobile a 2 byte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT12.001 0..4294967295</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - KNX DPT12.001 0...4294967295</comment>
+        <translation>DPT12.001 0..4294967295</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DPT14.* 4 byte floating point</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - KNX DPT14.* 4 byte floating point</comment>
+        <translation>DPT14.* Virgola mobile a 4 byte</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>DPT1.001 switch</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.001 switch</comment>
+        <translation>DPT1.001 commutazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.002 boolean</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.002 boolean</comment>
+        <translation>DPT1.002 booleano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.003 enable</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.003 enable</comment>
+        <translation>DPT1.003 abilitazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.004 ramp</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.004 ramp</comment>
+        <translation>DPT1.004 rampa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.005 alarm</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.005 alarm</comment>
+        <translation>DPT1.005 allarme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.006 binary value</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.006 binary value</comment>
+        <translation>DPT1.006 valore binario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.007 step</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.007 step</comment>
+        <translation>DPT1.007 passo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.008 up/down</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.008 up/down</comment>
+        <translation>DPT1.008 su/giù</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.009 open/close</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.009 open/close</comment>
+        <translation>DPT1.009 apri/chiudi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.010 start/stop</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.010 start</comment>
+        <translation>DPT1.010 avvio/arresto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.011 state</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.011 state</comment>
+        <translation>DPT1.011 stato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.012 invert</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.012 invert</comment>
+        <translation>DPT1.012 inversione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.013 dim send style</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.013 dim send style</comment>
+        <translation>DPT1.013 modalità di invio dimmer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.014 input source</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.014 input source</comment>
+        <translation>DPT1.014 sorgente di ingresso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.015 reset</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.015 reset</comment>
+        <translation>DPT1.015 reset</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.016 acknowledge</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.016 acknowledge</comment>
+        <translation>DPT1.016 conferma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.017 trigger</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.017 Trigger</comment>
+        <translation>DPT1.017 trigger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.018 occupancy</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.018 occupancy</comment>
+        <translation>DPT1.018 occupazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.019 window/door</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.019 window/door</comment>
+        <translation>DPT1.019 finestra/porta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.021 logical function</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.021 logical function</comment>
+        <translation>DPT1.021 funzione logica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.022 scene</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.022 scene AB</comment>
+        <translation>DPT1.022 scena</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.023 shutter/blinds mode</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.023 shutter/blinds mode</comment>
+        <translation>DPT1.023 modalità tapparella/veneziana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.024 day/night</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.024 day/night</comment>
+        <translation>DPT1.024 giorno/notte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT1.100 heat/cool</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT1.100 heat/cool</comment>
+        <translation>DPT1.100 riscaldamento/raffrescamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT5.001 percentage</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT5.001 percentage</comment>
+        <translation>DPT5.001 percentuale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT5.003 angle</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT5.003 angle</comment>
+        <translation>DPT5.003 angolo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT5.005 ratio</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT5.005 ratio</comment>
+        <translation>DPT5.005 rapporto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT5.006 tariff</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT5.006 Tariff</comment>
+        <translation>DPT5.006 tariffa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT5.010 counter pulses</source>
+        <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - KNX DPT5.010 counter pulses</comment>
+        <translation>DPT5.010 impulsi contatore</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Auto</source>
+        <comment>Preferences::App::Menu::Entry::Selection - Language auto detection</comment>
+        <translation>Automatica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English</source>
+        <comment>Preferences::App::Menu::Entry::Selection - Language English, key &quot;en&quot;</comment>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>German</source>
+        <comment>Preferences::App::Menu::Entry::Selection - Language German, key &quot;de&quot;</comment>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italian</source>
+        <comment>Preferences::App::Menu::Entry::Selection - Language Italian, key &quot;it&quot;</comment>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>French</source>
+        <comment>Preferences::App::Menu::Entry::Selection - Language French, key &quot;fr&quot;</comment>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Light</source>
+        <comment>Preferences::App::Menu::Entry::Selection - Theme &quot;Light&quot;</comment>
+        <translation>Chiaro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark</source>
+        <comment>Preferences::App::Menu::Entry::Selection - Theme &quot;Dark&quot;</comment>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Please ensure that you are using the correct software version of the Trelmark and the ZAV.
+
+9063-Axx %1 7&quot; HW version A: Trelmark 1.X, ZAV 1.X
+9063-Bxx %1 7&quot; HW version B: Trelmark 2.X, ZAV 2.X
+
+In addition, ensure that the software version on the %1 is updated before commissioning.</source>
+        <comment>Preferences::Configuration::Exportimport::Dialog::Text - Export update hint description</comment>
+        <translation>Assicurarsi di utilizzare la versione software corretta di Trelmark e ZAV.
+
+9063-Axx %1 7&quot; versione HW A: Trelmark 1.X, ZAV 1.X
+9063-Bxx %1 7&quot; versione HW B: Trelmark 2.X, ZAV 2.X
+
+Assicurarsi inoltre che la versione software del %1 sia aggiornata prima della messa in servizio.</translation>
+    </message>
+</context>
+<context>
+    <name>Theme_t</name>
+    <message>
+        <location filename="../../../src/theme/Theme_t.cpp" line="+463"/>
+        <source>None</source>
+        <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type none</comment>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AUTO-COM-PRE-ECO-OFF</source>
+        <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 1</comment>
+        <translation>AUTO-COM-PRE-ECO-OFF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>COM-PRE-ECO-OFF</source>
+        <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 2</comment>
+        <translation>COM-PRE-ECO-OFF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>COM-STBY-NIGHT-FROST</source>
+        <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 3</comment>
+        <translation>COM-STBY-NIGHT-FROST</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ON-OFF</source>
+        <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 4</comment>
+        <translation>ON-OFF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>COM-STBY-NIGHT-FROST ANALOGUE RTH</source>
+        <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 100</comment>
+        <translation>COM-STBY-NIGHT-FROST ANALOGUE RTH</translation>
+    </message>
+</context>
+<context>
+    <name>UserPref</name>
+    <message>
+        <location filename="../../../src/db/local/UserPref.cpp" line="+21"/>
+        <source>Disabled</source>
+        <comment>Preferences::App::Autostart::Label - Autostart disabled</comment>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Foreground</source>
+        <comment>Preferences::App::Autostart::Label - Foreground autostart</comment>
+        <translation>In primo piano</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Background</source>
+        <comment>Preferences::App::Autostart::Label - Background autostart</comment>
+        <translation>In background</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fatal</source>
+        <comment>Preferences::App::Log::Label - Log level fatal</comment>
+        <translation>Fatale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exception</source>
+        <comment>Preferences::App::Log::Label - Log level exception</comment>
+        <translation>Eccezione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Error</source>
+        <comment>Preferences::App::Log::Label - Log level error</comment>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Warning</source>
+        <comment>Preferences::App::Log::Label - Log level warning</comment>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Info</source>
+        <comment>Preferences::App::Log::Label - Log level info</comment>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Debug</source>
+        <comment>Preferences::App::Log::Label - Log level debug</comment>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Full</source>
+        <comment>Preferences::App::Log::Label - Log level full (verbose)</comment>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Internal</source>
+        <comment>Preferences::App::DeveloperOptions::Icons::Label - Internal (standard) icons directory</comment>
+        <translation>Interna</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Custom</source>
+        <comment>Preferences::App::DeveloperOptions::Icons::Label - Custom icons directory</comment>
+        <translation>Personalizzata</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Landscape</source>
+        <comment>Preferences::App::Orientation::Label - Orientation Landscape</comment>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Portrait</source>
+        <comment>Preferences::App::Orientation::Label - Orientation Portrait</comment>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Auto</source>
+        <comment>Preferences::App::ElementDesign::Label - Automatic size (as defined in product database)</comment>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CLASSIC</source>
+        <comment>Preferences::App::ElementDesign::Label - CLASSIC design</comment>
+        <translation>CLASSIC</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SLIM</source>
+        <comment>Preferences::App::ElementDesign::Label - SLIM design</comment>
+        <translation>SLIM</translation>
+    </message>
+</context>
+<context>
+    <name>runtime</name>
+    <message>
+        <location filename="../../../qml/main/runtime.qml" line="+57"/>
+        <source>Version %1 (%2)</source>
+        <translation>Versione %1 (%2)</translation>
+    </message>
+</context>
+</TS>
