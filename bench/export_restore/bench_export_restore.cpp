@@ -112,6 +112,10 @@ int main(int argc, char **argv)
                 text.size(), QFileInfo(path).size(), compressed.size(), Rounds);
     line("export", exported, "compress", plainCompress);
     line("restore", restored, "uncompress", plainUncompress);
+    // For reading the restore figure: a restore has to parse the JSON too.
+    const double plainParse = bestOf([] {}, [&] { QJsonDocument::fromJson(qUncompress(compressed)); });
+    std::printf("         (plain uncompress and JSON parse %.2f ms: restore is %.2f times that)\n", plainParse,
+                restored / plainParse);
 
     onNetwork([net] {
         net->uninitialize(true);

@@ -14,7 +14,8 @@
 
 #include "database_t.h"
 #include "migration/migration_t.h"
-#include "utility/serializer.h"
+#include "persistent/ps_data_t.h"
+#include "utility/apply_result_t.h"
 #include "persistent/dbs/ps_elements_t.h"
 #include "persistent/dbs/ps_presencesimulation_t.h"
 #include "persistent/dbs/ps_smartbutton_t.h"
@@ -2230,18 +2231,19 @@ database::persistent::ps_data_t *DbMan::readPersistentData(QJsonObject json, int
         }
         return nullptr;
     }
-    QString message;
-    auto *data = database::utility::serializer().deserialize<database::persistent::ps_data_t *>(json, nullptr, &message);
-    if (!data || !message.isEmpty()) {
-        delete data;
-        LOG_ASYNCH(LogError, QStringLiteral("Database not readable: ") + message);
+    // Read through the records' own codec; a value it cannot take refuses the whole file.
+    auto data = std::make_unique<database::persistent::ps_data_t>();
+    database::utility::apply_result_t result;
+    data->load(json, result);
+    if (result.errors > 0) {
+        LOG_ASYNCH(LogError, QStringLiteral("Database not readable: ") + result.messages.join(QStringLiteral("; ")));
         *status = DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE;
         emit dbError(tr("Database not readable.",
                         "Visualization::Popup::Text - (DBMAN_ERROR_INVALID_DATABASE_VERSION) Database not readable"),
                      DBMAN_ERROR_INVALID_DATABASE_VERSION);
         return nullptr;
     }
-    return data;
+    return data.release();
 }
 
 bool DbMan::sendPersistentData(database::persistent::ps_data_t *data)
