@@ -939,11 +939,12 @@ bool NetMan::savePersistent()
 {
     if (!database)
         return false;
-    if (!database->getPersistent()->saveToFile(persistent_file_path, false)) {
+    QString hash;
+    if (!database->getPersistent()->saveToFile(persistent_file_path, false, &hash)) {
         LOG_ASYNCH(LogError, QStringLiteral("Unable to save persistent database to ") + persistent_file_path);
         return false;
     }
-    saved_persistent_hash = database->getPersistent()->getHash();
+    saved_persistent_hash = hash;
     return true;
 }
 

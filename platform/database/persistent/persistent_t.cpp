@@ -29,6 +29,13 @@ void logErrors(const QString &what, const utility::apply_result_t &result)
                    what + QStringLiteral(": %1 further values skipped").arg(result.messages.size() - shown));
 }
 
+// Lower-case hex SHA-1 of the compact JSON text.
+QString hashOf(const QJsonObject &data)
+{
+    const QByteArray text = QJsonDocument(data).toJson(QJsonDocument::Compact);
+    return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex());
+}
+
 } // namespace
 
 persistent_t::persistent_t(database::definition::service_t service,
@@ -133,14 +140,17 @@ QJsonObject persistent_t::getJdata() const
 
 QString persistent_t::getHash() const
 {
-    const QByteArray text = QJsonDocument(getJdata()).toJson(QJsonDocument::Compact);
-    return QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex());
+    return hashOf(getJdata());
 }
 
-bool persistent_t::saveToFile(const QString &path, bool compact) const
+bool persistent_t::saveToFile(const QString &path, bool compact, QString *hash) const
 {
+    // One snapshot for the file and its hash.
+    const QJsonObject data = getJdata();
+    if (hash)
+        *hash = hashOf(data);
     QString error;
-    if (!utility::json_file_t::write(path, getJdata(), compact, &error)) {
+    if (!utility::json_file_t::write(path, data, compact, &error)) {
         LOG_ASYNCH(::utility::logs::LOG_LEVEL_ERROR,
                    QStringLiteral("Cannot write persistent database ") + path + QStringLiteral(": ") + error);
         return false;

@@ -46,7 +46,8 @@ public:
     QString getHash() const;
     // Writes the data through QSaveFile (indented JSON, compact when
     // `compact`); false and a log line when the file cannot be written.
-    bool saveToFile(const QString &path, bool compact = false) const;
+    // `hash`, when given, gets the getHash() of the data written.
+    bool saveToFile(const QString &path, bool compact = false, QString *hash = nullptr) const;
 
     // Applies a status packet and emits the change signals.
     void update(const QJsonObject &statusPacket);
