@@ -5,11 +5,14 @@
 #include "brokersettings.h"
 #include "classlogs.h"
 #include "database_t.h"
+#include "heliotrack_t.h"
 #include "migration/migration_t.h"
 #include "persistent/dbs/ps_drivers_t.h"
+#include "persistent/dbs/ps_general_t.h"
 #include "persistent/dbs/ps_presencesimulation_t.h"
 #include "persistent/dbs/ps_storage_t.h"
 #include "protoclient_t.h"
+#include "realtime/dbs/rt_astronomical_t.h"
 #include "realtime/dbs/rt_installation_t.h"
 #include "realtime/dbs/rt_presencesimulation_t.h"
 #include "realtime/dbs/rt_smartbutton_t.h"
@@ -37,6 +40,9 @@
 #include <QProcess>
 #include <QRunnable>
 #include <QSaveFile>
+#include <QTimeZone>
+
+#include <memory>
 
 namespace {
 
@@ -1376,6 +1382,77 @@ void NetMan::onGuiRequestPresenceSimulationDataDelete()
 {
     if (database)
         database->getPresenceSimulation()->requestDelete();
+}
+
+// ---- astronomical data ------------------------------------------------------------
+
+int NetMan::timezoneHours(const QDateTime &now)
+{
+    const QTimeZone zone = now.timeZone();
+    LOG_ASYNCH(LogInfo, QStringLiteral("Get current date/time zone"));
+    // Without zone data the C library's offset stands for both parts.
+    const int standard = zone.isValid() ? zone.standardTimeOffset(now) : now.offsetFromUtc();
+    LOG_ASYNCH(LogInfo, QStringLiteral("Get current time offset: %1").arg(standard));
+    const int daylight = zone.isValid() && zone.hasDaylightTime() ? zone.daylightTimeOffset(now) : 0;
+    LOG_ASYNCH(LogInfo, QStringLiteral("Get current daylight offset: %1").arg(daylight));
+    const int hours = (standard + daylight) / 3600;
+    LOG_ASYNCH(LogInfo, QStringLiteral("Get current timezone corrected: %1").arg(hours));
+    return hours;
+}
+
+void NetMan::onGuiRequestRtGetAstronomical()
+{
+    using ::database::realtime::dbs::rt_astronomical_t;
+    QJsonObject answer;
+    if (!demo && isConnectedStatus()) {
+        if (database)
+            answer = ::database::utility::serializer().serializeObject(
+                database->getRealtime()->getData()->getAstronomical());
+        emit processRtAstronomicalChanged(answer);
+        return;
+    }
+
+    LOG_ASYNCH(LogInfo, QStringLiteral("Calculating astro clock data in Demo mode..."));
+    // No database yet: the place is unset, as in an empty general table.
+    const ::database::persistent::dbs::ps_general_t *general =
+        database ? database->getPersistent()->getData()->getGeneral() : nullptr;
+    const double longitude = general ? general->getLongitude() : 0.0;
+    LOG_ASYNCH(LogInfo, QStringLiteral("Get longitude: %1").arg(longitude));
+    const double latitude = general ? general->getLatitude() : 0.0;
+    LOG_ASYNCH(LogInfo, QStringLiteral("Get latitude: %1").arg(latitude));
+    const QDateTime now = QDateTime::currentDateTime();
+    LOG_ASYNCH(LogInfo, QStringLiteral("Get current date/time: %1").arg(now.toString(Qt::TextDate)));
+    const int hours = timezoneHours(now);
+
+    const auto sun = std::make_unique<schedulers::heliotrack_t>(latitude, longitude, double(hours));
+    LOG_ASYNCH(LogInfo, QStringLiteral("Create sun position object"));
+    const auto table = std::make_unique<rt_astronomical_t>();
+    LOG_ASYNCH(LogInfo, QStringLiteral("Set sunset property"));
+    table->setSunset(sun->getSunset(false));
+    LOG_ASYNCH(LogInfo, QStringLiteral("Set sunrice property"));
+    table->setSunrice(sun->getSunrise(false));
+    LOG_ASYNCH(LogInfo, QStringLiteral("Set daylen property"));
+    table->setDaylen(sun->getDaylen(false));
+    LOG_ASYNCH(LogInfo, QStringLiteral("Set azimuth property"));
+    table->setAzimuth(QString::number(sun->getHeliotrack(false).first, 'f', 7));
+    LOG_ASYNCH(LogInfo, QStringLiteral("Set altitude property"));
+    table->setAltitude(QString::number(sun->getHeliotrack(false).second, 'f', 7));
+    LOG_ASYNCH(LogInfo, QStringLiteral("Set declination property"));
+    table->setDeclination(QString::number(sun->getDeclination(), 'f', 7));
+    LOG_ASYNCH(LogInfo, QStringLiteral("Set timezone property"));
+    table->setTimezone(sun->getTzone());
+
+    LOG_ASYNCH(LogInfo, QStringLiteral("Serialize to json"));
+    answer = ::database::utility::serializer().serializeObject(table.get());
+    LOG_ASYNCH(LogInfo, QStringLiteral("Calculating astro clock data in Demo mode data:")
+                            + QStringLiteral("\n sunset: %1").arg(table->getSunset().toString(Qt::TextDate))
+                            + QStringLiteral("\n sunrice: %1").arg(table->getSunrice().toString(Qt::TextDate))
+                            + QStringLiteral("\n daylen: %1").arg(table->getDaylen().toString(Qt::TextDate))
+                            + QStringLiteral("\n azimuth: %1").arg(table->getAzimuth())
+                            + QStringLiteral("\n altitude: %1").arg(table->getAltitude())
+                            + QStringLiteral("\n declination: %1").arg(table->getDeclination())
+                            + QStringLiteral("\n timezone: %1").arg(table->getTimezone()));
+    emit processRtAstronomicalChanged(answer);
 }
 
 // ---- status road ------------------------------------------------------------------

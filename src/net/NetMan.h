@@ -107,6 +107,9 @@ public:
     bool isAppOnServerDevice();
     // (cloud enabled, cloud API token); (false, "") without a database.
     QPair<bool, QString> getInstallationCloud() const;
+    // Whole hours from UTC of the zone of a local time at that moment,
+    // daylight saving included, the fraction dropped (+5:30 gives 5).
+    static int timezoneHours(const QDateTime &now);
 
     // The panel database; null until the first initialize.
     ::database::database_t *database = nullptr;
@@ -210,6 +213,9 @@ public slots:
     void onGuiRequestPresenceSimulationDataDeleteHour(uint _day, uint _hour);
     void onGuiRequestPresenceSimulationDataDeleteDay(uint _day);
     void onGuiRequestPresenceSimulationDataDelete();
+
+    // Astronomical data.
+    void onGuiRequestRtGetAstronomical();
 
     // Status road.
     void onStatusGuiChanged(int _status);

@@ -482,6 +482,7 @@ void DbMan::connectNetMan()
     link(on, this, &DbMan::dbRequestGetInstallationId, net, &NetMan::onRequestGetInstallationId);
     link(on, this, &DbMan::dbRequestGetInstallationDescription, net, &NetMan::onRequestGetInstallationDescription);
     link(on, net, &NetMan::processGeneralChanged, this, &DbMan::onProcessGeneralChanged);
+    link(on, this, &DbMan::dbRequestGetRtAstronomical, net, &NetMan::onGuiRequestRtGetAstronomical);
     link(on, net, &NetMan::processRtAstronomicalChanged, this, &DbMan::onProcessRtAstronomicalChanged);
     link(on, this, &DbMan::dbRequestSetPresenceSimulation, net, &NetMan::onGuiRequestSetPresenceSimulation);
     link(on, this, &DbMan::dbRequestGetRtPresenceSimulation, net, &NetMan::onGuiRequestRtGetPresenceSimulation);
@@ -527,6 +528,7 @@ void DbMan::disconnectNetMan()
     link(off, this, &DbMan::dbRequestGetInstallationId, net, &NetMan::onRequestGetInstallationId);
     link(off, this, &DbMan::dbRequestGetInstallationDescription, net, &NetMan::onRequestGetInstallationDescription);
     link(off, net, &NetMan::processGeneralChanged, this, &DbMan::onProcessGeneralChanged);
+    link(off, this, &DbMan::dbRequestGetRtAstronomical, net, &NetMan::onGuiRequestRtGetAstronomical);
     link(off, net, &NetMan::processRtAstronomicalChanged, this, &DbMan::onProcessRtAstronomicalChanged);
     link(off, this, &DbMan::dbRequestSetPresenceSimulation, net, &NetMan::onGuiRequestSetPresenceSimulation);
     link(off, this, &DbMan::dbRequestGetRtPresenceSimulation, net, &NetMan::onGuiRequestRtGetPresenceSimulation);
