@@ -1,5 +1,6 @@
 #include "AppCore.h"
 
+#include "CloudMan.h"
 #include "DbMan.h"
 #include "Device.h"
 #include "DeviceStore.h"
@@ -358,9 +359,21 @@ void AppCore::wireDbMan()
 
 void AppCore::wireCloudAndDiscovery()
 {
-    // CloudMan (cloud thread) and NetBon (discovery thread) are created and
-    // wired here once those classes exist; until then no thread is started
-    // and the requests nbRequest*/pmRequestCloudToken reach no one.
+    auto *cloud = new CloudMan();
+    cloudman = cloud;
+    cloudThread = new QThread();
+    connect(cloudThread, &QThread::started, this, &AppCore::cloudManagerStarted, Qt::QueuedConnection);
+    connect(cloudThread, &QThread::finished, this, &AppCore::cloudManagerStopped, Qt::QueuedConnection);
+    connect(this, &AppCore::pmRequestCloudToken, cloud, &CloudMan::getCloudToken, Qt::QueuedConnection);
+    connect(cloud, &CloudMan::processCloudTokenSuccess, this, &AppCore::onProcessCloudTokenSuccess,
+            Qt::QueuedConnection);
+    connect(cloud, &CloudMan::processCloudTokenFailed, this, &AppCore::onProcessCloudTokenFailed,
+            Qt::QueuedConnection);
+    cloud->moveToThread(cloudThread);
+    cloudThread->start(QThread::InheritPriority);
+
+    // NetBon (discovery thread) is created and wired here once the class
+    // exists; until then nbRequest* reach no one.
 }
 
 float AppCore::writeDeviceInformation()

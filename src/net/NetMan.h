@@ -110,6 +110,10 @@ public:
     // Whole hours from UTC of the zone of a local time at that moment,
     // daylight saving included, the fraction dropped (+5:30 gives 5).
     static int timezoneHours(const QDateTime &now);
+    // Runs a command line (no shell), waits at most 2000 ms and returns its
+    // standard output up to the first zero byte, trimmed. No object state:
+    // callable from any thread.
+    static QString execCommand(const QString &commandLine);
 
     // The panel database; null until the first initialize.
     ::database::database_t *database = nullptr;
@@ -272,7 +276,6 @@ private:
     void armLoadGuiTimer();
     void disarmLoadGuiTimer();
     void setStatus(int value);
-    QString execCommand(const QString &commandLine);
 
     // Panel connection.
     void initComunication();
