@@ -1,5 +1,6 @@
 #include "DbMan.h"
 
+#include "CronTab.h"
 #include "DataModelFilter.h"
 #include "ExportFile.h"
 #include "Device.h"
@@ -8,6 +9,7 @@
 #include "NetMan.h"
 #include "PrefModel.h"
 #include "PrefModelElement.h"
+#include "RulesModel.h"
 #include "Theme.h"
 #include "VersionInfo.h"
 #include "classlogs.h"
@@ -178,6 +180,7 @@ DbMan::DbMan(QObject *parent)
 
     // Stores and models that exist are created here, in the order of the
     // element, item, driver and function stores that join them later.
+    rules_store = new RulesStore(this);
     cloud_store = new CloudStore(this);
     general = new ps_general_t(this);
     rt_astro = new rt_astronomical_t(this);
@@ -264,12 +267,15 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<ps_general_t>(CoreDatabase, 1, 0, "PS_general_t");
     qmlRegisterType<rt_astronomical_t>(CoreDatabase, 1, 0, "RT_astronomical_t");
     qmlRegisterType<DeviceStore>(CoreDatabase, 1, 0, "DeviceStore");
+    qmlRegisterType<RulesStore>(CoreDatabase, 1, 0, "RulesStore");
     qmlRegisterType<CloudStore>(CoreDatabase, 1, 0, "CloudStore");
 
     // List models.
     qmlRegisterType<DataModelFilter>(CoreModels, 1, 0, "DataModelFilter");
+    qmlRegisterType<CronTab>(CoreModels, 1, 0, "CronTab");
     qmlRegisterType<PrefModel>(CoreModels, 1, 0, "PrefModel");
     qmlRegisterType<PrefModelElement>(CoreModels, 1, 0, "PrefModelElement");
+    qmlRegisterType<RulesModel>(CoreModels, 1, 0, "RulesModel");
     qmlRegisterType<EtsImportRule>(CoreModels, 1, 0, "EtsImportRule");
 
     // Elements.
@@ -372,6 +378,7 @@ void DbMan::registerQmlTypes()
         emit member##Changed(member);                                                              \
     }
 
+DBMAN_OBJECT_SETTER(setRules_store, rules_store, RulesStore)
 DBMAN_OBJECT_SETTER(setCloud_store, cloud_store, CloudStore)
 DBMAN_OBJECT_SETTER(setGeneral, general, ps_general_t)
 DBMAN_OBJECT_SETTER(setFavorites, favorites, Favorites)
@@ -571,6 +578,11 @@ void DbMan::createDatabase()
         readConfigFile(CONFIGFILE_NAME_BAOS_VERSION);
         readConfigFile(CONFIGFILE_NAME_BAOS_ETSINFO);
     }
+    // Without a database the stores only reload their (empty) models.
+    if (rules_store) {
+        rules_store->reconnectDatabase();
+        emit rules_storeChanged(rules_store);
+    }
     if (net->database) {
         createVersions();
         createGeneral();
@@ -585,6 +597,8 @@ void DbMan::resetDatabase()
 {
     if (netManConnected)
         disconnectNetMan();
+    if (rules_store)
+        rules_store->disconnectDatabase();
     destroyGeneral();
     destroyCloudStore();
     destroyRtAstro();

@@ -5,6 +5,7 @@
 #include "EtsInfo.h"
 #include "Favorites.h"
 #include "JsonSerializer.h"
+#include "RulesStore.h"
 #include "UserPref.h"
 #include "VersionStore.h"
 
@@ -53,6 +54,7 @@ class DbMan : public QObject
 {
     Q_OBJECT
 
+    Q_PROPERTY(RulesStore *rules_store READ getRules_store WRITE setRules_store NOTIFY rules_storeChanged)
     Q_PROPERTY(CloudStore *cloud_store READ getCloud_store WRITE setCloud_store NOTIFY cloud_storeChanged)
     Q_PROPERTY(database::persistent::dbs::ps_general_t *general READ getGeneral WRITE setGeneral NOTIFY generalChanged)
     Q_PROPERTY(database::persistent::dbs::ps_versions_t *database_versions READ getDatabase_versions WRITE setDatabase_versions)
@@ -147,6 +149,8 @@ public:
     static void registerQmlTypes();
 
     // Property accessors; a write assigns and signals only on a change.
+    RulesStore *getRules_store() const { return rules_store; }
+    void setRules_store(RulesStore *value);
     CloudStore *getCloud_store() const { return cloud_store; }
     void setCloud_store(CloudStore *value);
     database::persistent::dbs::ps_general_t *getGeneral() const { return general; }
@@ -263,6 +267,7 @@ public:
 
 signals:
     void user_prefChanged(UserPref *value);
+    void rules_storeChanged(RulesStore *value);
     void cloud_storeChanged(CloudStore *value);
     void generalChanged(database::persistent::dbs::ps_general_t *value);
     void favoritesChanged(Favorites *value);
@@ -469,6 +474,7 @@ private:
     // client sends nothing. Takes `data`.
     bool sendPersistentData(database::persistent::ps_data_t *data);
 
+    QPointer<RulesStore> rules_store;
     QPointer<CloudStore> cloud_store;
     QPointer<database::persistent::dbs::ps_general_t> general;
     QPointer<database::realtime::dbs::rt_astronomical_t> rt_astro;
