@@ -4,7 +4,7 @@
 <context>
     <name>AppCore</name>
     <message>
-        <location filename="../../../src/appcore/AppCore.cpp" line="+703"/>
+        <location filename="../../../src/appcore/AppCore.cpp" line="+716"/>
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
@@ -258,7 +258,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
 <context>
     <name>DbMan</name>
     <message>
-        <location filename="../../../src/db/dbman/DbMan.cpp" line="+896"/>
+        <location filename="../../../src/db/dbman/DbMan.cpp" line="+924"/>
         <source>Presence simulation object error</source>
         <comment>Visualization::Popup::Text - Presence simulation object error</comment>
         <translation>Fehler im Objekt der Anwesenheitssimulation</translation>
@@ -372,7 +372,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Die Datenbankversion „%1“ kann nicht auf Version „%2“ migriert werden.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Database not readable.</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_INVALID_DATABASE_VERSION) Database not readable</comment>
         <translation>Datenbank nicht lesbar.</translation>
@@ -503,6 +503,156 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <location line="+0"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../../src/db/datamodels/CronTab.cpp" line="+78"/>
+        <source>invalid pattern</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary invalid pattern</comment>
+        <translation>ungültiges Muster</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>every</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary repetition &apos;weekly&apos;</comment>
+        <translation>jeden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>of every month</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary repetition &apos;every day of month&apos; post description</comment>
+        <translation>des Monats</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>every</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary repetition &apos;every weekday of month&apos;</comment>
+        <translation>jeden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>every</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary repetition &apos;every day of month&apos;</comment>
+        <translation>jeden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>day</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary repetition &apos;day&apos; of month</comment>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>every</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary repetition &apos;every year&apos;</comment>
+        <translation>jeden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>once</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary repetition &apos;once&apos;</comment>
+        <translation>einmalig am</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>daily</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary repetition &apos;daily&apos;</comment>
+        <translation>täglich</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Mo</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary weekday &apos;Monday&apos;</comment>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Tu</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary weekday &apos;Tuesday&apos;</comment>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>We</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary weekday &apos;Wednesday&apos;</comment>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Th</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary weekday &apos;Thursday&apos;</comment>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fr</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary weekday &apos;Friday&apos;</comment>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Sa</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary weekday &apos;Saturday&apos;</comment>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Su</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary weekday &apos;Sunday&apos;</comment>
+        <translation>So</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>1st</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary weekday 1st occurrence in month</comment>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>2nd</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary weekday 2nd occurrence in month</comment>
+        <translation>2.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>3rd</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary weekday 3rd occurrence in month</comment>
+        <translation>3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>4th</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Task summary weekday 4th occurrence in month</comment>
+        <translation>4.</translation>
+    </message>
+</context>
+<context>
+    <name>RulesStore</name>
+    <message>
+        <location filename="../../../src/db/stores/RulesStore.cpp" line="+179"/>
+        <source>The rule type &quot;%1&quot; is unknown.</source>
+        <comment>Preferences::Configuration::Rules::Rule::Popup::Text - Rule refused, unknown type</comment>
+        <translation>Der Regeltyp „%1“ ist unbekannt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The if condition &quot;%1&quot; is not valid.</source>
+        <comment>Preferences::Configuration::Rules::Rule::Popup::Text - Rule refused, invalid if condition</comment>
+        <translation>Die Wenn-Bedingung „%1“ ist ungültig.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The then assignment &quot;%1&quot; is not valid.</source>
+        <comment>Preferences::Configuration::Rules::Rule::Popup::Text - Rule refused, invalid then assignment</comment>
+        <translation>Die Dann-Zuweisung „%1“ ist ungültig.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The else assignment &quot;%1&quot; is not valid.</source>
+        <comment>Preferences::Configuration::Rules::Rule::Popup::Text - Rule refused, invalid else assignment</comment>
+        <translation>Die Sonst-Zuweisung „%1“ ist ungültig.</translation>
     </message>
 </context>
 <context>
@@ -1824,6 +1974,153 @@ Stellen Sie außerdem sicher, dass die Softwareversion auf dem %1 vor der Inbetr
         <source>SLIM</source>
         <comment>Preferences::App::ElementDesign::Label - SLIM design</comment>
         <translation>SLIM</translation>
+    </message>
+</context>
+<context>
+    <name>UserStore</name>
+    <message>
+        <location filename="../../../src/db/stores/UserStore.cpp" line="+101"/>
+        <source>New user</source>
+        <comment>Preferences::Configuration::Users::UsersList::User::Title - New name</comment>
+        <translation>Neuer Benutzer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Administrator</source>
+        <comment>Preferences::Configuration::Users::Label - Localized name for administrator user</comment>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>User</source>
+        <comment>Preferences::Configuration::Users::Label - Localized name for anonymous user</comment>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown user</source>
+        <comment>Preferences::Configuration::Users::Label - Localized name for unknown user</comment>
+        <translation>Unbekannter Benutzer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>System user with full permissions</source>
+        <comment>Preferences::Configuration::Users::Label - Localized description for administrator user</comment>
+        <translation>Systembenutzer mit allen Berechtigungen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Default user, active when no user logged in</source>
+        <comment>Preferences::Configuration::Users::Label - Localized description for anonymous user</comment>
+        <translation>Standardbenutzer, aktiv wenn kein Benutzer angemeldet ist</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>No permissions</source>
+        <comment>Preferences::Configuration::Users::Label - Localized name for permission NONE</comment>
+        <translation>Keine Berechtigungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>View</source>
+        <comment>Preferences::Configuration::Users::Label - Localized name for permission VIEW</comment>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Control</source>
+        <comment>Preferences::Configuration::Users::Label - Localized name for permission OPERATION</comment>
+        <translation>Bedienung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Schedules</source>
+        <comment>Preferences::Configuration::Users::Label - Localized name for permission SCHEDULES</comment>
+        <translation>Zeitpläne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sequences</source>
+        <comment>Preferences::Configuration::Users::Label - Localized name for permission SEQUENCES</comment>
+        <translation>Sequenzen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Presence simulation</source>
+        <comment>Preferences::Configuration::Users::Label - Localized name for permission PRESENCE SIMULATION</comment>
+        <translation>Anwesenheitssimulation</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>User preferences</source>
+        <comment>Preferences::Configuration::Users::Label - Localized name for permission USER PREFERENCES</comment>
+        <translation>Benutzereinstellungen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Administration</source>
+        <comment>Preferences::Configuration::Users::Label - Localized name for permission ADMIN PREFERENCES</comment>
+        <translation>Administration</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown</source>
+        <comment>Preferences::Configuration::Users::Label - Localized name for permission UNKNOWN</comment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>No permission required at all</source>
+        <comment>Preferences::Configuration::Users::Label - Localized description for permission NONE</comment>
+        <translation>Keine Berechtigung erforderlich</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>View elements</source>
+        <comment>Preferences::Configuration::Users::Label - Localized description for permission VIEW</comment>
+        <translation>Elemente anzeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Operate on elements</source>
+        <comment>Preferences::Configuration::Users::Label - Localized description for permission OPERATION</comment>
+        <translation>Elemente bedienen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Manage schedules</source>
+        <comment>Preferences::Configuration::Users::Label - Localized description for permission SCHEDULES</comment>
+        <translation>Zeitpläne verwalten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Manage sequences</source>
+        <comment>Preferences::Configuration::Users::Label - Localized description for permission SEQUENCES</comment>
+        <translation>Sequenzen verwalten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Access presence simulation</source>
+        <comment>Preferences::Configuration::Users::Label - Localized description for permission PRESENCE SIMULATION</comment>
+        <translation>Zugriff auf die Anwesenheitssimulation</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Access user preferences</source>
+        <comment>Preferences::Configuration::Users::Label - Localized description for permission USER PREFERENCES</comment>
+        <translation>Zugriff auf die Benutzereinstellungen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Access Administration</source>
+        <comment>Preferences::Configuration::Users::Label - Localized description for permission ADMIN PREFERENCES</comment>
+        <translation>Zugriff auf die Administration</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Operate central functions</source>
+        <comment>Preferences::Configuration::Users::Label - Localized description for permission OPERATION for rooms</comment>
+        <translation>Zentralfunktionen bedienen</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "PrefModelElement.h"
 #include "RulesModel.h"
 #include "Theme.h"
+#include "UserModel.h"
 #include "VersionInfo.h"
 #include "classlogs.h"
 
@@ -184,6 +185,7 @@ DbMan::DbMan(QObject *parent)
     cloud_store = new CloudStore(this);
     general = new ps_general_t(this);
     rt_astro = new rt_astronomical_t(this);
+    user_store = new UserStore(this);
     serializer = new JsonSerializer(this);
 
     registerQmlTypes();
@@ -267,6 +269,7 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<ps_general_t>(CoreDatabase, 1, 0, "PS_general_t");
     qmlRegisterType<rt_astronomical_t>(CoreDatabase, 1, 0, "RT_astronomical_t");
     qmlRegisterType<DeviceStore>(CoreDatabase, 1, 0, "DeviceStore");
+    qmlRegisterType<UserStore>(CoreDatabase, 1, 0, "UserStore");
     qmlRegisterType<RulesStore>(CoreDatabase, 1, 0, "RulesStore");
     qmlRegisterType<CloudStore>(CoreDatabase, 1, 0, "CloudStore");
 
@@ -275,6 +278,7 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<CronTab>(CoreModels, 1, 0, "CronTab");
     qmlRegisterType<PrefModel>(CoreModels, 1, 0, "PrefModel");
     qmlRegisterType<PrefModelElement>(CoreModels, 1, 0, "PrefModelElement");
+    qmlRegisterType<UserModel>(CoreModels, 1, 0, "UserModel");
     qmlRegisterType<RulesModel>(CoreModels, 1, 0, "RulesModel");
     qmlRegisterType<EtsImportRule>(CoreModels, 1, 0, "EtsImportRule");
 
@@ -379,6 +383,7 @@ void DbMan::registerQmlTypes()
     }
 
 DBMAN_OBJECT_SETTER(setRules_store, rules_store, RulesStore)
+DBMAN_OBJECT_SETTER(setUser_store, user_store, UserStore)
 DBMAN_OBJECT_SETTER(setCloud_store, cloud_store, CloudStore)
 DBMAN_OBJECT_SETTER(setGeneral, general, ps_general_t)
 DBMAN_OBJECT_SETTER(setFavorites, favorites, Favorites)
@@ -579,6 +584,10 @@ void DbMan::createDatabase()
         readConfigFile(CONFIGFILE_NAME_BAOS_ETSINFO);
     }
     // Without a database the stores only reload their (empty) models.
+    if (user_store) {
+        user_store->reconnectDatabase();
+        emit user_storeChanged(user_store);
+    }
     if (rules_store) {
         rules_store->reconnectDatabase();
         emit rules_storeChanged(rules_store);
@@ -597,6 +606,8 @@ void DbMan::resetDatabase()
 {
     if (netManConnected)
         disconnectNetMan();
+    if (user_store)
+        user_store->disconnectDatabase();
     if (rules_store)
         rules_store->disconnectDatabase();
     destroyGeneral();

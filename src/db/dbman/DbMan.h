@@ -6,6 +6,7 @@
 #include "Favorites.h"
 #include "JsonSerializer.h"
 #include "RulesStore.h"
+#include "UserStore.h"
 #include "UserPref.h"
 #include "VersionStore.h"
 
@@ -55,6 +56,7 @@ class DbMan : public QObject
     Q_OBJECT
 
     Q_PROPERTY(RulesStore *rules_store READ getRules_store WRITE setRules_store NOTIFY rules_storeChanged)
+    Q_PROPERTY(UserStore *user_store READ getUser_store WRITE setUser_store NOTIFY user_storeChanged)
     Q_PROPERTY(CloudStore *cloud_store READ getCloud_store WRITE setCloud_store NOTIFY cloud_storeChanged)
     Q_PROPERTY(database::persistent::dbs::ps_general_t *general READ getGeneral WRITE setGeneral NOTIFY generalChanged)
     Q_PROPERTY(database::persistent::dbs::ps_versions_t *database_versions READ getDatabase_versions WRITE setDatabase_versions)
@@ -151,6 +153,8 @@ public:
     // Property accessors; a write assigns and signals only on a change.
     RulesStore *getRules_store() const { return rules_store; }
     void setRules_store(RulesStore *value);
+    UserStore *getUser_store() const { return user_store; }
+    void setUser_store(UserStore *value);
     CloudStore *getCloud_store() const { return cloud_store; }
     void setCloud_store(CloudStore *value);
     database::persistent::dbs::ps_general_t *getGeneral() const { return general; }
@@ -268,6 +272,7 @@ public:
 signals:
     void user_prefChanged(UserPref *value);
     void rules_storeChanged(RulesStore *value);
+    void user_storeChanged(UserStore *value);
     void cloud_storeChanged(CloudStore *value);
     void generalChanged(database::persistent::dbs::ps_general_t *value);
     void favoritesChanged(Favorites *value);
@@ -475,6 +480,7 @@ private:
     bool sendPersistentData(database::persistent::ps_data_t *data);
 
     QPointer<RulesStore> rules_store;
+    QPointer<UserStore> user_store;
     QPointer<CloudStore> cloud_store;
     QPointer<database::persistent::dbs::ps_general_t> general;
     QPointer<database::realtime::dbs::rt_astronomical_t> rt_astro;
