@@ -4,8 +4,12 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QModelIndex>
+#include <QMutexLocker>
+#include <QQmlEngine>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class QTimer;
 
@@ -76,6 +80,34 @@ protected:
 
     // Numeric when QString::toInt in base 10 accepts it.
     static bool isNumericKey(const QString &key, int *value = nullptr);
+
+    // A valid row of this list that the views have been told of.
+    bool isReadableRow(const QModelIndex &index) const
+    {
+        return index.isValid() && !index.parent().isValid() && index.column() == 0 && index.row() >= 0
+            && index.row() < rowCount() && index.row() < keys.size();
+    }
+
+    // A copy of a table's record, made under the table's lock; null
+    // without a table or record.
+    template <class Record, class Table>
+    static std::unique_ptr<Record> copyRecord(Table *table, const QString &key)
+    {
+        if (!table)
+            return nullptr;
+        QMutexLocker locker(table->lock());
+        const Record *record = table->list(key);
+        return record ? std::make_unique<Record>(*record) : nullptr;
+    }
+
+    // An object handed to QML, owned by C++ when `own_cpp`.
+    template <class T>
+    static T *handOut(T *object, bool own_cpp)
+    {
+        if (object && own_cpp)
+            QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+        return object;
+    }
 
     bool keyManagementDisabled = false;
     int nextKey = 1;

@@ -5,9 +5,6 @@
 #include "persistent/dbs/ps_rules_t.h"
 #include "persistent/objects/ps_object_rules_t.h"
 
-#include <QMutexLocker>
-#include <QQmlEngine>
-
 #include <memory>
 
 using database::persistent::dbs::ps_rules_t;
@@ -21,24 +18,6 @@ ps_rules_t *rulesTable()
     return db ? db->getPersistent()->getData()->getRules() : nullptr;
 }
 
-// The rule of a key copied under the table's lock, or null.
-std::unique_ptr<ps_object_rules_t> copyRule(const QString &key)
-{
-    ps_rules_t *table = rulesTable();
-    if (!table)
-        return nullptr;
-    QMutexLocker locker(table->lock());
-    const ps_object_rules_t *rule = table->list(key);
-    return rule ? std::make_unique<ps_object_rules_t>(*rule) : nullptr;
-}
-
-ps_object_rules_t *handOut(ps_object_rules_t *rule, bool own_cpp)
-{
-    if (rule && own_cpp)
-        QQmlEngine::setObjectOwnership(rule, QQmlEngine::CppOwnership);
-    return rule;
-}
-
 } // namespace
 
 RulesModel::RulesModel(QObject *parent)
@@ -50,8 +29,7 @@ RulesModel::RulesModel(QObject *parent)
 QVariant RulesModel::data(const QModelIndex &index, int role) const
 {
     // Rows outside the key list (or not yet announced) read nothing.
-    if (!index.isValid() || index.parent().isValid() || index.column() != 0 || index.row() < 0
-        || index.row() >= rowCount() || index.row() >= keys.size())
+    if (!isReadableRow(index))
         return QVariant();
     const QString key = keys.at(index.row());
     if (role == ROLE_KEY)
@@ -59,7 +37,7 @@ QVariant RulesModel::data(const QModelIndex &index, int role) const
     if (role < ROLE_NAME || role > ROLE_ELSE)
         return QVariant();
 
-    const std::unique_ptr<ps_object_rules_t> rule = copyRule(key);
+    const std::unique_ptr<ps_object_rules_t> rule = copyRecord<ps_object_rules_t>(rulesTable(), key);
     if (!rule)
         return QVariant();
     switch (role) {
@@ -101,7 +79,7 @@ QStringList RulesModel::getStoreKeys()
 
 ps_object_rules_t *RulesModel::getCopyByKey(QString key, bool own_cpp) const
 {
-    return handOut(copyRule(key).release(), own_cpp);
+    return handOut(copyRecord<ps_object_rules_t>(rulesTable(), key).release(), own_cpp);
 }
 
 ps_object_rules_t *RulesModel::getCopyByKey(QString key) const

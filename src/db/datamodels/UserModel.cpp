@@ -5,9 +5,6 @@
 #include "persistent/dbs/ps_users_t.h"
 #include "persistent/objects/ps_object_user_t.h"
 
-#include <QMutexLocker>
-#include <QQmlEngine>
-
 #include <memory>
 
 using database::persistent::dbs::ps_users_t;
@@ -24,23 +21,6 @@ ps_users_t *usersTable()
     return db ? db->getPersistent()->getData()->getUsers() : nullptr;
 }
 
-std::unique_ptr<ps_object_user_t> copyUser(const QString &key)
-{
-    ps_users_t *table = usersTable();
-    if (!table)
-        return nullptr;
-    QMutexLocker locker(table->lock());
-    const ps_object_user_t *user = table->list(key);
-    return user ? std::make_unique<ps_object_user_t>(*user) : nullptr;
-}
-
-ps_object_user_t *handOut(ps_object_user_t *user, bool own_cpp)
-{
-    if (user && own_cpp)
-        QQmlEngine::setObjectOwnership(user, QQmlEngine::CppOwnership);
-    return user;
-}
-
 } // namespace
 
 UserModel::UserModel(QObject *parent)
@@ -51,8 +31,7 @@ UserModel::UserModel(QObject *parent)
 
 QVariant UserModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.parent().isValid() || index.column() != 0 || index.row() < 0
-        || index.row() >= rowCount() || index.row() >= keys.size())
+    if (!isReadableRow(index))
         return QVariant();
     const QString key = keys.at(index.row());
     if (role == ROLE_KEY)
@@ -60,7 +39,7 @@ QVariant UserModel::data(const QModelIndex &index, int role) const
     if (role < ROLE_NAME || role > ROLE_PIN)
         return QVariant();
 
-    const std::unique_ptr<ps_object_user_t> user = copyUser(key);
+    const std::unique_ptr<ps_object_user_t> user = copyRecord<ps_object_user_t>(usersTable(), key);
     if (!user)
         return QVariant();
     switch (role) {
@@ -108,7 +87,7 @@ QString UserModel::binaryPermission(int perm)
 
 ps_object_user_t *UserModel::getCopyByKey(QString key, bool own_cpp) const
 {
-    return handOut(copyUser(key).release(), own_cpp);
+    return handOut(copyRecord<ps_object_user_t>(usersTable(), key).release(), own_cpp);
 }
 
 ps_object_user_t *UserModel::getCopyByKey(QString key) const
