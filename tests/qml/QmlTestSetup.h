@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+
+class AppCore;
+class QQmlEngine;
+
+// Prepares every engine of the Qt Quick tests as the program prepares its
+// own: the program's QML types registered by the same function, and the
+// context properties "appcore" and "dbman".
+class QmlTestSetup : public QObject
+{
+    Q_OBJECT
+
+public:
+    QmlTestSetup();
+    ~QmlTestSetup() override;
+
+public slots:
+    void applicationAvailable();
+    void qmlEngineAvailable(QQmlEngine *engine);
+    void cleanupTestCase();
+
+private:
+    std::unique_ptr<AppCore> core;
+};
