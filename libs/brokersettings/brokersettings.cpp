@@ -8,6 +8,7 @@
 #include <QJsonParseError>
 #include <QMessageLogger>
 #include <QMetaType>
+#include <QThread>
 
 namespace comunication::config {
 
@@ -25,6 +26,16 @@ void registerTypes()
         return true;
     }();
     Q_UNUSED(once)
+}
+
+// Whether deferred deletions posted to the thread would never run: the
+// thread is gone or finished, has no event dispatcher, or is the calling
+// thread with no event loop running.
+bool loopEnded(QThread *thread)
+{
+    if (!thread || thread->isFinished() || !thread->eventDispatcher())
+        return true;
+    return thread == QThread::currentThread() && thread->loopLevel() == 0;
 }
 
 void logInfo(QString const &text)
@@ -50,8 +61,15 @@ brokersettings::~brokersettings()
         if (tree && tree != m_mqtt)
             delete tree.data();
     }
-    if (m_mqtt && m_mqtt->parent() != this)
-        m_mqtt->deleteLater();
+    if (m_mqtt && m_mqtt->parent() != this) {
+        // Deferred, so that a tree handed out lasts until control returns to
+        // the event loop; where no loop will run that again (the tree's
+        // thread has ended, or its loop is not running) it goes at once.
+        if (loopEnded(m_mqtt->thread()))
+            delete m_mqtt.data();
+        else
+            m_mqtt->deleteLater();
+    }
 }
 
 void brokersettings::setMqtt(QPointer<config_mqtt> const &mqtt)

@@ -270,6 +270,13 @@ classlogs::~classlogs()
     stopLogging();
 }
 
+bool classlogs::printed(int level) const
+{
+    const auto lvl = static_cast<unsigned>(qBound(int(LOG_LEVEL_FATAL), level, int(LOG_LEVEL_VERBOSE)));
+    return lvl <= m_verbosityStdout.load(std::memory_order_relaxed)
+           || (m_fileReady.load(std::memory_order_relaxed) && lvl <= m_verbosityFile.load(std::memory_order_relaxed));
+}
+
 void classlogs::log_asynch(const QString &message, int level, const QString &module,
                            const QString &source, int line)
 {

@@ -54,6 +54,9 @@ public:
     // Thread-safe, never touches the disk.
     void log_asynch(const QString &message, int level, const QString &module,
                     const QString &source, int line);
+    // Whether a line of this level reaches stdout or the file; lines that
+    // cost work to build are built only then. Thread-safe.
+    bool printed(int level) const;
 
     // __FILE__ relative to the repository root, without extension.
     static QString sourcePath(const char *file);

@@ -188,9 +188,28 @@ void protobase_t::setPlaceholder(QString const &placeholder, QList<QString> cons
 
 // ---- connection lifecycle -------------------------------------------------
 
+QString protobase_t::idFault() const
+{
+    if (!m_idsInTopics)
+        return QString();
+    QString fault = utility::topic_t::idFault(QStringLiteral("Installation id"), installationId());
+    if (fault.isEmpty() && m_system)
+        fault = utility::topic_t::idFault(QStringLiteral("Client id"), m_system->getClientid());
+    return fault;
+}
+
 int protobase_t::connect(QString const &, bool async)
 {
     try {
+        // An id that topics cannot carry would connect and then never
+        // exchange a message (or not connect at all, for a wildcard).
+        const QString fault = idFault();
+        if (!fault.isEmpty()) {
+            LOG_ASYNCH(LOG_LEVEL_ERROR, QStringLiteral("Not connecting: ") + fault);
+            m_attemptPending = true;
+            failAttempt(MOSQ_ERR_INVAL);
+            return MOSQ_ERR_INVAL;
+        }
         m_system->setBrokerip(host());
         if (!m_system->checkNetwork())
             LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("Network is down"));

@@ -113,6 +113,11 @@ public:
     QJsonObject StringToJsonObject(QString const &text);
     QString JsonObjectToString(QJsonObject const &object, QJsonDocument::JsonFormat format);
 
+    // Why the installation id or the client id cannot stand in the
+    // protocol's topics (it names the character); empty when both can.
+    // connect() refuses such ids with MOSQ_ERR_INVAL.
+    QString idFault() const;
+
     config::brokersettings *getSettings() const { return m_settings.data(); }
     utility::system_t *getSystem() const { return m_system.data(); }
     message::classmessages *getMessages() const { return m_messages; }
@@ -167,6 +172,9 @@ protected:
     QPointer<utility::system_t> m_system;
     // TLS set-up result of the client; non-zero keeps connect() refusing.
     int m_tlsResult = 0;
+    // The installation and client ids stand in the endpoint's topics (not
+    // so for the pairing client, whose topics carry the pairing code).
+    bool m_idsInTopics = true;
 
 private:
     void construct(utility::service_t const &service, QString const &versionApp,

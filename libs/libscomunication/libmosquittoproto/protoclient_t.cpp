@@ -296,11 +296,14 @@ bool protoclient_t::processPresentation(utility::topic_t const &topic, QJsonObje
             }
             m_servers.remove(id);
         }
-        LOG_ASYNCH(LOG_LEVEL_INFO,
-                   QStringLiteral("Servers connected: ") + QString::number(m_servers.size()));
-        int index = 0;
-        for (auto it = m_servers.constBegin(); it != m_servers.constEnd(); ++it, ++index)
-            LOG_ASYNCH(LOG_LEVEL_INFO, QString::number(index) + QStringLiteral(". server: ") + it.key());
+        // Built only when printed: the list grows with every server.
+        if (::utility::logs::classlogs::getInstance()->printed(LOG_LEVEL_INFO)) {
+            LOG_ASYNCH(LOG_LEVEL_INFO,
+                       QStringLiteral("Servers connected: ") + QString::number(m_servers.size()));
+            int index = 0;
+            for (auto it = m_servers.constBegin(); it != m_servers.constEnd(); ++it, ++index)
+                LOG_ASYNCH(LOG_LEVEL_INFO, QString::number(index) + QStringLiteral(". server: ") + it.key());
+        }
         return true;
     }
     LOG_ASYNCH(LOG_LEVEL_ERROR,

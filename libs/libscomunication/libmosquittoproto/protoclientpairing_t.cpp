@@ -74,6 +74,7 @@ void protoclientpairing_t::setUp(Previous const &previous)
     // process keep parsing their own.
     if (!previous.installationId.isEmpty())
         utility::topic_t::setInstallationId(previous.installationId);
+    m_idsInTopics = false;
     LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Init protocol for client pairing - connection "));
 }
 

@@ -340,6 +340,10 @@ void protoserver_t::publish_presentation(QString const &destination)
 
 void protoserver_t::logClients()
 {
+    // Built only when printed: the list grows with every client, and a
+    // flood of presentations would otherwise cost the square of its size.
+    if (!::utility::logs::classlogs::getInstance()->printed(LOG_LEVEL_INFO))
+        return;
     LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Client connected: ") + QString::number(m_clients.size()));
     int index = 0;
     for (const auto &entry : m_clients)
@@ -348,6 +352,8 @@ void protoserver_t::logClients()
 
 void protoserver_t::logServers()
 {
+    if (!::utility::logs::classlogs::getInstance()->printed(LOG_LEVEL_INFO))
+        return;
     LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Server known: ") + QString::number(m_servers.size()));
     int index = 0;
     for (const auto &entry : m_servers)

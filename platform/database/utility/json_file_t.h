@@ -1,21 +1,33 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
 namespace database {
 namespace utility {
 
-// Database files: a JSON object per file.
+// The JSON files of the panel database and of the configuration kept beside
+// it. Every write goes through QSaveFile, and none goes through a symbolic
+// link: a link in place of the file is refused with an error, and neither
+// the link nor its target is changed.
 class json_file_t
 {
 public:
     // The file's object; empty with the reason in *error when the file is
     // missing, unreadable or holds no JSON object.
     static QJsonObject read(const QString &path, QString *error);
-    // Writes through QSaveFile: the file is replaced only once the whole
-    // text is on disk, never left half written.
+    // Writes the object: the file is replaced only once the whole text is
+    // on disk, never left half written.
     static bool write(const QString &path, const QJsonObject &json, bool compact, QString *error);
+    // Writes bytes the same way. With ownerOnly the file is readable and
+    // writable by its owner alone, also when it existed before.
+    static bool writeBytes(const QString &path, const QByteArray &bytes, QString *error, bool ownerOnly = false);
+    // Keeps the file as it is under another name, owner-only. Refused when
+    // the file or the copy's name is a symbolic link.
+    static bool keepCopy(const QString &path, const QString &copy, QString *error);
+    // A symbolic link (also a dangling one) stands at the path.
+    static bool isLink(const QString &path);
 };
 
 } // namespace utility

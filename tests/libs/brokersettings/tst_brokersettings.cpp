@@ -4,7 +4,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaType>
+#include <QPointer>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 using comunication::config::brokersettings;
@@ -84,6 +88,8 @@ private slots:
     void refusedInputKeepsSettings_data();
     void refusedInputKeepsSettings();
     void earlierTreeStaysValid();
+    void treeFreedWithTheSettings_data();
+    void treeFreedWithTheSettings();
     void readFromFile_data();
     void readFromFile();
     void readFromString_data();
@@ -206,6 +212,83 @@ void tst_brokersettings::earlierTreeStaysValid()
     settings.deserialize(QJsonObject{{"global", QJsonObject{{"port", 1}}}});
     QVERIFY(old);
     QCOMPARE(settings.getMqtt()->getGlobal()->getPort(), 1);
+}
+
+enum class Ending { LoopRunning, NoLoopHere, TreeThreadRunning, TreeThreadEnded };
+Q_DECLARE_METATYPE(Ending)
+
+void tst_brokersettings::treeFreedWithTheSettings_data()
+{
+    QTest::addColumn<Ending>("ending");
+    QTest::addColumn<bool>("deferred");
+    QTest::newRow("event loop running") << Ending::LoopRunning << true;
+    QTest::newRow("no event loop running") << Ending::NoLoopHere << false;
+    QTest::newRow("tree's thread running") << Ending::TreeThreadRunning << true;
+    QTest::newRow("tree's thread ended") << Ending::TreeThreadEnded << false;
+}
+
+// The tree read from a file goes with the settings: deferred while an event
+// loop will still run for it, at once where none will.
+void tst_brokersettings::treeFreedWithTheSettings()
+{
+    QFETCH(Ending, ending);
+    QFETCH(bool, deferred);
+    const QJsonObject input{{"global", QJsonObject{{"port", 8883}}}};
+    QPointer<config_mqtt> tree;
+    bool aliveAfterDelete = false;
+
+    if (ending == Ending::LoopRunning || ending == Ending::NoLoopHere) {
+        const auto run = [&] {
+            auto *settings = new brokersettings;
+            settings->deserialize(input);
+            tree = settings->getMqtt();
+            delete settings;
+            aliveAfterDelete = !tree.isNull();
+        };
+        if (ending == Ending::NoLoopHere) {
+            run();
+        } else {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [&] {
+                run();
+                loop.quit();
+            });
+            loop.exec();
+        }
+        QVERIFY(tree.isNull() || deferred);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } else {
+        QThread worker;
+        worker.start();
+        QObject context;
+        context.moveToThread(&worker);
+        brokersettings *settings = nullptr;
+        QMetaObject::invokeMethod(
+            &context,
+            [&] {
+                settings = new brokersettings;
+                settings->deserialize(input);
+            },
+            Qt::BlockingQueuedConnection);
+        tree = settings->getMqtt();
+        QCOMPARE(tree->thread(), &worker);
+        // The running thread is held until the settings are gone.
+        QSemaphore gate;
+        if (ending == Ending::TreeThreadEnded) {
+            worker.quit();
+            QVERIFY(worker.wait(5000));
+        } else {
+            QMetaObject::invokeMethod(&context, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
+        }
+        delete settings;
+        aliveAfterDelete = !tree.isNull();
+        gate.release();
+        QTRY_VERIFY(tree.isNull());
+        worker.quit();
+        QVERIFY(worker.wait(5000));
+    }
+    QCOMPARE(aliveAfterDelete, deferred);
+    QVERIFY(tree.isNull());
 }
 
 void tst_brokersettings::readFromFile_data()

@@ -10,6 +10,8 @@
 #include "protoserver_t.h"
 
 #include <QMetaMethod>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -34,6 +36,10 @@ private slots:
 
     void ignored_data();
     void ignored();
+    void idRefused_data();
+    void idRefused();
+    void panelSimulatorRefusesId_data();
+    void panelSimulatorRefusesId();
 
 private:
     std::unique_ptr<MosquittoBroker> m_broker;
@@ -238,6 +244,108 @@ void tst_roles_badinput::ignored()
         QCOMPARE(endpoint->getSystem()->getMasterId(), endpoint->getSystem()->getClientid());
     QCOMPARE(endpoint->getSystem()->getMasterId().isEmpty(), !wasMaster);
     endpoint->disconnection(false);
+}
+
+void tst_roles_badinput::idRefused_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("installation");
+    QTest::addColumn<QString>("clientId");
+    // The start of the refusal, naming the id and the character; empty where
+    // the ids are accepted.
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("installation with +")
+        << "server" << "12+34" << "srv-id" << R"(Installation id "12+34" holds the MQTT wildcard "+" (U+002B))";
+    QTest::newRow("installation with #")
+        << "client" << "12#34" << "cli-id" << R"(Installation id "12#34" holds the MQTT wildcard "#" (U+0023))";
+    QTest::newRow("installation with /")
+        << "client" << "12/34" << "cli-id" << R"(Installation id "12/34" holds the character "/" (U+002F))";
+    QTest::newRow("installation with a blank")
+        << "server" << "my house" << "srv-id" << R"(Installation id "my house" holds the character " " (U+0020))";
+    QTest::newRow("installation with *")
+        << "client" << "12*" << "cli-id" << R"(Installation id "12*" holds the character "*" (U+002A))";
+    QTest::newRow("installation with %")
+        << "server" << "50%" << "srv-id" << R"(Installation id "50%" holds the character "%" (U+0025))";
+    QTest::newRow("installation with a tab")
+        << "client" << "12\t34" << "cli-id" << "Installation id \"12\t34\" holds the character \"\" (U+0009)";
+    QTest::newRow("client id with +")
+        << "client" << "1234" << "cli+1" << R"(Client id "cli+1" holds the MQTT wildcard "+" (U+002B))";
+    QTest::newRow("client id with #")
+        << "server" << "1234" << "srv#1" << R"(Client id "srv#1" holds the MQTT wildcard "#" (U+0023))";
+    QTest::newRow("client id with a blank")
+        << "client" << "1234" << "office pc" << R"(Client id "office pc" holds the character " " (U+0020))";
+    QTest::newRow("client id with /")
+        << "server" << "1234" << "srv/1" << R"(Client id "srv/1" holds the character "/" (U+002F))";
+    QTest::newRow("unusual but allowed ids") << "client" << "Haus_1.(a)" << "cli@Büro-1:x" << "";
+    QTest::newRow("empty installation id") << "server" << "" << "srv-empty" << "";
+    // Pairing topics carry the pairing code, never these ids.
+    QTest::newRow("pairing client") << "pairing" << "my house" << "" << "";
+}
+
+// An id that topics cannot carry is refused before anything reaches the
+// broker, with the character named; a role with good ids connects.
+void tst_roles_badinput::idRefused()
+{
+    QFETCH(QString, role);
+    QFETCH(QString, installation);
+    QFETCH(QString, clientId);
+    QFETCH(QString, refusal);
+    RoleTestKit::clearLog();
+
+    const QJsonObject settings = m_broker->settings(false, true, installation);
+    std::unique_ptr<protobase_t> endpoint;
+    if (role == QLatin1String("client"))
+        endpoint = std::make_unique<protoclient_t>(Version, settings, clientId, false);
+    else if (role == QLatin1String("server"))
+        endpoint = std::make_unique<protoserver_t>(Version, settings, true, clientId, false);
+    else
+        endpoint = std::make_unique<protoclientpairing_t>(Version, settings, false);
+
+    const QString fault = endpoint->idFault();
+    QSignalSpy answers(endpoint.get(), &protobase_t::onBrokerConnection);
+    const int rc = endpoint->connect(QString(), role != QLatin1String("pairing"));
+    if (refusal.isEmpty()) {
+        QCOMPARE(fault, QString());
+        QCOMPARE(rc, 0);
+        QTRY_COMPARE(answers.count(), 1);
+        QCOMPARE(answers.at(0).at(0).toInt(), 0);
+        endpoint->disconnection(false);
+        return;
+    }
+    QVERIFY2(fault.startsWith(refusal), qPrintable(fault));
+    // Refused as a connection result, once, without a connection attempt.
+    QCOMPARE(rc, 3);
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.at(0).at(0).toInt(), 3);
+    QVERIFY(!endpoint->connected());
+    QVERIFY2(RoleTestKit::logText().contains(QStringLiteral("Not connecting: ") + fault), qPrintable(fault));
+}
+
+void tst_roles_badinput::panelSimulatorRefusesId_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("installation id with +") << QStringList{"--installation-id", "12+34"}
+                                            << R"(Installation id "12+34" holds the MQTT wildcard "+" (U+002B))";
+    QTest::newRow("server id with a blank") << QStringList{"--server-id", "panel one"}
+                                            << R"(Client id "panel one" holds the character " " (U+0020))";
+}
+
+// The panel simulator says why it does not start.
+void tst_roles_badinput::panelSimulatorRefusesId()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, named);
+    QProcess panel;
+    panel.start(QStringLiteral(TRELMARK_PANELSIM),
+                QStringList{"--host", m_broker->host(), "--port", QString::number(m_broker->port()), "--user",
+                            m_broker->user(), "--password", m_broker->password()}
+                    + arguments);
+    QVERIFY(panel.waitForFinished(20000));
+    QCOMPARE(panel.exitCode(), 1);
+    const QString error = QString::fromUtf8(panel.readAllStandardError());
+    QVERIFY2(error.contains(QStringLiteral("start: ") + named), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(tst_roles_badinput)

@@ -98,6 +98,12 @@ bool PanelSimulator::start(QString *error, int timeoutMs)
 {
     if (m_presented)
         return true;
+    const QString fault = m_server->idFault();
+    if (!fault.isEmpty()) {
+        if (error)
+            *error = fault;
+        return false;
+    }
     QEventLoop loop;
     QTimer guard;
     guard.setSingleShot(true);

@@ -105,5 +105,27 @@ QString topic_t::idCharacterClass()
     return body;
 }
 
+QString topic_t::idFault(QString const &what, QString const &id)
+{
+    static const QRegularExpression allowed(
+        QRegularExpression::anchoredPattern(QStringLiteral("[") + idCharacterClass() + QLatin1Char(']')),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const QVector<uint> characters = id.toUcs4();
+    for (const uint character : characters) {
+        const QString text = QString::fromUcs4(&character, 1);
+        const bool wildcard = character == '+' || character == '#';
+        if (!wildcard && allowed.match(text).hasMatch())
+            continue;
+        // Control characters are named by their code alone.
+        const bool control = character < 0x20 || (character >= 0x7F && character < 0xA0);
+        const QString shown = QStringLiteral("\"%1\" (U+%2)")
+                                  .arg(control ? QString() : text,
+                                       QString::number(character, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        return QStringLiteral("%1 \"%2\" holds %3 %4, which MQTT topics of the protocol cannot carry")
+            .arg(what, id, wildcard ? QStringLiteral("the MQTT wildcard") : QStringLiteral("the character"), shown);
+    }
+    return QString();
+}
+
 } // namespace utility
 } // namespace comunication

@@ -33,6 +33,11 @@ public:
     static QString idCharacters();
     // The same class body for QRegularExpression (PCRE2 needs the "-" escaped).
     static QString idCharacterClass();
+    // Why an id cannot stand as a topic segment, naming its first character
+    // that is an MQTT wildcard ("+", "#") or that the topic patterns exclude
+    // (a blank, "/", "*", ...); empty when every character fits. `what`
+    // names the id in the text ("installation id", "client id").
+    static QString idFault(QString const &what, QString const &id);
 
 private:
     QString m_bridge;
