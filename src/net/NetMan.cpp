@@ -24,6 +24,7 @@
 #include "realtime/objects/rt_object_installation_mqtt_device_t.h"
 #include "topicdefine.h"
 #include "utility/JsonToString.h"
+#include "utility/json_file_t.h"
 #include "utility/serializer.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRunnable>
-#include <QSaveFile>
 #include <QTimeZone>
 
 #include <memory>
@@ -76,17 +76,15 @@ QString buildPlatform()
 #endif
 }
 
-// Writes bytes to a file as a whole, or leaves the file as it was.
+// Writes bytes to a file as a whole, or leaves the file as it was (also
+// when a symbolic link stands in its place); a failure is logged.
 bool writeWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QString error;
+    if (::database::utility::json_file_t::writeBytes(path, bytes, &error))
+        return true;
+    LOG_ASYNCH(LogError, QStringLiteral("Failed to write ") + path + QStringLiteral(": ") + error);
+    return false;
 }
 
 template<typename Sender, typename Signal, typename Slot>
@@ -311,6 +309,13 @@ void NetMan::initialize(int _mode, bool _demo, QString _index, QString _configRo
             LOG_ASYNCH(LogFatal, QStringLiteral("Installation id is empty reload server ... "));
             emit netManSystemMsg(MSG_LEVEL_ERROR, 7,
                                  QStringLiteral("Unable to read installation IDs, try to restart device!"));
+        } else {
+            // The client refuses to connect with such an id; the user is told why.
+            const QString fault = protoclient->idFault();
+            if (!fault.isEmpty()) {
+                LOG_ASYNCH(LogError, fault);
+                emit netManSystemMsg(MSG_LEVEL_ERROR, 7, fault);
+            }
         }
     }
 
@@ -823,9 +828,7 @@ void NetMan::initConfigurationFiles()
         const bool hasId = settings.getMqtt() && settings.getMqtt()->getGlobal()
             && !settings.getMqtt()->getGlobal()->getInstallation_id().trimmed().isEmpty();
         if (hasId) {
-            if (!writeWhole(comunication_file_path,
-                            QJsonDocument(settings.serialize()).toJson(QJsonDocument::Indented)))
-                LOG_ASYNCH(LogError, QStringLiteral("Failed to write ") + comunication_file_path);
+            writeWhole(comunication_file_path, QJsonDocument(settings.serialize()).toJson(QJsonDocument::Indented));
             return;
         }
         LOG_ASYNCH(LogWarning, QStringLiteral("Instalaltion id is not set"));
@@ -875,8 +878,7 @@ bool NetMan::initDatabase()
         }
         LOG_ASYNCH(LogWarning, QStringLiteral("Database needs to apply migration script. I create a backup copy to: ")
                                    + QFileInfo(backup).fileName());
-        if (!writeWhole(backup, QJsonDocument(json).toJson(QJsonDocument::Indented)))
-            LOG_ASYNCH(LogError, QStringLiteral("Failed to write the migration backup ") + backup);
+        writeWhole(backup, QJsonDocument(json).toJson(QJsonDocument::Indented));
         break;
     }
     case -1:
@@ -898,7 +900,8 @@ bool NetMan::initDatabase()
     int errors = 0;
     const bool loaded = persistent->loadFromJson(json, errors);
     if (fileExists && (!loaded || errors != 0))
-        keepUnreadableFile(loaded ? QStringLiteral("%1 entries could not be read").arg(errors)
+        keepUnreadableFile(persistent_file_path, QStringLiteral("Database persistent"),
+                           loaded ? QStringLiteral("%1 entries could not be read").arg(errors)
                                   : QStringLiteral("the file could not be read"));
 
     const auto expected = Info::getAppKnxBaosMode() ? ::database::persistent::definition::ps_knx_mode_t::baos
@@ -910,12 +913,22 @@ bool NetMan::initDatabase()
     if (need == 1)
         emit migrationFinished(QString(), from, to, errors);
 
-    QJsonObject realtimeJson;
-    if (QFile::exists(realtime_file_path))
-        realtimeJson = persistent->readFromFile(realtime_file_path);
-    int realtimeErrors = 0;
-    if (!realtimeJson.isEmpty())
-        database->getRealtime()->loadFromJson(realtimeJson, major.toInt(), realtimeErrors);
+    // A realtime file that cannot be read completely is kept beside the
+    // defaults that replace it, as the persistent file is.
+    if (QFile::exists(realtime_file_path)) {
+        QString readError;
+        const QJsonObject realtimeJson = ::database::utility::json_file_t::read(realtime_file_path, &readError);
+        int realtimeErrors = 0;
+        if (!readError.isEmpty()) {
+            keepUnreadableFile(realtime_file_path, QStringLiteral("Database realtime"),
+                               QStringLiteral("the file could not be read: ") + readError);
+        } else if (!realtimeJson.isEmpty()) {
+            database->getRealtime()->loadFromJson(realtimeJson, major.toInt(), realtimeErrors);
+            if (realtimeErrors != 0)
+                keepUnreadableFile(realtime_file_path, QStringLiteral("Database realtime"),
+                                   QStringLiteral("%1 entries could not be read").arg(realtimeErrors));
+        }
+    }
 
     onDatabaseSaveRequest();
 
@@ -928,17 +941,29 @@ bool NetMan::initDatabase()
     return true;
 }
 
-void NetMan::keepUnreadableFile(const QString &reason)
+void NetMan::keepUnreadableFile(const QString &path, const QString &what, const QString &reason)
 {
-    if (demo)
+    if (demo) {
+        LOG_ASYNCH(LogError, what + QStringLiteral(" not loaded completely (") + reason + QLatin1Char(')'));
         return;
-    const QFileInfo info(persistent_file_path);
-    const QString copy = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("_unreadable.json");
-    QFile original(persistent_file_path);
-    const bool kept = original.open(QIODevice::ReadOnly) && writeWhole(copy, original.readAll());
-    LOG_ASYNCH(LogError, QStringLiteral("Database persistent not loaded completely (") + reason
+    }
+    const QFileInfo info(path);
+    QString copy = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("_unreadable.json");
+    // A link in the copy's place is left alone; the copy takes a name of its own.
+    if (::database::utility::json_file_t::isLink(copy)) {
+        const QString linked = copy;
+        copy = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("_unreadable-")
+               + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")) + QStringLiteral(".json");
+        LOG_ASYNCH(LogError, QStringLiteral("A symbolic link stands in place of %1, it is left as it is; the copy "
+                                            "goes to %2")
+                                 .arg(linked, copy));
+    }
+    QString error;
+    const bool kept = ::database::utility::json_file_t::keepCopy(path, copy, &error);
+    LOG_ASYNCH(LogError, what + QStringLiteral(" not loaded completely (") + reason
                              + (kept ? QStringLiteral("), the file as it was is kept in: ") + copy
-                                     : QStringLiteral("), unable to keep a copy in: ") + copy));
+                                     : QStringLiteral("), unable to keep a copy in: ") + copy
+                                           + QStringLiteral(" (") + error + QLatin1Char(')')));
 }
 
 bool NetMan::savePersistent()

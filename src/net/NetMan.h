@@ -294,7 +294,9 @@ private:
     bool initDatabase();
     bool savePersistent();
     void saveRealtime();
-    void keepUnreadableFile(const QString &reason);
+    // Copies a database file that could not be read completely aside
+    // ("<name>_unreadable.json", owner-only) before the start-up save.
+    void keepUnreadableFile(const QString &path, const QString &what, const QString &reason);
 
     // Request road.
     void init_events(bool init);

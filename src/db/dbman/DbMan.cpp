@@ -72,6 +72,7 @@
 #include "realtime/objects/rt_object_notify_t.h"
 #include "realtime/objects/rt_object_thermo_t.h"
 #include "realtime/objects/rt_object_thermostat_t.h"
+#include "utility/json_file_t.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -1417,10 +1418,9 @@ QJsonObject DbMan::readConfigJson(const QString &path, bool *malformed)
 
 bool DbMan::writeJsonFile(const QString &text, const QString &path)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written) {
+    QString error;
+    if (!database::utility::json_file_t::writeBytes(path, text.toUtf8(), &error)) {
+        logWarning(QStringLiteral("File %1 not written: %2").arg(path, error));
         emit dbError(QStringLiteral("Not possible to write to file \"%1\" ").arg(path), DBMAN_ERROR_WRITE_FILE_FAILED);
         return false;
     }
@@ -1667,10 +1667,16 @@ void DbMan::writeConfigFile(int index)
             return;
         }
         QString kept = path + MalformedSuffix;
-        if (QFileInfo::exists(kept))
+        const bool linked = database::utility::json_file_t::isLink(kept);
+        if (QFileInfo::exists(kept) || linked)
             kept += QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
-        if (!QFile::copy(path, kept)) {
-            logWarning(QStringLiteral("Saving aborted, the malformed file %1 cannot be kept as %2").arg(path, kept));
+        if (linked)
+            logWarning(QStringLiteral("A symbolic link stands in place of %1%2, it is left as it is")
+                           .arg(path, MalformedSuffix));
+        QString error;
+        if (!database::utility::json_file_t::keepCopy(path, kept, &error)) {
+            logWarning(QStringLiteral("Saving aborted, the malformed file %1 cannot be kept as %2: %3")
+                           .arg(path, kept, error));
             emit dbError(QStringLiteral("Not possible to write to file \"%1\" ").arg(path),
                          DBMAN_ERROR_WRITE_FILE_FAILED);
             return;
@@ -1787,6 +1793,18 @@ VersionInfo *versionRecord(VersionStore *store, VersionInfo *(VersionStore::*get
     if (!(store->*get)())
         (store->*set)(new VersionInfo(store));
     return (store->*get)();
+}
+
+// The restore status of a section that cannot be read. A section shorter
+// than its length answers the section's own status; anything else that
+// leaves no usable payload (no section, a length of 0, a block that does not
+// inflate or claims an impossible size, no JSON object) is an empty payload:
+// a corrupt import file.
+int corruptSection(const QString &section, ExportFile::Fault fault, int shorterStatus)
+{
+    LOG_ASYNCH(::utility::logs::LOG_LEVEL_ERROR, QStringLiteral("Corrupt import file sector %1, %2, aborting import.")
+                                                     .arg(section, ExportFile::faultText(fault)));
+    return fault == ExportFile::FaultTruncated ? shorterStatus : int(DbMan::DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE);
 }
 
 } // namespace
@@ -2025,11 +2043,17 @@ void DbMan::backup_database_to_file(QString path)
 
 QByteArray DbMan::read_uncompress_data(QByteArray &_compressed_data, bool &_error)
 {
+    // Only a section shorter than its length is a read error; a block that
+    // does not inflate gives an empty payload.
     ExportFile file(_compressed_data);
+    QByteArray payload;
+    const ExportFile::Fault fault = file.takeSection(&payload);
+    _error = fault == ExportFile::FaultTruncated;
+    if (_error)
+        return QByteArray();
+    _compressed_data = file.rest();
     QByteArray data;
-    _error = file.takeCompressed(&data) != ExportFile::FaultNone;
-    if (!_error)
-        _compressed_data = file.rest();
+    ExportFile::uncompress(payload, &data);
     return data;
 }
 
@@ -2139,19 +2163,17 @@ int DbMan::readExportFile(const QString &path, QJsonObject *database, VersionSto
     }
     emit backupRestoreStatusChanged(DBMAN_IMPORT_STATUS_CREATING_DB);
 
-    const QString corruptVersioning = QStringLiteral(
-        "Corrupt import file sector versioning, size information bigger than effective size, aborting import.");
     const bool baos = Info::getAppKnxBaosMode();
     ExportFile reader(bytes);
     std::unique_ptr<VersionStore> readVersions;
     if (baos) {
         QByteArray payload;
         const ExportFile::Fault fault = reader.takeCompressed(&payload);
-        if (fault == ExportFile::FaultMissing || (fault == ExportFile::FaultNone && payload.isEmpty()))
+        if (fault != ExportFile::FaultNone)
+            return corruptSection(QStringLiteral("versioning"), fault, DBMAN_IMPORT_STATUS_BAOS_CORRUPT_VERSIONING);
+        if (payload.isEmpty()) {
+            LOG_ASYNCH(LogError, QStringLiteral("Corrupt import file sector versioning, empty, aborting import."));
             return DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE;
-        if (fault != ExportFile::FaultNone) {
-            LOG_ASYNCH(LogError, corruptVersioning + QStringLiteral(" (%1)").arg(ExportFile::faultText(fault)));
-            return DBMAN_IMPORT_STATUS_BAOS_CORRUPT_VERSIONING;
         }
         const QJsonDocument document = QJsonDocument::fromJson(payload);
         QString error;
@@ -2167,15 +2189,11 @@ int DbMan::readExportFile(const QString &path, QJsonObject *database, VersionSto
         }
     }
 
+    // A database section shorter than its length logs the versioning text.
     ExportFile::Fault fault = reader.takeJson(database);
-    if (fault == ExportFile::FaultMissing || fault == ExportFile::FaultNotObject) {
-        LOG_ASYNCH(LogError, QStringLiteral("Corrupt import file, database section: ") + ExportFile::faultText(fault));
-        return DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE;
-    }
-    if (fault != ExportFile::FaultNone) {
-        LOG_ASYNCH(LogError, corruptVersioning + QStringLiteral(" (%1)").arg(ExportFile::faultText(fault)));
-        return DBMAN_IMPORT_STATUS_BAOS_CORRUPT_VERSIONING;
-    }
+    if (fault != ExportFile::FaultNone)
+        return corruptSection(fault == ExportFile::FaultTruncated ? QStringLiteral("versioning") : QStringLiteral("database"),
+                            fault, DBMAN_IMPORT_STATUS_BAOS_CORRUPT_VERSIONING);
     // Every export carries the database version; data without one is no
     // export, in either mode.
     const QJsonValue databaseVersion =
@@ -2191,18 +2209,12 @@ int DbMan::readExportFile(const QString &path, QJsonObject *database, VersionSto
     if (baos) {
         QJsonObject section;
         fault = reader.takeJson(&section);
-        if (fault != ExportFile::FaultNone) {
-            LOG_ASYNCH(LogError, QStringLiteral("Corrupt import file sector schedulers, %1, aborting import.")
-                                     .arg(ExportFile::faultText(fault)));
-            return DBMAN_IMPORT_STATUS_BAOS_CORRUPT_SCHEDULER_SECTOR;
-        }
+        if (fault != ExportFile::FaultNone)
+            return corruptSection(QStringLiteral("schedulers"), fault, DBMAN_IMPORT_STATUS_BAOS_CORRUPT_SCHEDULER_SECTOR);
         database->insert(SchedulersKey, section);
         fault = reader.takeJson(&section);
-        if (fault != ExportFile::FaultNone) {
-            LOG_ASYNCH(LogError, QStringLiteral("Corrupt import file sector scenary, %1, aborting import.")
-                                     .arg(ExportFile::faultText(fault)));
-            return DBMAN_IMPORT_STATUS_BAOS_CORRUPT_SCENARY_SECTOR;
-        }
+        if (fault != ExportFile::FaultNone)
+            return corruptSection(QStringLiteral("scenary"), fault, DBMAN_IMPORT_STATUS_BAOS_CORRUPT_SCENARY_SECTOR);
         database->insert(ScenaryKey, section);
 
         bool present = false;
@@ -2213,12 +2225,10 @@ int DbMan::readExportFile(const QString &path, QJsonObject *database, VersionSto
             if (!readEtsInfo || !error.isEmpty())
                 fault = ExportFile::FaultNotObject;
         }
-        if (fault != ExportFile::FaultNone) {
-            LOG_ASYNCH(LogError, QStringLiteral("Corrupt import file sector ETS info, size information bigger than "
-                                                "effective size, aborting import. (%1)")
-                                     .arg(error.isEmpty() ? ExportFile::faultText(fault) : error));
-            return DBMAN_IMPORT_STATUS_BAOS_CORRUPT_ETSINFO_SECTOR;
-        }
+        if (!error.isEmpty())
+            LOG_ASYNCH(LogError, QStringLiteral("Import file ETS info not readable: ") + error);
+        if (fault != ExportFile::FaultNone)
+            return corruptSection(QStringLiteral("ETS info"), fault, DBMAN_IMPORT_STATUS_BAOS_CORRUPT_ETSINFO_SECTOR);
         // The object function list is carried for the device, not imported.
         if (reader.skipObjectFunctionList(&present) != ExportFile::FaultNone) {
             LOG_ASYNCH(LogError, QStringLiteral("Corrupt import file sector object function list, size information "

@@ -239,7 +239,8 @@ ExportFile::Fault ExportFile::takeEtsInfo(QJsonObject *json, bool *present)
         return FaultTruncated;
     const int body = m_pos + LengthSize;
     int skip = 0;
-    if (body + 2 <= m_bytes.size() && m_bytes.at(body) == '#' && m_bytes.at(body + 1) == '#') {
+    // A section of length 0 has no marker: the bytes behind it are the next section's.
+    if (length >= 2 && body + 2 <= m_bytes.size() && m_bytes.at(body) == '#' && m_bytes.at(body + 1) == '#') {
         if (!markerAt(body, EtsInfoMarker)) {
             if (body + MarkerSize > m_bytes.size())
                 return FaultTruncated;

@@ -8,6 +8,7 @@
 #include "classlogs.h"
 #include "definition/type_brand_t.h"
 #include "definition/type_knx_mode_t.h"
+#include "utility/json_file_t.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QQmlEngine>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -197,14 +197,11 @@ void Device::addPairing()
             connection->setKeepalive(30);
             global->setHost(QString());
 
-            QSaveFile file(path);
-            const bool written =
-                file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                && file.write(QJsonDocument(settings.serialize()).toJson(QJsonDocument::Indented)) >= 0
-                && file.commit();
-            if (!written)
+            QString error;
+            if (!database::utility::json_file_t::writeBytes(
+                    path, QJsonDocument(settings.serialize()).toJson(QJsonDocument::Indented), &error))
                 logCritical(QStringLiteral("Not possible to create comunication file, cannot write the file to ")
-                            + path);
+                            + path + QStringLiteral(": ") + error);
         }
     }
 

@@ -99,6 +99,7 @@ private slots:
     void offlineProgramming();
     void keptDatabaseKeepsItsService();
     void emptyInstallationId();
+    void unusableInstallationId();
 
 private:
     // A panel with the test project (description "Panel house").
@@ -560,6 +561,26 @@ void tst_netman_client::emptyInstallationId()
                                             QStringLiteral("Unable to read installation IDs, try to restart device!")}));
     QCOMPARE(ints(status), QList<int>({0, 2}));
     QVERIFY(logText().contains(QStringLiteral("Installation id is empty reload server ... ")));
+}
+
+// An installation id that topics cannot carry: the interface is told which
+// character, and the client never connects.
+void tst_netman_client::unusableInstallationId()
+{
+    const QString folder = m_root.path() + QStringLiteral("/wildcard");
+    QJsonObject settings = m_broker->settings(false, true, QStringLiteral("house+1"));
+    QVERIFY(NetManHarness::writeSettings(folder, settings));
+    QSignalSpy message(m_harness.get(), &NetManHarness::netManSystemMsg);
+    QSignalSpy connectivity(m_harness.get(), &NetManHarness::connectStatusChanged);
+    emit m_harness->net_initialize(NetMan::NET_MAN_MODE_CLIENT, false, QStringLiteral("wildcard"), m_root.path(),
+                                   false, m_broker->host(), true, QString());
+    QVERIFY(waitConnectStatus(connectivity, 3));
+    const QString text = QStringLiteral("Installation id \"house+1\" holds the MQTT wildcard \"+\" (U+002B), which "
+                                        "MQTT topics of the protocol cannot carry");
+    QCOMPARE(message.count(), 1);
+    QCOMPARE(message.first(), QVariantList({int(NetMan::MSG_LEVEL_ERROR), 7, text}));
+    QVERIFY(logText().contains(QStringLiteral("Not connecting: ") + text));
+    QVERIFY(!ints(connectivity).contains(5));
 }
 
 QTEST_GUILESS_MAIN(tst_netman_client)

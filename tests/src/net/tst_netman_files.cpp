@@ -15,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -188,32 +189,67 @@ void tst_netman_files::incompatibleDatabase()
 
 void tst_netman_files::unreadableFileIsKept_data()
 {
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("items");
 
-    QTest::newRow("not JSON") << QByteArray("{\"versions\": {\"database\": \"2.1.0\"}, \"items\": {") << 0;
+    const QString persistent = QStringLiteral("database_persistent.json");
+    const QString realtime = QStringLiteral("database_realtime.json");
+    QTest::newRow("not JSON") << persistent << QByteArray("{\"versions\": {\"database\": \"2.1.0\"}, \"items\": {")
+                              << 0;
     QJsonObject wrong = NetTestProject::persistent();
     QJsonObject items = itemsOf(wrong);
     items.insert(QStringLiteral("2"), QJsonObject{{QStringLiteral("name"), 5}});
     wrong.insert(QStringLiteral("items"), QJsonObject{{QStringLiteral("objects_list"), items}});
-    QTest::newRow("an entry of a wrong type") << QJsonDocument(wrong).toJson() << 2;
+    QTest::newRow("an entry of a wrong type") << persistent << QJsonDocument(wrong).toJson() << 2;
+
+    QTest::newRow("realtime not JSON") << realtime << QByteArray("{\"items\": [1, 2") << 3;
+    QTest::newRow("realtime not an object") << realtime << QByteArray("[1, 2]") << 3;
+    QJsonObject wrongRealtime = NetTestProject::realtime();
+    wrongRealtime.insert(QStringLiteral("installation"), 5);
+    QTest::newRow("realtime section of a wrong type") << realtime << QJsonDocument(wrongRealtime).toJson() << 3;
+    wrongRealtime = NetTestProject::realtime();
+    wrongRealtime.insert(QStringLiteral("items"),
+                         QJsonObject{{QStringLiteral("objects_list"),
+                                      QJsonObject{{QStringLiteral("1"), QJsonObject{{QStringLiteral("value"),
+                                                                                      QJsonArray{1}}}}}}});
+    QTest::newRow("realtime value of a wrong type") << realtime << QJsonDocument(wrongRealtime).toJson() << 3;
 }
 
 // What cannot be read of a project file is not lost by the start-up save:
-// the file as it was is kept beside it.
+// the file as it was is kept beside it, readable by its owner only, and
+// the reason is logged.
 void tst_netman_files::unreadableFileIsKept()
 {
+    QFETCH(QString, file);
     QFETCH(QByteArray, content);
     QFETCH(int, items);
 
-    const QString index = QStringLiteral("bad-%1").arg(items);
+    const QString index = QStringLiteral("bad-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
     QVERIFY(QDir().mkpath(folder(index)));
-    QVERIFY(writeBytes(persistentFile(index), content));
+    if (file != QLatin1String("database_persistent.json"))
+        QVERIFY(NetTestProject::writeFiles(folder(index), NetTestProject::persistent(), QJsonObject()));
+    QVERIFY(writeBytes(folder(index) + QLatin1Char('/') + file, content));
+    ::utility::logs::classlogs::getInstance()->emptyLogFile();
     QCOMPARE(initialize(index), int(NetMan::NET_MAN_STATUS_INITIALIZED));
-    QCOMPARE(readBytes(folder(index) + QStringLiteral("/database_persistent_unreadable.json")), content);
+    const QString copy = folder(index) + QLatin1Char('/') + QFileInfo(file).completeBaseName()
+                         + QStringLiteral("_unreadable.json");
+    QCOMPARE(readBytes(copy), content);
+    QCOMPARE(QFile::permissions(copy) & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+                                          | QFileDevice::WriteUser),
+             QFileDevice::Permissions());
     const QJsonObject saved = NetTestProject::readJson(persistentFile(index));
     QVERIFY(!saved.isEmpty());
     QCOMPARE(itemsOf(saved).size(), items);
+    QVERIFY(!NetTestProject::readJson(folder(index) + QLatin1Char('/') + file).isEmpty());
+
+    auto *logs = ::utility::logs::classlogs::getInstance();
+    logs->stopLogging();
+    QFile log(logs->logFilePath());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString what = file == QLatin1String("database_persistent.json") ? QStringLiteral("Database persistent")
+                                                                           : QStringLiteral("Database realtime");
+    QVERIFY(QString::fromUtf8(log.readAll()).contains(what + QStringLiteral(" not loaded completely (")));
 }
 
 // Ten changes a second apart are written once, 2 s after the last one.

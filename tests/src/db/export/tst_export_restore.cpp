@@ -441,14 +441,9 @@ void TestExportRestore::badFiles_data()
     const int corruptVersioning = DbMan::DBMAN_IMPORT_STATUS_BAOS_CORRUPT_VERSIONING;
     const int corruptFile = DbMan::DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE;
     const int wrongSign = DbMan::DBMAN_IMPORT_STATUS_INCOMPATIBLE_SIGNING_ID;
-    // What a cut before, in the length of and inside each section gives.
-    const int before[SectionCount] = {corruptFile,
-                                      corruptFile,
-                                      DbMan::DBMAN_IMPORT_STATUS_BAOS_CORRUPT_SCHEDULER_SECTOR,
-                                      DbMan::DBMAN_IMPORT_STATUS_BAOS_CORRUPT_SCENARY_SECTOR,
-                                      DbMan::DBMAN_IMPORT_STATUS_BAOS_CORRUPT_ETSINFO_SECTOR,
-                                      -1,
-                                      -1};
+    // What a cut before, in the length of and inside each section gives: a
+    // missing section is an empty payload, a cut one is shorter than its length.
+    const int before[SectionCount] = {corruptFile, corruptFile, corruptFile, corruptFile, corruptFile, -1, -1};
     const int inLength[SectionCount] = {corruptVersioning,
                                         corruptVersioning,
                                         DbMan::DBMAN_IMPORT_STATUS_BAOS_CORRUPT_SCHEDULER_SECTOR,
@@ -477,6 +472,31 @@ void TestExportRestore::badFiles_data()
             << (i == Trailer ? signature : failing(inside[i])) << 0;
     }
 
+    // Each section whose payload is unusable gives an empty payload (11); a
+    // section shorter than its length gives the section's own status.
+    const int shorter[ObjectFunctionList] = {corruptVersioning, corruptVersioning,
+                                             DbMan::DBMAN_IMPORT_STATUS_BAOS_CORRUPT_SCHEDULER_SECTOR,
+                                             DbMan::DBMAN_IMPORT_STATUS_BAOS_CORRUPT_SCENARY_SECTOR,
+                                             DbMan::DBMAN_IMPORT_STATUS_BAOS_CORRUPT_ETSINFO_SECTOR};
+    const QByteArray notZlib = QByteArray("\x00\x00\x01\x00", 4) + QByteArray("no zlib stream at all");
+    QByteArray impossible = block(QByteArray(300, 'x'));
+    impossible.replace(0, 4, QByteArray("\x00\x10\x00\x00", 4)); // 1 MiB from a few bytes
+    for (int i = Versions; i < ObjectFunctionList; ++i) {
+        const Section &section = goodSections.at(i);
+        const QByteArray front = good.left(section.offset);
+        const QByteArray back = good.mid(section.offset + 4 + section.length);
+        QTest::addRow("%s block does not inflate", SectionNames[i])
+            << front + rawSection(notZlib) + back << name << failing(corruptFile) << 0;
+        QTest::addRow("%s block claims an impossible size", SectionNames[i])
+            << front + rawSection(impossible) + back << name << failing(corruptFile) << 0;
+        QTest::addRow("%s section of length 0", SectionNames[i])
+            << front + rawSection(QByteArray()) + back << name << failing(corruptFile) << 0;
+        QByteArray longer = good;
+        longer.replace(section.offset, 4, le(quint32(good.size() - section.offset - 3)));
+        QTest::addRow("%s shorter than its length", SectionNames[i])
+            << longer << name << failing(shorter[i]) << 0;
+    }
+
     const Section &versions = goodSections.at(Versions);
     const Section &database = goodSections.at(Database);
     const Section &schedulers = goodSections.at(Schedulers);
@@ -493,26 +513,24 @@ void TestExportRestore::badFiles_data()
 
     QByteArray huge = good;
     huge.replace(schedulers.offset + 4, 4, QByteArray("\xff\xff\xff\xf0", 4));
-    QTest::newRow("block claims 4 GB") << huge << name
-                                       << failing(DbMan::DBMAN_IMPORT_STATUS_BAOS_CORRUPT_SCHEDULER_SECTOR) << 0;
+    QTest::newRow("block claims 4 GB") << huge << name << failing(corruptFile) << 0;
     QByteArray lying = good;
     lying.replace(schedulers.offset + 4, 4, QByteArray("\x03\xc0\x00\x00", 4));
-    QTest::newRow("block claims 60 MB") << lying << name
-                                        << failing(DbMan::DBMAN_IMPORT_STATUS_BAOS_CORRUPT_SCHEDULER_SECTOR) << 0;
+    QTest::newRow("block claims 60 MB") << lying << name << failing(corruptFile) << 0;
 
     QTest::newRow("garbage database JSON") << head + rawSection(block("{\"versions\": ")) + tail << name
                                            << failing(corruptFile) << 0;
     QTest::newRow("database is an array") << head + rawSection(block("[1, 2]")) + tail << name << failing(corruptFile)
                                           << 0;
     QTest::newRow("database not compressed") << head + rawSection("{\"versions\": {}}") + tail << name
-                                             << failing(corruptVersioning) << 0;
+                                             << failing(corruptFile) << 0;
     QTest::newRow("garbage schedulers JSON")
         << good.left(schedulers.offset) + rawSection(block("not json")) + good.mid(goodSections.at(Scenary).offset)
-        << name << failing(DbMan::DBMAN_IMPORT_STATUS_BAOS_CORRUPT_SCHEDULER_SECTOR) << 0;
+        << name << failing(corruptFile) << 0;
     QTest::newRow("ets information not an object")
         << good.left(goodSections.at(Ets).offset) + rawSection(block("\"text\""))
                + good.mid(goodSections.at(ObjectFunctionList).offset)
-        << name << failing(DbMan::DBMAN_IMPORT_STATUS_BAOS_CORRUPT_ETSINFO_SECTOR) << 0;
+        << name << failing(corruptFile) << 0;
 
     const auto withDatabaseVersion = [&](const QString &version) {
         QJsonObject json = databaseJson;
