@@ -1,8 +1,11 @@
 // "comunication.json" contents through readFromString and deserialize. The
-// result always has the fifteen keys, and a masked form never shows the password.
+// result always has the fifteen keys, a masked form never shows the password,
+// and the settings leave no tree behind once they are gone.
 #include "brokersettings.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
@@ -17,10 +20,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return true;
     }();
     Q_UNUSED(once)
-    comunication::config::brokersettings settings;
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
-    settings.deserialize(settings.readFromString(text));
-    const QJsonObject json = settings.serialize();
+    QJsonObject json;
+    QPointer<comunication::config::config_mqtt> tree;
+    {
+        comunication::config::brokersettings settings;
+        const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
+        settings.deserialize(settings.readFromString(text));
+        json = settings.serialize();
+        tree = settings.getMqtt();
+    }
+    // Without an event loop deferred deletions run only when asked for; each
+    // input leaves nothing behind.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (tree)
+        std::abort();
     if (json.size() != 3 || json.value("global").toObject().size() != 6
         || json.value("connect").toObject().size() != 4
         || json.value("security").toObject().size() != 5)

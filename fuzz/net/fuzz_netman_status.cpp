@@ -70,5 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The change notices NetMan queued to itself.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
+    // Without an event loop deferred deletions run only when asked for.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }
