@@ -286,7 +286,7 @@ int main(int argc, char **argv)
     }
     const double afterEnd = millis(answered - burstEnd);
     std::printf("presentation_flood: %d distinct client presentations at QoS 2 through mosquitto on 127.0.0.1, "
-                "then one request\n",
+                "one request in the middle\n",
                 burst);
     std::printf("idle server     request round trip p50 %8.1f ms (%d rounds)\n", idleMs, idleRounds);
     std::printf("flood           published in %8.1f ms, taken by the server (%d) after %8.1f ms\n",
