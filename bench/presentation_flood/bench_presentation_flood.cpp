@@ -144,6 +144,16 @@ int main(int argc, char **argv)
     // The server: master, on its own thread, answering each request.
     QThread panel;
     panel.start();
+    // Every way out ends the thread before the broker stops.
+    struct Stop
+    {
+        QThread &thread;
+        ~Stop()
+        {
+            thread.quit();
+            thread.wait();
+        }
+    } stopPanel{panel};
     auto *server = new protoserver_t(QStringLiteral("bench"), settings, true, QStringLiteral("bench-srv"), false);
     server->moveToThread(&panel);
     std::atomic<int> presented{0};
