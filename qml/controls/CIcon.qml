@@ -14,7 +14,8 @@ CIconForm {
 
     signal controlIconSourceChanged(string path)
 
-    readonly property bool _tinted: controlIconColor.a > 0
+    // The software renderer draws no shader effects: there the icon shows untinted.
+    readonly property bool _tinted: controlIconColor.a > 0 && GraphicsInfo.api !== GraphicsInfo.Software
     property bool _sourceSizeSet: false
 
     controlIconImage.visible: !_tinted

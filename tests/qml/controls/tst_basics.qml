@@ -10,6 +10,8 @@ Item {
     width: 400
     height: 400
 
+    readonly property bool shadersDrawn: GraphicsInfo.api !== GraphicsInfo.Software
+
     Component { id: iconComponent; Controls.CIcon {} }
     Component { id: textComponent; Controls.CText {} }
     Component { id: labelComponent; Controls.CLabel {} }
@@ -89,8 +91,10 @@ Item {
                                              { width: 50, height: 50, controlIconColor: data.color })
             icon.controlIconImage.source = ThemeMan.sourcePrefTableCellNext
             waitLoaded(icon)
-            compare(icon.controlIconImage.visible, !data.tinted)
-            compare(icon.colorizeEffect.visible, data.tinted)
+            // Without shader effects (software renderer) a tinted icon shows untinted.
+            var tinted = data.tinted && root.shadersDrawn
+            compare(icon.controlIconImage.visible, !tinted)
+            compare(icon.colorizeEffect.visible, tinted)
             if (data.tinted) {
                 fuzzyCompare(icon.colorizeEffect.hue, data.hue, 0.01)
                 fuzzyCompare(icon.colorizeEffect.saturation, data.saturation, 0.01)
