@@ -34,6 +34,8 @@ Item {
         objectName: "box"
         padding: 0
         spacing: 0
+        implicitWidth: implicitIndicatorWidth + leftPadding + rightPadding
+        implicitHeight: implicitIndicatorHeight + topPadding + bottomPadding
         text: ""
         focusPolicy: Qt.StrongFocus
         x: control._bottom ? (control.width - width) / 2 : 0

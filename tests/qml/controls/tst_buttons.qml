@@ -350,7 +350,9 @@ Item {
             var box = control.box
             var label = control.label
             compare(label.height, box.height)
+            verify(box.width >= box.indicator.width)
             if (data.position === control.position.right) {
+                verify(label.x >= box.x + box.indicator.width)
                 compare(control.width, box.width + label.implicitWidth)
                 compare(control.height, box.height)
                 compare(box.x, 0)
@@ -361,6 +363,7 @@ Item {
                 compare(control.height, box.height + label.height)
                 compare(box.x, (control.width - box.width) / 2)
                 compare(label.y, box.height)
+                verify(label.y >= box.y + box.indicator.height)
                 compare(label.horizontalAlignment, Text.AlignHCenter)
             }
             // A narrower button elides its label instead of spilling over.
