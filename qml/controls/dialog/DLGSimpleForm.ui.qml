@@ -38,11 +38,6 @@ Dialog {
     focus: true
 
     background: Item {
-        Rectangle {
-            id: backgroundRect
-            anchors.fill: parent
-            color: "#293133"
-        }
         DropShadow {
             id: backgroundShadow
             anchors.fill: backgroundRect
@@ -53,6 +48,11 @@ Dialog {
             samples: 32
             color: "#D7D7D7"
             opacity: 0.4
+        }
+        Rectangle {
+            id: backgroundRect
+            anchors.fill: parent
+            color: "#293133"
         }
     }
 

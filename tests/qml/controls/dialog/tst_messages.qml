@@ -13,8 +13,17 @@ Item {
 
     Component { id: simpleComponent; Dialogs.DLGSimple {} }
     Component { id: btnComponent; Dialogs.DLGBtn { text: "OK" } }
+    Component {
+        id: disclaimerComponent
+        Dialogs.DLGDisclaimer {
+            title: "Software update"
+            message: "Read the <b>notes</b> first."
+            url: "<a href=\"https://example.invalid/notes\">Instructions</a>"
+        }
+    }
 
     SignalSpy { id: resultSpy; signalName: "dlgResult" }
+    SignalSpy { id: acceptSpy; signalName: "accept" }
 
     TestCase {
         name: "DLGSimple"
@@ -200,6 +209,74 @@ Item {
             btn.enabled = false
             compare(btn.opacity, 0.3)
             compare(btn.font.pixelSize, 30)
+        }
+    }
+
+    TestCase {
+        name: "DLGDisclaimer"
+        when: windowShown
+
+        function cleanup() {
+            ThemeMan.setTheme(ThemeMan.THEME_INDEX_LIGHT)
+        }
+
+        function openDisclaimer(properties) {
+            var dlg = createTemporaryObject(disclaimerComponent, root, properties || {})
+            acceptSpy.target = dlg
+            acceptSpy.clear()
+            dlg.open()
+            tryCompare(dlg, "opened", true)
+            return dlg
+        }
+
+        function test_confirm_data() {
+            return [
+                { tag: "switch left off", initial: false, toggle: false, result: false },
+                { tag: "switch turned on", initial: false, toggle: true, result: true },
+                { tag: "switch turned off", initial: true, toggle: true, result: false }
+            ]
+        }
+
+        function test_confirm(data) {
+            var dlg = openDisclaimer({ checked: data.initial })
+            var cell = findChild(dlg.contentItem, "disclaimerSwitch")
+            if (data.toggle) {
+                mouseClick(findChild(cell, "switchGroove"))
+                tryCompare(dlg, "checked", data.result)
+            }
+            var confirm = findChild(dlg.contentItem, "disclaimerConfirm")
+            compare(confirm.text, "OK")
+            mouseClick(confirm)
+            tryCompare(dlg, "visible", false)
+            compare(acceptSpy.count, 1)
+            compare(acceptSpy.signalArguments[0][0], data.result)
+        }
+
+        function test_closesOnlyByItsButton() {
+            var dlg = openDisclaimer()
+            keyClick(Qt.Key_Escape)
+            mouseClick(root, 2, 2)
+            wait(150)
+            compare(dlg.visible, true)
+            compare(acceptSpy.count, 0)
+        }
+
+        function test_theme_data() {
+            return [
+                { tag: "light", theme: ThemeMan.THEME_INDEX_LIGHT },
+                { tag: "dark", theme: ThemeMan.THEME_INDEX_DARK }
+            ]
+        }
+
+        function test_theme(data) {
+            ThemeMan.setTheme(data.theme)
+            var dlg = openDisclaimer()
+            compare(dlg.background.color, ThemeMan.colorDlgBkg)
+            compare(findChild(dlg.contentItem, "disclaimerMessage").color, ThemeMan.colorDlgText)
+            compare(findChild(dlg.contentItem, "disclaimerTitle").color, ThemeMan.colorDlgBtn)
+            var cell = findChild(dlg.contentItem, "disclaimerSwitch")
+            compare(cell.height, 70)
+            compare(cell.title, "Show this message again")
         }
     }
 }
