@@ -80,7 +80,8 @@ Item {
             objectName: "presetEdit"
             height: control.size
             visible: control.mode === control.mode_selected
-            icon.controlIconImage.source: ThemeMan.iconPath + "ico_pref_edit"
+            // Loaded only while shown.
+            icon.controlIconImage.source: visible ? ThemeMan.iconPath + "ico_pref_edit" : ""
             onClicked: control.editClicked()
         }
 
@@ -89,7 +90,8 @@ Item {
             objectName: "presetSave"
             height: control.size
             visible: control.mode === control.mode_edit
-            icon.controlIconImage.source: ThemeMan.iconPath + "ico_pref_menuconfirm"
+            // Loaded only while shown.
+            icon.controlIconImage.source: visible ? ThemeMan.iconPath + "ico_pref_menuconfirm" : ""
             onClicked: control.saveClicked()
         }
 
@@ -98,7 +100,8 @@ Item {
             objectName: "presetAbort"
             height: control.size
             visible: control.mode === control.mode_edit
-            icon.controlIconImage.source: ThemeMan.iconPath + "ico_pref_menuclose"
+            // Loaded only while shown.
+            icon.controlIconImage.source: visible ? ThemeMan.iconPath + "ico_pref_menuclose" : ""
             onClicked: control.abortClicked()
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import Core.Theme 1.0
 
 // Themed tumbler. The mouse wheel steps one entry and wraps at both ends.
@@ -8,13 +9,16 @@ TSimpleForm {
     colorTumblerText: ThemeMan.colorDlgText
     colorBorder: ThemeMan.colorListEntryBorder
 
+    // Moves the view like a flick does, so that a binding on currentIndex stays.
     function _step(forward) {
         if (count <= 0)
             return
+        var next
         if (forward)
-            currentIndex = currentIndex >= count - 1 ? 0 : currentIndex + 1
+            next = currentIndex >= count - 1 ? 0 : currentIndex + 1
         else
-            currentIndex = currentIndex <= 0 ? count - 1 : currentIndex - 1
+            next = currentIndex <= 0 ? count - 1 : currentIndex - 1
+        control.positionViewAtIndex(next, Tumbler.Center)
     }
 
     Connections {

@@ -32,6 +32,19 @@ TestCase {
     }
 
     Component {
+        id: scannerComponent
+        Item {
+            width: 600
+            height: 800
+            property alias scanner: scanner
+            PinControls.PINBarcodeScan {
+                id: scanner
+                btnSize: 60
+            }
+        }
+    }
+
+    Component {
         id: spyComponent
         SignalSpy {}
     }
@@ -354,5 +367,112 @@ TestCase {
         compare(key(box, "pinKeyLeft").x, 0)
         compare(key(box, "pinKeyOk").x, 3 * keySize)
         compare(key(box, "pinKey5").width, keySize)
+    }
+
+    // --- PINBarcodeScan -------------------------------------------------
+
+    function createScanner() {
+        var holder = createTemporaryObject(scannerComponent, testCase)
+        verify(holder !== null)
+        return holder.scanner
+    }
+
+    function test_scannerWithoutCamera() {
+        var scanner = createScanner()
+        compare(scanner.isCameraAvailable, false)
+        compare(scanner.width, 600)
+        scanner.start()
+        compare(scanner.lock, false)
+        compare(scanner.waitResponse, false)
+        verify(!findChild(scanner, "scanRotate").visible)
+        scanner.stop()
+        compare(scanner.lock, true)
+        scanner.restart()
+        compare(scanner.lock, false)
+    }
+
+    function test_scannerKeys() {
+        var scanner = createScanner()
+        var aborted = spy(scanner, "abortScan")
+        var toKeypad = spy(scanner, "switchToCodeInput")
+        var abortKey = findChild(scanner, "scanAbort")
+        var keypadKey = findChild(scanner, "scanKeypad")
+        compare(abortKey.x, 10)
+        compare(abortKey.y, 10 + ThemeMan.offsetMainTop)
+        compare(keypadKey.y + keypadKey.height, 800 - 10 - ThemeMan.offsetMainBottom)
+        compare(abortKey.width, 60)
+        mouseClick(abortKey)
+        compare(aborted.count, 1)
+        mouseClick(keypadKey)
+        compare(toKeypad.count, 1)
+    }
+
+    function test_scannerCatch_data() {
+        return [
+            { tag: "found while scanning", lock: false, waiting: false, catches: 1 },
+            { tag: "ignored while locked", lock: true, waiting: false, catches: 0 },
+            { tag: "ignored while a code is checked", lock: false, waiting: true, catches: 0 }
+        ]
+    }
+
+    function test_scannerCatch(data) {
+        var scanner = createScanner()
+        scanner.start()
+        scanner.lock = data.lock
+        scanner.waitResponse = data.waiting
+        var caught = spy(scanner, "catched")
+        var filter = findChild(scanner, "scanFilter")
+        verify(filter !== null)
+        compare(filter.active, !data.lock && !data.waiting)
+        filter.tagFound("{\"token\":\"5FJ3\"}", "QR_CODE", "ASCII")
+        // A second code right after the first is not reported again.
+        filter.tagFound("another", "QR_CODE", "ASCII")
+        compare(caught.count, data.catches)
+        if (data.catches > 0) {
+            compare(caught.signalArguments[0][0], "{\"token\":\"5FJ3\"}")
+            compare(scanner.waitResponse, false)
+            tryCompare(scanner, "waitResponse", true, 1000)
+            verify(findChild(scanner, "scanWait").visible)
+            verify(!findChild(scanner, "scanAbort").enabled)
+            verify(!filter.active)
+        }
+    }
+
+    function test_scannerAnswer_data() {
+        return [
+            { tag: "match", match: true, signalName: "matchAnimationDone", lockAfter: false },
+            { tag: "mismatch restarts scanning", match: false, signalName: "mismatchAnimationDone", lockAfter: false }
+        ]
+    }
+
+    function test_scannerAnswer(data) {
+        var scanner = createScanner()
+        scanner.start()
+        findChild(scanner, "scanFilter").tagFound("code", "EAN_13", "ASCII")
+        tryCompare(scanner, "waitResponse", true, 1000)
+        var done = spy(scanner, data.signalName)
+        var disc = findChild(scanner, "scanWait")
+        var restX = disc.x
+        scanner.pinMatch(data.match)
+        if (data.match)
+            tryVerify(function() { return findChild(scanner, "scanWaitArc").opacity < 0.5 }, 1000, "the arc fades")
+        else
+            tryVerify(function() { return Math.abs(disc.x - restX) > 10 }, 500, "the disc shakes")
+        done.wait(3000)
+        compare(done.count, 1)
+        compare(scanner.waitResponse, false)
+        compare(scanner.lock, data.lockAfter)
+        compare(disc.x, restX)
+        verify(findChild(scanner, "scanAbort").enabled)
+    }
+
+    function test_scannerAbortClearsWait() {
+        var scanner = createScanner()
+        scanner.start()
+        scanner.waitResponse = true
+        var aborted = spy(scanner, "abortScan")
+        scanner.abort()
+        compare(aborted.count, 1)
+        compare(scanner.waitResponse, false)
     }
 }
