@@ -41,10 +41,19 @@ Rectangle {
         return typeof appcore !== "undefined" && appcore ? appcore.getRoot() : null
     }
 
-    // Pushes a page by its short name; null when it could not be pushed.
+    // Pushes a page by its short name; null when it could not be pushed. A
+    // page on a stack of its own pushes there.
     function prefStackPush(name, immed, params) {
         var w = prefWindow()
-        return w ? w.prefStackPush(name, immed === true, params || {}) : null
+        if (w && w.prefStack === StackView.view)
+            return w.prefStackPush(name, immed === true, params || {})
+        var view = StackView.view
+        var component = view ? Qt.createComponent("qrc:/prefstack/" + name + ".qml") : null
+        if (!component || component.status !== Component.Ready) {
+            console.error("Failed to push " + name + " on prestack, returned null pointer!")
+            return null
+        }
+        return view.push(component, params || {}, immed === true ? StackView.Immediate : StackView.Transition)
     }
 
     // Pops one page (index null) or down to the page at `index`; a page

@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import QtTest 1.12
 import Core.Theme 1.0
+import Core.Info 1.0
 import Core.Models 1.0
 import Core.CoreDatabase 1.0
 import "qrc:/prefstack/templates" as Templates
@@ -46,6 +47,19 @@ Item {
                     PrefModelElement { entryTitle: "admin"; permission: root.permAdmin },
                     PrefModelElement { entryTitle: "schedules or user"; permission: root.permSchedules | root.permUser },
                     PrefModelElement { entryTitle: "hidden"; permission: 0; entryVisible: false }
+                ]
+            }
+        }
+    }
+
+    Component {
+        id: searchComponent
+        Templates.PList_Search {
+            mainListModel: PrefModel {
+                list: [
+                    PrefModelElement { entryTitle: "one" },
+                    PrefModelElement { entryTitle: "two" },
+                    PrefModelElement { entryTitle: "three" }
                 ]
             }
         }
@@ -168,6 +182,29 @@ Item {
             ThemeMan.setCurrentUserPermission("0", 0)
             compare(filter.rowCount(), 1)
             tryCompare(page.mainList, "count", 1)
+        }
+
+        // PList_Search starts with the session's last search, stores each
+        // change of the box and reports it; its count is the model's rows.
+        function test_search() {
+            Info.lastSearchKeyword = "tw"
+            var page = stack.push(searchComponent, {}, StackView.Immediate)
+            var spy = createTemporaryObject(signalSpyComponent, root, { target: page, signalName: "searchInputChanged" })
+            compare(page.searchbox.searchInputText, "tw")
+            compare(page.searchbox.count, 3)
+            page.mainListModel.append(page.mainListModel.createObject())
+            compare(page.searchbox.count, 4)
+
+            page.searchbox.inputField.forceActiveFocus()
+            page.searchbox.inputField.selectAll()
+            keyClick(Qt.Key_O)
+            keyClick(Qt.Key_N)
+            compare(Info.lastSearchKeyword, "on")
+            compare(spy.count, 2)
+            compare(spy.signalArguments[1][0], "on")
+            // The list starts below the search strip.
+            verify(page.mainList.y >= page.searchbox.y + page.searchbox.height)
+            Info.lastSearchKeyword = ""
         }
 
         function _selectionPage(roles, selection) {

@@ -151,8 +151,9 @@ Templates.PBase {
             active: true
         }
 
-        delegate: Controls.CProgressbar {
-            id: bar
+        // A row is a table cell high, or higher when its bar needs it.
+        delegate: Item {
+            id: row
 
             required property string _title
             required property string _name
@@ -165,29 +166,35 @@ Templates.PBase {
             required property bool _visible
 
             width: ListView.view ? ListView.view.width : 0
-            height: ThemeMan.heightPrefTableCell
-            title: _title
-            name: _name
-            value: _value
-            max_value: _max_value
-            view_separator: _view_separator
-            view_percent: _view_percent
-            view_max: _view_max
-            view_value: _view_value
+            height: _visible ? Math.max(ThemeMan.heightPrefTableCell, bar.height) : 0
             visible: _visible
-            bar_size: 0.5
-            bar_border: 1
-            color_title: ThemeMan.colorPrefTableCellTitle
-            color_name: ThemeMan.colorPrefTableCellTitle
-            progressbar_color: plimits._barColors
 
-            Component.onCompleted: restart_animation()
-            onSendClicked: plimits.update_data()
+            Controls.CProgressbar {
+                id: bar
+                width: parent.width
+                anchors.verticalCenter: parent.verticalCenter
+                title: row._title
+                name: row._name
+                value: row._value
+                max_value: row._max_value
+                view_separator: row._view_separator
+                view_percent: row._view_percent
+                view_max: row._view_max
+                view_value: row._view_value
+                bar_size: 0.5
+                bar_border: 1
+                color_title: ThemeMan.colorPrefTableCellTitle
+                color_name: ThemeMan.colorPrefTableCellTitle
+                progressbar_color: plimits._barColors
 
-            Connections {
-                target: plimits
-                function onStartAnimation() {
-                    bar.restart_animation()
+                Component.onCompleted: restart_animation()
+                onSendClicked: plimits.update_data()
+
+                Connections {
+                    target: plimits
+                    function onStartAnimation() {
+                        bar.restart_animation()
+                    }
                 }
             }
         }
