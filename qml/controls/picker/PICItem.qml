@@ -42,6 +42,7 @@ Drawer {
     onVisibleChanged: {
         if (!visible)
             return
+        itemList.forceLayout()
         itemList.positionViewAtBeginning()
         if (searchBox.visible && Qt.platform.os !== "android" && Qt.platform.os !== "ios")
             searchBox.inputField.forceActiveFocus()
@@ -111,16 +112,15 @@ Drawer {
             clip: true
 
             section.property: "type"
+            // No width binding here: it breaks the list's placing of the
+            // first row below its header.
             section.delegate: Text {
-                required property string section
-                width: itemList.width
                 topPadding: 10
                 bottomPadding: 10
                 text: section
                 font.bold: true
                 font.pixelSize: ThemeMan.sizePrefTableCellTitle
                 color: control.textColor
-                elide: Text.ElideRight
             }
 
             delegate: Item {

@@ -78,10 +78,8 @@ TDateForm {
             return
         var count = _daysInMonth(month - 1)
         _updatingDays = true
-        if (dayModel.count === 0) {
-            for (var d = 1; d <= 31; ++d)
-                dayModel.append({ day: d })
-        }
+        for (var d = dayModel.count + 1; d <= 31; ++d)
+            dayModel.append({ day: d })
         if (count !== _dayCount || !dayFilter.filterMultiRoles["day"]) {
             _dayCount = count
             dayFilter.insertFilter("day", _dayPatterns[count])
@@ -133,8 +131,11 @@ TDateForm {
         }
     }
 
+    // The first day is declared so that the role exists before any view
+    // reads the model's roles; the others are added on completion.
     ListModel {
         id: dayModel
+        ListElement { day: 1 }
     }
 
     DataModelFilter {

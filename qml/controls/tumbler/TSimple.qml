@@ -21,6 +21,12 @@ TSimpleForm {
         control.positionViewAtIndex(next, Tumbler.Center)
     }
 
+    // A value given from outside shows at once instead of spinning there.
+    onCurrentIndexChanged: {
+        if (!control.moving && control.currentIndex >= 0)
+            control.positionViewAtIndex(control.currentIndex, Tumbler.Center)
+    }
+
     Connections {
         target: control.wheel
         function onWheel(wheel) {

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.15
 import Core.Theme 1.0
+import Core.Info 1.0
 import "qrc:/controls/picker" as Pickers
 
 TestCase {
@@ -40,12 +41,28 @@ TestCase {
     Component { id: colorComponent; Pickers.PICColorRgb { width: 500; height: 250 } }
 
     Component {
+        id: itemPickerComponent
+        Pickers.PICItem {
+            width: 420
+            height: 680
+            model: ListModel {
+                ListElement { type: "Lights"; icon: "_ico_lightOn"; name: "Ceiling"; room: "Kitchen" }
+                ListElement { type: "Lights"; icon: ""; name: "Lamp"; room: "" }
+                ListElement { type: "Blinds"; icon: "_ico_shutter"; name: "A very long blind name that needs more than one line to show"; room: "Living room" }
+            }
+        }
+    }
+
+    Component {
         id: spyComponent
         SignalSpy {}
     }
 
     function cleanup() {
         ThemeMan.setTheme(ThemeMan.THEME_INDEX_LIGHT)
+        while (_drawers.length > 0)
+            _drawers.pop().destroy()
+        wait(0)
     }
 
     function spy(target, signalName) {
@@ -373,5 +390,86 @@ TestCase {
             compare(findChild(picker, names[i]).unit, data.units[i])
         compare(findChild(picker, "tumblerWhite").parent.visible, data.white)
         compare(findChild(picker, "tumblerFirst").count, data.hsv ? 360 : 256)
+    }
+
+    // --- PICItem --------------------------------------------------------
+
+    // Drawers go before their windows.
+    property var _drawers: []
+    function makeDrawer(properties) {
+        var drawer = makeInWindow(itemPickerComponent, properties)
+        _drawers.push(drawer)
+        return drawer
+    }
+
+    function openDrawer(drawer) {
+        drawer.open()
+        tryCompare(drawer, "position", 1, 2000)
+    }
+
+    function test_itemPickerRows() {
+        var drawer = makeDrawer()
+        openDrawer(drawer)
+        var list = findChild(drawer.contentItem, "pickerList")
+        compare(list.count, 3)
+        var first = list.itemAtIndex(0)
+        compare(first.height, 60)
+        var texts = []
+        for (var i = 0; i < 3; ++i)
+            texts.push(list.itemAtIndex(i).children[3].text)
+        compare(texts, ["Kitchen Ceiling", "Lamp", "Living room A very long blind name that needs more than one line to show"])
+        compare(list.itemAtIndex(2).children[3].maximumLineCount, 2)
+        compare(list.section.property, "type")
+    }
+
+    function test_itemPickerClick_data() {
+        return [
+            { tag: "first row", row: 0 },
+            { tag: "last row", row: 2 }
+        ]
+    }
+
+    function test_itemPickerClick(data) {
+        var drawer = makeDrawer()
+        var clicked = spy(drawer, "itemClicked")
+        openDrawer(drawer)
+        var list = findChild(drawer.contentItem, "pickerList")
+        mouseClick(list.itemAtIndex(data.row))
+        compare(clicked.count, 1)
+        compare(clicked.signalArguments[0][0], data.row)
+        tryCompare(drawer, "visible", false, 2000)
+    }
+
+    function test_itemPickerClose() {
+        var drawer = makeDrawer()
+        var clicked = spy(drawer, "itemClicked")
+        openDrawer(drawer)
+        var close = findChild(drawer.contentItem, "pickerClose")
+        compare(close.width, 32)
+        mouseClick(close)
+        tryCompare(drawer, "visible", false, 2000)
+        compare(clicked.count, 0)
+    }
+
+    function test_itemPickerSearch() {
+        Info.lastSearchKeyword = "kitchen"
+        var drawer = makeDrawer()
+        compare(drawer.searchInputText, "kitchen")
+        openDrawer(drawer)
+        var search = findChild(drawer.contentItem, "pickerSearch")
+        compare(search.height, 0.75 * ThemeMan.heightPrefTableCell)
+        tryVerify(function() { return search.inputField.activeFocus }, 1000)
+        keyClick(Qt.Key_S)
+        compare(drawer.searchInputText, "kitchens")
+        compare(Info.lastSearchKeyword, "kitchens")
+        drawer.searchInputText = ""
+        compare(Info.lastSearchKeyword, "")
+    }
+
+    function test_itemPickerHiddenParts() {
+        var drawer = makeDrawer({ hideSearch: true, hideCloseButton: true })
+        openDrawer(drawer)
+        verify(!findChild(drawer.contentItem, "pickerSearch").visible)
+        verify(!findChild(drawer.contentItem, "pickerClose").visible)
     }
 }
