@@ -678,6 +678,12 @@ void TestAppCoreWindow::navigationButtonsFollowCore()
     QObject *favourites = child("btnFavorites");
     QObject *plugins = child("btnPlugins");
     QObject *home = child("btnHome");
+    // Without the notification centre and the connection states their
+    // button is disabled and the state icon is not offered.
+    QObject *notifications = child("btnNotifications");
+    QVERIFY(notifications->property("visible").toBool());
+    QCOMPARE(notifications->property("controlEnabled").toBool(), QFile::exists(QStringLiteral(":/main/NotificationCenter.qml")));
+    QVERIFY(!child("connectivityIcon")->parent()->property("visible").toBool());
     QVERIFY(!favourites->property("visible").toBool());
     m_core->setFavoritesVisible(true);
     m_core->setPluginspageVisible(true);
