@@ -123,6 +123,7 @@ PBase {
         currentIndex: -1
         ScrollBar.vertical: ScrollBar {
             active: true
+            visible: _mainList.contentHeight > _mainList.height
         }
 
         Keys.onReturnPressed: plist._activateCurrent()

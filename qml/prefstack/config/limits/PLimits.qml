@@ -149,6 +149,7 @@ Templates.PBase {
         interactive: contentHeight > height
         ScrollBar.vertical: ScrollBar {
             active: true
+            visible: _barList.contentHeight > _barList.height
         }
 
         // A row is a table cell high, or higher when its bar needs it.
