@@ -24,8 +24,14 @@ PBase {
     property alias mainListFilter: _mainListFilter
     property alias btnAdd: _btnAdd
 
+    // Runs the filter again. The rows of the page's own model are filtered
+    // again through their data, so the shown cells stay and take the new
+    // values; a list over any other model is filtered anew.
     function updatePermissions() {
-        _mainListFilter.update()
+        if (mainListModel && _mainListFilter.sourceModel === mainListModel && _mainListFilter.dynamicSortFilter)
+            mainListModel.updateData()
+        else
+            _mainListFilter.update()
     }
 
     // The navigation bar's title.
@@ -121,6 +127,9 @@ PBase {
         interactive: contentHeight > height
         keyNavigationEnabled: true
         currentIndex: -1
+        // Cells are made when they come into view, never ahead of it in the
+        // background: a page may be gone before such a cell is done.
+        cacheBuffer: 0
         ScrollBar.vertical: ScrollBar {
             active: true
             visible: _mainList.contentHeight > _mainList.height
