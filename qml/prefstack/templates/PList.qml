@@ -20,6 +20,9 @@ PBase {
     // The title of the section header above the rows.
     property string headertitle: ""
 
+    // The keyboard's place is drawn only while the keyboard is in use.
+    property bool _keyboardUsed: false
+
     property alias mainList: _mainList
     property alias mainListFilter: _mainListFilter
     property alias btnAdd: _btnAdd
@@ -135,6 +138,10 @@ PBase {
             visible: _mainList.contentHeight > _mainList.height
         }
 
+        Keys.onPressed: {
+            plist._keyboardUsed = true
+            event.accepted = false
+        }
         Keys.onReturnPressed: plist._activateCurrent()
         Keys.onEnterPressed: plist._activateCurrent()
         Keys.onSpacePressed: plist._activateCurrent()
@@ -220,7 +227,10 @@ PBase {
             editButtonLabel: plist.listEditButtonLabel
             disableClickAction: entryDisableClickAction
 
-            onEntryClicked: plist.entryClicked(cell)
+            onEntryClicked: {
+                plist._keyboardUsed = false
+                plist.entryClicked(cell)
+            }
             onSwitchChanged: {
                 if (entryInstance)
                     entryInstance.emitActionSwitch(switchStatus)
@@ -249,7 +259,7 @@ PBase {
                 color: "transparent"
                 border.width: 2
                 border.color: ThemeMan.colorPrefTableCellTitle
-                visible: cell.ListView.isCurrentItem && _mainList.activeFocus
+                visible: cell.ListView.isCurrentItem && _mainList.activeFocus && plist._keyboardUsed
             }
         }
     }
