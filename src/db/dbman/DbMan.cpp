@@ -1,5 +1,6 @@
 #include "DbMan.h"
 
+#include "BarcodeScanFilter.h"
 #include "CronTab.h"
 #include "DataModelFilter.h"
 #include "ExportFile.h"
@@ -273,6 +274,9 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<UserStore>(CoreDatabase, 1, 0, "UserStore");
     qmlRegisterType<RulesStore>(CoreDatabase, 1, 0, "RulesStore");
     qmlRegisterType<CloudStore>(CoreDatabase, 1, 0, "CloudStore");
+
+    // The code scanner's camera frame filter.
+    qmlRegisterType<BarcodeScanFilter>("Core.Scanner", 1, 0, "BarcodeScanFilter");
 
     // List models.
     qmlRegisterType<DataModelFilter>(CoreModels, 1, 0, "DataModelFilter");
