@@ -50,9 +50,12 @@ constexpr int Standard = Element::ELEMENT_FLAG_ENABLED | Element::ELEMENT_FLAG_V
 constexpr int Shown = Element::ELEMENT_FLAG_ENABLED | Element::ELEMENT_FLAG_VISIBLE;
 constexpr int PlayBack = ps_object_item_t::ITEM_FLAG_PLAY_PRESENCE_SIMULATION;
 
+// The form the panel stores PINs in (the database manager's string hash):
+// the SHA-1 digest read as UTF-8 text up to its first zero byte, then Base64.
 QString pinHash(const char *pin)
 {
-    return QString::fromLatin1(QCryptographicHash::hash(pin, QCryptographicHash::Sha1).toBase64());
+    const QByteArray digest = QCryptographicHash::hash(pin, QCryptographicHash::Sha1);
+    return QString::fromLatin1(QString::fromUtf8(digest.constData()).toUtf8().toBase64());
 }
 
 QString item(const QString &key)

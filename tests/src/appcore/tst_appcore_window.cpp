@@ -236,19 +236,7 @@ void TestAppCoreWindow::initTestCase()
     QCOMPARE(status.last().first().toInt(), int(NetMan::NET_MAN_STATUS_INITIALIZED));
     db->createDatabase();
 
-    // Anna (1) and Mark (2) get PINs in the program's own hash.
-    const QList<QPair<QString, QString>> pins{{QStringLiteral("1"), QStringLiteral("2580")},
-                                              {QStringLiteral("2"), QStringLiteral("1357")}};
-    m_harness->onNetworkThread([&] {
-        auto *users = NetMan::getInstance()->database->getPersistent()->getData()->getUsers();
-        for (const auto &pin : pins) {
-            ps_object_user_t user;
-            user.setName(pin.first == QLatin1String("1") ? QStringLiteral("Anna") : QStringLiteral("Mark"));
-            user.setPerm(63);
-            user.setPin(DbMan::createStringHash(pin.second));
-            users->requestSetUser(pin.first, &user);
-        }
-    });
+    // The demo's users Anna (1) and Mark (2) log in with their PINs.
     UserStore *store = db->getUser_store();
     QVERIFY(QTest::qWaitFor([&] {
         return store->getUserKeyByHash(DbMan::createStringHash(QStringLiteral("1357"))) == QLatin1String("2")
