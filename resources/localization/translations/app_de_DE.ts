@@ -4,7 +4,7 @@
 <context>
     <name>AppCore</name>
     <message>
-        <location filename="../../../src/appcore/AppCore.cpp" line="+716"/>
+        <location filename="../../../src/appcore/AppCore.cpp" line="+708"/>
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
@@ -53,7 +53,7 @@
         <translation>Datei konnte nicht gespeichert werden!</translation>
     </message>
     <message>
-        <location line="+443"/>
+        <location line="+502"/>
         <source>Connection timeout, please retry</source>
         <comment>Visualization::Popup::Title - Connection to device timeout</comment>
         <translation>Zeitüberschreitung der Verbindung, bitte erneut versuchen</translation>
@@ -141,7 +141,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
 </translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+123"/>
         <source>Request timed out!</source>
         <comment>Visualization::Popup::Title - Driver knx scan timeout error</comment>
         <translation>Zeitüberschreitung der Anfrage!</translation>
@@ -225,13 +225,13 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Unbekannter Fehler: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+44"/>
         <source>Unknown system error</source>
         <comment>Visualization::Popup::Text - Unknown system error, showing plain json</comment>
         <translation>Unbekannter Systemfehler</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+116"/>
         <source>Max. amount of %1 favorites already reached!</source>
         <comment>Visualization::Popup::Title - Max. number of allowed elements in favorites page reached</comment>
         <translation>Maximale Anzahl von %1 Favoriten bereits erreicht!</translation>
@@ -243,7 +243,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Neue Favoriten können erst hinzugefügt werden, wenn vorhandene Favoriten von der Favoritenseite entfernt wurden</translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+376"/>
         <source>copy</source>
         <comment>Preferences::Label - Prefix for name for copied elements, rooms etc.</comment>
         <translation>Kopie</translation>
@@ -251,14 +251,198 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
     <message>
         <location line="+5"/>
         <source>Internal memory</source>
-        <comment>Preferences::Label - Name of the internal memory drive</comment>
+        <comment>Preferences::Resources::Label - KNX Ondrix drives internal memory</comment>
         <translation>Interner Speicher</translation>
+    </message>
+</context>
+<context>
+    <name>COLPresets</name>
+    <message>
+        <location filename="../../../qml/controls/color/COLPresets.qml" line="+33"/>
+        <source>Preset already existing</source>
+        <translation>Voreinstellung existiert bereits</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing datapoints</source>
+        <translation>Fehlende Datenpunkte</translation>
+    </message>
+</context>
+<context>
+    <name>CSearchbox</name>
+    <message>
+        <location filename="../../../qml/controls/CSearchbox.qml" line="+42"/>
+        <source>Search...</source>
+        <comment>Preferences::List::Searchbox::Placeholder - Search text</comment>
+        <translation>Suchen...</translation>
+    </message>
+</context>
+<context>
+    <name>CTableCell</name>
+    <message>
+        <location filename="../../../qml/controls/CTableCell.qml" line="+44"/>
+        <source>EDIT</source>
+        <comment>Preferences::TableCell::Button - Edit the entry</comment>
+        <translation>BEARBEITEN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DELETE</source>
+        <comment>Preferences::TableCell::Button - Delete the entry</comment>
+        <translation>LÖSCHEN</translation>
+    </message>
+</context>
+<context>
+    <name>DLGDisclaimer</name>
+    <message>
+        <location filename="../../../qml/controls/dialog/DLGDisclaimer.qml" line="+15"/>
+        <source>Show this message again</source>
+        <comment>Dialog::Disclaimer::Switch - Show the message again</comment>
+        <translation>Diese Meldung wieder anzeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <comment>Dialog::Disclaimer::Button - Confirm</comment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>DLGFile</name>
+    <message>
+        <location filename="../../../qml/controls/dialog/DLGFile.qml" line="+40"/>
+        <source>Save file</source>
+        <comment>Dialog::File::Title - Save a file</comment>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select file</source>
+        <comment>Dialog::File::Title - Select a file</comment>
+        <translation>Datei auswählen</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>Delete file?</source>
+        <comment>Dialog::File::Message::Title - Confirm deleting a file</comment>
+        <translation>Datei löschen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you really want to delete the file %1?</source>
+        <comment>Dialog::File::Message::Text - Confirm deleting a file</comment>
+        <translation>Möchten Sie die Datei %1 wirklich löschen?</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Delete file failed!</source>
+        <comment>Dialog::File::Message::Title - Deleting a file failed</comment>
+        <translation>Löschen der Datei fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to delete file at:</source>
+        <comment>Dialog::File::Message::Text - Deleting a file failed</comment>
+        <translation>Datei konnte nicht gelöscht werden:</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>File already exists!</source>
+        <comment>Dialog::File::Message::Title - Overwrite an existing file</comment>
+        <translation>Datei existiert bereits!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to overwrite the existing file?</source>
+        <comment>Dialog::File::Message::Text - Overwrite an existing file</comment>
+        <translation>Möchten Sie die vorhandene Datei überschreiben?</translation>
+    </message>
+    <message>
+        <location line="+132"/>
+        <source>SHARE</source>
+        <comment>Dialog::File::Button - Share the file</comment>
+        <translation>TEILEN</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Name:</source>
+        <comment>Dialog::File::Label - Name of the file to save</comment>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enter name for file to save here</source>
+        <comment>Dialog::File::Placeholder - Name of the file to save</comment>
+        <translation>Name der zu speichernden Datei hier eingeben</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Abort</source>
+        <comment>Dialog::File::Button - Abort</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>SAVE</source>
+        <comment>Dialog::File::Button - Save the file</comment>
+        <translation>SPEICHERN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OPEN</source>
+        <comment>Dialog::File::Button - Open the file or folder</comment>
+        <translation>ÖFFNEN</translation>
+    </message>
+</context>
+<context>
+    <name>DLGSimple</name>
+    <message>
+        <location filename="../../../qml/controls/dialog/DLGSimple.qml" line="+54"/>
+        <source>Cancel</source>
+        <comment>Dialog::Simple::Button - Cancel</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort</source>
+        <comment>Dialog::Simple::Button - Abort</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <comment>Dialog::Simple::Button - Close</comment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset</source>
+        <comment>Dialog::Simple::Button - Reset</comment>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <comment>Dialog::Simple::Button - No</comment>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yes</source>
+        <comment>Dialog::Simple::Button - Yes</comment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <comment>Dialog::Simple::Button - OK</comment>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DbMan</name>
     <message>
-        <location filename="../../../src/db/dbman/DbMan.cpp" line="+924"/>
+        <location filename="../../../src/db/dbman/DbMan.cpp" line="+929"/>
         <source>Presence simulation object error</source>
         <comment>Visualization::Popup::Text - Presence simulation object error</comment>
         <translation>Fehler im Objekt der Anwesenheitssimulation</translation>
@@ -348,7 +532,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Externe Datei kann ohne Administratoranmeldung nicht importiert werden</translation>
     </message>
     <message>
-        <location line="+744"/>
+        <location line="+767"/>
         <source>Invalid version information detected!</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS invalid version information</comment>
         <translation>Ungültige Versionsinformationen erkannt!</translation>
@@ -360,7 +544,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Inkompatible Dateiversion %1.%2.%3, die Anwendung hat %4.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+165"/>
         <source>Database version in import file &quot;%1&quot; is newer than version supported by the application &quot;%2&quot;. Please update application</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_IMPORT_INCOMPATIBLE_DATABASE_MAJ_VERSION) Incompatible database major version</comment>
         <translation>Die Datenbankversion in der Importdatei „%1“ ist neuer als die von der Anwendung unterstützte Version „%2“. Bitte aktualisieren Sie die Anwendung</translation>
@@ -393,7 +577,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+171"/>
         <source>Programming without ETS</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Programming without Ets</comment>
         <translation>Programmierung ohne ETS</translation>
@@ -478,31 +662,839 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
     </message>
 </context>
 <context>
-    <name>MessageBox</name>
+    <name>PAbout</name>
     <message>
-        <location filename="../../../qml/main/MessageBox.qml" line="+20"/>
-        <source>Ok</source>
-        <translation>OK</translation>
+        <location filename="../../../qml/prefstack/PAbout.qml" line="+25"/>
+        <source>%1 - Info</source>
+        <comment>Preferences::About::Title - About page title</comment>
+        <translation>%1 - Info</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Yes</source>
-        <translation>Ja</translation>
+        <location line="+17"/>
+        <source>Enable developer options</source>
+        <comment>Preferences::About::PinLock::Title - Enable developer options</comment>
+        <translation>Entwickleroptionen aktivieren</translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>No</source>
-        <translation>Nein</translation>
+        <location line="+17"/>
+        <source>Version</source>
+        <comment>Preferences::About::Label - Version</comment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ETS MODE</source>
+        <comment>Preferences::About::Label - ETS mode</comment>
+        <translation>ETS-MODUS</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Abort</source>
-        <translation>Abbruch</translation>
+        <source>FREE MODE</source>
+        <comment>Preferences::About::Label - Free mode</comment>
+        <translation>FREIER MODUS</translation>
+    </message>
+</context>
+<context>
+    <name>PApp</name>
+    <message>
+        <location filename="../../../qml/prefstack/app/PApp.qml" line="+25"/>
+        <source>Local App preferences</source>
+        <comment>Preferences::App::Menu::Title - Local App preferences page title</comment>
+        <translation>Lokale App-Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+201"/>
+        <location line="+106"/>
+        <source>Disabled</source>
+        <comment>Preferences::App::Menu::Entry::Selection - Demo mode disabled</comment>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <source>Language</source>
+        <comment>Preferences::App::Menu::Entry::Title - Language</comment>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change language</source>
+        <comment>Preferences::App::Menu::Entry::Subtitle - Language</comment>
+        <translation>Sprache ändern</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Design</source>
+        <comment>Preferences::App::Menu::Entry::Title - Design</comment>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change design</source>
+        <comment>Preferences::App::Menu::Entry::Subtitle - Design</comment>
+        <translation>Design ändern</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Grid layout</source>
+        <comment>Preferences::App::Menu::Entry::Title - Grid layout</comment>
+        <translation>Rasterlayout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Apply a grid layout to the whole project</source>
+        <comment>Preferences::App::Menu::Entry::Subtitle - Grid layout</comment>
+        <translation>Ein Rasterlayout auf das ganze Projekt anwenden</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Orientation</source>
+        <comment>Preferences::App::Menu::Entry::Title - Orientation</comment>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set %1 orientation</source>
+        <comment>Preferences::App::Menu::Entry::Subtitle - Orientation</comment>
+        <translation>Ausrichtung von %1 festlegen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Autostart</source>
+        <comment>Preferences::App::Menu::Entry::Title - Autostart</comment>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Automatically start %1</source>
+        <comment>Preferences::App::Menu::Entry::Subtitle - Autostart</comment>
+        <translation>%1 automatisch starten</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Log</source>
+        <comment>Preferences::App::Menu::Entry::Title - Log</comment>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Logging preferences</source>
+        <comment>Preferences::App::Menu::Entry::Subtitle - Log</comment>
+        <translation>Protokolleinstellungen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+15"/>
+        <source>Demo mode</source>
+        <comment>Preferences::App::Menu::Entry::Title - Demo mode</comment>
+        <translation>Demomodus</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Enable demo mode</source>
+        <comment>Preferences::App::Menu::Entry::Subtitle - Demo mode</comment>
+        <translation>Demomodus aktivieren</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Software update hint</source>
+        <comment>Preferences::App::Menu::Entry::Title - Software update hint</comment>
+        <translation>Hinweis auf Software-Update</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show software update hint at startup</source>
+        <comment>Preferences::App::Menu::Entry::Subtitle - Software update hint</comment>
+        <translation>Hinweis auf Software-Update beim Start anzeigen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Developer options</source>
+        <comment>Preferences::App::Menu::Entry::Title - Developer options</comment>
+        <translation>Entwickleroptionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Advanced options for developers</source>
+        <comment>Preferences::App::Menu::Entry::Subtitle - Developer options</comment>
+        <translation>Erweiterte Optionen für Entwickler</translation>
+    </message>
+</context>
+<context>
+    <name>PApp_Dev</name>
+    <message>
+        <location filename="../../../qml/prefstack/app/PApp_Dev.qml" line="+27"/>
+        <source>Developer options</source>
+        <comment>Preferences::App::Developer::Menu::Entry::Title - Developer options</comment>
+        <translation>Entwickleroptionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable/disable developer options</source>
+        <comment>Preferences::App::Developer::Menu::Entry::Subtitle - Developer options</comment>
+        <translation>Entwickleroptionen ein-/ausschalten</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cloud url</source>
+        <comment>Preferences::App::Developer::Menu::Entry::Title - Cloud url</comment>
+        <translation>Cloud-URL</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Overwrite default cloud url</source>
+        <comment>Preferences::App::Developer::Menu::Entry::Placeholder - Cloud url</comment>
+        <translation>Standard-Cloud-URL überschreiben</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Icons directory</source>
+        <comment>Preferences::App::Developer::Menu::Entry::Title - Icons directory</comment>
+        <translation>Symbolverzeichnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select icons directory</source>
+        <comment>Preferences::App::Developer::Menu::Entry::Subtitle - Icons directory</comment>
+        <translation>Symbolverzeichnis auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>PApp_DevIcons</name>
+    <message>
+        <location filename="../../../qml/prefstack/app/PApp_DevIcons.qml" line="+55"/>
+        <source>Select icons directory</source>
+        <comment>Preferences::App::Developer::Icons::Dialog::Title - Select icons directory</comment>
+        <translation>Symbolverzeichnis auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>PApp_Log</name>
+    <message>
+        <location filename="../../../qml/prefstack/app/PApp_Log.qml" line="+20"/>
+        <source>Log</source>
+        <comment>Preferences::App::Log::Menu::Title - Log header title</comment>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Enable logging</source>
+        <comment>Preferences::App::Log::Menu::Entry::Title - Enable logging</comment>
+        <translation>Protokollierung aktivieren</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Log level</source>
+        <comment>Preferences::App::Log::Menu::Entry::Title - Log level</comment>
+        <translation>Protokollstufe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select log level</source>
+        <comment>Preferences::App::Log::Menu::Entry::Subtitle - Log level</comment>
+        <translation>Protokollstufe auswählen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Delete logs</source>
+        <comment>Preferences::App::Log::Menu::Entry::Title - Delete logs</comment>
+        <translation>Protokolle löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete all log files</source>
+        <comment>Preferences::App::Log::Menu::Entry::Subtitle - Delete logs</comment>
+        <translation>Alle Protokolldateien löschen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Do you really want to delete all log files?</source>
+        <comment>Preferences::App::Log::Popup::Text - Delete all log files confirmation</comment>
+        <translation>Möchten Sie wirklich alle Protokolldateien löschen?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Share</source>
+        <comment>Preferences::App::Log::Menu::Entry::Title - Share</comment>
+        <translation>Teilen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share log package</source>
+        <comment>Preferences::App::Log::Menu::Entry::Subtitle - Share</comment>
+        <translation>Protokollpaket teilen</translation>
+    </message>
+</context>
+<context>
+    <name>PConfig</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/PConfig.qml" line="+25"/>
+        <source>Configuration</source>
+        <comment>Preferences::Configuration::Menu::Title - Configuration page title</comment>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Resources</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Resources</comment>
+        <translation>Ressourcen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show current resources</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Resources</comment>
+        <translation>Aktuelle Ressourcen anzeigen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Visualisation</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Visualisation</comment>
+        <translation>Visualisierung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Customize visualisation</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Visualisation</comment>
+        <translation>Visualisierung anpassen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Drivers</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Drivers</comment>
+        <translation>Treiber</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configure drivers</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Drivers</comment>
+        <translation>Treiber konfigurieren</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Datapoints</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Datapoints</comment>
+        <translation>Datenpunkte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage datapoints</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Datapoints</comment>
+        <translation>Datenpunkte verwalten</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Rules</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Rules</comment>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage logical rules</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Rules</comment>
+        <translation>Logische Regeln verwalten</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Notifications</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Notifications</comment>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage notification settings</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Notifications</comment>
+        <translation>Benachrichtigungseinstellungen verwalten</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>User management</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - User management</comment>
+        <translation>Benutzerverwaltung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage users and permissions</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - User management</comment>
+        <translation>Benutzer und Berechtigungen verwalten</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Plugins</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Plugins</comment>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System functions</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Plugins</comment>
+        <translation>Systemfunktionen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Cloud</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Cloud</comment>
+        <translation>Cloud</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage Cloud Settings</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Cloud</comment>
+        <translation>Cloud-Einstellungen verwalten</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Export</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Export</comment>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export/Import</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Export/Import</comment>
+        <translation>Export/Import</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export configuration</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Export</comment>
+        <translation>Konfiguration exportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export/Import configuration</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Export/Import</comment>
+        <translation>Konfiguration exportieren/importieren</translation>
+    </message>
+</context>
+<context>
+    <name>PICDate</name>
+    <message>
+        <location filename="../../../qml/controls/picker/PICDate.qml" line="+8"/>
+        <source>January</source>
+        <translation>Januar</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+</context>
+<context>
+    <name>PICDateFromTo</name>
+    <message>
+        <location filename="../../../qml/controls/picker/PICDateFromTo.qml" line="+13"/>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Until:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid</source>
+        <translation>Gültig</translation>
+    </message>
+</context>
+<context>
+    <name>PICItem</name>
+    <message>
+        <location filename="../../../qml/controls/picker/PICItem.qml" line="+88"/>
+        <source>Search...</source>
+        <translation>Suchen...</translation>
+    </message>
+</context>
+<context>
+    <name>PINBox</name>
+    <message>
+        <location filename="../../../qml/controls/pin/PINBox.qml" line="+16"/>
+        <source>CANCEL</source>
+        <translation>ABBRECHEN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DELETE</source>
+        <translation>LÖSCHEN</translation>
+    </message>
+</context>
+<context>
+    <name>PLimits</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/limits/PLimits.qml" line="+24"/>
+        <source>Resources</source>
+        <comment>Preferences::Configuration::Resources::Title - Resources page title</comment>
+        <translation>Ressourcen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Datapoints</source>
+        <comment>Preferences::Configuration::Resources::Label - Datapoints</comment>
+        <translation>Datenpunkte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elements</source>
+        <comment>Preferences::Configuration::Resources::Label - Elements</comment>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rules</source>
+        <comment>Preferences::Configuration::Resources::Label - Rules</comment>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Users</source>
+        <comment>Preferences::Configuration::Resources::Label - Users</comment>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thermostat logics</source>
+        <comment>Preferences::Configuration::Resources::Label - Thermostat logics</comment>
+        <translation>Thermostatlogiken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Memory</source>
+        <comment>Preferences::Configuration::Resources::Label - Memory</comment>
+        <translation>Speicher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number</source>
+        <comment>Preferences::Configuration::Resources::Label - Number</comment>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Main memory</source>
+        <comment>Preferences::Configuration::Resources::Title - Main memory</comment>
+        <translation>Hauptspeicher</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Group objects</source>
+        <comment>Preferences::Configuration::Resources::Label - Group objects</comment>
+        <translation>Gruppenobjekte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Schedules</source>
+        <comment>Preferences::Configuration::Resources::Title - Schedules</comment>
+        <translation>Zeitpläne</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sequence</source>
+        <comment>Preferences::Configuration::Resources::Title - Sequence</comment>
+        <translation>Sequenz</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Schedules</source>
+        <comment>Preferences::Configuration::Resources::Label - Schedules</comment>
+        <translation>Zeitpläne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sequences</source>
+        <comment>Preferences::Configuration::Resources::Label - Sequences</comment>
+        <translation>Sequenzen</translation>
+    </message>
+</context>
+<context>
+    <name>PList</name>
+    <message>
+        <location filename="../../../qml/prefstack/templates/PList.qml" line="+19"/>
+        <source>EDIT</source>
+        <comment>Preferences::List::Entry::Button - Edit button label</comment>
+        <translation>BEARBEITEN</translation>
+    </message>
+</context>
+<context>
+    <name>PMain</name>
+    <message>
+        <location filename="../../../qml/prefstack/PMain.qml" line="+40"/>
+        <source>Settings</source>
+        <comment>Preferences::Main::Menu::Title - Settings main page title</comment>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Login</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Login</comment>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Perform logout</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Logout</comment>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Login with your PIN code</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Login</comment>
+        <translation>Mit Ihrem PIN-Code anmelden</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Configuration mode</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Configuration mode</comment>
+        <translation>Konfigurationsmodus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable/Disable configuration mode</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Configuration mode</comment>
+        <translation>Konfigurationsmodus ein-/ausschalten</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>KNX mode</source>
+        <comment>Preferences::Main::Menu::Entry::Title - KNX mode</comment>
+        <translation>KNX-Modus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KNX mode in use</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - KNX mode</comment>
+        <translation>Verwendeter KNX-Modus</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>ETS programming mode</source>
+        <comment>Preferences::Main::Menu::Entry::Title - ETS programming mode</comment>
+        <translation>ETS-Programmiermodus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable/Disable ETS programming mode</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - ETS programming mode</comment>
+        <translation>ETS-Programmiermodus ein-/ausschalten</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Astronomical clock</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Astronomical clock</comment>
+        <translation>Astronomische Uhr</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Configuration</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Configuration</comment>
+        <translation>Konfiguration</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configure %1</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Configuration</comment>
+        <translation>%1 konfigurieren</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Devices</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Devices</comment>
+        <translation>Geräte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage your devices</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Devices</comment>
+        <translation>Ihre Geräte verwalten</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Pairing</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Pairing</comment>
+        <translation>Kopplung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage/pair clients</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Pairing</comment>
+        <translation>Clients verwalten/koppeln</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Panel preferences</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Panel preferences</comment>
+        <translation>Panel-Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage panel preferences</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Panel preferences</comment>
+        <translation>Panel-Einstellungen verwalten</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Local App preferences</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Local App preferences</comment>
+        <translation>Lokale App-Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preferences applied only to the local App</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Local App preferences</comment>
+        <translation>Einstellungen, die nur für die lokale App gelten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Clean screen</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Clean screen</comment>
+        <translation>Bildschirm reinigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start screen cleaner for gracefully cleaning the screen</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Clean screen</comment>
+        <translation>Bildschirmreinigung starten, um den Bildschirm schonend zu reinigen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Save user changes</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Save user changes</comment>
+        <translation>Benutzeränderungen speichern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time schedules, sequences ...</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Save user changes</comment>
+        <translation>Zeitpläne, Sequenzen ...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>About %1</source>
+        <comment>Preferences::Main::Menu::Entry::Title - About</comment>
+        <translation>Über %1</translation>
+    </message>
+</context>
+<context>
+    <name>PPlugins</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/plugins/PPlugins.qml" line="+15"/>
+        <source>Plugins</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Title - Plugins page title</comment>
+        <translation>Plugins</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Astronomical clock</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Astronomical clock</comment>
+        <translation>Astronomische Uhr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise/sunset calculation</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Astronomical clock</comment>
+        <translation>Sonnenaufgangs-/Sonnenuntergangsberechnung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Date/time Synchronization</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Date/time synchronization</comment>
+        <translation>Datum/Uhrzeit-Synchronisation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Synchronize date/time with KNX bus</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Date/time synchronization</comment>
+        <translation>Datum/Uhrzeit mit dem KNX-Bus synchronisieren</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Presence simulation</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Presence simulation</comment>
+        <translation>Anwesenheitssimulation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Simulate to stay at home</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Presence simulation</comment>
+        <translation>Anwesenheit zu Hause simulieren</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sequence button</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Sequence button</comment>
+        <translation>Sequenztaster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trigger sequence with physical button</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Sequence button</comment>
+        <translation>Sequenz mit einem physischen Taster auslösen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Schedules panorama</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Schedules panorama</comment>
+        <translation>Zeitplanübersicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>List of all available schedules</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Schedules panorama</comment>
+        <translation>Liste aller verfügbaren Zeitpläne</translation>
     </message>
 </context>
 <context>
@@ -653,6 +1645,69 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <source>The else assignment &quot;%1&quot; is not valid.</source>
         <comment>Preferences::Configuration::Rules::Rule::Popup::Text - Rule refused, invalid else assignment</comment>
         <translation>Die Sonst-Zuweisung „%1“ ist ungültig.</translation>
+    </message>
+</context>
+<context>
+    <name>TDate</name>
+    <message>
+        <location filename="../../../qml/controls/tumbler/TDate.qml" line="+12"/>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>December</source>
+        <translation>Dezember</translation>
     </message>
 </context>
 <context>
@@ -2124,11 +3179,116 @@ Stellen Sie außerdem sicher, dass die Softwareversion auf dem %1 vor der Inbetr
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <location filename="../../../qml/main/main.qml" line="+26"/>
+        <source>INFO</source>
+        <comment>Visualization::Popup::Title - Message box title of the info level</comment>
+        <translation>INFO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WARNING</source>
+        <comment>Visualization::Popup::Title - Message box title of the warning level</comment>
+        <translation>WARNUNG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ERROR</source>
+        <comment>Visualization::Popup::Title - Message box title of the error level</comment>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ALARM</source>
+        <comment>Visualization::Popup::Title - Message box title of the alarm level</comment>
+        <translation>ALARM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SAFETY HINT!</source>
+        <comment>Visualization::Popup::Title - Message box title of the safety hint level</comment>
+        <translation>SICHERHEITSHINWEIS!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Database migration in progress</source>
+        <comment>Visualization::Label - Loading screen text while the database is migrated</comment>
+        <translation>Datenbankmigration läuft</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database migration done</source>
+        <comment>Visualization::Popup::Title - Database migration finished</comment>
+        <translation>Datenbankmigration abgeschlossen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database migration failed with error</source>
+        <comment>Visualization::Popup::Text - Database migration failed</comment>
+        <translation>Datenbankmigration fehlgeschlagen mit Fehler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With this version &quot;%1&quot; the data structure has changed.
+ The data has been converted. Please update your %2 configuration tool</source>
+        <comment>Visualization::Popup::Text - Database migrated, update the configuration tool</comment>
+        <translation>Mit dieser Version "%1" hat sich die Datenstruktur geändert.
+ Die Daten wurden konvertiert. Bitte aktualisieren Sie Ihr %2-Konfigurationstool</translation>
+    </message>
+    <message>
+        <location line="+635"/>
+        <source>Enter your PIN code</source>
+        <comment>Visualization::PinLock::Title - Default title of the PIN input</comment>
+        <translation>Geben Sie Ihren PIN-Code ein</translation>
+    </message>
+    <message>
+        <location line="+427"/>
+        <source>Sofware Update</source>
+        <comment>Visualization::Popup::Title - Software update disclaimer</comment>
+        <translation>Software-Update</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show software update hint again</source>
+        <comment>Visualization::Popup::Label - Software update disclaimer show again switch</comment>
+        <translation>Hinweis auf Software-Update wieder anzeigen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Software Update instructions</source>
+        <comment>Visualization::Popup::Label - Software update disclaimer link</comment>
+        <translation>Anleitung zum Software-Update</translation>
+    </message>
+</context>
+<context>
+    <name>pref</name>
+    <message>
+        <location filename="../../../qml/main/pref.qml" line="+334"/>
+        <source>NEXT</source>
+        <comment>Preferences::NavigationBar::Button - Next step of a wizard</comment>
+        <translation>WEITER</translation>
+    </message>
+</context>
+<context>
     <name>runtime</name>
     <message>
-        <location filename="../../../qml/main/runtime.qml" line="+57"/>
-        <source>Version %1 (%2)</source>
-        <translation>Version %1 (%2)</translation>
+        <location filename="../../../qml/main/runtime.qml" line="+26"/>
+        <source>PROG</source>
+        <comment>Visualization::Label - Connection status icon label for &apos;offline prograaming&apos; mode</comment>
+        <translation>PROG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DEMO</source>
+        <comment>Visualization::Label - Connection status icon label for &apos;demo&apos; mode</comment>
+        <translation>DEMO</translation>
+    </message>
+    <message>
+        <location line="+386"/>
+        <source>CONNECTION STATUS</source>
+        <comment>Visualization::Popup::Title - Connection icon status explanation popup</comment>
+        <translation>VERBINDUNGSSTATUS</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>AppCore</name>
     <message>
-        <location filename="../../../src/appcore/AppCore.cpp" line="+716"/>
+        <location filename="../../../src/appcore/AppCore.cpp" line="+708"/>
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
@@ -53,7 +53,7 @@
         <translation></translation>
     </message>
     <message>
-        <location line="+443"/>
+        <location line="+502"/>
         <source>Connection timeout, please retry</source>
         <comment>Visualization::Popup::Title - Connection to device timeout</comment>
         <translation></translation>
@@ -136,7 +136,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+123"/>
         <source>Request timed out!</source>
         <comment>Visualization::Popup::Title - Driver knx scan timeout error</comment>
         <translation></translation>
@@ -220,13 +220,13 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+44"/>
         <source>Unknown system error</source>
         <comment>Visualization::Popup::Text - Unknown system error, showing plain json</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+116"/>
         <source>Max. amount of %1 favorites already reached!</source>
         <comment>Visualization::Popup::Title - Max. number of allowed elements in favorites page reached</comment>
         <translation></translation>
@@ -238,7 +238,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+355"/>
+        <location line="+376"/>
         <source>copy</source>
         <comment>Preferences::Label - Prefix for name for copied elements, rooms etc.</comment>
         <translation></translation>
@@ -246,14 +246,198 @@ CANCEL: Abort and return to device selection
     <message>
         <location line="+5"/>
         <source>Internal memory</source>
-        <comment>Preferences::Label - Name of the internal memory drive</comment>
+        <comment>Preferences::Resources::Label - KNX Ondrix drives internal memory</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>COLPresets</name>
+    <message>
+        <location filename="../../../qml/controls/color/COLPresets.qml" line="+33"/>
+        <source>Preset already existing</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing datapoints</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>CSearchbox</name>
+    <message>
+        <location filename="../../../qml/controls/CSearchbox.qml" line="+42"/>
+        <source>Search...</source>
+        <comment>Preferences::List::Searchbox::Placeholder - Search text</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>CTableCell</name>
+    <message>
+        <location filename="../../../qml/controls/CTableCell.qml" line="+44"/>
+        <source>EDIT</source>
+        <comment>Preferences::TableCell::Button - Edit the entry</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DELETE</source>
+        <comment>Preferences::TableCell::Button - Delete the entry</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DLGDisclaimer</name>
+    <message>
+        <location filename="../../../qml/controls/dialog/DLGDisclaimer.qml" line="+15"/>
+        <source>Show this message again</source>
+        <comment>Dialog::Disclaimer::Switch - Show the message again</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <comment>Dialog::Disclaimer::Button - Confirm</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DLGFile</name>
+    <message>
+        <location filename="../../../qml/controls/dialog/DLGFile.qml" line="+40"/>
+        <source>Save file</source>
+        <comment>Dialog::File::Title - Save a file</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select file</source>
+        <comment>Dialog::File::Title - Select a file</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>Delete file?</source>
+        <comment>Dialog::File::Message::Title - Confirm deleting a file</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you really want to delete the file %1?</source>
+        <comment>Dialog::File::Message::Text - Confirm deleting a file</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Delete file failed!</source>
+        <comment>Dialog::File::Message::Title - Deleting a file failed</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to delete file at:</source>
+        <comment>Dialog::File::Message::Text - Deleting a file failed</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>File already exists!</source>
+        <comment>Dialog::File::Message::Title - Overwrite an existing file</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you want to overwrite the existing file?</source>
+        <comment>Dialog::File::Message::Text - Overwrite an existing file</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+132"/>
+        <source>SHARE</source>
+        <comment>Dialog::File::Button - Share the file</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Name:</source>
+        <comment>Dialog::File::Label - Name of the file to save</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enter name for file to save here</source>
+        <comment>Dialog::File::Placeholder - Name of the file to save</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Abort</source>
+        <comment>Dialog::File::Button - Abort</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>SAVE</source>
+        <comment>Dialog::File::Button - Save the file</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OPEN</source>
+        <comment>Dialog::File::Button - Open the file or folder</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>DLGSimple</name>
+    <message>
+        <location filename="../../../qml/controls/dialog/DLGSimple.qml" line="+54"/>
+        <source>Cancel</source>
+        <comment>Dialog::Simple::Button - Cancel</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Abort</source>
+        <comment>Dialog::Simple::Button - Abort</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <comment>Dialog::Simple::Button - Close</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reset</source>
+        <comment>Dialog::Simple::Button - Reset</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <comment>Dialog::Simple::Button - No</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yes</source>
+        <comment>Dialog::Simple::Button - Yes</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <comment>Dialog::Simple::Button - OK</comment>
         <translation></translation>
     </message>
 </context>
 <context>
     <name>DbMan</name>
     <message>
-        <location filename="../../../src/db/dbman/DbMan.cpp" line="+924"/>
+        <location filename="../../../src/db/dbman/DbMan.cpp" line="+929"/>
         <source>Presence simulation object error</source>
         <comment>Visualization::Popup::Text - Presence simulation object error</comment>
         <translation></translation>
@@ -343,7 +527,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+744"/>
+        <location line="+767"/>
         <source>Invalid version information detected!</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS invalid version information</comment>
         <translation></translation>
@@ -355,7 +539,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+165"/>
         <source>Database version in import file &quot;%1&quot; is newer than version supported by the application &quot;%2&quot;. Please update application</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_IMPORT_INCOMPATIBLE_DATABASE_MAJ_VERSION) Incompatible database major version</comment>
         <translation></translation>
@@ -388,7 +572,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+171"/>
         <source>Programming without ETS</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Programming without Ets</comment>
         <translation></translation>
@@ -473,30 +657,838 @@ CANCEL: Abort and return to device selection
     </message>
 </context>
 <context>
-    <name>MessageBox</name>
+    <name>PAbout</name>
     <message>
-        <location filename="../../../qml/main/MessageBox.qml" line="+20"/>
-        <source>Ok</source>
+        <location filename="../../../qml/prefstack/PAbout.qml" line="+25"/>
+        <source>%1 - Info</source>
+        <comment>Preferences::About::Title - About page title</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>Yes</source>
+        <location line="+17"/>
+        <source>Enable developer options</source>
+        <comment>Preferences::About::PinLock::Title - Enable developer options</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+0"/>
-        <source>No</source>
+        <location line="+17"/>
+        <source>Version</source>
+        <comment>Preferences::About::Label - Version</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ETS MODE</source>
+        <comment>Preferences::About::Label - ETS mode</comment>
         <translation></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Abort</source>
+        <source>FREE MODE</source>
+        <comment>Preferences::About::Label - Free mode</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PApp</name>
+    <message>
+        <location filename="../../../qml/prefstack/app/PApp.qml" line="+25"/>
+        <source>Local App preferences</source>
+        <comment>Preferences::App::Menu::Title - Local App preferences page title</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+201"/>
+        <location line="+106"/>
+        <source>Disabled</source>
+        <comment>Preferences::App::Menu::Entry::Selection - Demo mode disabled</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <source>Language</source>
+        <comment>Preferences::App::Menu::Entry::Title - Language</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change language</source>
+        <comment>Preferences::App::Menu::Entry::Subtitle - Language</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Design</source>
+        <comment>Preferences::App::Menu::Entry::Title - Design</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change design</source>
+        <comment>Preferences::App::Menu::Entry::Subtitle - Design</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Grid layout</source>
+        <comment>Preferences::App::Menu::Entry::Title - Grid layout</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Apply a grid layout to the whole project</source>
+        <comment>Preferences::App::Menu::Entry::Subtitle - Grid layout</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Orientation</source>
+        <comment>Preferences::App::Menu::Entry::Title - Orientation</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set %1 orientation</source>
+        <comment>Preferences::App::Menu::Entry::Subtitle - Orientation</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Autostart</source>
+        <comment>Preferences::App::Menu::Entry::Title - Autostart</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Automatically start %1</source>
+        <comment>Preferences::App::Menu::Entry::Subtitle - Autostart</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Log</source>
+        <comment>Preferences::App::Menu::Entry::Title - Log</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Logging preferences</source>
+        <comment>Preferences::App::Menu::Entry::Subtitle - Log</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+15"/>
+        <source>Demo mode</source>
+        <comment>Preferences::App::Menu::Entry::Title - Demo mode</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <location line="+15"/>
+        <source>Enable demo mode</source>
+        <comment>Preferences::App::Menu::Entry::Subtitle - Demo mode</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Software update hint</source>
+        <comment>Preferences::App::Menu::Entry::Title - Software update hint</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show software update hint at startup</source>
+        <comment>Preferences::App::Menu::Entry::Subtitle - Software update hint</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Developer options</source>
+        <comment>Preferences::App::Menu::Entry::Title - Developer options</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Advanced options for developers</source>
+        <comment>Preferences::App::Menu::Entry::Subtitle - Developer options</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PApp_Dev</name>
+    <message>
+        <location filename="../../../qml/prefstack/app/PApp_Dev.qml" line="+27"/>
+        <source>Developer options</source>
+        <comment>Preferences::App::Developer::Menu::Entry::Title - Developer options</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable/disable developer options</source>
+        <comment>Preferences::App::Developer::Menu::Entry::Subtitle - Developer options</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cloud url</source>
+        <comment>Preferences::App::Developer::Menu::Entry::Title - Cloud url</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Overwrite default cloud url</source>
+        <comment>Preferences::App::Developer::Menu::Entry::Placeholder - Cloud url</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Icons directory</source>
+        <comment>Preferences::App::Developer::Menu::Entry::Title - Icons directory</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select icons directory</source>
+        <comment>Preferences::App::Developer::Menu::Entry::Subtitle - Icons directory</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PApp_DevIcons</name>
+    <message>
+        <location filename="../../../qml/prefstack/app/PApp_DevIcons.qml" line="+55"/>
+        <source>Select icons directory</source>
+        <comment>Preferences::App::Developer::Icons::Dialog::Title - Select icons directory</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PApp_Log</name>
+    <message>
+        <location filename="../../../qml/prefstack/app/PApp_Log.qml" line="+20"/>
+        <source>Log</source>
+        <comment>Preferences::App::Log::Menu::Title - Log header title</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Enable logging</source>
+        <comment>Preferences::App::Log::Menu::Entry::Title - Enable logging</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Log level</source>
+        <comment>Preferences::App::Log::Menu::Entry::Title - Log level</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select log level</source>
+        <comment>Preferences::App::Log::Menu::Entry::Subtitle - Log level</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Delete logs</source>
+        <comment>Preferences::App::Log::Menu::Entry::Title - Delete logs</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete all log files</source>
+        <comment>Preferences::App::Log::Menu::Entry::Subtitle - Delete logs</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Do you really want to delete all log files?</source>
+        <comment>Preferences::App::Log::Popup::Text - Delete all log files confirmation</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Share</source>
+        <comment>Preferences::App::Log::Menu::Entry::Title - Share</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Share log package</source>
+        <comment>Preferences::App::Log::Menu::Entry::Subtitle - Share</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PConfig</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/PConfig.qml" line="+25"/>
+        <source>Configuration</source>
+        <comment>Preferences::Configuration::Menu::Title - Configuration page title</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Resources</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Resources</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show current resources</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Resources</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Visualisation</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Visualisation</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Customize visualisation</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Visualisation</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Drivers</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Drivers</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configure drivers</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Drivers</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Datapoints</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Datapoints</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage datapoints</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Datapoints</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Rules</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Rules</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage logical rules</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Rules</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Notifications</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Notifications</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage notification settings</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Notifications</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>User management</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - User management</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage users and permissions</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - User management</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Plugins</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Plugins</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System functions</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Plugins</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Cloud</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Cloud</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage Cloud Settings</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Cloud</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Export</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Export</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export/Import</source>
+        <comment>Preferences::Configuration::Menu::Entry::Title - Export/Import</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export configuration</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Export</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export/Import configuration</source>
+        <comment>Preferences::Configuration::Menu::Entry::Subtitle - Export/Import</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PICDate</name>
+    <message>
+        <location filename="../../../qml/controls/picker/PICDate.qml" line="+8"/>
+        <source>January</source>
         <translation></translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Cancel</source>
+        <source>February</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>March</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>April</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>June</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>July</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>August</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>September</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>October</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>November</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>December</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PICDateFromTo</name>
+    <message>
+        <location filename="../../../qml/controls/picker/PICDateFromTo.qml" line="+13"/>
+        <source>From:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Until:</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PICItem</name>
+    <message>
+        <location filename="../../../qml/controls/picker/PICItem.qml" line="+88"/>
+        <source>Search...</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PINBox</name>
+    <message>
+        <location filename="../../../qml/controls/pin/PINBox.qml" line="+16"/>
+        <source>CANCEL</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DELETE</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PLimits</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/limits/PLimits.qml" line="+24"/>
+        <source>Resources</source>
+        <comment>Preferences::Configuration::Resources::Title - Resources page title</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Datapoints</source>
+        <comment>Preferences::Configuration::Resources::Label - Datapoints</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Elements</source>
+        <comment>Preferences::Configuration::Resources::Label - Elements</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rules</source>
+        <comment>Preferences::Configuration::Resources::Label - Rules</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Users</source>
+        <comment>Preferences::Configuration::Resources::Label - Users</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thermostat logics</source>
+        <comment>Preferences::Configuration::Resources::Label - Thermostat logics</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Memory</source>
+        <comment>Preferences::Configuration::Resources::Label - Memory</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number</source>
+        <comment>Preferences::Configuration::Resources::Label - Number</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Main memory</source>
+        <comment>Preferences::Configuration::Resources::Title - Main memory</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Group objects</source>
+        <comment>Preferences::Configuration::Resources::Label - Group objects</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Schedules</source>
+        <comment>Preferences::Configuration::Resources::Title - Schedules</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sequence</source>
+        <comment>Preferences::Configuration::Resources::Title - Sequence</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Schedules</source>
+        <comment>Preferences::Configuration::Resources::Label - Schedules</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sequences</source>
+        <comment>Preferences::Configuration::Resources::Label - Sequences</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PList</name>
+    <message>
+        <location filename="../../../qml/prefstack/templates/PList.qml" line="+19"/>
+        <source>EDIT</source>
+        <comment>Preferences::List::Entry::Button - Edit button label</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PMain</name>
+    <message>
+        <location filename="../../../qml/prefstack/PMain.qml" line="+40"/>
+        <source>Settings</source>
+        <comment>Preferences::Main::Menu::Title - Settings main page title</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Login</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Login</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Perform logout</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Logout</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Login with your PIN code</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Login</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Configuration mode</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Configuration mode</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable/Disable configuration mode</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Configuration mode</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>KNX mode</source>
+        <comment>Preferences::Main::Menu::Entry::Title - KNX mode</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KNX mode in use</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - KNX mode</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>ETS programming mode</source>
+        <comment>Preferences::Main::Menu::Entry::Title - ETS programming mode</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable/Disable ETS programming mode</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - ETS programming mode</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Astronomical clock</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Astronomical clock</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Configuration</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Configuration</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Configure %1</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Configuration</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Devices</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Devices</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage your devices</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Devices</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Pairing</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Pairing</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage/pair clients</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Pairing</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Panel preferences</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Panel preferences</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage panel preferences</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Panel preferences</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Local App preferences</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Local App preferences</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Preferences applied only to the local App</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Local App preferences</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Clean screen</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Clean screen</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start screen cleaner for gracefully cleaning the screen</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Clean screen</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Save user changes</source>
+        <comment>Preferences::Main::Menu::Entry::Title - Save user changes</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time schedules, sequences ...</source>
+        <comment>Preferences::Main::Menu::Entry::Subtitle - Save user changes</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>About %1</source>
+        <comment>Preferences::Main::Menu::Entry::Title - About</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PPlugins</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/plugins/PPlugins.qml" line="+15"/>
+        <source>Plugins</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Title - Plugins page title</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Astronomical clock</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Astronomical clock</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunrise/sunset calculation</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Astronomical clock</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Date/time Synchronization</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Date/time synchronization</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Synchronize date/time with KNX bus</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Date/time synchronization</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Presence simulation</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Presence simulation</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Simulate to stay at home</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Presence simulation</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Sequence button</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Sequence button</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Trigger sequence with physical button</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Sequence button</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Schedules panorama</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Schedules panorama</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>List of all available schedules</source>
+        <comment>Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Schedules panorama</comment>
         <translation></translation>
     </message>
 </context>
@@ -647,6 +1639,69 @@ CANCEL: Abort and return to device selection
         <location line="+4"/>
         <source>The else assignment &quot;%1&quot; is not valid.</source>
         <comment>Preferences::Configuration::Rules::Rule::Popup::Text - Rule refused, invalid else assignment</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>TDate</name>
+    <message>
+        <location filename="../../../qml/controls/tumbler/TDate.qml" line="+12"/>
+        <source>January</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>February</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>March</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>April</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>May</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>June</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>July</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>August</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>September</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>October</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>November</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>December</source>
         <translation></translation>
     </message>
 </context>
@@ -2114,10 +3169,114 @@ In addition, ensure that the software version on the %1 is updated before commis
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <location filename="../../../qml/main/main.qml" line="+26"/>
+        <source>INFO</source>
+        <comment>Visualization::Popup::Title - Message box title of the info level</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>WARNING</source>
+        <comment>Visualization::Popup::Title - Message box title of the warning level</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ERROR</source>
+        <comment>Visualization::Popup::Title - Message box title of the error level</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ALARM</source>
+        <comment>Visualization::Popup::Title - Message box title of the alarm level</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SAFETY HINT!</source>
+        <comment>Visualization::Popup::Title - Message box title of the safety hint level</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Database migration in progress</source>
+        <comment>Visualization::Label - Loading screen text while the database is migrated</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database migration done</source>
+        <comment>Visualization::Popup::Title - Database migration finished</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Database migration failed with error</source>
+        <comment>Visualization::Popup::Text - Database migration failed</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With this version &quot;%1&quot; the data structure has changed.
+ The data has been converted. Please update your %2 configuration tool</source>
+        <comment>Visualization::Popup::Text - Database migrated, update the configuration tool</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+635"/>
+        <source>Enter your PIN code</source>
+        <comment>Visualization::PinLock::Title - Default title of the PIN input</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+427"/>
+        <source>Sofware Update</source>
+        <comment>Visualization::Popup::Title - Software update disclaimer</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show software update hint again</source>
+        <comment>Visualization::Popup::Label - Software update disclaimer show again switch</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Software Update instructions</source>
+        <comment>Visualization::Popup::Label - Software update disclaimer link</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>pref</name>
+    <message>
+        <location filename="../../../qml/main/pref.qml" line="+334"/>
+        <source>NEXT</source>
+        <comment>Preferences::NavigationBar::Button - Next step of a wizard</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>runtime</name>
     <message>
-        <location filename="../../../qml/main/runtime.qml" line="+57"/>
-        <source>Version %1 (%2)</source>
+        <location filename="../../../qml/main/runtime.qml" line="+26"/>
+        <source>PROG</source>
+        <comment>Visualization::Label - Connection status icon label for &apos;offline prograaming&apos; mode</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DEMO</source>
+        <comment>Visualization::Label - Connection status icon label for &apos;demo&apos; mode</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+386"/>
+        <source>CONNECTION STATUS</source>
+        <comment>Visualization::Popup::Title - Connection icon status explanation popup</comment>
         <translation></translation>
     </message>
 </context>

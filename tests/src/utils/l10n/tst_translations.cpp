@@ -210,12 +210,16 @@ void TestTranslations::knownTexts_data()
     QTest::newRow("de light theme") << "de_DE" << theme << "Light" << themeLight << QStringLiteral("Hell");
     QTest::newRow("de light icon") << "de_DE" << theme << "Light" << iconLight << QStringLiteral("Licht");
     QTest::newRow("de landscape") << "de_DE" << "UserPref" << "Landscape" << landscape << QStringLiteral("Querformat");
-    QTest::newRow("de qml version") << "de_DE" << "runtime" << "Version %1 (%2)" << QString() << QStringLiteral("Version %1 (%2)");
+    QTest::newRow("de qml pin title") << "de_DE" << "main" << "Enter your PIN code"
+                                     << QStringLiteral("Visualization::PinLock::Title - Default title of the PIN input")
+                                     << QStringLiteral("Geben Sie Ihren PIN-Code ein");
     QTest::newRow("it open action") << "it_IT" << theme << "Open" << action009 << QStringLiteral("Apri");
     QTest::newRow("it open state") << "it_IT" << theme << "Open" << state019 << QStringLiteral("Aperto");
     QTest::newRow("it light theme") << "it_IT" << theme << "Light" << themeLight << QStringLiteral("Chiaro");
     QTest::newRow("it weekday") << "it_IT" << "DbMan" << "Monday" << monday << QStringLiteral("Lunedì");
-    QTest::newRow("it qml version") << "it_IT" << "runtime" << "Version %1 (%2)" << QString() << QStringLiteral("Versione %1 (%2)");
+    QTest::newRow("it qml page title") << "it_IT" << "PMain" << "Settings"
+                                      << QStringLiteral("Preferences::Main::Menu::Title - Settings main page title")
+                                      << QStringLiteral("Impostazioni");
     QTest::newRow("it escaped source") << "it_IT" << theme << QStringLiteral("DPT8.001 \u221232768..32767") << dpt8 << QStringLiteral("DPT8.001 \u221232768..32767");
     QTest::newRow("fr open state") << "fr_FR" << theme << "Open" << state019 << QStringLiteral("Ouvert");
     QTest::newRow("fr light icon") << "fr_FR" << theme << "Light" << iconLight << QStringLiteral("Lumière");
