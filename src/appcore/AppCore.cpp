@@ -8,6 +8,7 @@
 #include "GuiIncubator.h"
 #include "Info.h"
 #include "JsonSerializer.h"
+#include "NetBon.h"
 #include "TerminationSignals.h"
 #include "Theme.h"
 #include "UserPref.h"
@@ -364,8 +365,22 @@ void AppCore::wireCloudAndDiscovery()
     cloud->moveToThread(cloudThread);
     cloudThread->start(QThread::InheritPriority);
 
-    // NetBon (discovery thread) is created and wired here once the class
-    // exists; until then nbRequest* reach no one.
+    netbon = NetBon::getInstance();
+    netbonThread = new QThread();
+    connect(netbonThread, &QThread::started, this, &AppCore::netbonStarted, Qt::QueuedConnection);
+    connect(netbonThread, &QThread::finished, this, &AppCore::netbonStopped, Qt::QueuedConnection);
+    connect(this, &AppCore::nbRequestScanDevice, NetBon::getInstance(), &NetBon::scanForDevices,
+            Qt::QueuedConnection);
+    connect(this, &AppCore::nbRequestScanDeviceAbort, NetBon::getInstance(), &NetBon::scanForDevicesAbort,
+            Qt::QueuedConnection);
+    connect(NetBon::getInstance(), &NetBon::processScanDevicesResult, this, &AppCore::onProcessScanDevicesResult,
+            Qt::QueuedConnection);
+    connect(this, &AppCore::nbRequestResolveDeviceAddress, NetBon::getInstance(), &NetBon::resolveDeviceAddress,
+            Qt::QueuedConnection);
+    connect(NetBon::getInstance(), &NetBon::processResolvedDeviceAddress, this,
+            &AppCore::onProcessResolvedDeviceAddress, Qt::QueuedConnection);
+    netbon->moveToThread(netbonThread);
+    netbonThread->start(QThread::InheritPriority);
 }
 
 float AppCore::writeDeviceInformation()
