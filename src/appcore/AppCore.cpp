@@ -9,6 +9,7 @@
 #include "Info.h"
 #include "JsonSerializer.h"
 #include "NetBon.h"
+#include "PairMan.h"
 #include "TerminationSignals.h"
 #include "Theme.h"
 #include "UserPref.h"
@@ -145,7 +146,9 @@ void AppCore::registerQmlTypes()
     registered = true;
     DbMan::registerQmlTypes();
     qmlRegisterType<AppCore>("Core.AppCore", 1, 0, "AppCore");
-    // PairMan ("Core.CoreDatabase" 1.0) is registered once that class exists.
+    // The interface reads PairMan's enumerations by name in every build.
+    qmlRegisterUncreatableType<PairMan>("Core.CoreDatabase", 1, 0, "PairMan",
+                                        QStringLiteral("PairMan is made by the application core"));
 }
 
 QApplication *AppCore::application() const
@@ -241,8 +244,11 @@ int AppCore::exec(int &argc, char **argv)
     dbman->readDevices();
     checkDefaultDevice();
 
-    // PairMan is created here when pairing is supported (never in this
-    // product); the class does not exist yet.
+    if (Info::getAppPairingSupported()) {
+        auto *pairing = new PairMan();
+        pairman = pairing;
+        connect(pairing, &PairMan::processError, this, &AppCore::onProcessPairingError, Qt::QueuedConnection);
+    }
     wireCloudAndDiscovery();
 
     DeviceStore *devices = dbman->getDevice_store();
@@ -520,7 +526,8 @@ void AppCore::checkDeviceTypeOfBrand()
 
 void AppCore::shutdown()
 {
-    // PairMan would be released here (deferred) once it exists.
+    if (pairman)
+        pairman->deleteLater();
     for (int round = 0; round < SaveWaitRounds && netman && netman->isPersistentSavePending(); ++round)
         QThread::msleep(SaveWaitMs);
 
