@@ -45,6 +45,9 @@ Item {
     property bool showNotifications: false
     property bool notificationsUnread: false
     property bool showPsiIcon: false
+    // The notification centre and the connection states exist.
+    property bool notificationsEnabled: true
+    property bool connectivityEnabled: true
 
     signal btnClicked(int buttonEnum)
 
@@ -291,6 +294,7 @@ Item {
 
                 Item {
                     id: _connectivityArea
+                    visible: _headerRect.connectivityEnabled
                     width: _box_psi_connectivity.height
                     height: width
 
@@ -391,6 +395,7 @@ Item {
                 id: _btnNotifications
                 objectName: "btnNotifications"
                 visible: _headerRect.showNotifications
+                controlEnabled: !ThemeMan.disableNavBarButtons && _headerRect.notificationsEnabled
                 controlIcon: _headerRect.iconNotifications
                 controlIconColor: _headerRect.notificationsUnread ? ThemeMan.colorNotificationCentralIconBorderUnread
                                                                  : ThemeMan.colorNavBarBtnIcon

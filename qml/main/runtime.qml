@@ -322,6 +322,8 @@ Rectangle {
         showPlugins: appcore.pluginspageVisible
         showNotifications: true
         showPsiIcon: _presSimIconVisible
+        notificationsEnabled: _notificationsDialog.active
+        connectivityEnabled: appFrame._connectivity !== null
 
         function updateConnectivity() {
             var model = appFrame._connectivity

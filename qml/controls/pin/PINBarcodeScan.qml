@@ -100,7 +100,8 @@ Item {
             var output = control._output
             if (!output)
                 return Qt.rect(0, 0, 0, 0)
-            var unused = output.sourceRect.width + output.contentRect.width
+            // Read again whenever the frame size or the cropping changes.
+            var frameSize = output.sourceRect.width + output.contentRect.width
             return output.mapRectToSource(Qt.rect(0, 0, output.width, output.height))
         }
         onTagFound: control._tagFound(tag, format, charSet)
@@ -124,6 +125,8 @@ Item {
 
             Camera {
                 id: camera
+                // Runs from start() on, not from its creation.
+                cameraState: Camera.UnloadedState
                 captureMode: Camera.CaptureViewfinder
                 focus.focusMode: CameraFocus.FocusContinuous
                 focus.focusPointMode: CameraFocus.FocusPointAuto

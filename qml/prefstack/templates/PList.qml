@@ -20,12 +20,21 @@ PBase {
     // The title of the section header above the rows.
     property string headertitle: ""
 
+    // The keyboard's place is drawn only while the keyboard is in use.
+    property bool _keyboardUsed: false
+
     property alias mainList: _mainList
     property alias mainListFilter: _mainListFilter
     property alias btnAdd: _btnAdd
 
+    // Runs the filter again. The rows of the page's own model are filtered
+    // again through their data, so the shown cells stay and take the new
+    // values; a list over any other model is filtered anew.
     function updatePermissions() {
-        _mainListFilter.update()
+        if (mainListModel && _mainListFilter.sourceModel === mainListModel && _mainListFilter.dynamicSortFilter)
+            mainListModel.updateData()
+        else
+            _mainListFilter.update()
     }
 
     // The navigation bar's title.
@@ -121,10 +130,18 @@ PBase {
         interactive: contentHeight > height
         keyNavigationEnabled: true
         currentIndex: -1
+        // Cells are made when they come into view, never ahead of it in the
+        // background: a page may be gone before such a cell is done.
+        cacheBuffer: 0
         ScrollBar.vertical: ScrollBar {
             active: true
+            visible: _mainList.contentHeight > _mainList.height
         }
 
+        Keys.onPressed: {
+            plist._keyboardUsed = true
+            event.accepted = false
+        }
         Keys.onReturnPressed: plist._activateCurrent()
         Keys.onEnterPressed: plist._activateCurrent()
         Keys.onSpacePressed: plist._activateCurrent()
@@ -210,7 +227,10 @@ PBase {
             editButtonLabel: plist.listEditButtonLabel
             disableClickAction: entryDisableClickAction
 
-            onEntryClicked: plist.entryClicked(cell)
+            onEntryClicked: {
+                plist._keyboardUsed = false
+                plist.entryClicked(cell)
+            }
             onSwitchChanged: {
                 if (entryInstance)
                     entryInstance.emitActionSwitch(switchStatus)
@@ -239,7 +259,7 @@ PBase {
                 color: "transparent"
                 border.width: 2
                 border.color: ThemeMan.colorPrefTableCellTitle
-                visible: cell.ListView.isCurrentItem && _mainList.activeFocus
+                visible: cell.ListView.isCurrentItem && _mainList.activeFocus && plist._keyboardUsed
             }
         }
     }

@@ -17,6 +17,8 @@ Item {
     readonly property int permAdmin: PS_object_user_t.USER_PERMISSION_ADMIN_PREF
     readonly property int permUser: PS_object_user_t.USER_PERMISSION_USER_PREF
     readonly property int permSchedules: PS_object_user_t.USER_PERMISSION_SCHEDULES
+    property bool optionalShown: true
+    property string optionalTitle: "optional"
 
     StackView {
         id: stack
@@ -46,7 +48,8 @@ Item {
                     PrefModelElement { entryTitle: "user"; permission: root.permUser },
                     PrefModelElement { entryTitle: "admin"; permission: root.permAdmin },
                     PrefModelElement { entryTitle: "schedules or user"; permission: root.permSchedules | root.permUser },
-                    PrefModelElement { entryTitle: "hidden"; permission: 0; entryVisible: false }
+                    PrefModelElement { entryTitle: "hidden"; permission: 0; entryVisible: false },
+                    PrefModelElement { entryTitle: root.optionalTitle; permission: 0; entryVisible: root.optionalShown }
                 ]
             }
         }
@@ -163,11 +166,11 @@ Item {
         // PList: rows are shown by the current user's permission bits.
         function test_listFiltersByPermission_data() {
             return [
-                { tag: "no permission", perm: 0, titles: ["everybody"] },
-                { tag: "user", perm: root.permUser, titles: ["everybody", "user", "schedules or user"] },
-                { tag: "schedules", perm: root.permSchedules, titles: ["everybody", "schedules or user"] },
-                { tag: "admin", perm: root.permAdmin, titles: ["everybody", "admin"] },
-                { tag: "all", perm: 0xffff, titles: ["everybody", "user", "admin", "schedules or user"] }
+                { tag: "no permission", perm: 0, titles: ["everybody", "optional"] },
+                { tag: "user", perm: root.permUser, titles: ["everybody", "user", "schedules or user", "optional"] },
+                { tag: "schedules", perm: root.permSchedules, titles: ["everybody", "schedules or user", "optional"] },
+                { tag: "admin", perm: root.permAdmin, titles: ["everybody", "admin", "optional"] },
+                { tag: "all", perm: 0xffff, titles: ["everybody", "user", "admin", "schedules or user", "optional"] }
             ]
         }
 
@@ -180,8 +183,32 @@ Item {
                 compare(filter.rowData(i, 257), data.titles[i])
             // The list follows a change of the user.
             ThemeMan.setCurrentUserPermission("0", 0)
-            compare(filter.rowCount(), 1)
-            tryCompare(page.mainList, "count", 1)
+            compare(filter.rowCount(), 2)
+            tryCompare(page.mainList, "count", 2)
+        }
+
+        // Rows whose values changed without the model knowing are shown,
+        // hidden and redrawn when the page runs its filter again.
+        function test_listFiltersAgain() {
+            ThemeMan.setCurrentUserPermission("0", 0)
+            var page = stack.push(listComponent, {}, StackView.Immediate)
+            waitForRendering(page)
+            compare(page.mainList.count, 2)
+            var cell = page.mainList.itemAtIndex(1)
+            compare(cell.title, "optional")
+
+            root.optionalTitle = "renamed"
+            page.updatePermissions()
+            compare(page.mainList.itemAtIndex(1), cell)
+            compare(cell.title, "renamed")
+
+            root.optionalShown = false
+            page.updatePermissions()
+            compare(page.mainListFilter.rowCount(), 1)
+            root.optionalShown = true
+            page.updatePermissions()
+            compare(page.mainListFilter.rowCount(), 2)
+            root.optionalTitle = "optional"
         }
 
         // PList_Search starts with the session's last search, stores each

@@ -172,9 +172,12 @@ void TestAppCoreProcess::startupReachesReady()
     QVERIFY2(restart < 0, (linkRestart.value(restart) + "\n" + output).constData());
     QCOMPARE(output.contains("Mode: Demo mode"), demo);
 
-    // Documents that do not exist yet are reported, and the start-up goes on.
-    QVERIFY2(output.contains("Error on initialization of Component [qrc:/elements/dimmer/Rendering_Detail.qml]"),
+    // Documents of later parts of the program are skipped without an error
+    // box, and the start-up goes on.
+    QVERIFY2(output.contains("Preloaded document qrc:/elements/dimmer/Rendering_Detail.qml is not part of this "
+                             "build, skipped"),
              output.constData());
+    QVERIFY2(!output.contains("Error on initialization of Component"), output.constData());
 
     app.terminate();
     QVERIFY(app.waitForFinished(30000));

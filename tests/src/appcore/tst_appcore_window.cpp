@@ -26,7 +26,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutex>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QScreen>
@@ -139,6 +141,8 @@ private slots:
     void pinLockModes();
     void pinLockCallbacks();
     void favouriteShowsFavouritesButton();
+    void updateDisclaimerStoresChoice();
+    void detailViewStack();
 
 private:
     QVariant call(QObject *target, const char *function, const QVariantList &args = {});
@@ -678,6 +682,12 @@ void TestAppCoreWindow::navigationButtonsFollowCore()
     QObject *favourites = child("btnFavorites");
     QObject *plugins = child("btnPlugins");
     QObject *home = child("btnHome");
+    // Without the notification centre and the connection states their
+    // button is disabled and the state icon is not offered.
+    QObject *notifications = child("btnNotifications");
+    QVERIFY(notifications->property("visible").toBool());
+    QCOMPARE(notifications->property("controlEnabled").toBool(), QFile::exists(QStringLiteral(":/main/NotificationCenter.qml")));
+    QVERIFY(!child("connectivityIcon")->parent()->property("visible").toBool());
     QVERIFY(!favourites->property("visible").toBool());
     m_core->setFavoritesVisible(true);
     m_core->setPluginspageVisible(true);
@@ -966,6 +976,75 @@ void TestAppCoreWindow::favouriteShowsFavouritesButton()
              QStringLiteral("Max. amount of %1 favorites already reached!").arg(Info::getLimitFavorites()));
     db->getFavorites()->setElement_list(QStringList());
     m_core->setFavoritesVisible(false);
+}
+
+void TestAppCoreWindow::updateDisclaimerStoresChoice()
+{
+    UserPref *pref = DbMan::getInstance()->getUser_pref();
+    QVERIFY(pref);
+    pref->setDiscl_update(false);
+    QObject *disclaimer = child("disclaimerUpdate");
+    call(m_window, "showSoftwareUpdateDisclaimer");
+    QTRY_VERIFY(disclaimer->property("opened").toBool());
+    // The switch shows "show again".
+    QVERIFY(disclaimer->property("checked").toBool());
+    QVERIFY(!disclaimer->property("url").toString().isEmpty());
+
+    // Switched off and confirmed: stored as dismissed.
+    const QString file = DbMan::getInstance()->configFolderPath + QStringLiteral("user_pref.json");
+    QFile::remove(file);
+    disclaimer->setProperty("checked", false);
+    QVERIFY(QMetaObject::invokeMethod(disclaimer, "accept", Q_ARG(bool, false)));
+    QVERIFY(pref->getDiscl_update());
+    QFile stored(file);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QVERIFY(QJsonDocument::fromJson(stored.readAll()).object().value(QStringLiteral("discl_update")).toBool());
+
+    // Confirmed unchanged: nothing written.
+    stored.close();
+    QFile::remove(file);
+    QVERIFY(QMetaObject::invokeMethod(disclaimer, "accept", Q_ARG(bool, false)));
+    QVERIFY(!QFile::exists(file));
+    QMetaObject::invokeMethod(disclaimer, "close");
+    QTRY_VERIFY(!disclaimer->property("visible").toBool());
+    pref->setDiscl_update(false);
+}
+
+void TestAppCoreWindow::detailViewStack()
+{
+    QObject *stack = child("_mainStackView");
+    QVERIFY(stack);
+    QVERIFY(!stack->property("visible").toBool());
+    QQmlComponent component(qmlEngine(m_window));
+    component.setData("import QtQuick 2.12\nItem { property int disconnects: 0\n"
+                      "function _disconnectEvents() { disconnects++ } }", QUrl());
+    QObject *view = component.create();
+    QVERIFY(view);
+    call(m_frame, "showDetailView", {QVariant::fromValue(view)});
+    QVERIFY(stack->property("visible").toBool());
+    QCOMPARE(stack->property("depth").toInt(), 2);
+    QTRY_VERIFY(!stack->property("busy").toBool());
+
+    // Back home: the view lets go of its connections and the stack hides.
+    call(m_frame, "gotoHome");
+    QCOMPARE(view->property("disconnects").toInt(), 1);
+    QTRY_COMPARE(stack->property("depth").toInt(), 1);
+    QTRY_VERIFY(!stack->property("visible").toBool());
+
+    // A view without the function is named in the log on a reload.
+    QQmlComponent plain(qmlEngine(m_window));
+    plain.setData("import QtQuick 2.12\nItem {}", QUrl());
+    QObject *other = plain.create();
+    call(m_frame, "showDetailView", {QVariant::fromValue(other)});
+    QTRY_VERIFY(!stack->property("busy").toBool());
+    expect(QStringLiteral("Function _disconnectEvents missing for"));
+    m_core->reloadDb();
+    QTRY_COMPARE(stack->property("depth").toInt(), 1);
+    const bool named = std::any_of(seenMessages.cbegin(), seenMessages.cend(), [](const QString &m) {
+        return m.contains(QLatin1String("Function _disconnectEvents missing for"));
+    });
+    QVERIFY(named);
+    m_core->hideLoadingScreen(AppCore::LSLID_LOCK_RELOAD_DATA);
 }
 
 QTEST_MAIN(TestAppCoreWindow)

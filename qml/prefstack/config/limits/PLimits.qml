@@ -132,7 +132,11 @@ Templates.PBase {
         update_data()
     }
     onPopped: _setToolButton(AppCore.PREF_NAVBAR_TOOLBTN_NONE)
-    onVisibleChanged: update_data()
+    // Shown again after another page: the counts may have changed.
+    onVisibleChanged: {
+        if (visible && _view_push)
+            update_data()
+    }
 
     ListModel {
         id: _bars
@@ -147,8 +151,10 @@ Templates.PBase {
         model: _bars
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentHeight > height
+        cacheBuffer: 0
         ScrollBar.vertical: ScrollBar {
             active: true
+            visible: _barList.contentHeight > _barList.height
         }
 
         // A row is a table cell high, or higher when its bar needs it.

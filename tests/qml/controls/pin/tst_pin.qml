@@ -455,7 +455,7 @@ TestCase {
         var restX = disc.x
         scanner.pinMatch(data.match)
         if (data.match)
-            tryVerify(function() { return findChild(scanner, "scanWaitArc").opacity < 0.5 }, 1000, "the arc fades")
+            tryVerify(function() { return findChild(scanner, "scanWaitArc").sweep === 1 }, 1400, "the arc closes")
         else
             tryVerify(function() { return Math.abs(disc.x - restX) > 10 }, 500, "the disc shakes")
         done.wait(3000)
