@@ -108,7 +108,8 @@ void TestNetBon::scanListsEveryPanelThenEnds()
     emit probe.nbRequestScanDevice(5000);
     QTRY_VERIFY_WITH_TIMEOUT(!probe.scans.isEmpty() && !probe.scans.last().running, 8000);
     // Every new panel sends the whole list so far, then the end sends it once more.
-    QVERIFY(clock.elapsed() >= 4900);
+    // A coarse timer: within 5 % of its interval.
+    QVERIFY(clock.elapsed() >= 4700);
     QCOMPARE(probe.scans.size(), 5);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(probe.scans.at(i).rows.size(), i + 1);
