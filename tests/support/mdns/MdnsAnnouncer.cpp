@@ -77,7 +77,7 @@ bool MdnsAnnouncer::start(QString *error)
     const QString program = python();
     if (program.isEmpty())
         return fail(QStringLiteral("no python3 with zeroconf (python3-zeroconf) found"));
-    const QJsonObject spec{{QStringLiteral("services"), m_services},
+    const QJsonObject services{{QStringLiteral("services"), m_services},
                            {QStringLiteral("interface"), QStringLiteral("127.0.0.1")},
                            {QStringLiteral("ipv6"), m_ipv6}};
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -87,7 +87,7 @@ bool MdnsAnnouncer::start(QString *error)
     m_process->setProcessEnvironment(env);
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     m_output.clear();
-    m_process->start(program, {Script, QString::fromUtf8(QJsonDocument(spec).toJson(QJsonDocument::Compact))});
+    m_process->start(program, {Script, QString::fromUtf8(QJsonDocument(services).toJson(QJsonDocument::Compact))});
     if (!m_process->waitForStarted(10000))
         return fail(QStringLiteral("the announcer did not start"));
     QElapsedTimer clock;

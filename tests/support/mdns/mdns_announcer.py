@@ -25,11 +25,11 @@ _info.service_type_name = lambda type_, strict=True: _strict(type_, strict=False
 
 
 def main():
-    spec = json.loads(sys.argv[1])
-    version = IPVersion.All if spec.get("ipv6") else IPVersion.V4Only
-    zc = Zeroconf(interfaces=[spec.get("interface", "127.0.0.1")], ip_version=version)
+    setup = json.loads(sys.argv[1])
+    version = IPVersion.All if setup.get("ipv6") else IPVersion.V4Only
+    zc = Zeroconf(interfaces=[setup.get("interface", "127.0.0.1")], ip_version=version)
     infos = []
-    for service in spec["services"]:
+    for service in setup["services"]:
         type_ = service["type"]
         info = ServiceInfo(
             type_,
