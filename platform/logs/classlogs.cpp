@@ -277,6 +277,44 @@ bool classlogs::printed(int level) const
            || (m_fileReady.load(std::memory_order_relaxed) && lvl <= m_verbosityFile.load(std::memory_order_relaxed));
 }
 
+namespace {
+
+std::mutex maskedMutex;
+QStringList maskedTexts;
+std::atomic<bool> anyMasked{false};
+
+} // namespace
+
+void classlogs::addMaskedText(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    std::lock_guard<std::mutex> lock(maskedMutex);
+    maskedTexts.append(text);
+    // Longer texts first, so that no part of one is left by a shorter one.
+    std::stable_sort(maskedTexts.begin(), maskedTexts.end(),
+                     [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    anyMasked.store(true);
+}
+
+void classlogs::removeMaskedText(const QString &text)
+{
+    std::lock_guard<std::mutex> lock(maskedMutex);
+    maskedTexts.removeOne(text);
+    anyMasked.store(!maskedTexts.isEmpty());
+}
+
+QString classlogs::masked(const QString &line)
+{
+    if (!anyMasked.load(std::memory_order_relaxed))
+        return line;
+    std::lock_guard<std::mutex> lock(maskedMutex);
+    QString result = line;
+    for (const QString &text : qAsConst(maskedTexts))
+        result.replace(text, QStringLiteral("***"));
+    return result;
+}
+
 void classlogs::log_asynch(const QString &message, int level, const QString &module,
                            const QString &source, int line)
 {
@@ -289,7 +327,7 @@ void classlogs::log_asynch(const QString &message, int level, const QString &mod
         return;
 
     Pending p{std::chrono::system_clock::now(), spdlog::details::os::thread_id(), level, line,
-              toStdout, toFile, message, module, source};
+              toStdout, toFile, masked(message), module, source};
     bool post;
     {
         std::lock_guard<std::mutex> lock(m_queueMutex);
@@ -910,9 +948,9 @@ void classlogs::messageHandler(QtMsgType type, const QMessageLogContext &context
         inHandler = false;
     }
     if (const QtMessageHandler previous = previousHandler.load())
-        previous(type, context, message);
+        previous(type, context, masked(message));
     else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, masked(message))));
 }
 
 } // namespace logs

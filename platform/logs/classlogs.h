@@ -61,6 +61,14 @@ public:
     // __FILE__ relative to the repository root, without extension.
     static QString sourcePath(const char *file);
 
+    // Texts that never reach a line, also where other code puts them into
+    // its own lines (a pairing code is also a client id and a topic level):
+    // every occurrence is written as "***". Counted: a text added twice
+    // stays masked until removed twice. Thread-safe; empty texts are ignored.
+    static void addMaskedText(const QString &text);
+    static void removeMaskedText(const QString &text);
+    static QString masked(const QString &line);
+
     // Folder, name and sizes take effect at the next initLogFile.
     void setlogFolderName(const QString &folder);
     void setLogFileName(const QString &name, unsigned maxFileSizeKb, unsigned maxFiles);

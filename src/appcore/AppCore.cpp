@@ -8,6 +8,8 @@
 #include "GuiIncubator.h"
 #include "Info.h"
 #include "JsonSerializer.h"
+#include "NetBon.h"
+#include "PairMan.h"
 #include "TerminationSignals.h"
 #include "Theme.h"
 #include "UserPref.h"
@@ -144,7 +146,9 @@ void AppCore::registerQmlTypes()
     registered = true;
     DbMan::registerQmlTypes();
     qmlRegisterType<AppCore>("Core.AppCore", 1, 0, "AppCore");
-    // PairMan ("Core.CoreDatabase" 1.0) is registered once that class exists.
+    // The interface reads PairMan's enumerations by name in every build.
+    qmlRegisterUncreatableType<PairMan>("Core.CoreDatabase", 1, 0, "PairMan",
+                                        QStringLiteral("PairMan is made by the application core"));
 }
 
 QApplication *AppCore::application() const
@@ -240,8 +244,11 @@ int AppCore::exec(int &argc, char **argv)
     dbman->readDevices();
     checkDefaultDevice();
 
-    // PairMan is created here when pairing is supported (never in this
-    // product); the class does not exist yet.
+    if (Info::getAppPairingSupported()) {
+        auto *pairing = new PairMan();
+        pairman = pairing;
+        connect(pairing, &PairMan::processError, this, &AppCore::onProcessPairingError, Qt::QueuedConnection);
+    }
     wireCloudAndDiscovery();
 
     DeviceStore *devices = dbman->getDevice_store();
@@ -364,8 +371,22 @@ void AppCore::wireCloudAndDiscovery()
     cloud->moveToThread(cloudThread);
     cloudThread->start(QThread::InheritPriority);
 
-    // NetBon (discovery thread) is created and wired here once the class
-    // exists; until then nbRequest* reach no one.
+    netbon = NetBon::getInstance();
+    netbonThread = new QThread();
+    connect(netbonThread, &QThread::started, this, &AppCore::netbonStarted, Qt::QueuedConnection);
+    connect(netbonThread, &QThread::finished, this, &AppCore::netbonStopped, Qt::QueuedConnection);
+    connect(this, &AppCore::nbRequestScanDevice, NetBon::getInstance(), &NetBon::scanForDevices,
+            Qt::QueuedConnection);
+    connect(this, &AppCore::nbRequestScanDeviceAbort, NetBon::getInstance(), &NetBon::scanForDevicesAbort,
+            Qt::QueuedConnection);
+    connect(NetBon::getInstance(), &NetBon::processScanDevicesResult, this, &AppCore::onProcessScanDevicesResult,
+            Qt::QueuedConnection);
+    connect(this, &AppCore::nbRequestResolveDeviceAddress, NetBon::getInstance(), &NetBon::resolveDeviceAddress,
+            Qt::QueuedConnection);
+    connect(NetBon::getInstance(), &NetBon::processResolvedDeviceAddress, this,
+            &AppCore::onProcessResolvedDeviceAddress, Qt::QueuedConnection);
+    netbon->moveToThread(netbonThread);
+    netbonThread->start(QThread::InheritPriority);
 }
 
 float AppCore::writeDeviceInformation()
@@ -505,7 +526,8 @@ void AppCore::checkDeviceTypeOfBrand()
 
 void AppCore::shutdown()
 {
-    // PairMan would be released here (deferred) once it exists.
+    if (pairman)
+        pairman->deleteLater();
     for (int round = 0; round < SaveWaitRounds && netman && netman->isPersistentSavePending(); ++round)
         QThread::msleep(SaveWaitMs);
 

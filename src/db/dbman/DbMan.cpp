@@ -3,6 +3,7 @@
 #include "BarcodeScanFilter.h"
 #include "CronTab.h"
 #include "DataModelFilter.h"
+#include "DeviceModel.h"
 #include "ExportFile.h"
 #include "Device.h"
 #include "EtsImportRule.h"
@@ -284,6 +285,7 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<PrefModel>(CoreModels, 1, 0, "PrefModel");
     qmlRegisterType<PrefModelElement>(CoreModels, 1, 0, "PrefModelElement");
     qmlRegisterType<UserModel>(CoreModels, 1, 0, "UserModel");
+    qmlRegisterType<DeviceModel>(CoreModels, 1, 0, "DeviceModel");
     qmlRegisterType<RulesModel>(CoreModels, 1, 0, "RulesModel");
     qmlRegisterType<EtsImportRule>(CoreModels, 1, 0, "EtsImportRule");
 

@@ -183,9 +183,11 @@ void Device::addPairing()
             const auto security = mqtt->getSecurity();
             const auto global = mqtt->getGlobal();
             const auto connection = mqtt->getConnect();
+            // The broker's certificate is checked against the CA file and
+            // must name the address the panel is reached at.
             security->setCa_file(configFolder() + QStringLiteral("CAs.pem"));
             security->setTls_enable(true);
-            security->setTls_insecure(true);
+            security->setTls_insecure(false);
             global->setPort(8883);
             global->setLogging(false);
             global->setAutoconnect(true);
@@ -197,9 +199,12 @@ void Device::addPairing()
             connection->setKeepalive(30);
             global->setHost(QString());
 
+            // The file holds the panel's credentials: its owner alone may
+            // read it, from the first byte on.
             QString error;
             if (!database::utility::json_file_t::writeBytes(
-                    path, QJsonDocument(settings.serialize()).toJson(QJsonDocument::Indented), &error))
+                    path, QJsonDocument(settings.serialize()).toJson(QJsonDocument::Indented), &error,
+                    true))
                 logCritical(QStringLiteral("Not possible to create comunication file, cannot write the file to ")
                             + path + QStringLiteral(": ") + error);
         }

@@ -34,6 +34,7 @@ void logCritical(const QString &text)
 DeviceStore::DeviceStore(QObject *parent)
     : QObject(parent)
 {
+    model = new DeviceModel(this);
     connect(this, &DeviceStore::devicesChanged, this, &DeviceStore::onDevicesChanged);
     // Offline programming exists only outside KNX BAOS mode.
     if (!Info::getAppKnxBaosMode())

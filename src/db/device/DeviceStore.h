@@ -2,7 +2,7 @@
 #define DEVICESTORE_H
 
 #include "Device.h"
-#include "ListModel_t.h"
+#include "DeviceModel.h"
 
 #include <QMap>
 #include <QObject>
@@ -24,7 +24,7 @@ class DeviceStore : public QObject
     Q_OBJECT
     Q_PROPERTY(device_map devices READ getDevices WRITE setDevices NOTIFY devicesChanged)
     Q_PROPERTY(QString default_device READ getDefault_device WRITE setDefault_device NOTIFY default_deviceChanged)
-    Q_PROPERTY(ListModel_t *model READ getModel NOTIFY modelChanged STORED false)
+    Q_PROPERTY(DeviceModel *model READ getModel NOTIFY modelChanged STORED false)
     Q_PROPERTY(Device *currentDevice READ getCurrentDevice NOTIFY currentDeviceChanged STORED false)
     Q_PROPERTY(QString currentKey READ getCurrentKey WRITE setCurrentKey NOTIFY currentKeyChanged STORED false)
 
@@ -50,9 +50,8 @@ public:
     void setDevices(const device_map &value);
     QString getDefault_device() const { return default_device; }
     void setDefault_device(const QString &value);
-    // The device list model; none is attached yet, so keys are handed out
-    // by the store itself.
-    ListModel_t *getModel() const { return model; }
+    // The device list model, which also hands out the keys of new devices.
+    DeviceModel *getModel() const { return model; }
     // Emits currentKeyChanged on every call.
     void setCurrentKey(const QString &value);
 
@@ -69,7 +68,7 @@ public slots:
 
 signals:
     void devicesChanged(device_map value);
-    void modelChanged(ListModel_t *model);
+    void modelChanged(DeviceModel *model);
     void default_deviceChanged(QString value);
     void currentDeviceChanged(Device *value);
     void currentKeyChanged(QString value);
@@ -83,7 +82,7 @@ private:
 
     device_map devices;
     QString default_device = QLatin1String("");
-    ListModel_t *model = nullptr;
+    DeviceModel *model = nullptr;
     Device *currentDevice = nullptr;
 };
 

@@ -109,6 +109,7 @@ private slots:
     void unwritableFolder_data();
     void unwritableFolder();
     void smtpConfigIsNotLogged();
+    void maskedTextsNeverReachALine();
 
 private:
     void settle();
@@ -620,6 +621,32 @@ void tst_classlogs::smtpConfigIsNotLogged()
     QVERIFY(content.contains(QStringLiteral("panel@example.com")));
     QVERIFY(!content.contains(QStringLiteral("s3cret-word")));
     QCOMPARE(status.count(), 0);
+}
+
+void tst_classlogs::maskedTextsNeverReachALine()
+{
+    classlogs::addMaskedText(QStringLiteral("482913"));
+    classlogs::addMaskedText(QStringLiteral("4829"));
+    classlogs::addMaskedText(QStringLiteral("482913"));
+    classlogs::addMaskedText(QString());
+    LOG_ASYNCH(logs::LOG_LEVEL_INFO, QStringLiteral("topic forward-bridge/local/482913/pairing/request"));
+    // Framework lines too, also on their way to the handler before ours.
+    QTest::ignoreMessage(QtWarningMsg, "client id *** refused");
+    qWarning("client id %s refused", "482913");
+    classlogs::removeMaskedText(QStringLiteral("482913"));
+    LOG_ASYNCH(logs::LOG_LEVEL_INFO, QStringLiteral("still masked once more: 482913"));
+    classlogs::removeMaskedText(QStringLiteral("482913"));
+    classlogs::removeMaskedText(QStringLiteral("4829"));
+    LOG_ASYNCH(logs::LOG_LEVEL_INFO, QStringLiteral("no longer masked: 482913"));
+    settle();
+
+    const QString content = readFile(m_logs->logFilePath());
+    // The longer text goes first: no digits of it are left beside the mask.
+    QVERIFY(content.contains(QStringLiteral("forward-bridge/local/***/pairing/request")));
+    QVERIFY(content.contains(QStringLiteral("client id *** refused")));
+    QVERIFY(content.contains(QStringLiteral("still masked once more: ***")));
+    QVERIFY(content.contains(QStringLiteral("no longer masked: 482913")));
+    QCOMPARE(content.count(QStringLiteral("482913")), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_classlogs)

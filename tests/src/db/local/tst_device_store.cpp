@@ -673,8 +673,12 @@ void TestDeviceStore::pairingWritesFile()
     QCOMPARE(connect.value("password").toString(), QStringLiteral("secret"));
     const QJsonObject security = file.value("security").toObject();
     QCOMPARE(security.value("tls_enable").toBool(), true);
-    QCOMPARE(security.value("tls_insecure").toBool(), true);
+    QCOMPARE(security.value("tls_insecure").toBool(), false);
     QCOMPARE(security.value("ca_file").toString(), confPath("CAs.pem"));
+    // Credentials: readable by their owner alone.
+    QCOMPARE(QFileInfo(confPath("3/comunication.json")).permissions()
+                 & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
     QCOMPARE(security.value("client_key_file").toString(), QString());
     QCOMPARE(security.value("client_cert_file").toString(), QString());
 }
@@ -889,7 +893,7 @@ void TestDeviceStore::malformedDevicesLeaveStore()
     QCOMPARE(store.getDevices(), before);
     QCOMPARE(serializer.serializeObject(&store), snapshot);
     QCOMPARE(devicesSpy.count(), 0);
-    QCOMPARE(store.children().size(), 1);
+    QCOMPARE(store.findChildren<Device *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 void TestDeviceStore::nullDeviceEntryIgnored()

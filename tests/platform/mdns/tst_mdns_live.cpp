@@ -1,0 +1,146 @@
+// The mDNS layer against an independent responder (python3-zeroconf), in a
+// network namespace of the test's own: browsing a service type, resolving
+// host names, several servers of one process, a service that says goodbye.
+#include "MdnsAnnouncer.h"
+#include "MdnsBrowser.h"
+#include "MdnsCache.h"
+#include "MdnsResolver.h"
+#include "MdnsServer.h"
+#include "NetworkNamespace.h"
+
+#include <QtTest>
+
+using namespace mdns;
+
+namespace {
+
+const QString Type = QStringLiteral("_KAVORI_XVQ._tcp.local.");
+
+MdnsService serviceNamed(const QSignalSpy &spy, const QByteArray &host)
+{
+    for (const QList<QVariant> &arguments : spy) {
+        const MdnsService service = arguments.at(0).value<MdnsService>();
+        if (service.hostname() == host)
+            return service;
+    }
+    return MdnsService();
+}
+
+} // namespace
+
+class TestMdnsLive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void browserFindsEveryService();
+    void serversOfOneProcessAllHear();
+    void resolverReportsEachAddressOnce();
+    void goodbyeRemovesTheService();
+    void cleanupTestCase();
+
+private:
+    MdnsAnnouncer announcer;
+};
+
+void TestMdnsLive::initTestCase()
+{
+    if (!NetworkNamespace::entered())
+        QSKIP(qPrintable(NetworkNamespace::skipMessage()));
+    announcer.addService(Type, QStringLiteral("Hall panel"), QStringLiteral("panel-a.local."),
+                         {QStringLiteral("127.0.0.1")},
+                         QJsonObject{{"serial", "A-1"}, {"description", "Hall"}}, 8883);
+    announcer.addService(Type, QStringLiteral("Cellar panel"), QStringLiteral("panel-b.local."),
+                         {QStringLiteral("127.0.0.2"), QStringLiteral("fd00::2")},
+                         QJsonObject{{"description", "Cellar"}}, 1883);
+    announcer.addService(QStringLiteral("_other._tcp.local."), QStringLiteral("printer"),
+                         QStringLiteral("printer.local."), {QStringLiteral("127.0.0.9")}, QJsonObject());
+    QString error;
+    QVERIFY2(announcer.start(&error), qPrintable(error));
+}
+
+void TestMdnsLive::cleanupTestCase()
+{
+    announcer.stop();
+}
+
+void TestMdnsLive::browserFindsEveryService()
+{
+    MdnsServer server;
+    QVERIFY2(server.isListening(), qPrintable(server.errorString()));
+    MdnsCache cache;
+    MdnsBrowser browser(&server, Type.toUtf8(), &cache);
+    QSignalSpy added(&browser, &MdnsBrowser::serviceAdded);
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 2, 15000);
+    // Nothing of the other type, and each service once.
+    QTest::qWait(1500);
+    QCOMPARE(added.count(), 2);
+
+    const MdnsService a = serviceNamed(added, "panel-a.local.");
+    QCOMPARE(a.name(), QByteArray("Hall panel._KAVORI_XVQ._tcp.local."));
+    QCOMPARE(a.port(), quint16(8883));
+    QCOMPARE(a.attributes().value("serial"), QByteArray("A-1"));
+    QCOMPARE(a.attributes().value("description"), QByteArray("Hall"));
+    QCOMPARE(a.preferredAddress(), QHostAddress("127.0.0.1"));
+
+    const MdnsService b = serviceNamed(added, "panel-b.local.");
+    QCOMPARE(b.port(), quint16(1883));
+    QVERIFY(!b.attributes().contains("serial"));
+    QCOMPARE(b.preferredAddress(), QHostAddress("127.0.0.2"));
+    QVERIFY(b.addresses().contains(QHostAddress("fd00::2")));
+    QVERIFY(cache.count() > 0);
+}
+
+void TestMdnsLive::serversOfOneProcessAllHear()
+{
+    MdnsServer first;
+    MdnsServer second;
+    MdnsBrowser one(&first, Type.toUtf8());
+    MdnsBrowser two(&second, Type.toUtf8());
+    QSignalSpy addedOne(&one, &MdnsBrowser::serviceAdded);
+    QSignalSpy addedTwo(&two, &MdnsBrowser::serviceAdded);
+    QTRY_COMPARE_WITH_TIMEOUT(addedOne.count(), 2, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(addedTwo.count(), 2, 15000);
+}
+
+void TestMdnsLive::resolverReportsEachAddressOnce()
+{
+    MdnsServer server;
+    MdnsResolver resolver(&server, "PANEL-B.local");
+    QSignalSpy resolved(&resolver, &MdnsResolver::resolved);
+    QTRY_VERIFY_WITH_TIMEOUT(resolved.count() >= 1, 10000);
+    // The resolver keeps asking; an address heard again is not reported again.
+    QTest::qWait(2500);
+    QList<QHostAddress> addresses;
+    for (const QList<QVariant> &arguments : resolved)
+        addresses << arguments.at(0).value<QHostAddress>();
+    QVERIFY(addresses.contains(QHostAddress("127.0.0.2")));
+    QCOMPARE(addresses.count(QHostAddress("127.0.0.2")), 1);
+
+    MdnsResolver nobody(&server, "nobody.local.");
+    QSignalSpy none(&nobody, &MdnsResolver::resolved);
+    QTest::qWait(1500);
+    QCOMPARE(none.count(), 0);
+}
+
+void TestMdnsLive::goodbyeRemovesTheService()
+{
+    MdnsAnnouncer leaving;
+    leaving.addService(Type, QStringLiteral("Leaving"), QStringLiteral("leaving.local."),
+                       {QStringLiteral("127.0.0.5")}, QJsonObject{{"serial", "L-5"}});
+    QString error;
+    QVERIFY2(leaving.start(&error), qPrintable(error));
+
+    MdnsServer server;
+    MdnsBrowser browser(&server, Type.toUtf8());
+    QSignalSpy added(&browser, &MdnsBrowser::serviceAdded);
+    QSignalSpy removed(&browser, &MdnsBrowser::serviceRemoved);
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 3, 15000);
+    leaving.stop();
+    QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 10000);
+    QCOMPARE(removed.at(0).at(0).value<MdnsService>().hostname(), QByteArray("leaving.local."));
+}
+
+TRELMARK_NETNS_TEST_MAIN(TestMdnsLive)
+#include "tst_mdns_live.moc"
