@@ -73,7 +73,8 @@ QJsonObject cmd_data_t::pairingStatus(bool start, const QString &installationId,
         payload.insert(QStringLiteral("instalaltion_id"), installationId);
         payload.insert(QStringLiteral("instalaltion_description"), description);
         payload.insert(QStringLiteral("serial_server"), QString());
-        payload.insert(QStringLiteral("timeout"), 120);
+        // The code's lifetime in milliseconds.
+        payload.insert(QStringLiteral("timeout"), 120000);
     }
     return QJsonObject{{QStringLiteral("topic"), QStringLiteral("status/DB/command")},
                        {QStringLiteral("command"), start ? QStringLiteral("start") : QStringLiteral("stop")},
