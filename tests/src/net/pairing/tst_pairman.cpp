@@ -173,7 +173,7 @@ void TestPairMan::pairsByCodeAndStoresUsableCredentials()
     QVERIFY(openCode(&dataUrl, &token, &expiry));
     QVERIFY(dataUrl.startsWith(QStringLiteral("data:image/jpg;base64,")));
     QCOMPARE(token, panel->openCode());
-    QCOMPARE(expiry, 120);
+    QCOMPARE(expiry, 120000);
     QCOMPARE(panelSide->getPairingStep(), int(PairMan::PAIRING_STEP_PENDING_CODE_CONFIRMATION));
 
     QSignalSpy onDevice(clientSide.get(), &PairMan::processPairingSuccessOnDevice);
