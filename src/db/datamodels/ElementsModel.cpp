@@ -61,7 +61,7 @@ int ElementsModel::rowCount(const QModelIndex &parent) const
 
 QVariant ElementsModel::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || index.parent().isValid() || index.column() != 0 || index.row() >= m_keys.size())
         return QVariant();
     const QString &key = m_keys.at(index.row());
     ps_object_element_t *element = m_map->value(key, nullptr);
