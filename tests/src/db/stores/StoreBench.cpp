@@ -51,7 +51,8 @@ bool StoreBench::initialize(int mode, bool demo, const QString &index, const QSt
 {
     QSignalSpy status(m_harness.get(), &NetManHarness::netmanStatusChanged);
     emit m_harness->net_initialize(mode, demo, index, root, false, m_broker->host(), true, QString());
-    if (!QTest::qWaitFor([&] { return lastInt(status) >= NetMan::NET_MAN_STATUS_INITIALIZED; }, 10000)
+    // A large project takes a while under a sanitizer.
+    if (!QTest::qWaitFor([&] { return lastInt(status) >= NetMan::NET_MAN_STATUS_INITIALIZED; }, 60000)
         || lastInt(status) != NetMan::NET_MAN_STATUS_INITIALIZED)
         return false;
     DbMan *dbman = DbMan::getInstance();

@@ -259,7 +259,7 @@ void tst_element_store::createCopyMoveDelete()
     const QString key = store()->request_add_element(created.get());
     QVERIFY(!store()->getElement(key));
     QVERIFY(waitForElement(key));
-    QCOMPARE(topicsOf(published), QStringList{QStringLiteral("request/DB/persistent/elements/objects_list/") + key});
+    QTRY_COMPARE_WITH_TIMEOUT(topicsOf(published), QStringList{QStringLiteral("request/DB/persistent/elements/objects_list/") + key}, 5000);
     QCOMPARE(model->count(), rows + 1);
     QVERIFY(updated.count() >= 1);
     QCOMPARE(updated.last().first().toString(), key);
@@ -342,14 +342,14 @@ void tst_element_store::sideObjectsLeaveFirst()
     ps_object_scenary_t scenario;
     const QString sequenceKey = store()->request_add_element(sequence.get(), &scenario);
     QVERIFY(waitForElement(sequenceKey));
-    QCOMPARE(topicsOf(published), QStringList({QStringLiteral("request/DB/persistent/scenary/objects_list/4"),
-                                               elements + sequenceKey}));
+    QTRY_COMPARE_WITH_TIMEOUT(topicsOf(published), QStringList({QStringLiteral("request/DB/persistent/scenary/objects_list/4"),
+                                               elements + sequenceKey}), 5000);
 
     published.clear();
     std::unique_ptr<ps_object_element_t> scene(store()->createElementOfType(ps_object_element_t::ELEMENT_TYPE_SCENARIO_KNX));
     const QString sceneKey = store()->request_add_element(scene.get(), &scenario);
     QVERIFY(waitForElement(sceneKey));
-    QCOMPARE(topicsOf(published), QStringList{elements + sceneKey});
+    QTRY_COMPARE_WITH_TIMEOUT(topicsOf(published), QStringList{elements + sceneKey}, 5000);
 
     published.clear();
     std::unique_ptr<ps_object_element_t> logic(store()->createElementOfType(ps_object_element_t::ELEMENT_TYPE_THERMO_LOGIC));
@@ -357,19 +357,19 @@ void tst_element_store::sideObjectsLeaveFirst()
     ps_object_thermostat_t thermostat;
     const QString logicKey = store()->request_add_element(logic.get(), &thermostat);
     QVERIFY(waitForElement(logicKey));
-    QCOMPARE(topicsOf(published), QStringList({QStringLiteral("request/DB/persistent/thermo/objects_list/2"),
-                                               elements + logicKey}));
+    QTRY_COMPARE_WITH_TIMEOUT(topicsOf(published), QStringList({QStringLiteral("request/DB/persistent/thermo/objects_list/2"),
+                                               elements + logicKey}), 5000);
     QVERIFY(NetMan::getInstance()->database->getPersistent()->getData()->getThermo()->list(QStringLiteral("2")));
 
     published.clear();
     QVERIFY(store()->request_set_element(logicKey, store()->getElement(logicKey)));
     m_bench->settle();
-    QCOMPARE(topicsOf(published), QStringList{elements + logicKey});
+    QTRY_COMPARE_WITH_TIMEOUT(topicsOf(published), QStringList{elements + logicKey}, 5000);
     // Deleting sends the element only.
     published.clear();
     QVERIFY(store()->request_delete_element(sequenceKey));
     QVERIFY(waitForElement(sequenceKey, false));
-    QCOMPARE(topicsOf(published), QStringList{elements + sequenceKey});
+    QTRY_COMPARE_WITH_TIMEOUT(topicsOf(published), QStringList{elements + sequenceKey}, 5000);
     QCOMPARE(store()->getElementByThermoLogicId(QStringLiteral("2")), store()->getElement(logicKey));
     QCOMPARE(store()->getElementByScenaryId(QStringLiteral("4")), nullptr);
     QCOMPARE(store()->getScenarioElements().keys(), QStringList{sceneKey});

@@ -149,7 +149,7 @@ void tst_item_store::itemRoadAndIndexes()
     QCOMPARE(model->count(), 3);
     QVERIFY(added.wait(5000));
     QCOMPARE(added.first().first().toString(), key);
-    QCOMPARE(topicsOf(published), QStringList{QStringLiteral("request/DB/persistent/items/objects_list/4")});
+    QTRY_COMPARE_WITH_TIMEOUT(topicsOf(published), QStringList{QStringLiteral("request/DB/persistent/items/objects_list/4")}, 5000);
     const QModelIndex row = model->getIndexByKey(key);
     QCOMPARE(row.data(ItemModel::ROLE_NAME).toString(), QStringLiteral("Far"));
     QCOMPARE(row.data(ItemModel::ROLE_COMMAND).toString(), QStringLiteral("20"));
@@ -221,7 +221,7 @@ void tst_item_store::valuesComeBack()
     QVERIFY(values.wait(5000));
     QCOMPARE(values.last(), (QList<QVariant>{QStringLiteral("2"), QStringLiteral("75")}));
     QCOMPARE(items()->getRealtimeValue(QStringLiteral("2")), QStringLiteral("75"));
-    QCOMPARE(topicsOf(published), QStringList{QStringLiteral("request/DB/realtime/items/2/value")});
+    QTRY_COMPARE_WITH_TIMEOUT(topicsOf(published), QStringList{QStringLiteral("request/DB/realtime/items/2/value")}, 5000);
 
     // Unknown keys: nothing sent, nothing reported.
     published.clear();
