@@ -262,25 +262,27 @@ Item {
         }
 
         function test_labels() {
-            var control = createSwitch({ labelOn: "Open", labelOff: "Close" })
+            // The labels of a type come from the element store, in lower case.
+            var control = createSwitch({ switchType: 3 })
             var knobLabel = childNamed(control, "knobLabel")
-            compare(knobLabel.text, "close")
-            control.setStatus(true)
             compare(knobLabel.text, "open")
+            control.setStatus(true)
+            compare(knobLabel.text, "close")
             control.hideButtonText = true
             verify(!knobLabel.visible)
         }
 
         function test_backgroundLabels() {
-            var control = createSwitch({ labelOn: "White", labelOff: "Colour" })
+            var control = createSwitch({})
             var off = childNamed(control, "bkgLabelOff")
             // Before the type is first changed the labels show in the plain look.
             verify(off.parent.visible)
-            compare(off.text, "colour")
+            compare(off.text, "off")
             control.switchType = 1
             verify(!off.parent.visible)
             control.switchType = 200
             verify(off.parent.visible)
+            compare(off.text, "colour")
         }
 
         function test_statusOnly_data() {

@@ -132,8 +132,9 @@ void TestAppCoreDiagnostics::archiveHoldsMaskedCopies()
     QCOMPARE(leftOut.size(), 1);
     QVERIFY(leftOut.first().endsWith(QStringLiteral("/4/comunication.json")));
 
+    // The time stamp's milliseconds carry no leading zeros, so it is 15 to 17 digits long.
     const QString name = Diagnostics::archiveName();
-    QVERIFY(QRegularExpression(QStringLiteral("^Quilvo A Trelmark_1\\.7\\.13_[a-z0-9]+_log_\\d{17}\\.zip$"))
+    QVERIFY(QRegularExpression(QStringLiteral("^Quilvo A Trelmark_1\\.7\\.13_[a-z0-9]+_log_\\d{15,17}\\.zip$"))
                 .match(name).hasMatch());
     const QString archive = work.filePath(name);
     QCOMPARE(Diagnostics::zipFolder(work.path(), archive), 0);
