@@ -4,6 +4,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -70,10 +71,10 @@ int BaosIndexPool::indexValue(const QString &text, const char *field, const QStr
     return value;
 }
 
-void BaosIndexPool::rebuild(const QMap<QString, Indexes> &items)
+void BaosIndexPool::rebuild(const QHash<QString, Indexes> &items)
 {
     clear();
-    QSet<int> inUse;
+    std::vector<bool> inUse(MaxIndex + 1, false);
     for (auto it = items.cbegin(); it != items.cend(); ++it) {
         for (const auto &[text, field] : {std::make_pair(it.value().status, "status"),
                                           std::make_pair(it.value().command, "command")}) {
@@ -84,12 +85,12 @@ void BaosIndexPool::rebuild(const QMap<QString, Indexes> &items)
                 continue;
             if (m_counter <= value)
                 m_counter = value + 1;
-            inUse.insert(value);
+            inUse[value] = true;
         }
-        m_items.insert(it.key(), it.value());
     }
+    m_items = items;
     for (int i = 1; i < m_counter; ++i) {
-        if (!inUse.contains(i))
+        if (!inUse[i])
             m_pool.append(QString::number(i));
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMap>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -28,7 +28,7 @@ public:
 
     void clear();
     // Rebuilds everything from the items (key -> indexes).
-    void rebuild(const QMap<QString, Indexes> &items);
+    void rebuild(const QHash<QString, Indexes> &items);
     // One item appeared, changed or went away.
     void itemInserted(const QString &key, const Indexes &indexes);
     void itemUpdated(const QString &key, const Indexes &indexes);
@@ -56,5 +56,5 @@ private:
 
     int m_counter = 1;
     QStringList m_pool;
-    QMap<QString, Indexes> m_items;
+    QHash<QString, Indexes> m_items;
 };

@@ -229,7 +229,7 @@ int ElementsModel::setElement(const QString &key, ps_object_element_t *element)
     }
     if (existing && element) {
         // Another type under the same key: the row stays where it is.
-        element->setProperty("id", key);
+        element->setId(key);
         (*m_map)[key] = element;
         const int row = m_keys.indexOf(key);
         if (row >= 0) {
@@ -281,7 +281,7 @@ void ElementsModel::rebuildKeys()
         m_keys.append(it.key());
         raiseNextId(numericValue(it.key()));
         if (it.value())
-            it.value()->setProperty("id", it.key());
+            it.value()->setId(it.key());
     }
     for (int i = 1; i < m_nextId && m_freeKeys.size() < MaxFreeKeys; ++i) {
         const QString text = QString::number(i);
@@ -332,7 +332,7 @@ void ElementsModel::updateData(ps_object_element_t *source, const QString &key)
         copyOwnProperties(meta, source, instance);
         if (meta->superClass())
             copyOwnProperties(meta->superClass(), source, instance);
-        instance->setProperty("id", key);
+        instance->setId(key);
     }
     const int row = m_keys.indexOf(key);
     if (row < 0) {
@@ -360,7 +360,7 @@ void ElementsModel::appendAt(const QString &key, ps_object_element_t *element)
     }
     (*m_map)[key] = element;
     if (element)
-        element->setProperty("id", key);
+        element->setId(key);
     raiseNextId(numericValue(key));
     if (row < 0) {
         endInsertRows();

@@ -32,38 +32,32 @@ QVariant ItemModel::data(const QModelIndex &index, int role) const
 {
     if (!isReadableRow(index))
         return QVariant();
-    const QString key = keys.at(index.row());
+    const QString &key = keys.at(index.row());
     if (role == ROLE_KEY)
         return key;
-    if (role < ROLE_NAME || role > ROLE_LINKED)
+    const auto entry = fields.constFind(key);
+    if (entry == fields.cend())
         return QVariant();
-    ps_items_t *table = itemsTable();
-    if (!table)
-        return QVariant();
-    // Read in place under the lock: no copy of the item is made.
-    QMutexLocker locker(table->lock());
-    const ps_object_item_t *item = table->list(key);
-    if (!item)
-        return QVariant();
+    const Fields &item = entry.value();
     switch (role) {
     case ROLE_NAME:
-        return item->getName();
+        return item.name;
     case ROLE_DESCRIPTION:
-        return item->getDescription();
+        return item.description;
     case ROLE_DRIVER_ID:
-        return item->getIdDriver();
+        return item.idDriver;
     case ROLE_COMMAND:
-        return item->getCommand();
+        return item.command;
     case ROLE_STATUS:
-        return item->getStatus();
+        return item.status;
     case ROLE_TYPE:
-        return item->getType();
+        return item.type;
     case ROLE_TYPEFORMAT:
-        return item->getTypeFormat();
+        return item.typeFormat;
     case ROLE_ID_ELEMENT:
-        return item->getIdElement();
+        return item.idElement;
     case ROLE_LINKED:
-        return !item->getIdDriver().isEmpty();
+        return !item.idDriver.isEmpty();
     default:
         return QVariant();
     }
@@ -85,19 +79,56 @@ QHash<int, QByteArray> ItemModel::roleNames() const
 
 QStringList ItemModel::getStoreKeys()
 {
+    if (loading)
+        return loadedKeys;
     ps_items_t *table = itemsTable();
     return table ? table->getObjects().keys() : QStringList();
 }
 
+bool ItemModel::readFields(const QString &key, Fields *fields)
+{
+    ps_items_t *table = itemsTable();
+    if (!table)
+        return false;
+    QMutexLocker locker(table->lock());
+    const ps_object_item_t *item = table->list(key);
+    if (!item)
+        return false;
+    *fields = {item->getName(),   item->getDescription(), item->getIdDriver(),  item->getCommand(),
+               item->getStatus(), item->getType(),        item->getTypeFormat(), item->getIdElement()};
+    return true;
+}
+
 void ItemModel::reload()
 {
+    // Keys and fields in one pass under the lock, so both are of one state
+    // of the table.
+    fields.clear();
+    loadedKeys.clear();
+    if (ps_items_t *table = itemsTable()) {
+        QMutexLocker locker(table->lock());
+        const auto items = table->getObjects();
+        fields.reserve(items.size());
+        loadedKeys.reserve(items.size());
+        for (auto it = items.cbegin(); it != items.cend(); ++it) {
+            loadedKeys.append(it.key());
+            if (const ps_object_item_t *item = it.value())
+                fields.insert(it.key(), {item->getName(), item->getDescription(), item->getIdDriver(),
+                                         item->getCommand(), item->getStatus(), item->getType(),
+                                         item->getTypeFormat(), item->getIdElement()});
+        }
+    }
+    loading = true;
     ListModel_t::reload();
+    loading = false;
+    loadedKeys.clear();
     rebuildIndexes();
 }
 
 void ItemModel::clear()
 {
     ListModel_t::clear();
+    fields.clear();
     baosIndexes.clear();
 }
 
@@ -106,54 +137,50 @@ void ItemModel::rebuildIndexes()
     baosIndexes.clear();
     if (!Info::getAppKnxBaosMode())
         return;
-    QMap<QString, BaosIndexPool::Indexes> indexes;
-    if (ps_items_t *table = itemsTable()) {
-        QMutexLocker locker(table->lock());
-        for (const QString &key : qAsConst(keys)) {
-            if (!isNumericKey(key)) {
-                qWarning("%s Failed to convert key\"%s\" to integer; skipping", metaObject()->className(),
-                         qUtf8Printable(key));
-                continue;
-            }
-            if (const ps_object_item_t *item = table->list(key))
-                indexes.insert(key, {item->getCommand(), item->getStatus()});
+    QHash<QString, BaosIndexPool::Indexes> indexes;
+    indexes.reserve(keys.size());
+    for (const QString &key : qAsConst(keys)) {
+        if (!isNumericKey(key)) {
+            qWarning("%s Failed to convert key\"%s\" to integer; skipping", metaObject()->className(),
+                     qUtf8Printable(key));
+            continue;
         }
+        const auto entry = fields.constFind(key);
+        if (entry != fields.cend())
+            indexes.insert(key, {entry->command, entry->status});
     }
     baosIndexes.rebuild(indexes);
 }
 
-BaosIndexPool::Indexes ItemModel::indexesOf(const QString &key) const
-{
-    ps_items_t *table = itemsTable();
-    if (!table)
-        return {};
-    QMutexLocker locker(table->lock());
-    const ps_object_item_t *item = table->list(key);
-    return item ? BaosIndexPool::Indexes{item->getCommand(), item->getStatus()} : BaosIndexPool::Indexes{};
-}
-
 void ItemModel::rowInserted(int row)
 {
-    if (!Info::getAppKnxBaosMode() || !isNumericKey(keys.at(row)))
-        return;
     const QString key = keys.at(row);
-    if (copyRecord<ps_object_item_t>(itemsTable(), key))
-        baosIndexes.itemInserted(key, indexesOf(key));
+    Fields read;
+    if (!readFields(key, &read))
+        return;
+    fields.insert(key, read);
+    if (Info::getAppKnxBaosMode() && isNumericKey(key))
+        baosIndexes.itemInserted(key, {read.command, read.status});
 }
 
 void ItemModel::rowUpdated(int row)
 {
-    if (!Info::getAppKnxBaosMode() || !isNumericKey(keys.at(row)))
-        return;
     const QString key = keys.at(row);
-    baosIndexes.itemUpdated(key, indexesOf(key));
+    Fields read;
+    if (readFields(key, &read))
+        fields.insert(key, read);
+    else
+        fields.remove(key);
+    if (Info::getAppKnxBaosMode() && isNumericKey(key))
+        baosIndexes.itemUpdated(key, {read.command, read.status});
 }
 
 void ItemModel::rowRemoved(int row)
 {
-    if (!Info::getAppKnxBaosMode())
-        return;
-    baosIndexes.itemRemoved(keys.at(row));
+    const QString key = keys.at(row);
+    fields.remove(key);
+    if (Info::getAppKnxBaosMode())
+        baosIndexes.itemRemoved(key);
 }
 
 ps_object_item_t *ItemModel::copyOfItem(const QString &key)

@@ -15,9 +15,11 @@ class ps_object_item_t;
 } // namespace database
 
 // The datapoints (items) of the panel database as a keyed list, and the
-// allocation of their BAOS object indexes (in KNX BAOS mode). It keeps the
-// keys only: every read takes the item from NetMan's database under the
-// table's lock, so a recreated database leaves nothing dangling here.
+// allocation of their BAOS object indexes (in KNX BAOS mode). It holds no
+// item objects: the fields its roles show are read from NetMan's database
+// under the table's lock when the rows are loaded and whenever the store
+// reports an item changed, so a recreated database leaves nothing dangling
+// here and the rows change only when the database says so.
 class ItemModel : public ListModel_t
 {
     Q_OBJECT
@@ -77,8 +79,27 @@ protected:
     void rowInserted(int row) override;
 
 private:
-    BaosIndexPool::Indexes indexesOf(const QString &key) const;
+    // The fields of one item that the roles show.
+    struct Fields
+    {
+        QString name;
+        QString description;
+        QString idDriver;
+        QString command;
+        QString status;
+        QString type;
+        QString typeFormat;
+        QVariantMap idElement;
+    };
+
+    // The fields of an item, read under the table's lock; false when the
+    // table has no such item.
+    static bool readFields(const QString &key, Fields *fields);
     void rebuildIndexes();
 
+    QHash<QString, Fields> fields;
+    // Set while reload() hands the keys it read to the base.
+    bool loading = false;
+    QStringList loadedKeys;
     BaosIndexPool baosIndexes;
 };

@@ -13,8 +13,10 @@
 //   through the dispatcher's virtual table, is wrapped for that), and the
 //   delivery of every event acquires it. So a slot that runs through a
 //   queued connection sees what its sender did before emitting, as Qt
-//   guarantees. The ends of signal emissions and deferred functor calls
-//   release it too, and acquire it, for calls that block their sender.
+//   guarantees. Signal emissions release it when they begin (QtCore posts
+//   their events internally, past the wrappers); their ends and the ends of
+//   deferred functor calls release it too, and acquire it, for calls that
+//   block their sender.
 //
 // Linked into each test executable of a TRELMARK_TSAN build only.
 
@@ -74,6 +76,14 @@ Function real(const char *symbol)
     return reinterpret_cast<Function>(address);
 }
 
+void signalBegin(QObject *, int, void **)
+{
+    // QtCore queues the event of a queued connection through an internal
+    // call that no wrapper sees, and the receiver may take it before the
+    // wake-up: publish what the sender did before it emits.
+    publish();
+}
+
 void signalEnd(QObject *, int)
 {
     // Queued arguments are posted by now; a blocking call has returned.
@@ -88,7 +98,7 @@ bool eventNotify(void **)
     return false;
 }
 
-QSignalSpyCallbackSet spyCallbacks = {nullptr, nullptr, signalEnd, nullptr};
+QSignalSpyCallbackSet spyCallbacks = {signalBegin, nullptr, signalEnd, nullptr};
 
 using WakeUp = void (*)(void *dispatcher);
 WakeUp glibWakeUp = nullptr;

@@ -1,19 +1,34 @@
 // A worker thread and this thread trade queued signals while both touch one
-// counter. With "racy" the worker changes it after it has emitted (no order
-// between the two threads); otherwise before, as Qt orders queued calls.
-// Run by tst_tsan_hooks to show that the sanitizer, with the hooks, finds
-// the one and not the other.
+// counter. Otherwise than with "racy", the worker changes it before it
+// answers and this thread reads it once the answer is delivered: Qt orders
+// the two. With "racy" this thread reads it while the worker handles a
+// request, and the worker changes it after that read: the two wait for each
+// other on relaxed atomics only, which order nothing for the sanitizer, so
+// nothing orders the two accesses, on every run. Run by tst_tsan_hooks to
+// show that the sanitizer, with the hooks, finds the one and not the other.
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 namespace {
 
+constexpr int Rounds = 20;
+
 int shared = 0;
 bool racy = false;
+std::atomic<int> started{0};
+std::atomic<int> reads{0};
+
+void waitFor(const std::atomic<int> &counter, int round)
+{
+    while (counter.load(std::memory_order_relaxed) <= round)
+        std::this_thread::yield();
+}
 
 } // namespace
 
@@ -25,12 +40,12 @@ public slots:
     void work(QJsonObject request)
     {
         if (racy) {
-            emit done(request);
-            ++shared;
-        } else {
-            ++shared;
-            emit done(request);
+            const int round = request.value(QStringLiteral("round")).toInt();
+            started.fetch_add(1, std::memory_order_relaxed);
+            waitFor(reads, round);
         }
+        ++shared;
+        emit done(request);
     }
 
 signals:
@@ -44,17 +59,32 @@ class ProbeCaller : public QObject
 public:
     int rounds = 0;
 
+    void next()
+    {
+        emit request(QJsonObject{{QStringLiteral("round"), rounds}});
+        if (racy) {
+            // Once the worker has taken the request: what this thread does
+            // next is published by nothing the worker sees before it writes.
+            waitFor(started, rounds);
+            volatile int seen = shared;
+            Q_UNUSED(seen)
+            reads.fetch_add(1, std::memory_order_relaxed);
+        }
+    }
+
 signals:
     void request(QJsonObject request);
 
 public slots:
     void answered(QJsonObject answer)
     {
-        volatile int seen = shared;
-        Q_UNUSED(seen)
         Q_UNUSED(answer)
-        if (++rounds < 200)
-            emit request(QJsonObject{{QStringLiteral("round"), rounds}});
+        if (!racy) {
+            volatile int seen = shared;
+            Q_UNUSED(seen)
+        }
+        if (++rounds < Rounds)
+            next();
         else
             QCoreApplication::quit();
     }
@@ -71,7 +101,7 @@ int main(int argc, char **argv)
     ProbeCaller caller;
     QObject::connect(&caller, &ProbeCaller::request, &worker, &ProbeWorker::work, Qt::QueuedConnection);
     QObject::connect(&worker, &ProbeWorker::done, &caller, &ProbeCaller::answered, Qt::QueuedConnection);
-    QTimer::singleShot(0, &caller, [&caller] { emit caller.request(QJsonObject()); });
+    QTimer::singleShot(0, &caller, [&caller] { caller.next(); });
     const int result = app.exec();
     thread.quit();
     thread.wait();

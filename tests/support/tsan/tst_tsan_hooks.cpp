@@ -34,6 +34,10 @@ void tst_tsan_hooks::queuedCallsOrderAccesses()
     const QString output = QString::fromLocal8Bit(probe.readAll());
     QCOMPARE(output.contains(QStringLiteral("WARNING: ThreadSanitizer: data race")), reported);
     QCOMPARE(probe.exitCode() != 0, reported);
+    // The race found is the probe's own, on its counter.
+    if (reported)
+        QVERIFY2(output.contains(QStringLiteral("Location is global '(anonymous namespace)::shared'")),
+                 qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(tst_tsan_hooks)

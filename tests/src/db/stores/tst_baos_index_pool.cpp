@@ -10,7 +10,7 @@
 
 namespace {
 
-using Items = QMap<QString, BaosIndexPool::Indexes>;
+using Items = QHash<QString, BaosIndexPool::Indexes>;
 
 // Items "1", "2", ... each using one command index of the list.
 Items itemsUsing(const QList<int> &indexes)

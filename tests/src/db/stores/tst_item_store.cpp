@@ -164,6 +164,8 @@ void tst_item_store::itemRoadAndIndexes()
     // A change frees the old indexes; a removal frees the rest.
     const auto changed = item(QStringLiteral("Near"), QStringLiteral("30"), QString());
     QVERIFY(items()->request_set_item(key, changed.get()));
+    // The row shows the change once the database reports it, not before.
+    QCOMPARE(model->getIndexByKey(key).data(ItemModel::ROLE_NAME).toString(), QStringLiteral("Far"));
     QVERIFY(updated.wait(5000));
     QCOMPARE(model->getIndexByKey(key).data(ItemModel::ROLE_NAME).toString(), QStringLiteral("Near"));
     QVERIFY(model->getFreeBaosIndexes().contains(QStringLiteral("20")));
