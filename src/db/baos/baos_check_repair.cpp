@@ -34,6 +34,7 @@
 #include "persistent/objects/ps_object_thermostat_t.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMutexLocker>
@@ -65,6 +66,8 @@ constexpr int RepairTimeoutMs = 10000;
 const QString BaosBusKey = QStringLiteral("1");
 
 bool runActive = false;
+// Set when the panel left a repair unanswered: the run sends no more.
+bool panelSilent = false;
 
 std::unique_ptr<baos_wait_t::scope_t> &runScreen()
 {
@@ -129,12 +132,22 @@ bool tableHolds(const QString &key, const ps_object_item_t *item)
     return item ? stored && stored->compare(const_cast<ps_object_item_t *>(item)) : !stored;
 }
 
+// A repair the run no longer sends, the panel having left one unanswered.
+bool skipped(const QString &what, const QString &key, const char *module)
+{
+    if (!panelSilent)
+        return false;
+    logLine(LogError, QStringLiteral("Repair of %1 with key: \"%2\" not sent: the panel did not answer").arg(what, key),
+            module);
+    return true;
+}
+
 // Sends one item and waits for the database to hold it; false when it was
 // not sent or not confirmed in time (logged).
 bool sendItem(const QString &key, ps_object_item_t *item, const char *module)
 {
     ItemStore *store = DbMan::getInstance()->getItem_store();
-    if (!store || !store->request_set_item(key, item))
+    if (skipped(QStringLiteral("item"), key, module) || !store || !store->request_set_item(key, item))
         return false;
     if (awaitRepair([&] { return tableHolds(key, item); }))
         return true;
@@ -143,6 +156,7 @@ bool sendItem(const QString &key, ps_object_item_t *item, const char *module)
                 .arg(key)
                 .arg(RepairTimeoutMs),
             module);
+    panelSilent = runActive;
     return false;
 }
 
@@ -192,8 +206,16 @@ bool sendElement(const QString &key, ps_object_element_t *copy, const char *modu
                 module);
         return false;
     }
-    if (!store->request_set_element(key, copy, side.get()))
+    if (skipped(QStringLiteral("element"), key, module))
         return false;
+    QElapsedTimer took;
+    took.start();
+    if (!store->request_set_element(key, copy, side.get())) {
+        // The element workflow waited for the panel in vain.
+        if (took.elapsed() >= RepairTimeoutMs)
+            panelSilent = runActive;
+        return false;
+    }
     if (Info::getAppKnxBaosMode() && BaosElementRoad::hasFactory())
         return true;
     const bool confirmed = awaitRepair([&] {
@@ -205,10 +227,12 @@ bool sendElement(const QString &key, ps_object_element_t *copy, const char *modu
         const ps_object_element_t *stored = table->list(key);
         return stored && stored->compare(copy, false, false);
     });
-    if (!confirmed)
+    if (!confirmed) {
         logLine(LogError,
                 QStringLiteral("No answer of the panel for element with key: \"%1\" within %2 ms").arg(key).arg(RepairTimeoutMs),
                 module);
+        panelSilent = runActive;
+    }
     return confirmed;
 }
 
@@ -691,12 +715,14 @@ void process_check_repair()
         return;
     }
     runActive = true;
+    panelSilent = false;
     struct End
     {
         ~End()
         {
             runScreen().reset();
             runActive = false;
+            panelSilent = false;
         }
     } end;
 
@@ -732,6 +758,11 @@ void process_check_repair()
     }
     if (!renamed && !orphans)
         return;
+    if (panelSilent) {
+        logLine(LogError, QStringLiteral("Corrected item names and orphan removals not sent: the panel did not answer"),
+                module);
+        return;
+    }
 
     // One request per changed datapoint: the rest of the table is left
     // as the panel holds it.

@@ -12,6 +12,9 @@
 #include "ItemStore.h"
 #include "MaximalProject.h"
 #include "NetMan.h"
+#include "MosquittoBroker.h"
+#include "NetManHarness.h"
+#include "PanelSimulator.h"
 #include "StoreBench.h"
 #include "baos_check_repair.h"
 
@@ -22,7 +25,9 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -172,6 +177,8 @@ private slots:
     void cleanProjects_data();
     void cleanProjects();
     void damagedDatabaseRepaired();
+    void repairAtLoadWithoutMutex();
+    void silentPanelEndsTheRun();
     void gates();
 
 private:
@@ -327,6 +334,99 @@ void tst_baos_check::damagedDatabaseRepaired()
     QCOMPARE(checkLines(StoreBench::logText()), CleanRun);
     QCOMPARE(requests.count(), 0);
     QCOMPARE(section(persistentNow(), QStringLiteral("items")), items);
+}
+
+// The run of a new database waits for its repairs without NetMan's mutex:
+// the answers come through the network thread, which needs it.
+void tst_baos_check::repairAtLoadWithoutMutex()
+{
+    int waits = 0;
+    int locked = 0;
+    const QMetaObject::Connection probe =
+        connect(DbMan::getInstance(), &DbMan::dbShowLoadingScreen, this, [&] {
+            ++waits;
+            if (NetMan::getInstance()->mutex.tryLock())
+                NetMan::getInstance()->mutex.unlock();
+            else
+                ++locked;
+        });
+    QSignalSpy described(DbMan::getInstance(), &DbMan::dbLoadingScreenDescription);
+    QVERIFY(m_bench->openLocal(QStringLiteral("805"), damagedDemo(), DemoProject::realtimeJson()));
+    disconnect(probe);
+    QVERIFY(waits >= 1);
+    QCOMPARE(locked, 0);
+    QVERIFY(!described.isEmpty());
+    QVERIFY(!described.first().first().toString().isEmpty());
+    const QJsonObject items = section(persistentNow(), QStringLiteral("items"));
+    QVERIFY(!items.contains(QStringLiteral("9001")));
+    QCOMPARE(items.value("3").toObject().value("id_driver").toString(), QStringLiteral("drivers/driver_baos/bus/1"));
+}
+
+// A panel that leaves a repair unanswered: the wait ends after its time,
+// the run sends nothing more and ends; the panel's late answer arrives.
+void tst_baos_check::silentPanelEndsTheRun()
+{
+    QJsonObject persistent = DemoProject::persistentJson();
+    QJsonObject items = section(persistent, QStringLiteral("items"));
+    for (const char *key : {"3", "30"}) {
+        QJsonObject item = items.value(QLatin1String(key)).toObject();
+        item.insert(QStringLiteral("id_driver"), QString());
+        items.insert(QLatin1String(key), item);
+    }
+    persistent = withSection(persistent, QStringLiteral("items"), items);
+
+    QThread panelThread;
+    panelThread.start();
+    auto *anchor = new QObject();
+    anchor->moveToThread(&panelThread);
+    std::unique_ptr<PanelSimulator> panel;
+    QString error;
+    bool started = false;
+    QMetaObject::invokeMethod(
+        anchor,
+        [&] {
+            panel = std::make_unique<PanelSimulator>(m_bench->broker()->settings(false, true, StoreBench::Installation));
+            started = panel->loadProject(persistent, DemoProject::realtimeJson(), &error) && panel->start(&error);
+        },
+        Qt::BlockingQueuedConnection);
+    QVERIFY2(started, qPrintable(error));
+    Info::getInstance()->setAppIdeOnlyMode(false);
+    QSignalSpy reload(m_bench->harness(), &NetManHarness::reloadDb);
+    QVERIFY(m_bench->openClient(QStringLiteral("806")));
+    QTRY_VERIFY_WITH_TIMEOUT(NetMan::getInstance()->isServerOnline(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(reload.count() >= 1, 10000);
+    m_bench->createDatabase();
+    Info::getInstance()->setAppIdeOnlyMode(true);
+    m_bench->settle(200);
+
+    QMetaObject::invokeMethod(anchor, [] { QThread::msleep(12000); }, Qt::QueuedConnection);
+    StoreBench::clearLog();
+    QElapsedTimer took;
+    took.start();
+    process_check_repair();
+    const qint64 elapsed = took.elapsed();
+    QVERIFY2(elapsed >= 10000 && elapsed < 15000, qPrintable(QString::number(elapsed)));
+    const QStringList lines = checkLines(StoreBench::logText());
+    QVERIFY2(lines.contains(QStringLiteral("No answer of the panel for item with key: \"3\" within 10000 ms, "
+                                           "stopping the repair")),
+             qPrintable(lines.join('\n')));
+    QVERIFY(!lines.contains(QStringLiteral("Repairing driver information for item with key: \"30\" setting id_driver: "
+                                           "\"drivers/driver_baos/bus/1\"")));
+    QCOMPARE(lines.last(), CleanRun.last());
+    // The first repair reaches the panel late; the second waits for the next run.
+    QTRY_COMPARE_WITH_TIMEOUT(section(persistentNow(), QStringLiteral("items")).value("3").toObject().value("id_driver").toString(),
+                              QStringLiteral("drivers/driver_baos/bus/1"), 10000);
+    QCOMPARE(section(persistentNow(), QStringLiteral("items")).value("30").toObject().value("id_driver").toString(),
+             QString());
+
+    m_bench->close();
+    QMetaObject::invokeMethod(anchor, [&] {
+        panel->stop(false);
+        panel.reset();
+    }, Qt::BlockingQueuedConnection);
+    panelThread.quit();
+    panelThread.wait();
+    delete anchor;
 }
 
 // Without the configuration mode the passes write nothing and send nothing.

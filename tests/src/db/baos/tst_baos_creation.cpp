@@ -56,11 +56,6 @@ ElementStore *elements()
     return DbMan::getInstance()->getElement_store();
 }
 
-database::persistent::ps_data_t *data()
-{
-    return NetMan::getInstance()->database->getPersistent()->getData();
-}
-
 // The records of the persistent sections a BAOS change touches, as the
 // database holds them: section -> key -> record JSON.
 QMap<QString, QJsonObject> records(database::database_t *db)

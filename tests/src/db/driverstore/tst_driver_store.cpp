@@ -10,6 +10,7 @@
 #include "DriverModelElement.h"
 #include "DriverModelKnx.h"
 #include "DemoProject.h"
+#include "MaximalProject.h"
 #include "DriverStore.h"
 #include "ItemModel.h"
 #include "ItemStore.h"
@@ -85,6 +86,7 @@ private slots:
     void busListsAndDriverList();
     void busRequestsAndSections();
     void clockDatapoints();
+    void clockNotSentWithoutDatapoints();
     void knxMode();
     void clientWithoutPanel();
 
@@ -295,6 +297,27 @@ void tst_driver_store::clockDatapoints()
     QVERIFY(!items->keyExists(oldTime));
     QVERIFY(driverStore->getDriverclock()->getId_item_time().isEmpty());
     QVERIFY(driverStore->getDriverclock()->getId_item_datetime().isEmpty());
+}
+
+// With every object index in use a missing clock datapoint cannot be made:
+// the settings are not sent with a key that names no datapoint.
+void tst_driver_store::clockNotSentWithoutDatapoints()
+{
+    QVERIFY(m_bench->openLocal(QStringLiteral("506"), MaximalProject::persistentJson(), MaximalProject::realtimeJson()));
+    DriverStore *driverStore = store();
+    QVERIFY(driverStore->getDriverclock());
+    const QJsonObject before = driverStore->getDriverclock()->toJson();
+    QSignalSpy message(DbMan::getInstance(), &DbMan::dbMsg);
+    QSignalSpy changed(driverStore, &DriverStore::driverclockChanged);
+    ps_drivers_clock_t *clock = driverStore->createDriverClockFrom(driverStore->getDriverclock());
+    clock->setEnabled(true);
+    clock->setId_item_datetime(QString());
+    clock->setTime_to_write(15);
+    driverStore->request_clock_set(clock);
+    QCOMPARE(message.count(), 1);
+    m_bench->settle(300);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(driverStore->getDriverclock()->toJson(), before);
 }
 
 void tst_driver_store::knxMode()
