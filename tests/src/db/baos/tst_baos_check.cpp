@@ -111,8 +111,9 @@ QJsonObject damagedDemo()
     QJsonObject mirror = elements.value("401").toObject().value("function_map").toObject();
     mirror.insert(QStringLiteral("onoff"), QStringLiteral("45"));
     edit(elements, QStringLiteral("401"), "function_map", mirror);
-    // A wrong name.
+    // A wrong name and a missing one.
     edit(items, QStringLiteral("30"), "name", QStringLiteral("Wrong"));
+    edit(items, QStringLiteral("31"), "name", QString());
     // An orphan, and the datapoints only other sections use.
     items.insert(QStringLiteral("9001"), itemJson("Orphan", "990", ""));
     items.insert(QStringLiteral("9002"), itemJson("Step", "991", ""));
@@ -267,6 +268,7 @@ void tst_baos_check::damagedDatabaseRepaired()
           QStringLiteral("Repair function map of element with key \"401\", by removing multiple used item key \"45\""),
           QStringLiteral("Updating element with key: \"203\", to repair empty function map"),
           QStringLiteral("got incorrect item name: \"Wrong\"; applying correct name: \"Bedroom.Bedside lamps - On/Off\""),
+          QStringLiteral("got incorrect item name: \"\"; applying correct name: \"Bedroom.Bedside lamps - Dimming\""),
           QStringLiteral("Found orphan item with key \"9001\", putting into pipeline for removal")})
         QVERIFY2(lines.contains(expected), qPrintable(expected + QStringLiteral("\n") + lines.join('\n')));
     QCOMPARE(lines.first(), CleanRun.first());
@@ -313,6 +315,7 @@ void tst_baos_check::damagedDatabaseRepaired()
     QVERIFY(items.contains("45"));
     QVERIFY(!items.contains("44"));
     QCOMPARE(items.value("30").toObject().value("name").toString(), QStringLiteral("Bedroom.Bedside lamps - On/Off"));
+    QCOMPARE(items.value("31").toObject().value("name").toString(), QStringLiteral("Bedroom.Bedside lamps - Dimming"));
     // The orphan went; what a step, a task, a rule and a notification use stays.
     QVERIFY(!items.contains("9001"));
     for (const char *key : {"9002", "9003", "9004", "9005"})
