@@ -28,9 +28,14 @@
 #include "persistent/dbs/ps_thermo_t.h"
 #include "persistent/objects/elements/psoe_scenario.h"
 #include "persistent/objects/elements/psoe_thermo_logic.h"
+#include "persistent/objects/ps_object_astro_t.h"
+#include "persistent/objects/ps_object_cron_t.h"
 #include "persistent/objects/ps_object_element_t.h"
 #include "persistent/objects/ps_object_item_t.h"
+#include "persistent/objects/ps_object_rules_t.h"
 #include "persistent/objects/ps_object_scenary_t.h"
+#include "persistent/objects/ps_object_scheduler_t.h"
+#include "persistent/objects/ps_object_t.h"
 #include "persistent/objects/ps_object_thermostat_t.h"
 
 #include <QCoreApplication>
@@ -279,21 +284,45 @@ QString underscored(QString text)
     return text.replace(QLatin1Char('.'), QLatin1Char('_'));
 }
 
+// Item keys named as "@item[<key>]" in a text.
+void collectTextReferences(const QString &text, QSet<QString> &keys)
+{
+    static const QString marker = QStringLiteral("@item[");
+    if (!text.contains(marker))
+        return;
+    static const QRegularExpression itemPattern(QStringLiteral("@item\\[([^\\]]*)\\]"));
+    auto matches = itemPattern.globalMatch(text);
+    while (matches.hasNext())
+        keys.insert(matches.next().captured(1).trimmed());
+}
+
+// Item keys the steps of a scenario or the actions of a scheduled task
+// name: "@item" targets and "@item[<key>]" in their texts.
+void collectStepReferences(const database::persistent::objects::ps_objects_map &steps, QSet<QString> &keys)
+{
+    for (const database::persistent::objects::ps_object_t *step : steps) {
+        if (!step)
+            continue;
+        if (step->getType() == QLatin1String("@item"))
+            keys.insert(step->getId());
+        collectTextReferences(step->getId(), keys);
+        collectTextReferences(step->getValue(), keys);
+        collectTextReferences(step->getArgs(), keys);
+    }
+}
+
 // Item keys a persistent section names: "@item" targets (steps, actions,
 // status-bar functions), "@item[<key>]" in texts (rules, notifications),
 // and the datapoint fields of the clock, the presence simulation, the smart
 // button and the thermostats.
 void collectReferences(const QJsonValue &value, bool thermo, QSet<QString> &keys)
 {
-    static const QRegularExpression itemPattern(QStringLiteral("@item\\[([^\\]]*)\\]"));
     static const QStringList itemFields{QStringLiteral("idactual"),          QStringLiteral("id_win"),
                                         QStringLiteral("idItem"),            QStringLiteral("id_item_time"),
                                         QStringLiteral("id_item_date"),      QStringLiteral("id_item_datetime"),
                                         QStringLiteral("id_item_listen_index"), QStringLiteral("id_item_rgb")};
     if (value.isString()) {
-        auto matches = itemPattern.globalMatch(value.toString());
-        while (matches.hasNext())
-            keys.insert(matches.next().captured(1).trimmed());
+        collectTextReferences(value.toString(), keys);
         return;
     }
     if (value.isArray()) {
@@ -333,9 +362,30 @@ QSet<QString> baos_referenced_item_keys()
     if (!data)
         return keys;
     QMutexLocker locker(NetMan::getInstance()->database->getPersistent()->dataLock());
-    collectReferences(data->getScenary()->toJson(), false, keys);
-    collectReferences(data->getSchedulers()->toJson(), false, keys);
-    collectReferences(data->getRules()->toJson(), false, keys);
+    // Scenarios, schedules and rules are read field by field (the schedules
+    // of a large project are too big to pass through JSON on every run).
+    for (const auto *scenario : data->getScenary()->getObjects()) {
+        if (scenario)
+            collectStepReferences(scenario->getObjects(), keys);
+    }
+    for (const auto *scheduler : data->getSchedulers()->getObjects()) {
+        if (!scheduler)
+            continue;
+        for (const auto *task : scheduler->getCrons()) {
+            if (task)
+                collectStepReferences(task->getObjectsCRef(), keys);
+        }
+        for (const auto *task : scheduler->getAstro()) {
+            if (task)
+                collectStepReferences(task->getObjectsCRef(), keys);
+        }
+    }
+    for (const auto *rule : data->getRules()->getObjects()) {
+        if (!rule)
+            continue;
+        for (const QString &text : {rule->getName(), rule->getType(), rule->getWhen(), rule->getThen(), rule->getElse()})
+            collectTextReferences(text, keys);
+    }
     collectReferences(data->getNotify()->toJson(), false, keys);
     collectReferences(data->getThermo()->toJson(), true, keys);
     collectReferences(data->getDrivers()->toJson(), false, keys);
