@@ -27,6 +27,7 @@
 #include "persistent/objects/drivers/ps_object_driver_knx_bus_detail_t.h"
 #include "persistent/objects/drivers/ps_object_drivers_knx_bus_t.h"
 #include "persistent/objects/ps_object_item_t.h"
+#include "persistent/persistent_t.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -87,6 +88,8 @@ private slots:
     void busRequestsAndSections();
     void clockDatapoints();
     void clockNotSentWithoutDatapoints();
+    void clockRefused_data();
+    void clockRefused();
     void knxMode();
     void clientWithoutPanel();
 
@@ -318,6 +321,40 @@ void tst_driver_store::clockNotSentWithoutDatapoints()
     m_bench->settle(300);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(driverStore->getDriverclock()->toJson(), before);
+}
+
+void tst_driver_store::clockRefused_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("mode after the last") << 2;
+    QTest::newRow("negative mode") << -1;
+}
+
+// Settings with a mode the panel does not know leave nothing: no
+// datapoint, no clock change. (The send intervals are bounded by the
+// settings object itself.)
+void tst_driver_store::clockRefused()
+{
+    QFETCH(int, mode);
+    QVERIFY(openDemoCopy(QStringLiteral("507")));
+    DriverStore *driverStore = store();
+    ItemModel *items = DbMan::getInstance()->getItem_store()->getModel();
+    const QJsonObject before = driverStore->getDriverclock()->toJson();
+    const int count = items->count();
+    QSignalSpy changed(driverStore, &DriverStore::driverclockChanged);
+    QSignalSpy requests(NetMan::getInstance()->database->getPersistent(),
+                        &database::persistent::persistent_t::onPersistentRequest);
+    ps_drivers_clock_t *clock = driverStore->createDriverClockFrom(driverStore->getDriverclock());
+    clock->setEnabled(true);
+    clock->setMode(mode);
+    clock->setId_item_datetime(QString());
+    driverStore->request_clock_set(clock);
+    m_bench->settle(300);
+    QCOMPARE(requests.count(), 0);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(items->count(), count);
+    QCOMPARE(driverStore->getDriverclock()->toJson(), before);
+    QVERIFY(StoreBench::logText().contains(QStringLiteral("Clock settings refused: unknown mode")));
 }
 
 void tst_driver_store::knxMode()
