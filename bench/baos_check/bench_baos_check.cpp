@@ -78,7 +78,10 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     StoreBench bench;
-    // Opening runs the check and repair once (the project is clean).
+    // Opening runs the check and repair once. The project breaks one rule:
+    // six heating elements offer their lock without a datapoint, and all
+    // 1000 object indexes are in use, so every run tries them again and the
+    // index pool refuses.
     if (!bench.openLocal(QStringLiteral("bench"), MaximalProject::persistentJson(), MaximalProject::realtimeJson())) {
         std::fprintf(stderr, "the maximal project did not open\n");
         return 1;
