@@ -1,60 +1,1135 @@
 import QtQuick 2.12
+import QtQml 2.12
 import QtQuick.Window 2.12
 import QtQuick.Controls 2.12
-import Core.Info 1.0
+import QtQuick.Layouts 1.3
+import QtGraphicalEffects 1.0
+import QtQuick.Dialogs 1.3 as NativeDialogs
 import Core.Theme 1.0
+import Core.AppCore 1.0
+import Core.Info 1.0
+import "qrc:/controls" as Controls
+import "qrc:/controls/dialog" as Dialogs
+import "qrc:/controls/pin" as PinControls
 
-// Main window: the runtime view, the preferences window once asked for, and
-// the message boxes of the application core.
-Window {
+// The application window: the runtime view and the preferences window in
+// two loaders, the PIN lock, the loading screen, the message boxes, the
+// update disclaimer and the automatic logout. The application core calls
+// several of its functions by name.
+ApplicationWindow {
     id: appWindow
     objectName: "appWindow"
-    visible: true
-    width: 1024
-    height: 600
-    title: Info.getAppInfoAppname() + " " + Info.getAppInfoVersion()
-    color: "#1e2228"
 
     property QtObject themeManager: ThemeMan
+    property ApplicationWindow rootWindow: appWindow
+
+    property string _msgTitleInfo: qsTr("INFO", "Visualization::Popup::Title - Message box title of the info level")
+    property string _msgTitleWarning: qsTr("WARNING", "Visualization::Popup::Title - Message box title of the warning level")
+    property string _msgTitleError: qsTr("ERROR", "Visualization::Popup::Title - Message box title of the error level")
+    property string _msgTitleAlarm: qsTr("ALARM", "Visualization::Popup::Title - Message box title of the alarm level")
+    property string _msgTitleSafetyHint: qsTr("SAFETY HINT!", "Visualization::Popup::Title - Message box title of the safety hint level")
+
+    property int autologoutInterval: 900000
+    property int autologoutTemporary: 10000
+    property bool resizing: false
+
+    readonly property string _msgMigrationInProgress: qsTr("Database migration in progress", "Visualization::Label - Loading screen text while the database is migrated")
+    readonly property string _msgMigrationDoneTitle: qsTr("Database migration done", "Visualization::Popup::Title - Database migration finished")
+    readonly property string _msgMigrationFailedDescription: qsTr("Database migration failed with error", "Visualization::Popup::Text - Database migration failed")
+    readonly property string _msgUpdateBaosTrelmark: qsTr("With this version \"%1\" the data structure has changed.\n The data has been converted. Please update your %2 configuration tool", "Visualization::Popup::Text - Database migrated, update the configuration tool").arg(Info.getAppInfoVersion()).arg(Info.getAppInfoProduct())
+
+    readonly property alias appPref: prefLoader.item
+    readonly property alias appRuntime: mainLoader.item
+    readonly property alias animPrefSideOut: _animPrefSideOut
+    // The runtime view's loading-screen functions act on these two.
+    readonly property alias loadingScreen: _loadingScreen
+    readonly property alias loadingScreenLabel: _loadingScreenLabel
+
+    // Margin the window keeps to the screen's edges on the desktop.
+    readonly property int _screenMargin: 85
+    readonly property bool _desktop: Qt.platform.os === "windows" || Qt.platform.os === "linux" || Qt.platform.os === "osx"
+    readonly property bool _keepRatio: Qt.platform.os === "windows" && Info.getAppIdeWindowKeepRatio()
+    // The ordinary preferences come back after a wizard opened over them.
+    property bool _wizardReopenPref: false
+    readonly property int _primaryOrientation: Screen.primaryOrientation
 
     signal readyGui()
+    signal screenOrientationChanged(int orientation)
 
-    Loader {
-        id: runtimeLoader
-        anchors.fill: parent
-        asynchronous: true
-        source: "qrc:/main/runtime.qml"
-        onLoaded: appWindow.readyGui()
+    visible: true
+    width: ThemeMan.mainWidth
+    height: ThemeMan.mainHeight
+    minimumWidth: 400
+    minimumHeight: 400
+    color: ThemeMan.colorMainBkg
+    title: mainLoader.width + "x" + mainLoader.height
+    flags: _keepRatio ? (Qt.MSWindowsFixedSizeDialogHint | Qt.WindowCloseButtonHint | Qt.WindowMinimizeButtonHint
+                         | Qt.CustomizeWindowHint | Qt.Dialog | Qt.WindowTitleHint)
+                      : Qt.Window
+
+    on_PrimaryOrientationChanged: screenOrientationChanged(_primaryOrientation)
+
+    onWidthChanged: {
+        minimumWidth = ThemeMan.portraitMinWidth
+        if (prefLoader.visible && !_animPrefWidth.running)
+            prefLoader.width = _prefPanelWidth()
+        resizeToolBtnAdd()
+    }
+    onHeightChanged: {
+        if (resizing)
+            width = Math.round(height * ThemeMan.mainWidth / ThemeMan.mainHeight)
+        resizeToolBtnAdd()
     }
 
-    Loader {
-        id: prefLoader
+    Component.onCompleted: {
+        if (Qt.platform.os === "ios")
+            showFullScreen()
+        checkOrientation()
+    }
+
+    // ------------------------------------------------------------------
+    // Window size and orientation
+
+    // The window size for a screen: the theme's main size, shrunk with its
+    // aspect ratio kept where the screen (less the margin) is smaller.
+    function fitToScreen(screenWidth, screenHeight) {
+        var mainWidth = ThemeMan.mainWidth
+        var mainHeight = ThemeMan.mainHeight
+        var w = mainWidth
+        var h = mainHeight
+        if (screenWidth - _screenMargin < w) {
+            h = Math.round((screenWidth - _screenMargin) * mainHeight / mainWidth)
+            w = Math.round(h * mainWidth / mainHeight)
+            console.warn("Resizing default height / width (" + mainHeight + "/" + mainWidth + ")" + " to " + h + "/" + w
+                         + " due to small screen width" + screenWidth + "( margins: " + _screenMargin + ")")
+        }
+        if (screenHeight - _screenMargin < h) {
+            h = screenHeight - _screenMargin
+            w = Math.round(h * mainWidth / mainHeight)
+            console.warn("Resizing default height / width (" + mainHeight + "/" + mainWidth + ")" + " to " + h + "/" + w
+                         + " due to small screen height" + screenHeight + "( margins: " + _screenMargin + ")")
+        }
+        return Qt.size(w, h)
+    }
+
+    function checkOrientation() {
+        if (_desktop) {
+            var size = fitToScreen(Screen.width, Screen.height)
+            width = size.width
+            height = size.height
+            x = Screen.virtualX + Math.max(0, (Screen.width - width) / 2)
+            y = Screen.virtualY + Math.max(0, (Screen.height - height) / 2)
+        }
+        updateOrientation()
+    }
+
+    function updateOrientation() {
+        var mode = mainLoader.width < ThemeMan.switchOrientationThreshold ? ThemeMan.ORIENTATION_PORTRAIT
+                                                                          : ThemeMan.ORIENTATION_LANDSCAPE
+        if (ThemeMan.orientationMode !== mode)
+            ThemeMan.orientationMode = mode
+    }
+
+    // An icon of the theme by its base name, or none while the design has
+    // no such icon (so that a missing one never loads).
+    function themeIcon(name) {
+        var source = ThemeMan.iconPathWithPrefix + name
+        var path = source.indexOf("qrc:") === 0 ? source.substring(3) : source.replace(/^file:\/\//, "")
+        return (dbman.fileExists(path + ".png") || dbman.fileExists(path + ".svg")) ? source : ""
+    }
+
+    function resizeToolBtnAdd() {
+        ThemeMan.heightPrefToolBtn = Math.round(Math.min(width, height) / 8)
+    }
+
+    // ------------------------------------------------------------------
+    // Preferences panel
+
+    function _prefPanelWidth() {
+        if (width < ThemeMan.portraitMinWidth + ThemeMan.prefWindowMinWidth || ThemeMan.prefFullScreen)
+            return width
+        return ThemeMan.prefWindowMinWidth
+    }
+
+    function loadPref() {
+        prefLoader.source = "pref.qml"
+    }
+
+    function showPrefs() {
+        if (_animPrefSideIn.running || prefLoader.status !== Loader.Ready)
+            return
+        if (prefLoader.visible) {
+            if (width < ThemeMan.portraitMinWidth + ThemeMan.prefWindowMinWidth)
+                return
+            var target = -1
+            if (ThemeMan.prefFullScreen && prefLoader.width < width)
+                target = width
+            else if (!ThemeMan.prefFullScreen && prefLoader.width > ThemeMan.prefWindowMinWidth)
+                target = ThemeMan.prefWindowMinWidth
+            if (target >= 0) {
+                _animPrefWidth.to = target
+                _animPrefWidth.restart()
+            }
+            return
+        }
+        ThemeMan.prefFullScreen = false
+        prefLoader.width = _prefPanelWidth()
+        prefLoader.x = -prefLoader.width
+        prefLoader.y = 0
+        prefLoader.visible = true
+        _animPrefSideIn.from = prefLoader.x
+        _animPrefSideIn.start()
+    }
+
+    function hidePrefs() {
+        if (!prefLoader.visible || _animPrefSideOut.running)
+            return
+        _animPrefSideIn.stop()
+        _animPrefSideOut.from = prefLoader.x
+        _animPrefSideOut.to = -prefLoader.width
+        _animPrefSideOut.start()
+    }
+
+    function togglePref() {
+        if (_animPrefSideIn.running || _animPrefSideOut.running)
+            return
+        if (prefLoader.visible)
+            hidePrefs()
+        else
+            showPrefs()
+    }
+
+    // First page of each wizard, a page name below "qrc:/prefstack/".
+    function prefWizardPage(mode) {
+        switch (mode) {
+        case AppCore.PREF_MODE_WIZARD_ELEMENT: return "elements/PElement"
+        case AppCore.PREF_MODE_WIZARD_ROOM: return "room/PRoom"
+        case AppCore.PREF_MODE_WIZARD_USER_PERMISSIONS: return "config/auth/PAuth_Permissions"
+        case AppCore.PREF_MODE_WIZARD_USER: return "config/auth/PAuth_User"
+        case AppCore.PREF_MODE_WIZARD_FUNCTIONS: return "elements/PElement_Functions"
+        case AppCore.PREF_MODE_WIZARD_ITEM: return "config/datapoints/items/PItem"
+        case AppCore.PREF_MODE_WIZARD_DRIVER_KNX: return "config/driver/PDriver_Knx"
+        case AppCore.PREF_MODE_WIZARD_DRIVER_BAOS: return "config/driver/PDriver_Baos"
+        case AppCore.PREF_MODE_WIZARD_DEVICE: return "devices/PDevice"
+        case AppCore.PREF_MODE_WIZARD_CLIENT: return "pairing/PPairing_Client"
+        case AppCore.PREF_MODE_WIZARD_ETS_IMPORT_RULE: return "config/datapoints/ets_import/PEtsImport_Rule"
+        case AppCore.PREF_MODE_WIZARD_ETS_IMPORT_PROCESS: return "config/datapoints/ets_import/PEtsImport_S1"
+        case AppCore.PREF_MODE_WIZARD_ASTROCLOCK_PREF: return "config/plugins/astroclock/PAstroclock_Pref"
+        case AppCore.PREF_MODE_WIZARD_DATE_TIME_SYNCHRONIZATION: return "config/plugins/date_time_synch/PDateTime_Sync"
+        case AppCore.PREF_MODE_WIZARD_PRESENCE_SIMULATION: return "config/plugins/presence_simulation/PPresSim"
+        case AppCore.PREF_MODE_WIZARD_SCENARIO_SMARTBUTTONS: return "config/plugins/smartbuttons/PSmartbuttons"
+        case AppCore.PREF_MODE_WIZARD_ITEM_PRES_SIM: return "config/datapoints/items/PItem_PresSim"
+        case AppCore.PREF_MODE_WIZARD_VISU_DESIGN: return "config/visu/design/PDesign"
+        case AppCore.PREF_MODE_WIZARD_RULE: return "config/rules/PRule"
+        case AppCore.PREF_MODE_WIZARD_NOTIFICATION: return "config/notifications/PNNotification"
+        case AppCore.PREF_MODE_WIZARD_NOTIFICATION_EMAIL: return "config/notifications/PNMail"
+        case AppCore.PREF_MODE_WIZARD_NOTIFICATION_SMTP: return "config/notifications/PNSmtp"
+        case AppCore.PREF_MODE_WIZARD_CLOUD: return "config/cloud/PCloud_Login"
+        case AppCore.PREF_MODE_WIZARD_SCHEDULER_PANORAMA: return "config/plugins/scheduler_panorama/PSchedulerPanorama"
+        default: return ""
+        }
+    }
+
+    // Whether a wizard can open in this build: a mode without a page always
+    // can, one with a page once its document is part of the program.
+    function prefWizardAvailable(mode) {
+        var page = prefWizardPage(mode)
+        return page === "" || dbman.fileExists(":/prefstack/" + page + ".qml")
+    }
+
+    function showPrefWizard(mode, params) {
+        if (!appPref)
+            return
+        if (!prefWizardAvailable(mode)) {
+            console.info("Wizard page " + prefWizardPage(mode) + " is not part of this build")
+            return
+        }
+        var properties = (params && typeof params === "object" && !Array.isArray(params)) ? params : ({})
+        appcore.lockRuntime()
+        if (prefLoader.visible) {
+            // The wizard opens once the panel is out.
+            _animPrefSideOut.wizardMode = mode
+            _animPrefSideOut.wizardParams = properties
+            if (appPref.prefStackExitDepth.length === 0)
+                _wizardReopenPref = true
+            hidePrefs()
+            return
+        }
+        var depths = appPref.prefStackExitDepth.slice()
+        depths.push(appPref.prefStackCurrentIndex() + 2)
+        appPref.prefStackExitDepth = depths
+        appPref.navBarToolBtnType = AppCore.PREF_NAVBAR_TOOLBTN_SAVE
+        var page = prefWizardPage(mode)
+        if (page !== "")
+            appPref.prefStackPush(page, true, properties)
+        appPref.prefWizardMode = mode
+        showPrefs()
+    }
+
+    // End of the slide-out: open the wizard asked for meanwhile, or unwind
+    // the wizard that ended and show what was there before it.
+    function _prefSlideOutDone() {
+        prefLoader.visible = false
+        if (_animPrefSideOut.wizardMode !== AppCore.PREF_MODE_STANDARD) {
+            var mode = _animPrefSideOut.wizardMode
+            var params = _animPrefSideOut.wizardParams
+            _animPrefSideOut.wizardMode = AppCore.PREF_MODE_STANDARD
+            _animPrefSideOut.wizardParams = []
+            showPrefWizard(mode, params)
+            return
+        }
+        if (!appPref)
+            return
+        var depths = appPref.prefStackExitDepth.slice()
+        if (depths.length > 0) {
+            var depth = depths.pop()
+            appPref.prefStackExitDepth = depths
+            appPref.prefStackPop(depth - 2, true)
+        }
+        if (depths.length > 0) {
+            showPrefs()
+            return
+        }
+        appcore.unlockRuntime()
+        if (appPref.navBarToolBtnType !== AppCore.PREF_NAVBAR_TOOLBTN_NONE
+                || appPref.prefWizardMode !== AppCore.PREF_MODE_STANDARD)
+            appPref.resetWizardMode()
+        if (_wizardReopenPref) {
+            _wizardReopenPref = false
+            showPrefs()
+        }
+    }
+
+    function showDeviceManagement() {
+        if (!appPref)
+            return
+        if (!prefLoader.visible)
+            showPrefs()
+        appPref.showDeviceManagement()
+    }
+
+    function showEtsImport() {
+        if (!appPref)
+            return
+        if (!prefLoader.visible)
+            showPrefs()
+        appPref.showEtsImport()
+    }
+
+    function abortClosePref(closepref) {
+        if (appPref)
+            appPref.abortClosePref(closepref)
+    }
+
+    function showNotifications() {
+        appcore.showNotificationsPopup()
+    }
+
+    function clearMainLoader() {
+        mainLoader.source = ""
+        mainLoader.sourceComponent = undefined
+    }
+
+    // ------------------------------------------------------------------
+    // Login and automatic logout
+
+    function _userCopy(key) {
+        var store = dbman.user_store
+        return (store && store.model) ? store.model.getCopyByKey(key) : null
+    }
+
+    function loginWithUser(key, timeout) {
+        var user = _userCopy(key)
+        if (user) {
+            _timerLogout.stop()
+            _timerLogoutTemporary.stop()
+            dbman.user_store.masterlogin = false
+            ThemeMan.setCurrentUserPermission(key, user.perm)
+            dbman.deletePointer(user)
+            return
+        }
+        if (timeout === true)
+            _timerLogout.start()
+        if (appPref)
+            appPref.showInitialPage()
+    }
+
+    function tempLoginWithUser(key) {
+        var user = _userCopy(key)
+        if (!user)
+            return
+        dbman.user_store.masterlogin = false
+        ThemeMan.setCurrentUserPermission(key, user.perm)
+        _timerLogoutTemporary.restart()
+        dbman.deletePointer(user)
+    }
+
+    function logout() {
+        if (!appcore.isCurrentPageVisible() && appRuntime)
+            appRuntime.gotoHome()
+        if (_timerLogout.running)
+            _timerLogout.stop()
+        loginWithUser("0")
+        if (appPref)
+            appPref.showInitialPage()
+    }
+
+    function loginKeepAlive() {
+        if (_timerLogout.running)
+            _timerLogout.restart()
+        if (_timerLogoutTemporary.running)
+            _timerLogoutTemporary.restart()
+    }
+
+    // The main list's login: the PIN (never logged) selects the user.
+    function didCodeInput(code, inputBox, tag, permission, auth) {
+        var store = dbman.user_store
+        var key = ""
+        if (store)
+            key = store.isPanelMasterPass(code) ? "99" : store.getUserKeyByHash(dbman.createStringHash(code))
+        var user = key !== "" ? _userCopy(key) : null
+        if (!user) {
+            if (inputBox)
+                inputBox.pinMatch(false)
+            return
+        }
+        ThemeMan.setCurrentUserPermission(key, user.perm)
+        if (inputBox)
+            inputBox.pinMatch(true)
+        _timerLogout.start()
+        dbman.deletePointer(user)
+    }
+
+    Timer {
+        id: _timerLogout
+        objectName: "timerLogout"
+        interval: appWindow.autologoutInterval
+        onTriggered: appWindow._autoLogout()
+    }
+
+    Timer {
+        id: _timerLogoutTemporary
+        objectName: "timerLogoutTemporary"
+        interval: appWindow.autologoutTemporary
+        onTriggered: appWindow._autoLogout()
+    }
+
+    function _autoLogout() {
+        if (prefLoader.visible)
+            hidePrefs()
+        logout()
+    }
+
+    // ------------------------------------------------------------------
+    // PIN lock
+
+    function showPinLock(title, tag, callbackPtr, permission, auth, mode) {
+        appPinLock.inputTitle = (title !== undefined && title !== null && title !== "") ? title : appPinLock.inputTitlePinDefault
+        appPinLock.callback = callbackPtr === undefined ? null : callbackPtr
+        appPinLock.tag = tag === undefined ? "" : tag
+        appPinLock.permission = permission === undefined ? 0 : permission
+        appPinLock.auth = auth === undefined ? [] : auth
+        appPinLock.mode = mode === undefined ? appPinLock.modePinAuth : mode
+        _pinLockFadeOut.stop()
+        _pinLockFadeIn.restart()
+    }
+
+    function hidePinLock() {
+        appPinLock.hide()
+    }
+
+    // ------------------------------------------------------------------
+    // Message boxes
+
+    function modalBox(text, description, msgType, buttons, tag, nativeDlg, callback) {
+        var body = text ? text : ""
+        var info = description ? description : ""
+        var logText = body + (info !== "" ? ". " + info : "")
+        var title = ""
+        var safetyHint = false
+        switch (msgType) {
+        case AppCore.MSG_LEVEL_INFO:
+            console.info(logText)
+            title = _msgTitleInfo
+            break
+        case AppCore.MSG_LEVEL_WARNING:
+            console.warn(logText)
+            title = _msgTitleWarning
+            break
+        case AppCore.MSG_LEVEL_ERROR:
+            console.error(logText)
+            title = _msgTitleError
+            break
+        case AppCore.MSG_LEVEL_ALARM:
+            console.error(logText)
+            title = _msgTitleAlarm
+            break
+        case AppCore.MSG_LEVEL_SAFETY_HINT:
+            console.warn(logText)
+            title = _msgTitleSafetyHint
+            safetyHint = true
+            break
+        }
+        var properties = {
+            "title": title,
+            "tag": tag === undefined ? 0 : tag,
+            "callback": callback === undefined ? null : callback
+        }
+        var box
+        if (nativeDlg) {
+            properties["text"] = body
+            properties["informativeText"] = info
+            properties["standardButtons"] = buttons
+            box = _nativeBoxComponent.createObject(appWindow, properties)
+        } else {
+            properties["dlgText"] = body
+            properties["informativeText"] = info
+            properties["standardButtons"] = buttons
+            properties["forceTimestampHidden"] = safetyHint
+            properties["safetyHint"] = safetyHint
+            box = _boxComponent.createObject(appWindow.contentItem, properties)
+        }
+        if (box)
+            box.open()
+        return box
+    }
+
+    function showSoftwareUpdateDisclaimer() {
+        var pref = dbman.user_pref
+        _disclaimerUpdate.checked = pref ? !pref.discl_update : true
+        _disclaimerUpdate.open()
+    }
+
+    // ------------------------------------------------------------------
+    // Reactions
+
+    Connections {
+        target: appcore
+        function onGlobalMouseDown(posX, posY) {
+            appWindow.loginKeepAlive()
+            var item = appWindow.activeFocusItem
+            if (!item || item === appWindow.contentItem)
+                return
+            var p = item.mapFromItem(null, posX, posY)
+            if (p.x < 0 || p.y < 0 || p.x > item.width || p.y > item.height)
+                item.focus = false
+        }
+    }
+
+    Connections {
+        target: Info
+        function onIdeConfigModeChanged() {
+            if (Info.ideConfigMode)
+                appWindow.loginWithUser("99")
+            else
+                appWindow.logout()
+        }
+    }
+
+    Connections {
+        target: dbman
+        ignoreUnknownSignals: true
+        function onProcessMigration(migration_running, migration_type, version_from, version_to, migration_error) {
+            if (migration_running) {
+                if (!_loadingScreen.visible)
+                    _loadingScreen.visible = true
+                _loadingScreenLabel.text = appWindow._msgMigrationInProgress + ": " + migration_type + " "
+                        + version_from + " --> " + version_to
+                return
+            }
+            _loadingScreenLabel.text = ""
+            if (migration_error < 0) {
+                appcore.dlgBox("", appWindow._msgMigrationFailedDescription + ": " + migration_error,
+                               AppCore.MSG_LEVEL_ERROR, AppCore.MSG_BUTTONS_OK, AppCore.MSG_TAG_NO_VALIDATION, false)
+            } else if (Info.baos_mode && Info.isBrandDevice) {
+                appcore.dlgBox(appWindow._msgMigrationDoneTitle, appWindow._msgUpdateBaosTrelmark,
+                               AppCore.MSG_LEVEL_NEUTRAL, AppCore.MSG_BUTTONS_OK, AppCore.MSG_TAG_NO_VALIDATION, false)
+            }
+        }
+        function onStartEtsImportwithFile(import_file) {
+            appWindow.showEtsImport()
+        }
+    }
+
+    Connections {
+        target: dbman.user_pref ? dbman.user_pref : null
+        ignoreUnknownSignals: true
+        function onOrientationChanged() {
+            appWindow.checkOrientation()
+        }
+    }
+
+    Connections {
+        target: Qt.application
+        function onStateChanged() {
+            var state = Qt.application.state
+            var words = []
+            if (state === Qt.ApplicationActive)
+                words.push("application active")
+            if (state === Qt.ApplicationSuspended)
+                words.push("application suspended")
+            if (state === Qt.ApplicationHidden)
+                words.push("application hidden")
+            if (state === Qt.ApplicationInactive)
+                words.push("application inactive")
+            console.info("Application state changed: " + words.join(", "))
+            if (Qt.platform.os === "android" && Info.getAppFullscreenMode() && state === Qt.ApplicationActive)
+                appcore.showNavigationBar(false, 600)
+        }
+    }
+
+    // ------------------------------------------------------------------
+    // 1. The runtime view and the preferences window
+
+    Item {
+        id: _appContent
         anchors.fill: parent
-        asynchronous: true
-        active: false
+
+        Loader {
+            id: mainLoader
+            objectName: "mainLoader"
+            x: 0
+            y: 0
+            width: appWindow.width
+            height: parent.height
+            asynchronous: true
+            source: "runtime.qml"
+            visible: status === Loader.Ready
+            enabled: !_loadingScreen.visible
+            onWidthChanged: appWindow.updateOrientation()
+            onLoaded: {
+                console.info("LOADED main runtime")
+                appWindow.readyGui()
+            }
+        }
+
+        Loader {
+            id: prefLoader
+            objectName: "prefLoader"
+
+            property int showMode: 0
+            property bool prefMode: false
+
+            x: mainLoader.width
+            y: 0
+            width: ThemeMan.prefWindowMinWidth
+            height: parent.height
+            asynchronous: true
+            visible: false
+            enabled: !_loadingScreen.visible
+            onLoaded: {
+                width = appWindow._prefPanelWidth()
+                appcore.onPreferenceLoaded()
+            }
+        }
+    }
+
+    NumberAnimation {
+        id: _animPrefSideIn
+        target: prefLoader
+        property: "x"
+        to: 0
+        duration: 150
+        onFinished: {
+            if (prefLoader.visible)
+                appcore.lockRuntime()
+        }
+    }
+
+    NumberAnimation {
+        id: _animPrefSideOut
+        // The wizard asked for while the panel was shown, opened at the end.
+        property int wizardMode: AppCore.PREF_MODE_STANDARD
+        property var wizardParams: []
+        target: prefLoader
+        property: "x"
+        duration: 150
+        onFinished: appWindow._prefSlideOutDone()
+    }
+
+    NumberAnimation {
+        id: _animPrefWidth
+        target: prefLoader
+        property: "width"
+        duration: 150
+    }
+
+    // ------------------------------------------------------------------
+    // 2. and 3. The PIN lock over a blurred window
+
+    FastBlur {
+        id: _pinLockBlur
+        anchors.fill: _appContent
+        source: _appContent
+        radius: appPinLock.visible ? 64 : 0
         visible: false
-        source: "qrc:/main/pref.qml"
-        onLoaded: appcore.onPreferenceLoaded()
+        opacity: 0
     }
 
-    function loadPref() { prefLoader.active = true }
-    function hidePrefs() { prefLoader.visible = false }
-    function showSoftwareUpdateDisclaimer() {}
-    function logout() {}
-    function loginWithUser(userKey, temporary) {}
-    function tempLoginWithUser(userKey) {}
-    function showDeviceManagement() {}
-    function showPinLock(title, tag, callback, permission, auth, mode) {}
+    Item {
+        id: appPinLock
+        objectName: "appPinLock"
 
-    function modalBox(text, description, levelEnum, buttons, tag, nativeDlg, callback) {
-        boxComponent.createObject(appWindow.contentItem, {
-            "text": text, "description": description, "level": levelEnum,
-            "buttons": buttons, "tag": tag, "callback": callback
-        }).open()
+        property string inputTitle: ""
+        property string inputTitlePinDefault: qsTr("Enter your PIN code", "Visualization::PinLock::Title - Default title of the PIN input")
+        property var callback: null
+        property var tag: ""
+        property int permission: 0
+        property var auth: []
+        property real btnSize: ThemeMan.btnSize
+        readonly property int modePinAuth: 0
+        readonly property int modePairingCode: 1
+        readonly property int modePairingScanOrCode: 2
+        readonly property int modePairingCodeOrScan: 3
+        property int mode: modePinAuth
+        readonly property bool _pairing: mode !== modePinAuth
+        readonly property bool _scanModes: mode === modePairingScanOrCode || mode === modePairingCodeOrScan
+
+        signal didPinInput(bool match, string pin, int level)
+
+        anchors.fill: parent
+        visible: false
+        opacity: 0
+
+        Keys.forwardTo: [appPinLockBox]
+
+        onWidthChanged: calcSize()
+        onHeightChanged: calcSize()
+        onVisibleChanged: {
+            if (visible) {
+                forceActiveFocus()
+                return
+            }
+            callback = null
+            tag = ""
+            focus = false
+        }
+
+        function calcSize() {
+            btnSize = Math.min(Math.round((width - 20) / 6), Math.round((height - 20) / 9.25), ThemeMan.btnSize)
+        }
+
+        function _call(name, args) {
+            var target = callback
+            if (target && typeof target[name] === "function")
+                target[name].apply(target, args)
+        }
+
+        function hide() {
+            _pinLockFadeIn.stop()
+            _pinLockFadeOut.restart()
+        }
+
+        function abort() {
+            if (_pairing)
+                _call("canceledPairingCodeInput", [appPinLock])
+            else
+                _call("canceledCodeInput", [tag, appPinLock])
+            hide()
+        }
+
+        function pinMatch(value) {
+            if (_scanModes && _barcodeBox.visible && _barcodeLoader.item)
+                _barcodeLoader.item.pinMatch(value)
+            else
+                appPinLockBox.pinMatch(value)
+        }
+
+        function abortWaitResponseExt() {
+            if (_scanModes && _barcodeBox.visible && _barcodeLoader.item)
+                _barcodeLoader.item.abort()
+            else
+                appPinLockBox.abortWaitResponseExt()
+        }
+
+        // Sub-boxes by mode, at the start of the fade-in.
+        function _setUpMode() {
+            appPinLockBox.pinInputMode = ThemeMan.PIN_INPUT_ANYLENGTH
+            appPinLockBox.pinCodeMatch = ""
+            _btnBarcodeScan.visible = _scanModes
+            if (mode === modePairingScanOrCode) {
+                appPinLockBox.visible = false
+                appPinLockBox.opacity = 0
+                _barcodeBox.opacity = 1
+                _barcodeBox.visible = true
+                _barcodeLoader.active = true
+                return
+            }
+            _barcodeBox.visible = false
+            _barcodeLoader.active = false
+            appPinLockBox.opacity = 1
+            appPinLockBox.visible = true
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: "white"
+            opacity: 0.5
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: wheel.accepted = true
+        }
+
+        PinControls.PINBox {
+            id: appPinLockBox
+            objectName: "appPinLockBox"
+            anchors.centerIn: parent
+            width: 6 * appPinLock.btnSize
+            height: implicitHeight
+            btnSize: appPinLock.btnSize
+            title: appPinLock.inputTitle
+
+            onInputDone: {
+                if (appPinLock._pairing)
+                    appPinLock._call("didPairingCodeInput", [code.replace(/\s/g, ""), appPinLock, appPinLock.tag])
+                else
+                    appPinLock._call("didCodeInput", [code, appPinLock, appPinLock.tag, appPinLock.permission, appPinLock.auth])
+            }
+            onAbortPinInput: appPinLock.abort()
+            onAbortWaitResponse: {
+                if (appPinLock._pairing)
+                    appPinLock._call("canceledPairingWaitResponse", [appPinLock])
+                else
+                    appPinLock._call("canceledCodeInputWaitResponse", [appPinLock.tag, appPinLock])
+            }
+            onMatchAnimationDone: appPinLock.hide()
+        }
+
+        PinControls.PINBtn {
+            id: _btnBarcodeScan
+            objectName: "btnBarcodeScan"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: 10
+            anchors.bottomMargin: 10 + ThemeMan.offsetMainBottom
+            size: appPinLock.btnSize
+            visible: false
+
+            Controls.CIcon {
+                anchors.fill: parent
+                anchors.margins: parent.size / 4
+                controlIconImage.source: appWindow.themeIcon("_ico_scan_qr_code")
+                controlIconColor: ThemeMan.colorPinLockBtnNumText
+            }
+
+            onBtnClicked: _showScanner.restart()
+        }
+
+        Item {
+            id: _barcodeBox
+            objectName: "barcodeBox"
+            anchors.fill: parent
+            visible: false
+            opacity: 0
+
+            Loader {
+                id: _barcodeLoader
+                anchors.fill: parent
+                asynchronous: true
+                active: false
+                source: "qrc:/controls/pin/PINBarcodeScan.qml"
+                onLoaded: {
+                    item.btnSize = Qt.binding(function() { return appPinLock.btnSize })
+                    item.start()
+                }
+            }
+
+            Connections {
+                target: _barcodeLoader.item
+                ignoreUnknownSignals: true
+                function onCatched(data) {
+                    _barcodeLoader.item.stop()
+                    if (appPinLock._scanModes)
+                        appPinLock._call("didPairingCodeScan", [data, appPinLock, appPinLock.tag])
+                }
+                function onAbortScan() {
+                    _barcodeLoader.item.stop()
+                    appPinLock.abort()
+                }
+                function onSwitchToCodeInput() {
+                    _barcodeLoader.item.stop()
+                    _showCodeInput.restart()
+                }
+                function onMatchAnimationDone() {
+                    appPinLock.hide()
+                }
+            }
+        }
+    }
+
+    ParallelAnimation {
+        id: _pinLockFadeIn
+        onStarted: {
+            appPinLock.visible = true
+            _pinLockBlur.visible = true
+            appPinLock._setUpMode()
+        }
+        NumberAnimation { target: appPinLock; property: "opacity"; to: 1; duration: 450 }
+        NumberAnimation { target: _pinLockBlur; property: "opacity"; to: 1; duration: 350 }
+    }
+
+    ParallelAnimation {
+        id: _pinLockFadeOut
+        onFinished: {
+            appPinLock.visible = false
+            _pinLockBlur.visible = false
+            _barcodeBox.visible = false
+            _barcodeLoader.active = false
+        }
+        NumberAnimation { target: appPinLock; property: "opacity"; to: 0; duration: 350 }
+        NumberAnimation { target: _pinLockBlur; property: "opacity"; to: 0; duration: 450 }
+    }
+
+    // The scan button: the PIN box out, then the scanner in.
+    SequentialAnimation {
+        id: _showScanner
+        NumberAnimation { target: appPinLockBox; property: "opacity"; to: 0; duration: 350 }
+        ScriptAction {
+            script: {
+                appPinLockBox.visible = false
+                _barcodeBox.visible = true
+                if (_barcodeLoader.active && _barcodeLoader.item)
+                    _barcodeLoader.item.start()
+                _barcodeLoader.active = true
+            }
+        }
+        NumberAnimation { target: _barcodeBox; property: "opacity"; to: 1; duration: 450 }
+    }
+
+    // The scanner's keypad button: the scanner out, then the PIN box in.
+    SequentialAnimation {
+        id: _showCodeInput
+        NumberAnimation { target: _barcodeBox; property: "opacity"; to: 0; duration: 350 }
+        ScriptAction {
+            script: {
+                _barcodeBox.visible = false
+                appPinLockBox.visible = true
+            }
+        }
+        NumberAnimation { target: appPinLockBox; property: "opacity"; to: 1; duration: 450 }
+    }
+
+    // ------------------------------------------------------------------
+    // 4. and 5. The loading screen over everything
+
+    Rectangle {
+        id: _mouseShield
+        anchors.fill: parent
+        color: "#838383"
+        opacity: 0.5
+        visible: _loadingScreen.visible
+
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onWheel: wheel.accepted = true
+        }
+    }
+
+    BusyIndicator {
+        id: _loadingScreen
+        objectName: "loadingScreen"
+
+        property int lockId: AppCore.LSLID_NOLOCK
+
+        anchors.centerIn: parent
+        height: appWindow.height / 4
+        width: height / 4
+        running: true
+        visible: true
+
+        contentItem: Item {
+            implicitWidth: 80
+            implicitHeight: 80
+
+            Item {
+                id: _spinner
+                readonly property int ringWidth: 12
+                anchors.centerIn: parent
+                width: 80
+                height: 80
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: "transparent"
+                    border.width: _spinner.ringWidth
+                    border.color: ThemeMan.colorLoadingScreenCircle
+                    opacity: 0.5
+                }
+
+                Repeater {
+                    model: 6
+                    Rectangle {
+                        readonly property real angle: index * 2 * Math.PI / 6
+                        readonly property real orbit: (_spinner.width - _spinner.ringWidth) / 2
+                        width: _spinner.ringWidth
+                        height: _spinner.ringWidth
+                        radius: width / 2
+                        color: ThemeMan.colorLoadingScreenDots
+                        x: _spinner.width / 2 + orbit * Math.cos(angle) - width / 2
+                        y: _spinner.height / 2 + orbit * Math.sin(angle) - height / 2
+                    }
+                }
+
+                RotationAnimator on rotation {
+                    from: 0
+                    to: 360
+                    duration: 1000
+                    loops: Animation.Infinite
+                    running: _loadingScreen.visible
+                }
+            }
+        }
+
+        onVisibleChanged: {
+            if (!visible)
+                _loadingScreenLabel.text = ""
+        }
+    }
+
+    Controls.CText {
+        id: _loadingScreenLabel
+        objectName: "loadingScreenLabel"
+        anchors.top: _loadingScreen.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: appWindow.width - 40
+        height: ThemeMan.sizeDlgText
+        visible: _loadingScreen.visible
+        color: ThemeMan.colorLoadingScreenDots
+        font.family: ThemeMan.fontDlg.family
+        font.pixelSize: 0.8 * height
+        fontSizeMode: Text.Fit
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        onVisibleChanged: {
+            if (!visible)
+                text = ""
+        }
+    }
+
+    // ------------------------------------------------------------------
+    // 6. Dialogs, debug label, update disclaimer and resize strip
+
+    Component {
+        id: _boxComponent
+
+        Dialogs.DLGSimple {
+            id: box
+            objectName: "messageBox"
+
+            property bool safetyHint: false
+            readonly property real _runtimeWidth: mainLoader.width
+            readonly property real _runtimeHeight: mainLoader.height
+
+            modal: true
+            dim: true
+            closePolicy: Popup.CloseOnEscape
+            width: safetyHint ? (ThemeMan.pageColumns > 1 ? 0.75 * _runtimeWidth : _runtimeWidth - 40)
+                              : (ThemeMan.pageColumns > 1 ? _runtimeWidth / ThemeMan.pageColumns + 40 : _runtimeWidth - 40)
+            height: safetyHint ? (ThemeMan.pageColumns > 1 ? 0.75 * _runtimeHeight : _runtimeHeight - 40)
+                               : (appWindow.height > width ? width : appWindow.height - 40)
+
+            onDlgResult: {
+                var target = callback
+                callback = null
+                if (target && typeof target.dlgCallback === "function")
+                    target.dlgCallback(tag, _accepted, _code)
+            }
+            onClosed: {
+                if (!callback)
+                    destroy()
+            }
+        }
     }
 
     Component {
-        id: boxComponent
-        MessageBox {}
+        id: _nativeBoxComponent
+
+        NativeDialogs.MessageDialog {
+            property int tag: 0
+            property var callback: null
+
+            modality: Qt.WindowModal
+
+            function _answer(accepted, code) {
+                var target = callback
+                callback = null
+                if (target && typeof target.dlgCallback === "function")
+                    target.dlgCallback(tag, accepted, code)
+            }
+
+            onAccepted: _answer(true, AppCore.MSG_BUTTONS_YES)
+            onYes: _answer(true, AppCore.MSG_BUTTONS_YES)
+            onNo: _answer(false, AppCore.MSG_BUTTONS_NO)
+            onRejected: _answer(false, AppCore.MSG_BUTTONS_NO)
+            onVisibleChanged: {
+                if (!visible)
+                    destroy()
+            }
+        }
+    }
+
+    Controls.CText {
+        id: _debugLabel
+        objectName: "debugLabel"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        visible: appcore.appIsDebug()
+        color: "red"
+        font.pixelSize: 16
+        horizontalAlignment: Text.AlignHCenter
+        text: visible ? "!DEBUG VERSION!\n" + appWindow._knxModeName() : ""
+    }
+
+    function _knxModeName() {
+        var store = dbman.device_store
+        if (!store)
+            return ""
+        return Info.baos_mode ? store.getLocalizedEtsMode() : store.getLocalizedFreeMode()
+    }
+
+    Dialogs.DLGDisclaimer {
+        id: _disclaimerUpdate
+        objectName: "disclaimerUpdate"
+        title: qsTr("Sofware Update", "Visualization::Popup::Title - Software update disclaimer")
+        message: ThemeMan.disclaimerUpdateMessage
+        switchLabel: qsTr("Show software update hint again", "Visualization::Popup::Label - Software update disclaimer show again switch")
+        url: Info.isBrandDevice ? ThemeMan.disclaimerUpdateUrl
+                                : "<a href=\"" + ThemeMan.disclaimerUpdateUrl + "\">"
+                                  + qsTr("Software Update instructions", "Visualization::Popup::Label - Software update disclaimer link") + "</a>"
+        urlEnableLink: !Info.isBrandDevice
+        onAccept: {
+            var pref = dbman.user_pref
+            if (pref && pref.discl_update !== !checked) {
+                pref.discl_update = !checked
+                dbman.writeUserPref()
+            }
+        }
+    }
+
+    MouseArea {
+        id: _resizeStrip
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 3
+        visible: appWindow._keepRatio
+        cursorShape: Qt.SizeVerCursor
+        onPressed: appWindow.resizing = true
+        onReleased: appWindow.resizing = false
+        onCanceled: appWindow.resizing = false
+        onPositionChanged: {
+            var global = mapToGlobal(mouse.x, mouse.y)
+            var h = global.y - appWindow.y
+            if (h > appWindow.minimumWidth * ThemeMan.mainHeight / ThemeMan.mainWidth && h > appWindow.minimumHeight)
+                appWindow.height = h
+        }
     }
 }

@@ -8,6 +8,7 @@
 #include "ElementStore.h"
 #include "GuiIncubator.h"
 #include "Info.h"
+#include "JsonSerializer.h"
 #include "TerminationSignals.h"
 #include "Theme.h"
 #include "UserPref.h"
@@ -20,6 +21,7 @@
 #include "persistent/dbs/ps_drivers_t.h"
 #include "persistent/persistent_t.h"
 #include "persistent/ps_data_t.h"
+#include "realtime/objects/rt_object_notify_t.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -132,7 +134,11 @@ AppCore::AppCore(QObject *parent)
     roomDeletionTimer = new QTimer(this);
 }
 
-AppCore::~AppCore() = default;
+AppCore::~AppCore()
+{
+    // The documents go before the core they bind to.
+    delete engine;
+}
 
 void AppCore::registerQmlTypes()
 {
@@ -248,21 +254,7 @@ int AppCore::exec(int &argc, char **argv)
     qInfo() << "Data location set to: " << info->getDataRootFolder();
     qInfo() << "Configuration location set to: " << info->getConfigRootFolder();
 
-    engine = new QQmlApplicationEngine();
-    incubator = new GuiIncubator();
-    engine->setIncubationController(incubator);
-    preloadComponents();
-    engine->rootContext()->setContextProperty(QStringLiteral("appcore"), this);
-    registerQmlTypes();
-    engine->rootContext()->setContextProperty(QStringLiteral("pairman"), pairman);
-    engine->rootContext()->setContextProperty(QStringLiteral("dbman"), dbman);
-    engine->load(QUrl(QStringLiteral("qrc:/main/main.qml")));
-    if (!engine->rootObjects().isEmpty()) {
-        connect(engine->rootObjects().constFirst(), SIGNAL(readyGui()), this, SLOT(readyGui()),
-                Qt::QueuedConnection);
-    } else {
-        qCritical() << "Main window could not be loaded";
-    }
+    loadMainWindow();
 
     theme = Theme::getInstance();
     dbman->theme = theme;
@@ -834,34 +826,38 @@ void AppCore::shareFile(QString file, QString mimetype)
     }
 }
 
-// The documents' file dialog (Part of the main window) comes later; until
-// then the platform dialog answers.
 QString AppCore::fileDialog(int mode, QString title, QString suffix, QString default_name, QString folder,
                             QStringList filters, QString tag, QString dir)
 {
+    Q_UNUSED(suffix)
     Q_UNUSED(default_name)
-    const QString filter = filters.isEmpty() ? suffix : filters.join(QLatin1Char(' '));
+    Q_UNUSED(dir)
+    fileDialogTag = tag;
+    if (mode < FILE_DIALOG_MODE_OPEN_FILE || mode > FILE_DIALOG_MODE_OPEN_FOLDER) {
+        qCritical().noquote() << QStringLiteral("File dialog mode %1 not supported, aborting").arg(mode);
+        return QString();
+    }
+    const QString filter = filters.join(QLatin1Char(','));
     QString chosen;
     switch (mode) {
     case FILE_DIALOG_MODE_SAVE_FILE:
         chosen = QFileDialog::getSaveFileName(nullptr, title, folder, filter);
         break;
     case FILE_DIALOG_MODE_OPEN_FOLDER:
-        chosen = QFileDialog::getExistingDirectory(nullptr, title, dir);
+        chosen = QFileDialog::getExistingDirectory(nullptr, title, folder, QFileDialog::ShowDirsOnly);
         break;
     default:
-        chosen = QFileDialog::getOpenFileName(nullptr, title, dir.isEmpty() ? folder : dir, filter);
+        chosen = QFileDialog::getOpenFileName(nullptr, title, folder, filter);
         break;
     }
-    if (!chosen.isEmpty())
-        emit mainFileDialogAccepted(tag, chosen);
-    return chosen;
+    const QString result = QUrl(chosen, QUrl::TolerantMode).toString();
+    emit mainFileDialogAccepted(tag, result);
+    return result;
 }
 
 void AppCore::onFileDialogSelected(QString file)
 {
-    if (!file.isEmpty())
-        emit mainFileDialogAccepted(fileDialogTag, file);
+    emit mainFileDialogAccepted(fileDialogTag, file);
 }
 
 // ---------------------------------------------------------------------------
@@ -932,8 +928,57 @@ void AppCore::checkLanguageChangeReceived(QString lang)
         loadTranlsations(lang);
 }
 
+static void reportComponentError(const QString &message)
+{
+    qCritical().noquote() << message;
+    // Shown without blocking, so that the start-up goes on while it is open.
+    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(true);
+    box->show();
+}
+
 // ---------------------------------------------------------------------------
 // QML engine, preloaded components and the interface build
+
+bool AppCore::loadMainWindow()
+{
+    if (engine)
+        return getRoot() != nullptr;
+    engine = new QQmlApplicationEngine();
+    incubator = new GuiIncubator();
+    engine->setIncubationController(incubator);
+    preloadComponents();
+    engine->rootContext()->setContextProperty(QStringLiteral("appcore"), this);
+    registerQmlTypes();
+    engine->rootContext()->setContextProperty(QStringLiteral("pairman"), pairman);
+    engine->rootContext()->setContextProperty(QStringLiteral("dbman"), databaseManager());
+
+    // The load's own errors reach the log as warnings; the box says where
+    // to look.
+    engine->load(QUrl(QStringLiteral("qrc:/main/main.qml")));
+    QObject *root = getRoot();
+    if (!root) {
+        reportStartupError(QStringLiteral("Main window could not be loaded, the interface cannot be shown.\n\n"
+                                          "The log holds the reason."));
+        return false;
+    }
+    connect(root, SIGNAL(readyGui()), this, SLOT(readyGui()), Qt::QueuedConnection);
+    return true;
+}
+
+void AppCore::reportStartupError(const QString &message)
+{
+    reportComponentError(message);
+}
+
+bool AppCore::isPreloadAvailable(int slot) const
+{
+    // "qrc:/x" is the resource ":/x"; documents of later parts of the
+    // program are not in this build yet.
+    const QString url = QLatin1String(componentUrls[slot]);
+    return QFile::exists(url.mid(3));
+}
 
 void AppCore::preloadComponents()
 {
@@ -969,16 +1014,6 @@ QString AppCore::componentErrorsToString(const QList<QQmlError> &errors)
     for (const QQmlError &error : errors)
         text += error.toString() + QLatin1Char('\n');
     return text;
-}
-
-static void reportComponentError(const QString &message)
-{
-    qCritical().noquote() << message;
-    // Shown without blocking, so that the start-up goes on while it is open.
-    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(true);
-    box->show();
 }
 
 void AppCore::waitForComponent(ComponentSlot &slot, int limitMs)
@@ -1031,14 +1066,28 @@ void AppCore::waitForComponentReady(ComponentSlot &slot, int limitMs)
 
 void AppCore::buildGui()
 {
-    for (int slot = FirstIncubatedSlot; slot < ComponentSlotCount; ++slot)
+    for (int slot = FirstIncubatedSlot; slot < ComponentSlotCount; ++slot) {
+        if (!isPreloadAvailable(slot)) {
+            qInfo().noquote() << QStringLiteral("Preloaded document %1 is not part of this build, skipped")
+                                     .arg(QLatin1String(componentUrls[slot]));
+            continue;
+        }
         waitForComponent(componentSlots[size_t(slot)], ComponentWaitMs);
+    }
 
     QObject *root = getRoot();
-    if (root)
+    if (root) {
         QMetaObject::invokeMethod(root, "loadPref", Qt::AutoConnection);
-    while (!guiReady)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QElapsedTimer waited;
+        waited.start();
+        while (!guiReady && waited.elapsed() <= interfaceWaitLimitMs)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!guiReady) {
+            reportStartupError(QStringLiteral("The main window's runtime view did not load within %1 ms; the "
+                                              "interface may be incomplete.\n\nThe log holds the reason.")
+                                   .arg(interfaceWaitLimitMs));
+        }
+    }
 
     setLanguage();
     appFrame = getAppFrame();
@@ -1196,6 +1245,8 @@ void AppCore::setAppGuiStatus(int value)
         break;
     }
     emit appGuiStatusChanged(appGuiStatus);
+    if (appGuiStatus > NetMan::APP_GUI_STATUS_INITIALIZING)
+        showPendingBoxes();
 }
 
 void AppCore::setNetManSync(int value)
@@ -1539,11 +1590,26 @@ void AppCore::onProcessOfflineProgPrompt()
 void AppCore::dlgBox(QString text, QString description, int levelEnum, int buttons, int tag, bool native_dlg,
                      QObject *callback)
 {
-    // Boxes asked for before the interface exists are dropped.
-    if (appGuiStatus <= NetMan::APP_GUI_STATUS_INITIALIZING)
+    // Boxes asked for before the interface exists wait for it, in order.
+    if (appGuiStatus <= NetMan::APP_GUI_STATUS_INITIALIZING || !pendingBoxes.isEmpty()) {
+        pendingBoxes.append({text, description, levelEnum, buttons, tag, native_dlg, callback});
+        if (appGuiStatus > NetMan::APP_GUI_STATUS_INITIALIZING)
+            showPendingBoxes();
         return;
+    }
     callDocument(getRoot(), "modalBox",
                  {text, description, levelEnum, buttons, tag, native_dlg, QVariant::fromValue(callback)});
+}
+
+void AppCore::showPendingBoxes()
+{
+    // A box's callback may ask for further boxes; they queue behind.
+    while (!pendingBoxes.isEmpty()) {
+        const PendingBox box = pendingBoxes.takeFirst();
+        callDocument(getRoot(), "modalBox",
+                     {box.text, box.description, box.level, box.buttons, box.tag, box.nativeDlg,
+                      QVariant::fromValue(box.callback.data())});
+    }
 }
 
 void AppCore::clearAndReconnect()
@@ -1712,11 +1778,71 @@ void AppCore::onProcessPairingError(QString description, int err)
 
 void AppCore::onProcessNetManSystemNotification(QJsonObject json)
 {
-    // The real-time notification record is shown once the notification
-    // store exists; until then the notification is shown as its JSON text.
-    dlgBox(tr("Unknown system error", "Visualization::Popup::Text - Unknown system error, showing plain json"),
-           QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)), NetMan::MSG_LEVEL_ERROR,
-           MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+    auto *serializer = new jsonserializer::JsonSerializer(this);
+    database::realtime::objects::rt_object_notify_t notification;
+    QString error;
+    const bool read = serializer->deserializeInto(json, &notification, &error);
+    serializer->deleteLater();
+    if (!read) {
+        qCritical() << "Not possible to deserialize system notification, showing plain json!";
+        dlgBox(tr("Unknown system error", "Visualization::Popup::Text - Unknown system error, showing plain json"),
+               QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Compact)), NetMan::MSG_LEVEL_ERROR,
+               MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+        return;
+    }
+    if (notification.getRead())
+        return;
+    dlgBox(notificationText(notification.getMessage(), notification.getArgs()), QString(),
+           notificationMessageLevel(notification.getVerbosity()), MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+}
+
+QString AppCore::notificationText(const QString &message, const QStringList &args)
+{
+    // One scan: the longest placeholder number that has an argument wins,
+    // so "%10" with ten arguments is argument 10, and "%10" with nine is
+    // argument 1 followed by "0".
+    QString text;
+    text.reserve(message.size());
+    const int length = message.size();
+    for (int i = 0; i < length; ++i) {
+        const QChar c = message.at(i);
+        if (c != QLatin1Char('%') || i + 1 >= length || !message.at(i + 1).isDigit()) {
+            text.append(c);
+            continue;
+        }
+        int end = i + 1;
+        while (end < length && message.at(end).isDigit())
+            ++end;
+        int used = 0;
+        int number = 0;
+        for (int k = i + 1; k < end; ++k) {
+            const int candidate = number * 10 + message.at(k).digitValue();
+            if (candidate == 0 || candidate > args.size())
+                break;
+            number = candidate;
+            used = k - i;
+        }
+        if (used == 0) {
+            text.append(c);
+            continue;
+        }
+        text.append(args.at(message.midRef(i + 1, used).toInt() - 1));
+        i += used;
+    }
+    return text;
+}
+
+int AppCore::notificationMessageLevel(const QString &verbosity) const
+{
+    const int position = notifyLevelNames.indexOf(verbosity.toLower());
+    switch (position) {
+    case NOTIFICATION_LEVEL_WARNING:
+        return NetMan::MSG_LEVEL_WARNING;
+    case NOTIFICATION_LEVEL_ALARM:
+        return NetMan::MSG_LEVEL_ALARM;
+    default:
+        return NetMan::MSG_LEVEL_INFO;
+    }
 }
 
 void AppCore::showLoadingScreen(int lockId)
@@ -1791,9 +1917,14 @@ void AppCore::favoritesAdd(QObject *obj)
     }
     list.append(obj ? obj->property("id").toString() : QString());
     favorites->setProperty("element_list", list);
-    // The favourites tile is built by the page stack once it exists.
-    if (!favoritesVisible)
+    // The element's tile joins the favourites page through the page stack's
+    // tile builder, which comes with the element store.
+    if (!favoritesVisible) {
         setFavoritesVisible(true);
+        if (favorites->pagePtr)
+            favorites->pagePtr->setProperty("pageVisibility", true);
+        callDocument(mainSwipeView, "updateContent");
+    }
     db->writeFavorites();
 }
 
@@ -2041,21 +2172,21 @@ void AppCore::handleFinished() {}
 
 void AppCore::onProcessScanDevicesResult(QList<QStringList> list, bool running)
 {
-    // Rows: address, host name, serial, description.
-    auto *model = new PrefModel();
+    // Rows: address, host name, serial, description, into tag, title,
+    // subtitle and target. The latest list lives until the next result.
+    if (scanModel)
+        scanModel->deleteLater();
+    scanModel = new PrefModel(this);
+    QQmlEngine::setObjectOwnership(scanModel, QQmlEngine::CppOwnership);
     for (const QStringList &row : qAsConst(list)) {
-        if (row.size() < 4)
-            continue;
-        auto *entry = new PrefModelElement(model);
-        entry->setProperty("entryTitle", row.at(3).isEmpty() ? row.at(1) : row.at(3));
-        entry->setProperty("entrySubtitle", QStringLiteral("%1 (%2)").arg(row.at(2), row.at(0)));
-        entry->setProperty("entryTarget", row.at(0));
-        entry->setProperty("entryTag", row.at(1));
-        entry->setProperty("entryEnableArrow", true);
-        model->append(entry);
+        auto *entry = new PrefModelElement(scanModel);
+        entry->entryTag = row.value(0);
+        entry->entryTitle = row.value(1);
+        entry->entrySubtitle = row.value(2);
+        entry->entryTarget = row.value(3);
+        scanModel->insert(entry);
     }
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
-    emit processScanDevicesResult(model, running);
+    emit processScanDevicesResult(scanModel, running);
 }
 
 void AppCore::onProcessCloudTokenSuccess(QString token)
@@ -2074,7 +2205,19 @@ void AppCore::onEtsImportDone()
     emit etsImportDone();
 }
 
-void AppCore::checkMainAdminAddButton() {}
+void AppCore::checkMainAdminAddButton()
+{
+    if (!appFrame)
+        return;
+    // Without the element store there is no element yet and no room page
+    // stack: the button works on the home page only.
+    bool disabled = true;
+    if (isCurrentFavoritepage() || isCurrentPluginspage())
+        disabled = true;
+    else if (isCurrentHomepage())
+        disabled = false;
+    appFrame->setProperty("mainAdminBtnAddDisabled", disabled);
+}
 
 void AppCore::checkPluginsPageVisibility()
 {
@@ -2089,9 +2232,13 @@ QString AppCore::getProjectIndex()
 void AppCore::saveConfiguration(bool mode)
 {
     DbMan *db = databaseManager();
-    if (mode)
+    if (mode) {
+        qInfo() << "Save all configuration (admin mode)";
         db->writeConfig();
-    db->writeUserPref();
+    } else {
+        qInfo() << "Save user preferences only (user mode)";
+        db->writeUserPref();
+    }
 }
 
 QString AppCore::getStandardLocation(int typeEnum)
@@ -2146,7 +2293,7 @@ QString AppCore::getLocalizedCopyString()
 
 QString AppCore::getLocalizedInternalMemoryString()
 {
-    return tr("Internal memory", "Preferences::Label - Name of the internal memory drive");
+    return tr("Internal memory", "Preferences::Resources::Label - KNX Ondrix drives internal memory");
 }
 
 void AppCore::startDeviceScan(int timeout)
@@ -2190,38 +2337,72 @@ void AppCore::showNavigationBar(bool status, int timeout)
     Q_UNUSED(Info::getAppFullscreenMode())
 }
 
+// The folder and drive lists have no parent; the engine frees them once no
+// document refers to them any more (the documents keep replacing them).
 PrefModel *AppCore::getFolderContent(QString path, QStringList filters, bool dirsOnly)
 {
     auto *model = new PrefModel();
-    QDir::Filters kind = QDir::Dirs | QDir::NoDotAndDotDot;
-    if (!dirsOnly)
-        kind |= QDir::Files;
-    const QFileInfoList infos = QDir(path).entryInfoList(filters, kind, QDir::DirsFirst | QDir::Name);
-    for (const QFileInfo &info : infos) {
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    const QDir dir(path);
+    if (!dir.exists()) {
+        qWarning().noquote() << QStringLiteral("Directory %1 not existing!").arg(path);
+        return model;
+    }
+    const QStringList folders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : folders) {
         auto *entry = new PrefModelElement(model);
-        entry->setProperty("entryTitle", info.fileName());
-        entry->setProperty("entryTarget", info.absoluteFilePath());
-        entry->setProperty("entryEnableArrow", info.isDir());
+        entry->entryTitle = name;
+        entry->entryTarget = name;
+        entry->entryEnableArrow = true;
         model->append(entry);
     }
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    if (dirsOnly)
+        return model;
+    QStringList nameFilters;
+    for (QString filter : qAsConst(filters))
+        nameFilters.append(filter.remove(QLatin1Char(' ')));
+    const QStringList files = dir.entryList(nameFilters, QDir::Files, QDir::Name);
+    for (const QString &name : files) {
+        auto *entry = new PrefModelElement(model);
+        entry->entryTitle = name;
+        entry->entryTarget = name;
+        model->append(entry);
+    }
     return model;
 }
 
 PrefModel *AppCore::getDrives()
 {
     auto *model = new PrefModel();
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
+    const Info *info = Info::getInstance();
+    const bool brand = info->getIsBrandDevice() || info->getIsBrandClient();
     const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
     for (const QStorageInfo &volume : volumes) {
         if (!volume.isValid() || !volume.isReady())
             continue;
+        QString root = volume.rootPath();
+        if (root.endsWith(QLatin1Char('/')) && root.lastIndexOf(QLatin1Char('/')) == root.size() - 1)
+            root.chop(1);
         auto *entry = new PrefModelElement(model);
-        entry->setProperty("entryTitle", volume.displayName());
-        entry->setProperty("entryTarget", volume.rootPath());
-        entry->setProperty("entryEnableArrow", true);
+        entry->entryEnableArrow = true;
+        if (!brand) {
+            entry->entryTitle = volume.displayName();
+            entry->entrySubtitle = root;
+            entry->entryTarget = root;
+        } else if (volume.rootPath().contains(QLatin1String("/mnt/media_rw"))) {
+            const QString name = volume.displayName();
+            entry->entryTitle = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+            entry->entryTarget = root;
+        } else if (volume.rootPath().contains(QLatin1String("/storage/emulated"))) {
+            entry->entryTitle = getLocalizedInternalMemoryString();
+            entry->entryTarget = QStringLiteral("%1/0").arg(root);
+        } else {
+            delete entry;
+            continue;
+        }
         model->append(entry);
     }
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::JavaScriptOwnership);
     return model;
 }
 

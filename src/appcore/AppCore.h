@@ -289,6 +289,23 @@ public:
     float writeDeviceInformation();
     // The database manager exec() works with (the singleton without exec()).
     DbMan *databaseManager();
+    // The QML engine with its incubation controller, the preloaded
+    // components, the context properties and the main window; false when
+    // the main window could not be loaded (reported to the user).
+    bool loadMainWindow();
+    // Longest wait of the interface build for the main window's runtime view.
+    void setInterfaceWaitLimit(int limitMs) { interfaceWaitLimitMs = limitMs; }
+    int getInterfaceWaitLimit() const { return interfaceWaitLimitMs; }
+    // Message boxes asked for before the interface exists, shown once it does.
+    int pendingBoxCount() const { return pendingBoxes.size(); }
+
+    // A system notification's text: every placeholder %1 .. %n replaced by
+    // its argument in one pass, so "%10" is argument 10 and an argument's
+    // own "%2" stays as it is; placeholders without argument stay.
+    static QString notificationText(const QString &message, const QStringList &args);
+    // Message level of a system notification's verbosity name ("info",
+    // "warning", "alarm", any case); unknown names count as "info".
+    int notificationMessageLevel(const QString &verbosity) const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -516,6 +533,11 @@ private:
     // Calls a function of a document object by name, directly.
     void callDocument(QObject *target, const char *function, const QVariantList &args = QVariantList());
 
+    // Interface construction.
+    void reportStartupError(const QString &message);
+    bool isPreloadAvailable(int slot) const;
+    void showPendingBoxes();
+
     // Members in the order of their start values.
     QStringList notifyLevelNames;
     QPointer<QObject> mainSwipeView;
@@ -568,6 +590,21 @@ private:
     QTimer *roomDeletionTimer = nullptr;
     // Masked copies of the log mail's attachments, kept until its status.
     std::unique_ptr<QTemporaryDir> mailAttachments;
+    int interfaceWaitLimitMs = 30000;
+
+    struct PendingBox
+    {
+        QString text;
+        QString description;
+        int level = 0;
+        int buttons = 0;
+        int tag = 0;
+        bool nativeDlg = false;
+        QPointer<QObject> callback;
+    };
+    QList<PendingBox> pendingBoxes;
+    // The latest device scan list, kept until the next result.
+    QPointer<PrefModel> scanModel;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(AppCore::DlgBoxButtons)

@@ -1,5 +1,6 @@
 #include "DbMan.h"
 
+#include "BarcodeScanFilter.h"
 #include "CronTab.h"
 #include "DataModelFilter.h"
 #include "ExportFile.h"
@@ -305,6 +306,9 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<CloudStore>(CoreDatabase, 1, 0, "CloudStore");
     qmlRegisterType<ElementStore>(CoreDatabase, 1, 0, "ElementStore");
     qmlRegisterType<GuiFuncStore>(CoreDatabase, 1, 0, "GuiFuncStore");
+
+    // The code scanner's camera frame filter.
+    qmlRegisterType<BarcodeScanFilter>("Core.Scanner", 1, 0, "BarcodeScanFilter");
 
     // List models.
     qmlRegisterType<DataModelFilter>(CoreModels, 1, 0, "DataModelFilter");

@@ -1,6 +1,12 @@
 #include "AppCore.h"
+#include "DbMan.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QFileDialog>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -30,7 +36,20 @@ private slots:
     void requestsReachWorkerSignals();
     void languageFallbacks_data();
     void languageFallbacks();
-    void boxesBeforeInterfaceAreDropped();
+    void boxesBeforeInterfaceAreQueued();
+    void notificationText_data();
+    void notificationText();
+    void notificationLevel_data();
+    void notificationLevel();
+    void fileDialogAnswers_data();
+    void fileDialogAnswers();
+    void fileDialogModeRefused();
+    void folderContent_data();
+    void folderContent();
+    void folderMissing();
+    void drives();
+    void scanResults();
+    void saveConfiguration();
 
 private:
     QVariant evaluate(const QString &expression);
@@ -227,16 +246,270 @@ void TestAppCoreQml::languageFallbacks()
     QCOMPARE(changed.count(), reloads ? 2 : 1);
 }
 
-void TestAppCoreQml::boxesBeforeInterfaceAreDropped()
+void TestAppCoreQml::boxesBeforeInterfaceAreQueued()
 {
-    // No interface, no main window: requests are dropped without a crash.
+    // No interface yet: requests wait, in order, without a crash.
     std::unique_ptr<QObject> doc(load(R"(QtObject {
         Component.onCompleted: appcore.dlgBox("text", "description", AppCore.MSG_LEVEL_ERROR,
                                               AppCore.MSG_BUTTONS_OK, 0, false, null)
     })"));
     QVERIFY(doc);
+    QCOMPARE(m_core->pendingBoxCount(), 1);
     m_core->onNetManSystemMsg(NetMan::MSG_LEVEL_ERROR, 7, QStringLiteral("Unable to read installation IDs"));
+    QCOMPARE(m_core->pendingBoxCount(), 2);
+    // A tag without a row only writes the log line.
     m_core->dlgCallback(0, true, AppCore::MSG_BUTTONS_OK);
+    QCOMPARE(m_core->pendingBoxCount(), 2);
+    // With the interface (here without a main window) the queue empties.
+    m_core->setAppGuiStatus(NetMan::APP_GUI_STATUS_READY);
+    QCOMPARE(m_core->pendingBoxCount(), 0);
+}
+
+void TestAppCoreQml::notificationText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("text");
+    const QStringList twelve{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
+    QTest::newRow("one") << QString("Door %1 open") << QStringList{"3"} << QString("Door 3 open");
+    QTest::newRow("reversed") << QString("%2 before %1") << QStringList{"a", "b"} << QString("b before a");
+    QTest::newRow("repeated") << QString("%1%1") << QStringList{"x"} << QString("xx");
+    QTest::newRow("ten") << QString("%1 %10") << QStringList(twelve.mid(0, 10)) << QString("a j");
+    QTest::newRow("twelve") << QString("%12 %11 %10 %2 %1") << twelve << QString("l k j b a");
+    QTest::newRow("ten with nine arguments") << QString("%10") << QStringList(twelve.mid(0, 9)) << QString("a0");
+    QTest::newRow("longest number with an argument") << QString("%123") << twelve << QString("l3");
+    QTest::newRow("argument holding a placeholder") << QString("%1 and %2") << QStringList{"50%2", "x"} << QString("50%2 and x");
+    QTest::newRow("argument holding an earlier placeholder") << QString("%2-%1") << QStringList{"x", "%1"} << QString("%1-x");
+    QTest::newRow("no argument") << QString("%1 left") << QStringList() << QString("%1 left");
+    QTest::newRow("placeholder beyond the arguments") << QString("%1 %3") << QStringList{"a", "b"} << QString("a %3");
+    QTest::newRow("percent zero and alone") << QString("%0 and 100%") << QStringList{"a"} << QString("%0 and 100%");
+    QTest::newRow("leading zero") << QString("%01") << QStringList{"a"} << QString("%01");
+    QTest::newRow("more arguments than placeholders") << QString("%1") << QStringList{"a", "b"} << QString("a");
+}
+
+void TestAppCoreQml::notificationText()
+{
+    QFETCH(QString, message);
+    QFETCH(QStringList, args);
+    QFETCH(QString, text);
+    QCOMPARE(AppCore::notificationText(message, args), text);
+}
+
+void TestAppCoreQml::notificationLevel_data()
+{
+    QTest::addColumn<QString>("verbosity");
+    QTest::addColumn<int>("level");
+    QTest::newRow("info") << QString("info") << int(NetMan::MSG_LEVEL_INFO);
+    QTest::newRow("warning") << QString("warning") << int(NetMan::MSG_LEVEL_WARNING);
+    QTest::newRow("alarm") << QString("alarm") << int(NetMan::MSG_LEVEL_ALARM);
+    QTest::newRow("ALARM") << QString("ALARM") << int(NetMan::MSG_LEVEL_ALARM);
+    QTest::newRow("Warning") << QString("Warning") << int(NetMan::MSG_LEVEL_WARNING);
+    QTest::newRow("debug") << QString("debug") << int(NetMan::MSG_LEVEL_INFO);
+    QTest::newRow("empty") << QString("") << int(NetMan::MSG_LEVEL_INFO);
+}
+
+void TestAppCoreQml::notificationLevel()
+{
+    QFETCH(QString, verbosity);
+    QFETCH(int, level);
+    QCOMPARE(m_core->notificationMessageLevel(verbosity), level);
+}
+
+void TestAppCoreQml::fileDialogAnswers_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("open, cancelled") << int(AppCore::FILE_DIALOG_MODE_OPEN_FILE) << false;
+    QTest::newRow("open, chosen") << int(AppCore::FILE_DIALOG_MODE_OPEN_FILE) << true;
+    QTest::newRow("save, chosen") << int(AppCore::FILE_DIALOG_MODE_SAVE_FILE) << true;
+    QTest::newRow("folder, chosen") << int(AppCore::FILE_DIALOG_MODE_OPEN_FOLDER) << true;
+    QTest::newRow("folder, cancelled") << int(AppCore::FILE_DIALOG_MODE_OPEN_FOLDER) << false;
+}
+
+void TestAppCoreQml::fileDialogAnswers()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, accept);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("project.esf"));
+    QFile touch(file);
+    QVERIFY(touch.open(QIODevice::WriteOnly));
+    touch.close();
+    // Saving picks a new name (an existing one would ask to overwrite).
+    const QString chosen = mode == AppCore::FILE_DIALOG_MODE_SAVE_FILE ? dir.filePath(QStringLiteral("new.esf")) : file;
+    const QString expected = !accept ? QString()
+        : mode == AppCore::FILE_DIALOG_MODE_OPEN_FOLDER ? dir.path() : chosen;
+
+    // Answers the modal dialog the way a user would.
+    QString filterSeen;
+    QString folderSeen;
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        filterSeen = dialog->nameFilters().join(QLatin1Char('|'));
+        folderSeen = dialog->directory().absolutePath();
+        if (!accept) {
+            dialog->reject();
+            return;
+        }
+        if (mode != AppCore::FILE_DIALOG_MODE_OPEN_FOLDER)
+            dialog->selectFile(chosen);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    answer.start();
+    QSignalSpy accepted(m_core.get(), &AppCore::mainFileDialogAccepted);
+    const QString result = m_core->fileDialog(mode, QStringLiteral("Choose"), QStringLiteral("esf"), QString(),
+                                              dir.path(), {QStringLiteral("*.esf"), QStringLiteral("*.xml")},
+                                              QStringLiteral("the tag"));
+    QCOMPARE(result, expected);
+    QCOMPARE(folderSeen, dir.path());
+    if (mode != AppCore::FILE_DIALOG_MODE_OPEN_FOLDER)
+        QCOMPARE(filterSeen, QStringLiteral("*.esf,*.xml"));
+    // Also a cancel reports, with an empty path.
+    QCOMPARE(accepted.count(), 1);
+    QCOMPARE(accepted.first(), (QVariantList{QStringLiteral("the tag"), expected}));
+    // A later selection from the documents' own dialog carries the same tag.
+    m_core->onFileDialogSelected(QStringLiteral("/somewhere/else.esf"));
+    QCOMPARE(accepted.count(), 2);
+    QCOMPARE(accepted.last(), (QVariantList{QStringLiteral("the tag"), QStringLiteral("/somewhere/else.esf")}));
+}
+
+void TestAppCoreQml::fileDialogModeRefused()
+{
+    QSignalSpy accepted(m_core.get(), &AppCore::mainFileDialogAccepted);
+    QTest::ignoreMessage(QtCriticalMsg, "File dialog mode 3 not supported, aborting");
+    QCOMPARE(m_core->fileDialog(3, QStringLiteral("Choose"), QString(), QString(), QDir::tempPath(), {},
+                                QStringLiteral("t")),
+             QString());
+    QCOMPARE(accepted.count(), 0);
+}
+
+void TestAppCoreQml::folderContent_data()
+{
+    QTest::addColumn<QStringList>("filters");
+    QTest::addColumn<bool>("dirsOnly");
+    QTest::addColumn<QStringList>("titles");
+    const QStringList folders{"a_dir", "b_dir", "c.json"};
+    QTest::newRow("everything") << QStringList() << false
+                                << folders + QStringList{"notes.txt", "x.json", "y.json"};
+    QTest::newRow("one filter with blanks") << QStringList{" *.json "} << false
+                                            << folders + QStringList{"x.json", "y.json"};
+    QTest::newRow("two filters") << QStringList{"*.txt", "y.*"} << false << folders + QStringList{"notes.txt", "y.json"};
+    QTest::newRow("folders only") << QStringList{"*.json"} << true << folders;
+}
+
+void TestAppCoreQml::folderContent()
+{
+    QFETCH(QStringList, filters);
+    QFETCH(bool, dirsOnly);
+    QFETCH(QStringList, titles);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString &folder : {"b_dir", "a_dir", "c.json"})
+        QVERIFY(QDir(dir.path()).mkdir(folder));
+    for (const QString &name : {"y.json", "notes.txt", "x.json"}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    std::unique_ptr<PrefModel> model(m_core->getFolderContent(dir.path(), filters, dirsOnly));
+    QVERIFY(model);
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QStringList seen;
+    for (int row = 0; row < model->count(); ++row) {
+        PrefModelElement *entry = model->get(row);
+        seen.append(entry->entryTitle);
+        // The target is the name to append to the folder.
+        QCOMPARE(entry->entryTarget, entry->entryTitle);
+        QCOMPARE(entry->entryEnableArrow, QFileInfo(dir.filePath(entry->entryTitle)).isDir());
+    }
+    QCOMPARE(seen, titles);
+    QVERIFY(!model->parent());
+}
+
+void TestAppCoreQml::folderMissing()
+{
+    const QString path = QDir::tempPath() + QStringLiteral("/no-such-folder-here");
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Directory %1 not existing!").arg(path)));
+    std::unique_ptr<PrefModel> model(m_core->getFolderContent(path, {}, false));
+    QVERIFY(model);
+    QCOMPARE(model->count(), 0);
+}
+
+void TestAppCoreQml::drives()
+{
+    std::unique_ptr<PrefModel> model(m_core->getDrives());
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QStringList expected;
+    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+        if (!volume.isValid() || !volume.isReady())
+            continue;
+        QString root = volume.rootPath();
+        if (root.endsWith(QLatin1Char('/')))
+            root.chop(1);
+        expected.append(volume.displayName() + QLatin1Char('|') + root);
+    }
+    QStringList seen;
+    for (int row = 0; row < model->count(); ++row) {
+        PrefModelElement *entry = model->get(row);
+        QCOMPARE(entry->entrySubtitle, entry->entryTarget);
+        QVERIFY(entry->entryEnableArrow);
+        seen.append(entry->entryTitle + QLatin1Char('|') + entry->entryTarget);
+    }
+    QCOMPARE(seen, expected);
+}
+
+void TestAppCoreQml::scanResults()
+{
+    QSignalSpy results(m_core.get(), &AppCore::processScanDevicesResult);
+    const QList<QStringList> rows{{"10.0.0.7", "panel-7.local", "SN0007", "Living room"},
+                                  {"10.0.0.9", "panel-9.local", "SN0009", "Office"}};
+    QVERIFY(QMetaObject::invokeMethod(m_core.get(), "onProcessScanDevicesResult",
+                                      Q_ARG(QList<QStringList>, rows), Q_ARG(bool, true)));
+    QCOMPARE(results.count(), 1);
+    QPointer<PrefModel> first = results.first().at(0).value<PrefModel *>();
+    QVERIFY(first);
+    QCOMPARE(results.first().at(1).toBool(), true);
+    QAbstractItemModelTester tester(first.data(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(first->count(), 2);
+    for (int row = 0; row < rows.size(); ++row) {
+        PrefModelElement *entry = first->get(row);
+        QCOMPARE((QStringList{entry->entryTag, entry->entryTitle, entry->entrySubtitle, entry->entryTarget}), rows.at(row));
+    }
+
+    // The next result replaces the list; the old one goes.
+    QVERIFY(QMetaObject::invokeMethod(m_core.get(), "onProcessScanDevicesResult",
+                                      Q_ARG(QList<QStringList>, rows.mid(1)), Q_ARG(bool, false)));
+    QCOMPARE(results.count(), 2);
+    QCOMPARE(results.last().at(0).value<PrefModel *>()->count(), 1);
+    QTRY_VERIFY(first.isNull());
+}
+
+void TestAppCoreQml::saveConfiguration()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    DbMan *db = DbMan::getInstance();
+    db->configFolderPath = dir.path() + QStringLiteral("/conf/");
+    db->readUserPref();
+    db->readDevices();
+    const QString userPref = db->configFolderPath + QStringLiteral("user_pref.json");
+    const QString devices = db->configFolderPath + QStringLiteral("devices.json");
+    QFile::remove(userPref);
+    QFile::remove(devices);
+
+    m_core->saveConfiguration(false);
+    QVERIFY(QFile::exists(userPref));
+    QVERIFY(!QFile::exists(devices));
+
+    QVERIFY(QFile::remove(userPref));
+    m_core->saveConfiguration(true);
+    QVERIFY(QFile::exists(devices));
+    QVERIFY(!QFile::exists(userPref));
 }
 
 QTEST_MAIN(TestAppCoreQml)

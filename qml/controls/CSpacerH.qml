@@ -1,0 +1,7 @@
+import QtQuick 2.12
+import QtQuick.Layouts 1.3
+
+// Empty filler that takes the width of its layout cell.
+Item {
+    Layout.fillWidth: true
+}

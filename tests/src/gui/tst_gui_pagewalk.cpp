@@ -1,0 +1,391 @@
+// The page walk: the real program core on the real main window with the
+// demo data. It opens the preferences through the header, opens every page
+// built so far through the entries a user clicks (and a few by keyboard),
+// checks each page's title and a text it shows, goes back, and repeats a
+// sample in the dark design. Any QML warning, error or binding loop fails
+// the walk; the only messages tolerated are those about the documents of
+// later work that the core preloads, listed below by name.
+//
+// With TRELMARK_SCREENS_DIR set (scripts/screens, on a real X server) the
+// walk also writes one picture of the main window and of every page.
+#include "AppCore.h"
+#include "DbMan.h"
+#include "GuiDriver.h"
+#include "Info.h"
+#include "NetMan.h"
+#include "PrefModel.h"
+#include "Theme.h"
+#include "UserPref.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+// Preloaded documents that later work brings; remove a name when its
+// document lands.
+const QStringList laterDocuments{
+    QStringLiteral("qrc:/elements/templates/Rendering.qml"),
+    QStringLiteral("qrc:/elements/templates/Room.qml"),
+    QStringLiteral("qrc:/elements/custom_slider/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/dimmer/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/music/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/on_off/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/3state/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/rgb/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/scenario/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/shutter/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/shutter_percent/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/thermostat/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/shared/FanModeSelection.qml"),
+    QStringLiteral("qrc:/elements/shared/OpmSelection.qml"),
+    QStringLiteral("qrc:/elements/shared/SeasonSelection.qml"),
+    QStringLiteral("qrc:/elements/command_button/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/raffstore/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/presence_simulation/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/presence_simulation/Psi_Settings.qml"),
+    QStringLiteral("qrc:/elements/presence_simulation/Psi_Playback.qml"),
+    QStringLiteral("qrc:/elements/presence_simulation/Psi_Data.qml"),
+    QStringLiteral("qrc:/elements/presence_simulation/Psi_DataEdit.qml"),
+    QStringLiteral("qrc:/elements/thermo_logic/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/tunable_white/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/scheduler/SCSchedulePanorama.qml"),
+    QStringLiteral("qrc:/scheduler/SCScheduleOverview.qml"),
+    QStringLiteral("qrc:/scheduler/SCScheduleDetail.qml"),
+    QStringLiteral("qrc:/scheduler/SCTaskDetail.qml"),
+    QStringLiteral("qrc:/sequence/SQOverview.qml"),
+    QStringLiteral("qrc:/sequence/SQActionlist.qml"),
+};
+
+// Messages of the test's surroundings, not of the program: the offscreen
+// screen (800x600) is smaller than the main window, which the main window
+// reports as it shrinks, and the offscreen platform has no size hints.
+const QStringList surroundings{
+    QStringLiteral("due to small screen"),
+    QStringLiteral("This plugin does not support propagateSizeHints()"),
+};
+
+QString designName(int themeId)
+{
+    return themeId == Theme::THEME_INDEX_DARK ? QStringLiteral("dark") : QStringLiteral("light");
+}
+
+} // namespace
+
+class TestGuiPageWalk : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestGuiPageWalk(AppCore *core)
+        : m_core(core)
+        , m_gui(core)
+        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void startupIsQuiet();
+    void walk_data();
+    void walk();
+    void laterPagesStayDisabled_data();
+    void laterPagesStayDisabled();
+    void resourcesRefreshFromToolButton();
+
+private:
+    void shoot(const QString &name);
+    void setDeveloperOptions(bool on);
+
+    AppCore *m_core;
+    GuiDriver m_gui;
+    QString m_screens;
+    bool m_devOptions = false;
+    QStringList m_startupFaults;
+};
+
+void TestGuiPageWalk::initTestCase()
+{
+    // The messages of the start-up, then the collector in front of QTest's.
+    m_startupFaults = GuiMessages::faults(GuiMessages::take());
+    GuiMessages::install();
+
+    QVERIFY(m_gui.window());
+    QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
+    QVERIFY2(m_gui.waitForPrefWindow(), "the preferences window did not load");
+    if (!m_screens.isEmpty()) {
+        QVERIFY(QDir().mkpath(m_screens));
+        for (const int design : {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)}) {
+            GuiDriver::setDesign(design);
+            QTest::qWait(500);
+            shoot(QStringLiteral("main_") + designName(design));
+        }
+        GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
+    }
+    QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("Settings"));
+
+    // The demo data starts without a login; the configuration mode logs
+    // the administrator in, as a user would turn it on.
+    Theme *theme = Theme::getInstance();
+    if (theme->getCur_user() != QLatin1String("99")) {
+        QString why;
+        QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Configuration mode"), &why), qPrintable(why));
+        QTRY_COMPARE(theme->getCur_user(), QStringLiteral("99"));
+    }
+}
+
+void TestGuiPageWalk::init()
+{
+    GuiMessages::take();
+}
+
+void TestGuiPageWalk::cleanup()
+{
+    const bool back = m_gui.backToFirstPage();
+    if (m_devOptions)
+        setDeveloperOptions(false);
+    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
+    m_gui.waitForFrame();
+    const QStringList faults = GuiMessages::faults(GuiMessages::take());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY2(back, "the back button did not return to the first page");
+}
+
+void TestGuiPageWalk::cleanupTestCase()
+{
+    GuiMessages::uninstall();
+}
+
+void TestGuiPageWalk::startupIsQuiet()
+{
+    QVERIFY2(m_startupFaults.isEmpty(), qPrintable(m_startupFaults.join(QLatin1Char('\n'))));
+}
+
+void TestGuiPageWalk::shoot(const QString &name)
+{
+    if (m_screens.isEmpty())
+        return;
+    QTest::qWait(300);
+    const QImage image = m_gui.grab();
+    QVERIFY2(!image.isNull(), qPrintable(name));
+    QVERIFY2(image.save(m_screens + QLatin1Char('/') + name + QStringLiteral(".png")), qPrintable(name));
+}
+
+// The developer options stay hidden unless unlocked on the about page; the
+// walk unlocks them in the stored preferences as the unlock does.
+void TestGuiPageWalk::setDeveloperOptions(bool on)
+{
+    UserPref *pref = DbMan::getInstance()->getUser_pref();
+    if (!pref)
+        return;
+    pref->setDev_enabled(on);
+    m_devOptions = on;
+}
+
+void TestGuiPageWalk::walk_data()
+{
+    QTest::addColumn<int>("design");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("byKeys");
+    QTest::addColumn<bool>("devOptions");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    const QString app = Info::getAppInfoAppname();
+    const QString local = QStringLiteral("Local App preferences");
+    const QString about = QStringLiteral("About ") + app;
+    const QString aboutTitle = app + QStringLiteral(" - Info");
+    const QString version = QStringLiteral("Version ") + Info::getAppInfoVersion();
+    const QString resourcesText = Info::baos_mode() ? QStringLiteral("Main memory") : QStringLiteral("Datapoints");
+
+    for (const int design : {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)}) {
+        const bool light = design == Theme::THEME_INDEX_LIGHT;
+        const QByteArray d = designName(design).toLatin1();
+        auto row = [&](const char *tag) { return &QTest::newRow((QByteArray(tag) + "_" + d).constData()); };
+
+        *row("settings") << design << QStringList() << false << false << "Settings" << "Configuration";
+        *row("about") << design << QStringList{about} << false << false << aboutTitle << version;
+        *row("app") << design << QStringList{local} << false << false << local << "Design";
+        *row("app_design") << design << QStringList{local, "Design"} << false << false << local << "Dark";
+        *row("config") << design << QStringList{"Configuration"} << false << false << "Configuration" << "Resources";
+        *row("config_resources") << design << QStringList{"Configuration", "Resources"} << false << false
+                                 << "Resources" << resourcesText;
+        *row("config_plugins") << design << QStringList{"Configuration", "Plugins"} << false << false << "Plugins"
+                               << "Astronomical clock";
+        // The walk repeats a sample in the dark design; the pictures show
+        // every page in both.
+        if (!light && m_screens.isEmpty())
+            continue;
+        *row("app_language") << design << QStringList{local, "Language"} << false << false << local << "German";
+        *row("app_gridlayout") << design << QStringList{local, "Grid layout"} << false << false << local << "SLIM";
+        *row("app_orientation") << design << QStringList{local, "Orientation"} << false << false << local
+                                << "Portrait";
+        *row("app_log") << design << QStringList{local, "Log"} << false << false << local << "Enable logging";
+        *row("app_log_level") << design << QStringList{local, "Log", "Log level"} << false << false << local
+                              << "Debug";
+        *row("app_dev") << design << QStringList{local, "Developer options"} << false << true << local
+                        << "Cloud url";
+        *row("app_dev_icons") << design << QStringList{local, "Developer options", "Icons directory"} << false
+                              << true << local << "Internal";
+        *row("keys_app_log") << design << QStringList{local, "Log"} << true << false << local << "Delete logs";
+        *row("keys_config_resources") << design << QStringList{"Configuration", "Resources"} << true << false
+                                      << "Resources" << resourcesText;
+    }
+}
+
+void TestGuiPageWalk::walk()
+{
+    QFETCH(int, design);
+    QFETCH(QStringList, entries);
+    QFETCH(bool, byKeys);
+    QFETCH(bool, devOptions);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+
+    GuiDriver::setDesign(design);
+    if (devOptions)
+        setDeveloperOptions(true);
+    QCOMPARE(m_gui.depth(), 1);
+
+    for (const QString &entry : qAsConst(entries)) {
+        QString why;
+        const bool opened = byKeys ? m_gui.openEntryByKeys(entry, &why) : m_gui.openEntry(entry, &why);
+        QVERIFY2(opened, qPrintable(why));
+    }
+    QCOMPARE(m_gui.depth(), entries.size() + 1);
+    QCOMPARE(m_gui.navTitle(), title);
+    QVERIFY2(m_gui.pageShowsText(m_gui.currentPage(), text),
+             qPrintable(QStringLiteral("\"%1\" not among: %2").arg(text, m_gui.pageTexts(m_gui.currentPage()).join(" | "))));
+    shoot(QString::fromLatin1(QTest::currentDataTag()));
+
+    // Back the way the user came: the button, or Escape after keys.
+    for (int i = entries.size(); i > 0; --i) {
+        QVERIFY2(m_gui.goBack(byKeys), qPrintable(QStringLiteral("back from level %1").arg(i)));
+        QCOMPARE(m_gui.depth(), i);
+    }
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("Settings"));
+}
+
+// Entries of pages still to come are listed, disabled, and a click on them
+// does nothing.
+void TestGuiPageWalk::laterPagesStayDisabled_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("entry");
+
+    QTest::newRow("devices") << QStringList() << "Devices";
+    for (const char *entry : {"Visualisation", "Drivers", "Rules", "User management", "Export/Import"})
+        QTest::newRow(entry) << QStringList{"Configuration"} << entry;
+    for (const char *entry : {"Astronomical clock", "Date/time Synchronization", "Presence simulation",
+                              "Sequence button", "Schedules panorama"})
+        QTest::newRow(entry) << QStringList{"Configuration", "Plugins"} << entry;
+}
+
+void TestGuiPageWalk::laterPagesStayDisabled()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, entry);
+
+    for (const QString &step : qAsConst(entries)) {
+        QString why;
+        QVERIFY2(m_gui.openEntry(step, &why), qPrintable(why));
+    }
+    QQuickItem *page = m_gui.currentPage();
+    const int row = m_gui.entryRow(page, entry);
+    QVERIFY2(row >= 0, qPrintable(entry + QStringLiteral(" is not listed")));
+    QVERIFY(m_gui.entryData(page, row, PrefModel::ROLE_DISABLED).toBool());
+
+    const int depth = m_gui.depth();
+    QVERIFY(m_gui.clickItem(m_gui.entryCell(page, row)));
+    QTest::qWait(300);
+    QCOMPARE(m_gui.depth(), depth);
+    QCOMPARE(m_gui.currentPage(), page);
+}
+
+// The resources page offers the refresh button, which reads the counts again.
+void TestGuiPageWalk::resourcesRefreshFromToolButton()
+{
+    QString why;
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Configuration"), &why), qPrintable(why));
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Resources"), &why), qPrintable(why));
+    QQuickItem *pref = m_gui.prefWindow();
+    QCOMPARE(pref->property("navBarToolBtnType").toInt(), int(AppCore::PREF_NAVBAR_TOOLBTN_REFRESH));
+    QQuickItem *tool = pref->findChild<QQuickItem *>(QStringLiteral("_prefNavBarTool"));
+    QVERIFY(tool);
+    GuiMessages::take();
+    QVERIFY(m_gui.clickItem(tool));
+    QTest::qWait(400);
+    bool reloaded = false;
+    for (const GuiMessages::Message &m : GuiMessages::take())
+        reloaded = reloaded || m.text.contains(QStringLiteral("Reload data limits page"));
+    QVERIFY(reloaded);
+    QVERIFY(m_gui.goBack());
+    QCOMPARE(pref->property("navBarToolBtnType").toInt(), int(AppCore::PREF_NAVBAR_TOOLBTN_NONE));
+}
+
+int main(int argc, char **argv)
+{
+    QStringList testArguments;
+    for (int i = 0; i < argc; ++i)
+        testArguments << QString::fromLocal8Bit(argv[i]);
+
+    // The demo data, in English, with local logging on.
+    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
+                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
+                                   {QStringLiteral("log_enabled"), true},
+                                   {QStringLiteral("theme"), 0}})) {
+        std::fprintf(stderr, "cannot write the user preferences\n");
+        return 1;
+    }
+
+    GuiMessages::setTolerated(laterDocuments + surroundings);
+    GuiMessages::install();
+
+    auto *core = new AppCore();
+    TestGuiPageWalk walk(core);
+    int result = 1;
+    bool started = false;
+    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
+        if (started)
+            return;
+        if (status == NetMan::APP_GUI_STATUS_UNINITIALIZED) {
+            // The interface gets a limited time to become ready.
+            QTimer::singleShot(180000, core, [&] {
+                if (!started) {
+                    std::fprintf(stderr, "the interface did not become ready\n");
+                    QCoreApplication::exit(1);
+                }
+            });
+        }
+        if (status != NetMan::APP_GUI_STATUS_READY)
+            return;
+        started = true;
+        QTimer::singleShot(0, core, [&] {
+            result = QTest::qExec(&walk, testArguments);
+            QCoreApplication::exit(result);
+        });
+    });
+    const int exitCode = core->exec(argc, argv);
+    delete core->application();
+
+    // Closing the program must be as quiet as the walk.
+    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
+    if (!shutdown.isEmpty()) {
+        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
+        return 1;
+    }
+    return started ? exitCode : 1;
+}
+
+#include "tst_gui_pagewalk.moc"
