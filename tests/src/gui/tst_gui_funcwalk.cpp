@@ -9,6 +9,9 @@
 #include "DbMan.h"
 #include "GuiDriver.h"
 #include "NetMan.h"
+#include "NotificationsEmailModel.h"
+#include "NotificationsModel.h"
+#include "NotifyStore.h"
 #include "PrefModel.h"
 #include "PrefModelElement.h"
 #include "Theme.h"
@@ -77,6 +80,10 @@ private slots:
     void userChecks_data();
     void userChecks();
     void permissionMatrixSaved();
+    void notificationSaved();
+    void vanishedNotificationNotEdited();
+    void recipientSaved();
+    void smtpPageShown();
 
 private:
     void shoot(const QString &name);
@@ -184,6 +191,12 @@ void TestGuiFuncWalk::pages_data()
                      << "Permission matrix";
         *row("auth_users") << design << QStringList{"Configuration", "User management", "Users"} << "Users"
                            << "Administrator";
+        *row("notifications") << design << QStringList{"Configuration", "Notifications"} << "Notifications"
+                              << "Notifications sound duration";
+        *row("notifications_duration") << design << QStringList{"Configuration", "Notifications", "Notifications sound duration"}
+                                       << "Notifications" << "Middle";
+        *row("notifications_list") << design << QStringList{"Configuration", "Notifications", "Notifications"}
+                                   << "Notifications" << "Garage door open";
     }
 }
 
@@ -278,6 +291,76 @@ void TestGuiFuncWalk::permissionMatrixSaved()
     QVERIFY(QMetaObject::invokeMethod(page, "toggleTag", Q_ARG(QVariant, 16), Q_ARG(QVariant, QStringLiteral("3"))));
     QVERIFY(save(page));
     QTRY_COMPARE_WITH_TIMEOUT(usersTable()->list(QStringLiteral("3"))->getPerm(), 7 | 16, 5000);
+}
+
+// A new notification, named, given a message and saved, arrives as a row.
+void TestGuiFuncWalk::notificationSaved()
+{
+    NotifyStore *store = DbMan::getInstance()->getNotify_store();
+    const int before = store->getModel_notification()->count();
+    QQuickItem *page = openWizard(AppCore::PREF_MODE_WIZARD_NOTIFICATION, {{QStringLiteral("notify_key"), QString()}});
+    QVERIFY(page);
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("New notification"));
+    QVERIFY(m_gui.pageShowsText(page, QStringLiteral("Enabled")));
+    shoot(QStringLiteral("notification_new"));
+    typeInto(page, 0, QStringLiteral("Window open"));
+    QObject *notify = page->property("notify").value<QObject *>();
+    QVERIFY(notify);
+    // No message yet: the page stays.
+    QVERIFY(save(page));
+    QTest::qWait(200);
+    QCOMPARE(m_gui.currentPage(), page);
+    notify->setProperty("message", QStringLiteral("A window is open."));
+    QVERIFY(save(page));
+    QTRY_COMPARE_WITH_TIMEOUT(store->getModel_notification()->count(), before + 1, 5000);
+    std::unique_ptr<QObject> copy(store->getModel_notification()->getCopyByKey(store->getModel_notification()->getKeyList().last()));
+    QCOMPARE(copy->property("name").toString(), QStringLiteral("Window open"));
+    QCOMPARE(copy->property("verbosity").toString(), QStringLiteral("info"));
+    QCOMPARE(copy->property("emaildst").toStringList(), store->getEmailDefaultDest());
+}
+
+// A notification deleted meanwhile is not opened for editing, nor made again.
+void TestGuiFuncWalk::vanishedNotificationNotEdited()
+{
+    NotifyStore *store = DbMan::getInstance()->getNotify_store();
+    const int before = store->getModel_notification()->count();
+    openWizard(AppCore::PREF_MODE_WIZARD_NOTIFICATION, {{QStringLiteral("notify_key"), QStringLiteral("77")}});
+    QTRY_VERIFY_WITH_TIMEOUT(!m_gui.prefsShown(), 5000);
+    QTest::qWait(200);
+    QCOMPARE(store->getModel_notification()->count(), before);
+    QVERIFY(!store->getModel_notification()->keyExists(QStringLiteral("77")));
+}
+
+void TestGuiFuncWalk::recipientSaved()
+{
+    NotifyStore *store = DbMan::getInstance()->getNotify_store();
+    const int before = store->getModel_email_notification()->count();
+    QQuickItem *page = openWizard(AppCore::PREF_MODE_WIZARD_NOTIFICATION_EMAIL, {{QStringLiteral("email_notify_key"), QString()}});
+    QVERIFY(page);
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("New e-mail"));
+    shoot(QStringLiteral("notification_mail_new"));
+    typeInto(page, 0, QStringLiteral("Hannah"));
+    typeInto(page, 1, QStringLiteral("not an address"));
+    QVERIFY(save(page));
+    QTest::qWait(200);
+    QCOMPARE(m_gui.currentPage(), page);
+    typeInto(page, 1, QStringLiteral("hannah@example.org"));
+    QVERIFY(save(page));
+    QTRY_COMPARE_WITH_TIMEOUT(store->getModel_email_notification()->count(), before + 1, 5000);
+}
+
+void TestGuiFuncWalk::smtpPageShown()
+{
+    QQuickItem *page = openWizard(AppCore::PREF_MODE_WIZARD_NOTIFICATION_SMTP, {});
+    QVERIFY(page);
+    QVERIFY(m_gui.pageShowsText(page, QStringLiteral("Connection type")));
+    shoot(QStringLiteral("notification_smtp"));
+    // The password is never shown as typed.
+    QObject *smtp = page->property("smtp").value<QObject *>();
+    QVERIFY(smtp);
+    const QString password = smtp->property("password").toString();
+    if (!password.isEmpty())
+        QVERIFY(!m_gui.pageShowsText(page, password));
 }
 
 int main(int argc, char **argv)

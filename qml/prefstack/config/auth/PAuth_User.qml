@@ -71,7 +71,8 @@ Templates.PList {
             // The user was deleted meanwhile: nothing to edit.
             _message(qsTr("User not found!", "Preferences::Configuration::Users::UsersList::User::Popup::Title - User deleted meanwhile"),
                      qsTr("The user no longer exists", "Preferences::Configuration::Users::UsersList::User::Popup::Text - User deleted meanwhile description"))
-            _closeWizard()
+            // The wizard is still opening: it closes once it is open.
+            Qt.callLater(_closeWizard)
             return
         }
         if (copy === null) {
