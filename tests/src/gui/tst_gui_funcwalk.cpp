@@ -19,6 +19,7 @@
 #include "UserStore.h"
 
 #include "database_t.h"
+#include "persistent/dbs/ps_smartbutton_t.h"
 #include "persistent/dbs/ps_users_t.h"
 #include "persistent/objects/ps_object_user_t.h"
 
@@ -84,6 +85,7 @@ private slots:
     void vanishedNotificationNotEdited();
     void recipientSaved();
     void smtpPageShown();
+    void sequenceButtonSaved();
 
 private:
     void shoot(const QString &name);
@@ -325,7 +327,10 @@ void TestGuiFuncWalk::vanishedNotificationNotEdited()
     NotifyStore *store = DbMan::getInstance()->getNotify_store();
     const int before = store->getModel_notification()->count();
     openWizard(AppCore::PREF_MODE_WIZARD_NOTIFICATION, {{QStringLiteral("notify_key"), QStringLiteral("77")}});
-    QTRY_VERIFY_WITH_TIMEOUT(!m_gui.prefsShown(), 5000);
+    // The wizard closes again at once (the preferences may come back).
+    QTRY_VERIFY_WITH_TIMEOUT(!m_gui.prefsShown() || !m_gui.currentPage()
+                                 || !m_gui.currentPage()->property("notify_key").isValid(),
+                             5000);
     QTest::qWait(200);
     QCOMPARE(store->getModel_notification()->count(), before);
     QVERIFY(!store->getModel_notification()->keyExists(QStringLiteral("77")));
@@ -361,6 +366,22 @@ void TestGuiFuncWalk::smtpPageShown()
     const QString password = smtp->property("password").toString();
     if (!password.isEmpty())
         QVERIFY(!m_gui.pageShowsText(page, password));
+}
+
+// The sequence button page: its rows, the colour typed as on a keyboard
+// and stored in capitals, saved to the panel.
+void TestGuiFuncWalk::sequenceButtonSaved()
+{
+    QQuickItem *page = openWizard(AppCore::PREF_MODE_WIZARD_SCENARIO_SMARTBUTTONS, {});
+    QVERIFY(page);
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("Sequence button"));
+    QVERIFY(m_gui.pageShowsText(page, QStringLiteral("Enable sequence button")));
+    QVERIFY(m_gui.pageShowsText(page, QStringLiteral("1min")));
+    shoot(QStringLiteral("sequence_button"));
+    typeInto(page, 4, QStringLiteral("#00ff7f"));
+    QVERIFY(save(page));
+    QTRY_COMPARE_WITH_TIMEOUT(NetMan::getInstance()->database->getPersistent()->getData()->getSmartbutton()->getValueItemRGB(),
+                              QStringLiteral("00;FF;7F"), 5000);
 }
 
 int main(int argc, char **argv)

@@ -288,7 +288,7 @@ void TestGuiPageWalk::laterPagesStayDisabled_data()
     for (const char *entry : {"Visualisation", "Drivers", "Rules", "Export/Import"})
         QTest::newRow(entry) << QStringList{"Configuration"} << entry;
     for (const char *entry : {"Astronomical clock", "Date/time Synchronization", "Presence simulation",
-                              "Sequence button", "Schedules panorama"})
+                              "Schedules panorama"})
         QTest::newRow(entry) << QStringList{"Configuration", "Plugins"} << entry;
 }
 
