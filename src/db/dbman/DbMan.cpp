@@ -15,6 +15,9 @@
 #include "RtNotificationsModel.h"
 #include "SchedulerModel.h"
 #include "ThermoModel.h"
+#include "ActionResolver.h"
+#include "ItemPickerList.h"
+#include "ItemPickerListFilter.h"
 #include "NetMan.h"
 #include "PrefModel.h"
 #include "PrefModelElement.h"
@@ -339,6 +342,9 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<RtNotificationsModel>(CoreModels, 1, 0, "RealtimeNotificationsModel");
     qmlRegisterType<SchedulerModel>(CoreModels, 1, 0, "SchedulerModel");
     qmlRegisterType<ThermoModel>(CoreModels, 1, 0, "ThermoModel");
+    qmlRegisterType<ItemPickerList>(CoreModels, 1, 0, "ItemPickerList");
+    qmlRegisterType<ItemPickerListFilter>(CoreModels, 1, 0, "ItemPickerListFilter");
+    qmlRegisterType<ActionResolver>(CoreModels, 1, 0, "ActionResolver");
 
     // Elements.
     qmlRegisterType<ps_object_element_t>(CoreElements, 1, 0, "PS_object_element_t");
