@@ -14,6 +14,8 @@
 #include "NotifyStore.h"
 #include "PrefModel.h"
 #include "PrefModelElement.h"
+#include "RulesModel.h"
+#include "RulesStore.h"
 #include "Theme.h"
 #include "UserModel.h"
 #include "UserStore.h"
@@ -21,9 +23,13 @@
 #include "database_t.h"
 #include "persistent/dbs/ps_smartbutton_t.h"
 #include "persistent/dbs/ps_users_t.h"
+#include "persistent/objects/ps_object_rules_t.h"
 #include "persistent/objects/ps_object_user_t.h"
 
 #include <QDir>
+#include <QJSValue>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -86,8 +92,36 @@ private slots:
     void recipientSaved();
     void smtpPageShown();
     void sequenceButtonSaved();
+    void newRuleSaved();
+    void ruleEdited();
+    void vanishedRuleNotEdited();
+    void ruleDeleted();
 
 private:
+    // The user's road into a list page of the configuration menu.
+    QQuickItem *openList(const QStringList &entries);
+    // The add button of a list page, and the edit or delete button of one
+    // of its rows (a right click slides them out); the page on top after.
+    QQuickItem *clickAdd(QQuickItem *list);
+    QQuickItem *clickRowButton(QQuickItem *list, int row, const char *button);
+    QQuickItem *pageAfter(QQuickItem *list);
+    int rowWithName(QQuickItem *list, int role, const QString &name) const;
+    QQuickItem *child(QObject *parent, const QString &name) const;
+    void collect(QQuickItem *root, const QString &name, QList<QQuickItem *> *found) const;
+    // Scrolls the rule editor so that the item is in view.
+    void reveal(QQuickItem *page, QQuickItem *item);
+    bool tap(QQuickItem *item);
+    // Picks an entry of a combo box by its text, as a user clicks it.
+    bool choose(QQuickItem *combo, const QString &text);
+    // Picks a target for a rule condition in the page's picker drawer.
+    bool pickTarget(QQuickItem *page, QQuickItem *condition, const QString &kind, const QString &key);
+    // Chooses the function and the action of a rule condition by their keys.
+    bool chooseFunction(QQuickItem *condition, const QString &functionKey, const QString &actionKey);
+    bool clickSave();
+    // Closes the message box a refused save showed.
+    bool dismissBox();
+    std::unique_ptr<database::persistent::objects::ps_object_rules_t> ruleCopy(const QString &key) const;
+
     void shoot(const QString &name);
     // Opens a wizard as the pages do and waits until its page is on top.
     QQuickItem *openWizard(int mode, const QVariantMap &params);
@@ -197,6 +231,7 @@ void TestGuiFuncWalk::pages_data()
                               << "Notifications sound duration";
         *row("notifications_duration") << design << QStringList{"Configuration", "Notifications", "Notifications sound duration"}
                                        << "Notifications" << "Middle";
+        *row("rules") << design << QStringList{"Configuration", "Rules"} << "Rules" << "Awning in";
         *row("notifications_list") << design << QStringList{"Configuration", "Notifications", "Notifications"}
                                    << "Notifications" << "Garage door open";
     }
@@ -382,6 +417,345 @@ void TestGuiFuncWalk::sequenceButtonSaved()
     QVERIFY(save(page));
     QTRY_COMPARE_WITH_TIMEOUT(NetMan::getInstance()->database->getPersistent()->getData()->getSmartbutton()->getValueItemRGB(),
                               QStringLiteral("00;FF;7F"), 5000);
+}
+
+QQuickItem *TestGuiFuncWalk::openList(const QStringList &entries)
+{
+    // The preferences may still be sliding in after the last editor.
+    (void)QTest::qWaitFor([&] { return m_gui.prefsShown(); }, 5000);
+    m_gui.waitForStackIdle();
+    for (const QString &entry : entries) {
+        QString why;
+        if (!m_gui.openEntry(entry, &why) && !(QTest::qWait(1000), m_gui.openEntry(entry, &why))) {
+            qWarning("%s", qPrintable(why));
+            return nullptr;
+        }
+    }
+    m_gui.waitForStackIdle();
+    return m_gui.currentPage();
+}
+
+QQuickItem *TestGuiFuncWalk::clickAdd(QQuickItem *list)
+{
+    auto *add = list ? list->property("btnAdd").value<QQuickItem *>() : nullptr;
+    if (!add || !add->isEnabled() || !m_gui.clickItem(add))
+        return nullptr;
+    return pageAfter(list);
+}
+
+QQuickItem *TestGuiFuncWalk::pageAfter(QQuickItem *list)
+{
+    // A wizard opens on the preferences window, which may slide in anew.
+    (void)QTest::qWaitFor([&] { return m_gui.prefsShown() && m_gui.currentPage() && m_gui.currentPage() != list; }, 5000);
+    m_gui.waitForStackIdle();
+    return m_gui.currentPage() != list ? m_gui.currentPage() : nullptr;
+}
+
+QQuickItem *TestGuiFuncWalk::clickRowButton(QQuickItem *list, int row, const char *button)
+{
+    QQuickItem *cell = m_gui.entryCell(list, row);
+    if (!cell)
+        return nullptr;
+    const QPointF centre = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2));
+    QTest::mouseClick(m_gui.window(), Qt::RightButton, Qt::NoModifier, centre.toPoint());
+    QQuickItem *target = child(cell, QString::fromLatin1(button));
+    if (!target || !QTest::qWaitFor([&] { return target->isVisible() && cell->x() < -cell->width() / 5; }, 2000))
+        return nullptr;
+    QTest::qWait(100);
+    if (!m_gui.clickItem(target))
+        return nullptr;
+    return pageAfter(list);
+}
+
+int TestGuiFuncWalk::rowWithName(QQuickItem *list, int role, const QString &name) const
+{
+    QAbstractItemModel *rows = m_gui.pageRows(list);
+    for (int row = 0; rows && row < rows->rowCount(); ++row) {
+        if (rows->index(row, 0).data(role).toString() == name)
+            return row;
+    }
+    return -1;
+}
+
+QQuickItem *TestGuiFuncWalk::child(QObject *parent, const QString &name) const
+{
+    if (!parent)
+        return nullptr;
+    if (auto *found = parent->findChild<QQuickItem *>(name))
+        return found;
+    // Items a repeater made hang only in the item tree.
+    auto *item = qobject_cast<QQuickItem *>(parent);
+    const QList<QQuickItem *> children = item ? item->childItems() : QList<QQuickItem *>();
+    for (QQuickItem *childItem : children) {
+        if (childItem->objectName() == name)
+            return childItem;
+        if (QQuickItem *found = child(childItem, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void TestGuiFuncWalk::collect(QQuickItem *root, const QString &name, QList<QQuickItem *> *found) const
+{
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *item : children) {
+        if (item->objectName() == name)
+            found->append(item);
+        collect(item, name, found);
+    }
+}
+
+void TestGuiFuncWalk::reveal(QQuickItem *page, QQuickItem *item)
+{
+    QQuickItem *flick = child(page, QStringLiteral("ruleFlick"));
+    auto *content = flick ? flick->property("contentItem").value<QQuickItem *>() : nullptr;
+    if (!content || !item)
+        return;
+    const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+    const qreal most = qMax<qreal>(0, flick->property("contentHeight").toReal() - flick->height());
+    flick->setProperty("contentY", qBound<qreal>(0, top - flick->height() / 3, most));
+    m_gui.waitForFrame();
+}
+
+bool TestGuiFuncWalk::tap(QQuickItem *item)
+{
+    reveal(m_gui.currentPage(), item);
+    return m_gui.clickItem(item);
+}
+
+bool TestGuiFuncWalk::choose(QQuickItem *combo, const QString &text)
+{
+    QObject *popup = combo ? combo->property("popup").value<QObject *>() : nullptr;
+    if (!popup || !tap(combo) || !QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000))
+        return false;
+    QVariant model = combo->property("model");
+    if (model.userType() == qMetaTypeId<QJSValue>())
+        model = model.value<QJSValue>().toVariant();
+    const int index = model.toStringList().indexOf(text);
+    if (index < 0)
+        return false;
+    // The arrow keys walk the open list, Return takes the entry.
+    for (int step = 0; step < 50 && combo->property("highlightedIndex").toInt() != index; ++step)
+        m_gui.pressKey(combo->property("highlightedIndex").toInt() < index ? Qt::Key_Down : Qt::Key_Up);
+    if (combo->property("highlightedIndex").toInt() != index)
+        return false;
+    m_gui.pressKey(Qt::Key_Return);
+    return QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 2000)
+           && combo->property("currentIndex").toInt() == index;
+}
+
+bool TestGuiFuncWalk::pickTarget(QQuickItem *page, QQuickItem *condition, const QString &kind, const QString &key)
+{
+    QObject *picker = page->findChild<QObject *>(QStringLiteral("rulePicker"));
+    if (!picker || !tap(child(condition, QStringLiteral("ruleTarget"))))
+        return false;
+    if (!QTest::qWaitFor([&] { return picker->property("position").toReal() >= 1.0; }, 3000))
+        return false;
+    auto *view = picker->findChild<QQuickItem *>(QStringLiteral("pickerList"));
+    auto *rows = view ? qobject_cast<QAbstractItemModel *>(view->property("model").value<QObject *>()) : nullptr;
+    int row = -1;
+    for (int i = 0; rows && i < rows->rowCount(); ++i) {
+        const QModelIndex index = rows->index(i, 0);
+        if (index.data(Qt::UserRole + 1).toString() == key && index.data(Qt::UserRole + 4).toString() == kind)
+            row = i;
+    }
+    if (row < 0)
+        return false;
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 3));
+    QQuickItem *item = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+            return item != nullptr;
+        },
+        2000);
+    m_gui.waitForFrame();
+    if (!item || !m_gui.clickItem(item))
+        return false;
+    return QTest::qWaitFor([&] { return !picker->property("visible").toBool(); }, 3000);
+}
+
+bool TestGuiFuncWalk::chooseFunction(QQuickItem *condition, const QString &functionKey, const QString &actionKey)
+{
+    QObject *resolver = condition ? condition->property("resolver").value<QObject *>() : nullptr;
+    if (!resolver)
+        return false;
+    const QStringList functions = resolver->property("functions_key").toStringList();
+    const int function = functions.indexOf(functionKey);
+    if (function < 0
+        || !choose(child(condition, QStringLiteral("ruleFunction")),
+                   resolver->property("functions_name").toStringList().value(function)))
+        return false;
+    if (resolver->property("function_key").toString() != functionKey)
+        return false;
+    const QVariantList actions = resolver->property("actions_key").toList();
+    const int action = actions.indexOf(actionKey);
+    if (action < 0)
+        return false;
+    if (resolver->property("action_key").toString() == actionKey)
+        return true;
+    return choose(child(condition, QStringLiteral("ruleAction")),
+                  resolver->property("actions_name").toStringList().value(action))
+           && resolver->property("action_key").toString() == actionKey;
+}
+
+bool TestGuiFuncWalk::dismissBox()
+{
+    // The box takes Escape; the page under it stays.
+    QQuickItem *page = m_gui.currentPage();
+    m_gui.pressKey(Qt::Key_Escape);
+    QTest::qWait(400);
+    return m_gui.currentPage() == page;
+}
+
+bool TestGuiFuncWalk::clickSave()
+{
+    QQuickItem *tool = child(m_gui.prefWindow(), QStringLiteral("_prefNavBarTool"));
+    return tool && m_gui.clickItem(tool);
+}
+
+std::unique_ptr<database::persistent::objects::ps_object_rules_t> TestGuiFuncWalk::ruleCopy(const QString &key) const
+{
+    return std::unique_ptr<database::persistent::objects::ps_object_rules_t>(
+        DbMan::getInstance()->getRules_store()->getModel()->getCopyByKey(key));
+}
+
+// A new rule made from the list's add button: a target picked for the if
+// condition and for the then assignment, their function and action chosen,
+// saved with the tool button; the rule comes back as a row.
+void TestGuiFuncWalk::newRuleSaved()
+{
+    RulesStore *store = DbMan::getInstance()->getRules_store();
+    const int before = store->getModel()->count();
+    QQuickItem *list = openList({QStringLiteral("Configuration"), QStringLiteral("Rules")});
+    QVERIFY(list);
+    QQuickItem *page = clickAdd(list);
+    QVERIFY(page);
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("New rule"));
+    QCOMPARE(child(page, QStringLiteral("ruleType"))->property("displayText").toString(), QStringLiteral("trigger"));
+    QVERIFY(child(page, QStringLiteral("ruleEnabled"))->property("checked").toBool());
+    QCOMPARE(child(page, QStringLiteral("ruleIfRepeater"))->property("count").toInt(), 1);
+    // The first if condition has no AND/OR and no delete icon.
+    QQuickItem *first = child(page, QStringLiteral("ruleIf0"));
+    QVERIFY(first);
+    QVERIFY(!child(first, QStringLiteral("ruleDelete"))->isVisible());
+    QVERIFY(!child(first, QStringLiteral("ruleConcatenator"))->isVisible());
+    shoot(QStringLiteral("rule_new"));
+
+    QVERIFY(tap(child(page, QStringLiteral("ruleName"))));
+    for (const QChar c : QStringLiteral("Garage light off"))
+        QTest::keyClick(m_gui.window(), c.toLatin1());
+    QVERIFY(pickTarget(page, first, QStringLiteral("@item"), QStringLiteral("701")));
+    shoot(QStringLiteral("rule_if_target"));
+    QVERIFY(chooseFunction(first, QStringLiteral("onoff"), QStringLiteral("on")));
+    QQuickItem *then = child(page, QStringLiteral("ruleThen"));
+    QVERIFY(pickTarget(page, then, QStringLiteral("@item"), QStringLiteral("702")));
+    QVERIFY(chooseFunction(then, QStringLiteral("onoff"), QStringLiteral("off")));
+    // A second if condition needs its AND/OR before the rule passes.
+    QVERIFY(tap(child(page, QStringLiteral("ruleAddCondition"))));
+    QTRY_COMPARE(child(page, QStringLiteral("ruleIfRepeater"))->property("count").toInt(), 2);
+    QQuickItem *second = child(page, QStringLiteral("ruleIf1"));
+    QVERIFY(second);
+    QVERIFY(child(second, QStringLiteral("ruleDelete"))->isVisible());
+    QVERIFY(pickTarget(page, second, QStringLiteral("@item"), QStringLiteral("702")));
+    QVERIFY(chooseFunction(second, QStringLiteral("onoff"), QStringLiteral("on")));
+    QVERIFY(clickSave());
+    QTest::qWait(300);
+    QCOMPARE(m_gui.currentPage(), page);
+    QVERIFY(dismissBox());
+    QVERIFY(choose(child(second, QStringLiteral("ruleConcatenator")), QStringLiteral("AND")));
+    shoot(QStringLiteral("rule_filled"));
+
+    QVERIFY(clickSave());
+    QTRY_COMPARE_WITH_TIMEOUT(store->getModel()->count(), before + 1, 5000);
+    const QString key = store->getModel()->getKeyList().last();
+    const auto rule = ruleCopy(key);
+    QVERIFY(rule);
+    QCOMPARE(rule->getName(), QStringLiteral("Garage light off"));
+    QCOMPARE(rule->getType(), QStringLiteral("ontrigger"));
+    QVERIFY(rule->getEnabled());
+    QCOMPARE(rule->getWhen(), QStringLiteral("@item[71]=1 & @item[72]=1"));
+    QCOMPARE(rule->getThen(), QStringLiteral("@item[72]=0"));
+    QCOMPARE(rule->getElse(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.currentPage() != page, 5000);
+}
+
+// A rule opened by the edit button of its row: its conditions shown, the
+// else part switched off, an empty if condition refused, then deleted and
+// the rule saved.
+void TestGuiFuncWalk::ruleEdited()
+{
+    QQuickItem *list = openList({QStringLiteral("Configuration"), QStringLiteral("Rules")});
+    QVERIFY(list);
+    const int row = rowWithName(list, RulesModel::ROLE_NAME, QStringLiteral("Ventilation when the house is humid"));
+    QVERIFY(row >= 0);
+    QQuickItem *page = clickRowButton(list, row, "editButton");
+    QVERIFY(page);
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("Ventilation when the house is humid"));
+    QCOMPARE(child(page, QStringLiteral("ruleType"))->property("displayText").toString(), QStringLiteral("on value change"));
+    QCOMPARE(child(page, QStringLiteral("ruleIfRepeater"))->property("count").toInt(), 2);
+    QQuickItem *second = child(page, QStringLiteral("ruleIf1"));
+    QVERIFY(second);
+    QCOMPARE(child(second, QStringLiteral("ruleConcatenator"))->property("displayText").toString(), QStringLiteral("AND"));
+    QObject *secondResolver = second->property("resolver").value<QObject *>();
+    QCOMPARE(secondResolver->property("target_key").toString(), QStringLiteral("402"));
+    QQuickItem *first = child(page, QStringLiteral("ruleIf0"));
+    QCOMPARE(child(first, QStringLiteral("ruleOperator"))->property("displayText").toString(), QStringLiteral(">="));
+    QQuickItem *elsePart = child(page, QStringLiteral("ruleElse"));
+    QQuickItem *elseSwitch = child(elsePart, QStringLiteral("ruleConditionSwitch"));
+    QVERIFY(elseSwitch->property("checked").toBool());
+    shoot(QStringLiteral("rule_edit"));
+
+    // Else off: its boxes are disabled and the else part is emptied.
+    QVERIFY(tap(elseSwitch));
+    QTRY_VERIFY(!elseSwitch->property("checked").toBool());
+    QVERIFY(!child(elsePart, QStringLiteral("ruleFunction"))->isEnabled());
+    // OR instead of AND.
+    QVERIFY(choose(child(second, QStringLiteral("ruleConcatenator")), QStringLiteral("OR")));
+
+    // An empty third condition does not pass the if check: the page stays.
+    QVERIFY(tap(child(page, QStringLiteral("ruleAddCondition"))));
+    QTRY_COMPARE(child(page, QStringLiteral("ruleIfRepeater"))->property("count").toInt(), 3);
+    QVERIFY(clickSave());
+    QTest::qWait(300);
+    QCOMPARE(m_gui.currentPage(), page);
+    QVERIFY(dismissBox());
+    QVERIFY(tap(child(child(page, QStringLiteral("ruleIf2")), QStringLiteral("ruleDelete"))));
+    QTRY_COMPARE(child(page, QStringLiteral("ruleIfRepeater"))->property("count").toInt(), 2);
+
+    QVERIFY(clickSave());
+    QTRY_COMPARE_WITH_TIMEOUT(ruleCopy(QStringLiteral("3"))->getElse(), QString(), 5000);
+    const auto rule = ruleCopy(QStringLiteral("3"));
+    QCOMPARE(rule->getWhen(), QStringLiteral("@item[11]>=65 | @item[45]=1"));
+    QCOMPARE(rule->getThen(), QStringLiteral("@item[50]=1"));
+    QCOMPARE(rule->getType(), QStringLiteral("onchange"));
+}
+
+// A rule deleted meanwhile is not opened for editing, nor made again.
+void TestGuiFuncWalk::vanishedRuleNotEdited()
+{
+    RulesStore *store = DbMan::getInstance()->getRules_store();
+    const int before = store->getModel()->count();
+    openWizard(AppCore::PREF_MODE_WIZARD_RULE, {{QStringLiteral("rule_key"), QStringLiteral("77")}});
+    QTRY_VERIFY_WITH_TIMEOUT(!m_gui.prefsShown() || !m_gui.currentPage()
+                                 || !m_gui.currentPage()->property("rule_key").isValid(),
+                             5000);
+    QTest::qWait(200);
+    QCOMPARE(store->getModel()->count(), before);
+    QVERIFY(!store->getModel()->keyExists(QStringLiteral("77")));
+}
+
+// The delete button of a row removes the rule without asking.
+void TestGuiFuncWalk::ruleDeleted()
+{
+    RulesStore *store = DbMan::getInstance()->getRules_store();
+    QQuickItem *list = openList({QStringLiteral("Configuration"), QStringLiteral("Rules")});
+    QVERIFY(list);
+    const int row = rowWithName(list, RulesModel::ROLE_NAME, QStringLiteral("Awning in"));
+    QVERIFY(row >= 0);
+    QVERIFY(!clickRowButton(list, row, "deleteButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(!store->getModel()->keyExists(QStringLiteral("5")), 5000);
+    QTRY_COMPARE(rowWithName(list, RulesModel::ROLE_NAME, QStringLiteral("Awning in")), -1);
 }
 
 int main(int argc, char **argv)
