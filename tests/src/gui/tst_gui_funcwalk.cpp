@@ -83,6 +83,10 @@ private slots:
 
     void pages_data();
     void pages();
+    void newRuleSaved();
+    void ruleEdited();
+    void vanishedRuleNotEdited();
+    void ruleDeleted();
     void newUserSaved();
     void userChecks_data();
     void userChecks();
@@ -92,10 +96,6 @@ private slots:
     void recipientSaved();
     void smtpPageShown();
     void sequenceButtonSaved();
-    void newRuleSaved();
-    void ruleEdited();
-    void vanishedRuleNotEdited();
-    void ruleDeleted();
 
 private:
     // The user's road into a list page of the configuration menu.
@@ -261,7 +261,7 @@ void TestGuiFuncWalk::newUserSaved()
 {
     UserStore *store = DbMan::getInstance()->getUser_store();
     const int before = store->getModel()->count();
-    QQuickItem *page = openWizard(AppCore::PREF_MODE_WIZARD_USER, {});
+    QQuickItem *page = clickAdd(openList({QStringLiteral("Configuration"), QStringLiteral("User management"), QStringLiteral("Users")}));
     QVERIFY(page);
     QCOMPARE(m_gui.navTitle(), QStringLiteral("New user"));
     QVERIFY(m_gui.pageShowsText(page, QStringLiteral("Repeat PIN code")));
@@ -328,6 +328,7 @@ void TestGuiFuncWalk::permissionMatrixSaved()
     QVERIFY(QMetaObject::invokeMethod(page, "toggleTag", Q_ARG(QVariant, 16), Q_ARG(QVariant, QStringLiteral("3"))));
     QVERIFY(save(page));
     QTRY_COMPARE_WITH_TIMEOUT(usersTable()->list(QStringLiteral("3"))->getPerm(), 7 | 16, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.currentPage() != page, 5000);
 }
 
 // A new notification, named, given a message and saved, arrives as a row.
@@ -354,6 +355,7 @@ void TestGuiFuncWalk::notificationSaved()
     QCOMPARE(copy->property("name").toString(), QStringLiteral("Window open"));
     QCOMPARE(copy->property("verbosity").toString(), QStringLiteral("info"));
     QCOMPARE(copy->property("emaildst").toStringList(), store->getEmailDefaultDest());
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.currentPage() != page, 5000);
 }
 
 // A notification deleted meanwhile is not opened for editing, nor made again.
@@ -375,6 +377,7 @@ void TestGuiFuncWalk::recipientSaved()
 {
     NotifyStore *store = DbMan::getInstance()->getNotify_store();
     const int before = store->getModel_email_notification()->count();
+    // The e-mail entries of the menu show only where the build mails.
     QQuickItem *page = openWizard(AppCore::PREF_MODE_WIZARD_NOTIFICATION_EMAIL, {{QStringLiteral("email_notify_key"), QString()}});
     QVERIFY(page);
     QCOMPARE(m_gui.navTitle(), QStringLiteral("New e-mail"));
@@ -387,6 +390,7 @@ void TestGuiFuncWalk::recipientSaved()
     typeInto(page, 1, QStringLiteral("hannah@example.org"));
     QVERIFY(save(page));
     QTRY_COMPARE_WITH_TIMEOUT(store->getModel_email_notification()->count(), before + 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.currentPage() != page, 5000);
 }
 
 void TestGuiFuncWalk::smtpPageShown()
@@ -417,16 +421,38 @@ void TestGuiFuncWalk::sequenceButtonSaved()
     QVERIFY(save(page));
     QTRY_COMPARE_WITH_TIMEOUT(NetMan::getInstance()->database->getPersistent()->getData()->getSmartbutton()->getValueItemRGB(),
                               QStringLiteral("00;FF;7F"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.currentPage() != page, 5000);
 }
 
 QQuickItem *TestGuiFuncWalk::openList(const QStringList &entries)
 {
     // The preferences may still be sliding in after the last editor.
-    (void)QTest::qWaitFor([&] { return m_gui.prefsShown(); }, 5000);
+    // A wizard opened from outside the preferences closes them again.
+    QTest::qWait(500);
+    if (!m_gui.prefsShown())
+        m_gui.openPrefs();
+    m_gui.waitForStackIdle();
+    // An editor that closed goes back to the list it came from.
+    QTest::qWait(300);
+    if (!m_gui.backToFirstPage()) {
+        QTest::qWait(1000);
+        m_gui.backToFirstPage();
+    }
     m_gui.waitForStackIdle();
     for (const QString &entry : entries) {
         QString why;
-        if (!m_gui.openEntry(entry, &why) && !(QTest::qWait(1000), m_gui.openEntry(entry, &why))) {
+        // The window may still be sliding after the last wizard closed.
+        bool opened = m_gui.openEntry(entry, &why);
+        for (int attempt = 0; !opened && attempt < 10; ++attempt) {
+            QTest::qWait(500);
+            if (!m_gui.prefsShown())
+                m_gui.openPrefs();
+            m_gui.backToFirstPage();
+            if (entry != entries.first())
+                break;
+            opened = m_gui.openEntry(entry, &why);
+        }
+        if (!opened) {
             qWarning("%s", qPrintable(why));
             return nullptr;
         }
@@ -729,6 +755,7 @@ void TestGuiFuncWalk::ruleEdited()
     QCOMPARE(rule->getWhen(), QStringLiteral("@item[11]>=65 | @item[45]=1"));
     QCOMPARE(rule->getThen(), QStringLiteral("@item[50]=1"));
     QCOMPARE(rule->getType(), QStringLiteral("onchange"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.currentPage() != page, 5000);
 }
 
 // A rule deleted meanwhile is not opened for editing, nor made again.
