@@ -32,26 +32,19 @@ CBtnAddForm {
     onSymbolThicknessChanged: can.requestPaint()
 
     // A disabled item passes presses to what lies beneath it, and so would
-    // any child of it; the blocker lives in the window's overlay instead and
-    // follows the button's place there.
-    Popup {
+    // any child of it; the blocker is a sibling just above the button, so
+    // whatever covers the button (the preferences over the runtime view)
+    // covers the blocker too.
+    MouseArea {
         id: pressBlocker
         objectName: "pressBlocker"
-        x: 0
-        y: 0
+        parent: control.parent
+        x: control.x
+        y: control.y
+        z: control.z + 0.01
         width: control.width
         height: control.height
-        padding: 0
-        modal: false
-        dim: false
-        focus: false
-        closePolicy: Popup.NoAutoClose
-        background: null
-        enter: null
-        exit: null
         visible: !control.enabled && control.visible
-        contentItem: MouseArea {
-            acceptedButtons: Qt.AllButtons
-        }
+        acceptedButtons: Qt.AllButtons
     }
 }

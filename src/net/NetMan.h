@@ -105,6 +105,9 @@ public:
     bool isOfflineProgAvail() const;
     int isKnownDevice();
     bool isAppOnServerDevice();
+    // Whether the tool shows the built-in demo project (the flag given to
+    // initialize).
+    bool isDemo() const { return demo; }
     // (cloud enabled, cloud API token); (false, "") without a database.
     QPair<bool, QString> getInstallationCloud() const;
     // Whole hours from UTC of the zone of a local time at that moment,

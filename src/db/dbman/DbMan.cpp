@@ -16,6 +16,14 @@
 #include "EtsImportRule.h"
 #include "Info.h"
 #include "ItemModel.h"
+#include "NotificationsEmailModel.h"
+#include "NotificationsModel.h"
+#include "RtNotificationsModel.h"
+#include "SchedulerModel.h"
+#include "ThermoModel.h"
+#include "ActionResolver.h"
+#include "ItemPickerList.h"
+#include "ItemPickerListFilter.h"
 #include "NetMan.h"
 #include "PrefModel.h"
 #include "PrefModelElement.h"
@@ -213,12 +221,16 @@ DbMan::DbMan(QObject *parent)
     element_store = new ElementStore(this);
     item_store = new ItemStore(this);
     driver_store = new DriverStore(this);
+    scheduler_store = new SchedulerStore(this);
+    scenary_store = new ScenaryStore(this);
     rules_store = new RulesStore(this);
+    notify_store = new NotifyStore(this);
     cloud_store = new CloudStore(this);
     general = new ps_general_t(this);
     guifunc_store = new GuiFuncStore(this);
     rt_astro = new rt_astronomical_t(this);
     user_store = new UserStore(this);
+    thermo_store = new ThermoStore(this);
     serializer = new JsonSerializer(this);
 
     registerQmlTypes();
@@ -327,6 +339,10 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<ElementStore>(CoreDatabase, 1, 0, "ElementStore");
     qmlRegisterType<DriverStore>(CoreDatabase, 1, 0, "DriverStore");
     qmlRegisterType<GuiFuncStore>(CoreDatabase, 1, 0, "GuiFuncStore");
+    qmlRegisterType<NotifyStore>(CoreDatabase, 1, 0, "NotifyStore");
+    qmlRegisterType<ScenaryStore>(CoreDatabase, 1, 0, "ScenaryStore");
+    qmlRegisterType<SchedulerStore>(CoreDatabase, 1, 0, "SchedulerStore");
+    qmlRegisterType<ThermoStore>(CoreDatabase, 1, 0, "ThermoStore");
 
     // The code scanner's camera frame filter.
     qmlRegisterType<BarcodeScanFilter>("Core.Scanner", 1, 0, "BarcodeScanFilter");
@@ -347,6 +363,14 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<DriverModelKnx>(CoreModels, 1, 0, "DriverModelKnx");
     qmlRegisterType<DriverModelBaos>(CoreModels, 1, 0, "DriverModelBaos");
     qmlRegisterType<EtsImportRule>(CoreModels, 1, 0, "EtsImportRule");
+    qmlRegisterType<NotificationsModel>(CoreModels, 1, 0, "NotificationsModel");
+    qmlRegisterType<NotificationsEmailModel>(CoreModels, 1, 0, "NotificationsEmailModel");
+    qmlRegisterType<RtNotificationsModel>(CoreModels, 1, 0, "RealtimeNotificationsModel");
+    qmlRegisterType<SchedulerModel>(CoreModels, 1, 0, "SchedulerModel");
+    qmlRegisterType<ThermoModel>(CoreModels, 1, 0, "ThermoModel");
+    qmlRegisterType<ItemPickerList>(CoreModels, 1, 0, "ItemPickerList");
+    qmlRegisterType<ItemPickerListFilter>(CoreModels, 1, 0, "ItemPickerListFilter");
+    qmlRegisterType<ActionResolver>(CoreModels, 1, 0, "ActionResolver");
 
     // Elements.
     qmlRegisterType<ps_object_element_t>(CoreElements, 1, 0, "PS_object_element_t");
@@ -410,6 +434,7 @@ void DbMan::registerQmlTypes()
     registerInterface<rt_object_hydro_t>("rt_object_hydro_t");
     registerInterface<ps_object_preset_t>("ps_object_preset_t");
     qRegisterMetaType<ps_objects_map>("ps_objects_map");
+    qRegisterMetaType<ps_scenary_map>("ps_scenary_map");
 
     // Records as copyable values.
     qRegisterMetaType<ps_object_scheduler_t>("ps_object_scheduler_t");
@@ -693,6 +718,23 @@ void DbMan::createDatabase()
             rules_store->reconnectDatabase();
             emit rules_storeChanged(rules_store);
         }
+        if (scenary_store) {
+            scenary_store->disconnectDatabase();
+            scenary_store->connectDatabase();
+            emit scenary_storeChanged(scenary_store);
+        }
+        if (scheduler_store) {
+            scheduler_store->reconnectDatabase();
+            emit scheduler_storeChanged(scheduler_store);
+        }
+        if (notify_store) {
+            notify_store->reconnectDatabase();
+            emit notify_storeChanged(notify_store);
+        }
+        if (thermo_store) {
+            thermo_store->reconnectDatabase();
+            emit thermo_storeChanged(thermo_store);
+        }
         if (net->database) {
             createGeneral();
             createGuiFuncStore();
@@ -731,6 +773,14 @@ void DbMan::resetDatabase()
         user_store->disconnectDatabase();
     if (rules_store)
         rules_store->disconnectDatabase();
+    if (scenary_store)
+        scenary_store->disconnectDatabase();
+    if (scheduler_store)
+        scheduler_store->disconnectDatabase();
+    if (notify_store)
+        notify_store->disconnectDatabase();
+    if (thermo_store)
+        thermo_store->disconnectDatabase();
     destroyGeneral();
     destroyGuiFuncStore();
     destroyCloudStore();

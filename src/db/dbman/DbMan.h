@@ -8,8 +8,12 @@
 #include "Favorites.h"
 #include "GuiFuncStore.h"
 #include "ItemStore.h"
+#include "NotifyStore.h"
 #include "JsonSerializer.h"
 #include "RulesStore.h"
+#include "ScenaryStore.h"
+#include "SchedulerStore.h"
+#include "ThermoStore.h"
 #include "UserStore.h"
 #include "UserPref.h"
 #include "UsersModel.h"
@@ -65,6 +69,10 @@ class DbMan : public QObject
     Q_PROPERTY(DriverStore *driver_store READ getDriver_store WRITE setDriver_store NOTIFY driver_storeChanged)
     Q_PROPERTY(RulesStore *rules_store READ getRules_store WRITE setRules_store NOTIFY rules_storeChanged)
     Q_PROPERTY(UserStore *user_store READ getUser_store WRITE setUser_store NOTIFY user_storeChanged)
+    Q_PROPERTY(NotifyStore *notify_store READ getNotify_store NOTIFY notify_storeChanged)
+    Q_PROPERTY(ScenaryStore *scenary_store READ getScenary_store NOTIFY scenary_storeChanged)
+    Q_PROPERTY(SchedulerStore *scheduler_store READ getScheduler_store NOTIFY scheduler_storeChanged)
+    Q_PROPERTY(ThermoStore *thermo_store READ getThermo_store NOTIFY thermo_storeChanged)
     Q_PROPERTY(CloudStore *cloud_store READ getCloud_store WRITE setCloud_store NOTIFY cloud_storeChanged)
     Q_PROPERTY(database::persistent::dbs::ps_general_t *general READ getGeneral WRITE setGeneral NOTIFY generalChanged)
     Q_PROPERTY(GuiFuncStore *guifunc_store READ getGuifunc_store WRITE setGuifunc_store NOTIFY guifunc_storeChanged)
@@ -176,6 +184,10 @@ public:
     void setRules_store(RulesStore *value);
     UserStore *getUser_store() const { return user_store; }
     void setUser_store(UserStore *value);
+    NotifyStore *getNotify_store() const { return notify_store; }
+    ScenaryStore *getScenary_store() const { return scenary_store; }
+    SchedulerStore *getScheduler_store() const { return scheduler_store; }
+    ThermoStore *getThermo_store() const { return thermo_store; }
     CloudStore *getCloud_store() const { return cloud_store; }
     void setCloud_store(CloudStore *value);
     database::persistent::dbs::ps_general_t *getGeneral() const { return general; }
@@ -310,6 +322,10 @@ signals:
     void modelusersChanged(UsersModel *value);
     void rules_storeChanged(RulesStore *value);
     void user_storeChanged(UserStore *value);
+    void notify_storeChanged(NotifyStore *value);
+    void scenary_storeChanged(ScenaryStore *value);
+    void scheduler_storeChanged(SchedulerStore *value);
+    void thermo_storeChanged(ThermoStore *value);
     void cloud_storeChanged(CloudStore *value);
     void generalChanged(database::persistent::dbs::ps_general_t *value);
     void favoritesChanged(Favorites *value);
@@ -542,6 +558,10 @@ private:
     QPointer<UsersModel> modelusers;
     QPointer<RulesStore> rules_store;
     QPointer<UserStore> user_store;
+    QPointer<SchedulerStore> scheduler_store;
+    QPointer<ScenaryStore> scenary_store;
+    QPointer<NotifyStore> notify_store;
+    QPointer<ThermoStore> thermo_store;
     QPointer<CloudStore> cloud_store;
     QPointer<database::persistent::dbs::ps_general_t> general;
     QPointer<database::realtime::dbs::rt_astronomical_t> rt_astro;

@@ -232,6 +232,16 @@ bool RulesStore::request_set_object(QString _key, ps_object_rules_t *ps_object_r
     return send(request, _key, ps_object_rules);
 }
 
+bool RulesStore::isValidIfConditionText(QString text) const
+{
+    return isValidIfCondition(text);
+}
+
+bool RulesStore::isValidAssignmentText(QString text) const
+{
+    return isValidAssignment(text);
+}
+
 bool RulesStore::request_remove_object(QString _key)
 {
     return send(QStringLiteral("RulesStore::request_remove_object"), _key, nullptr);

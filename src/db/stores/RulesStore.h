@@ -59,6 +59,9 @@ public:
     Q_INVOKABLE QString checkRule(database::persistent::objects::ps_object_rules_t *rule) const;
     // One or more conditions joined by "& " or "| ", one space apart.
     static bool isValidIfCondition(const QString &text);
+    // The two checks for the rule editor: the whole text must fit.
+    Q_INVOKABLE bool isValidIfConditionText(QString text) const;
+    Q_INVOKABLE bool isValidAssignmentText(QString text) const;
     // Exactly one condition with "=".
     static bool isValidAssignment(const QString &text);
 

@@ -1,0 +1,828 @@
+// The walk through the pages of users, rules and notifications: the real
+// program core on the real main window with the demo data, the pages opened
+// through the entries a user clicks, and each editor run to its end (its
+// save reaching the store and coming back as a row). Any QML warning, error
+// or binding loop fails the walk.
+//
+// With TRELMARK_SCREENS_DIR set the walk writes a picture of every page.
+#include "AppCore.h"
+#include "DbMan.h"
+#include "GuiDriver.h"
+#include "NetMan.h"
+#include "NotificationsEmailModel.h"
+#include "NotificationsModel.h"
+#include "NotifyStore.h"
+#include "PrefModel.h"
+#include "PrefModelElement.h"
+#include "RulesModel.h"
+#include "RulesStore.h"
+#include "Theme.h"
+#include "UserModel.h"
+#include "UserStore.h"
+
+#include "database_t.h"
+#include "persistent/dbs/ps_smartbutton_t.h"
+#include "persistent/dbs/ps_users_t.h"
+#include "persistent/objects/ps_object_rules_t.h"
+#include "persistent/objects/ps_object_user_t.h"
+
+#include <QDir>
+#include <QJSValue>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+// Preloaded documents that later work brings (as in the page walk).
+const QStringList laterDocuments{
+    QStringLiteral("qrc:/elements/"),
+    QStringLiteral("qrc:/scheduler/"),
+    QStringLiteral("qrc:/sequence/"),
+};
+
+const QStringList surroundings{
+    QStringLiteral("due to small screen"),
+    QStringLiteral("This plugin does not support propagateSizeHints()"),
+};
+
+QString designName(int themeId)
+{
+    return themeId == Theme::THEME_INDEX_DARK ? QStringLiteral("dark") : QStringLiteral("light");
+}
+
+database::persistent::dbs::ps_users_t *usersTable()
+{
+    return NetMan::getInstance()->database->getPersistent()->getData()->getUsers();
+}
+
+} // namespace
+
+class TestGuiFuncWalk : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestGuiFuncWalk(AppCore *core)
+        : m_core(core)
+        , m_gui(core)
+        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void pages_data();
+    void pages();
+    void newRuleSaved();
+    void ruleEdited();
+    void vanishedRuleNotEdited();
+    void ruleDeleted();
+    void newUserSaved();
+    void userChecks_data();
+    void userChecks();
+    void permissionMatrixSaved();
+    void notificationSaved();
+    void vanishedNotificationNotEdited();
+    void recipientSaved();
+    void smtpPageShown();
+    void sequenceButtonSaved();
+
+private:
+    // The user's road into a list page of the configuration menu.
+    QQuickItem *openList(const QStringList &entries);
+    // The add button of a list page, and the edit or delete button of one
+    // of its rows (a right click slides them out); the page on top after.
+    QQuickItem *clickAdd(QQuickItem *list);
+    QQuickItem *clickRowButton(QQuickItem *list, int row, const char *button);
+    QQuickItem *pageAfter(QQuickItem *list);
+    int rowWithName(QQuickItem *list, int role, const QString &name) const;
+    QQuickItem *child(QObject *parent, const QString &name) const;
+    void collect(QQuickItem *root, const QString &name, QList<QQuickItem *> *found) const;
+    // Scrolls the rule editor so that the item is in view.
+    void reveal(QQuickItem *page, QQuickItem *item);
+    bool tap(QQuickItem *item);
+    // Picks an entry of a combo box by its text, as a user clicks it.
+    bool choose(QQuickItem *combo, const QString &text);
+    // Picks a target for a rule condition in the page's picker drawer.
+    bool pickTarget(QQuickItem *page, QQuickItem *condition, const QString &kind, const QString &key);
+    // Chooses the function and the action of a rule condition by their keys.
+    bool chooseFunction(QQuickItem *condition, const QString &functionKey, const QString &actionKey);
+    bool clickSave();
+    // Closes the message box a refused save showed.
+    bool dismissBox();
+    std::unique_ptr<database::persistent::objects::ps_object_rules_t> ruleCopy(const QString &key) const;
+
+    void shoot(const QString &name);
+    // Opens a wizard as the pages do and waits until its page is on top.
+    QQuickItem *openWizard(int mode, const QVariantMap &params);
+    // Types into a row of the current page the way its cell reports typing.
+    void typeInto(QQuickItem *page, int row, const QString &text);
+    bool save(QQuickItem *page);
+    int messageBoxes() const;
+
+    AppCore *m_core;
+    GuiDriver m_gui;
+    QString m_screens;
+    int m_boxesBefore = 0;
+};
+
+void TestGuiFuncWalk::initTestCase()
+{
+    GuiMessages::take();
+    GuiMessages::install();
+    QVERIFY(m_gui.window());
+    QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
+    QVERIFY2(m_gui.waitForPrefWindow(), "the preferences window did not load");
+    QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
+    Theme *theme = Theme::getInstance();
+    if (theme->getCur_user() != QLatin1String("99")) {
+        QString why;
+        QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Configuration mode"), &why), qPrintable(why));
+        QTRY_COMPARE(theme->getCur_user(), QStringLiteral("99"));
+    }
+}
+
+void TestGuiFuncWalk::init()
+{
+    GuiMessages::take();
+}
+
+void TestGuiFuncWalk::cleanup()
+{
+    // A wizard still open closes with the preferences; they open again.
+    if (m_gui.depth() > 1 || !m_gui.prefsShown()) {
+        QMetaObject::invokeMethod(m_gui.prefStack()->parent(), "prefStackPopWizard");
+        QTest::qWait(500);
+    }
+    if (!m_gui.prefsShown())
+        m_gui.openPrefs();
+    m_gui.backToFirstPage();
+    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
+    m_gui.waitForFrame();
+    const QStringList faults = GuiMessages::faults(GuiMessages::take());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestGuiFuncWalk::cleanupTestCase()
+{
+    GuiMessages::uninstall();
+}
+
+void TestGuiFuncWalk::shoot(const QString &name)
+{
+    if (m_screens.isEmpty())
+        return;
+    QVERIFY(QDir().mkpath(m_screens));
+    QTest::qWait(300);
+    const QImage image = m_gui.grab();
+    QVERIFY2(!image.isNull(), qPrintable(name));
+    QVERIFY2(image.save(m_screens + QLatin1Char('/') + name + QStringLiteral(".png")), qPrintable(name));
+}
+
+QQuickItem *TestGuiFuncWalk::openWizard(int mode, const QVariantMap &params)
+{
+    QObject *root = m_gui.root();
+    QMetaObject::invokeMethod(root, "showPrefWizard", Q_ARG(QVariant, mode), Q_ARG(QVariant, params));
+    QTest::qWait(200);
+    m_gui.waitForStackIdle();
+    QTest::qWaitFor([&] { return m_gui.prefsShown(); }, 5000);
+    m_gui.waitForStackIdle();
+    return m_gui.currentPage();
+}
+
+void TestGuiFuncWalk::typeInto(QQuickItem *page, int row, const QString &text)
+{
+    auto *model = qvariant_cast<PrefModel *>(page->property("mainListModel"));
+    QVERIFY(model);
+    PrefModelElement *entry = model->get(row);
+    QVERIFY(entry);
+    entry->emitActionTextinputChanged(text);
+}
+
+bool TestGuiFuncWalk::save(QQuickItem *page)
+{
+    return QMetaObject::invokeMethod(page, "aboutToSave");
+}
+
+void TestGuiFuncWalk::pages_data()
+{
+    QTest::addColumn<int>("design");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    for (const int design : {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)}) {
+        const QByteArray d = designName(design).toLatin1();
+        auto row = [&](const char *tag) { return &QTest::newRow((QByteArray(tag) + "_" + d).constData()); };
+        *row("auth") << design << QStringList{"Configuration", "User management"} << "User management"
+                     << "Permission matrix";
+        *row("auth_users") << design << QStringList{"Configuration", "User management", "Users"} << "Users"
+                           << "Administrator";
+        *row("notifications") << design << QStringList{"Configuration", "Notifications"} << "Notifications"
+                              << "Notifications sound duration";
+        *row("notifications_duration") << design << QStringList{"Configuration", "Notifications", "Notifications sound duration"}
+                                       << "Notifications" << "Middle";
+        *row("rules") << design << QStringList{"Configuration", "Rules"} << "Rules" << "Awning in";
+        *row("notifications_list") << design << QStringList{"Configuration", "Notifications", "Notifications"}
+                                   << "Notifications" << "Garage door open";
+    }
+}
+
+void TestGuiFuncWalk::pages()
+{
+    QFETCH(int, design);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    GuiDriver::setDesign(design);
+    for (const QString &entry : qAsConst(entries)) {
+        QString why;
+        QVERIFY2(m_gui.openEntry(entry, &why), qPrintable(why));
+    }
+    QCOMPARE(m_gui.navTitle(), title);
+    QVERIFY2(m_gui.pageShowsText(m_gui.currentPage(), text),
+             qPrintable(QStringLiteral("\"%1\" not among: %2").arg(text, m_gui.pageTexts(m_gui.currentPage()).join(" | "))));
+    shoot(QString::fromLatin1(QTest::currentDataTag()));
+    for (int i = entries.size(); i > 0; --i)
+        QVERIFY(m_gui.goBack());
+}
+
+// A new user, named and given a PIN on its page, arrives as a row.
+void TestGuiFuncWalk::newUserSaved()
+{
+    UserStore *store = DbMan::getInstance()->getUser_store();
+    const int before = store->getModel()->count();
+    QQuickItem *page = clickAdd(openList({QStringLiteral("Configuration"), QStringLiteral("User management"), QStringLiteral("Users")}));
+    QVERIFY(page);
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("New user"));
+    QVERIFY(m_gui.pageShowsText(page, QStringLiteral("Repeat PIN code")));
+    shoot(QStringLiteral("auth_user_new"));
+    typeInto(page, 0, QStringLiteral("Nina"));
+    typeInto(page, 1, QStringLiteral("4711"));
+    typeInto(page, 2, QStringLiteral("4711"));
+    QVERIFY(save(page));
+    QTRY_COMPARE_WITH_TIMEOUT(store->getModel()->count(), before + 1, 5000);
+    const QString key = store->getModel()->getKeyList().last();
+    QCOMPARE(store->getLocalizedUserName(key), QStringLiteral("Nina"));
+    QCOMPARE(store->getUserKeyByPin(QStringLiteral("4711")), key);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_gui.prefsShown() || m_gui.depth() == 1, 5000);
+}
+
+void TestGuiFuncWalk::userChecks_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<QString>("repeat");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("name taken") << "" << "Anna" << "9911" << "9911" << false;
+    QTest::newRow("pins differ") << "" << "Otto" << "1234" << "1235" << false;
+    QTest::newRow("admin pin too short") << "99" << "" << "1234" << "1234" << false;
+    QTest::newRow("no pin") << "" << "Paul" << "" << "" << false;
+    QTest::newRow("default user without pin") << "0" << "" << "" << "" << true;
+}
+
+// The checks of the user page keep it open with its message; a page that
+// passes them closes.
+void TestGuiFuncWalk::userChecks()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, name);
+    QFETCH(QString, pin);
+    QFETCH(QString, repeat);
+    QFETCH(bool, saved);
+    QVariantMap params;
+    if (!key.isEmpty())
+        params.insert(QStringLiteral("user_key"), key);
+    QQuickItem *page = openWizard(AppCore::PREF_MODE_WIZARD_USER, params);
+    QVERIFY(page);
+    if (!name.isEmpty())
+        typeInto(page, 0, name);
+    if (!pin.isEmpty())
+        typeInto(page, 1, pin);
+    if (!repeat.isEmpty())
+        typeInto(page, 2, repeat);
+    QVERIFY(save(page));
+    QTest::qWait(300);
+    QCOMPARE(m_gui.currentPage() == page && m_gui.prefsShown(), !saved);
+}
+
+// All users' permissions at once: a tag switched and saved reaches the table.
+void TestGuiFuncWalk::permissionMatrixSaved()
+{
+    QQuickItem *page = openWizard(AppCore::PREF_MODE_WIZARD_USER_PERMISSIONS,
+                                  {{QStringLiteral("preftitle"), QStringLiteral("Permission matrix")}, {QStringLiteral("mode"), 1}});
+    QVERIFY(page);
+    QVERIFY(m_gui.pageShowsText(page, QStringLiteral("LISA")));
+    shoot(QStringLiteral("auth_permissions"));
+    // Lisa (7) gets presence simulation (16).
+    QVERIFY(QMetaObject::invokeMethod(page, "toggleTag", Q_ARG(QVariant, 16), Q_ARG(QVariant, QStringLiteral("3"))));
+    QVERIFY(save(page));
+    QTRY_COMPARE_WITH_TIMEOUT(usersTable()->list(QStringLiteral("3"))->getPerm(), 7 | 16, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.currentPage() != page, 5000);
+}
+
+// A new notification, named, given a message and saved, arrives as a row.
+void TestGuiFuncWalk::notificationSaved()
+{
+    NotifyStore *store = DbMan::getInstance()->getNotify_store();
+    const int before = store->getModel_notification()->count();
+    QQuickItem *page = openWizard(AppCore::PREF_MODE_WIZARD_NOTIFICATION, {{QStringLiteral("notify_key"), QString()}});
+    QVERIFY(page);
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("New notification"));
+    QVERIFY(m_gui.pageShowsText(page, QStringLiteral("Enabled")));
+    shoot(QStringLiteral("notification_new"));
+    typeInto(page, 0, QStringLiteral("Window open"));
+    QObject *notify = page->property("notify").value<QObject *>();
+    QVERIFY(notify);
+    // No message yet: the page stays.
+    QVERIFY(save(page));
+    QTest::qWait(200);
+    QCOMPARE(m_gui.currentPage(), page);
+    notify->setProperty("message", QStringLiteral("A window is open."));
+    QVERIFY(save(page));
+    QTRY_COMPARE_WITH_TIMEOUT(store->getModel_notification()->count(), before + 1, 5000);
+    std::unique_ptr<QObject> copy(store->getModel_notification()->getCopyByKey(store->getModel_notification()->getKeyList().last()));
+    QCOMPARE(copy->property("name").toString(), QStringLiteral("Window open"));
+    QCOMPARE(copy->property("verbosity").toString(), QStringLiteral("info"));
+    QCOMPARE(copy->property("emaildst").toStringList(), store->getEmailDefaultDest());
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.currentPage() != page, 5000);
+}
+
+// A notification deleted meanwhile is not opened for editing, nor made again.
+void TestGuiFuncWalk::vanishedNotificationNotEdited()
+{
+    NotifyStore *store = DbMan::getInstance()->getNotify_store();
+    const int before = store->getModel_notification()->count();
+    openWizard(AppCore::PREF_MODE_WIZARD_NOTIFICATION, {{QStringLiteral("notify_key"), QStringLiteral("77")}});
+    // The wizard closes again at once (the preferences may come back).
+    QTRY_VERIFY_WITH_TIMEOUT(!m_gui.prefsShown() || !m_gui.currentPage()
+                                 || !m_gui.currentPage()->property("notify_key").isValid(),
+                             5000);
+    QTest::qWait(200);
+    QCOMPARE(store->getModel_notification()->count(), before);
+    QVERIFY(!store->getModel_notification()->keyExists(QStringLiteral("77")));
+}
+
+void TestGuiFuncWalk::recipientSaved()
+{
+    NotifyStore *store = DbMan::getInstance()->getNotify_store();
+    const int before = store->getModel_email_notification()->count();
+    // The e-mail entries of the menu show only where the build mails.
+    QQuickItem *page = openWizard(AppCore::PREF_MODE_WIZARD_NOTIFICATION_EMAIL, {{QStringLiteral("email_notify_key"), QString()}});
+    QVERIFY(page);
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("New e-mail"));
+    shoot(QStringLiteral("notification_mail_new"));
+    typeInto(page, 0, QStringLiteral("Hannah"));
+    typeInto(page, 1, QStringLiteral("not an address"));
+    QVERIFY(save(page));
+    QTest::qWait(200);
+    QCOMPARE(m_gui.currentPage(), page);
+    typeInto(page, 1, QStringLiteral("hannah@example.org"));
+    QVERIFY(save(page));
+    QTRY_COMPARE_WITH_TIMEOUT(store->getModel_email_notification()->count(), before + 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.currentPage() != page, 5000);
+}
+
+void TestGuiFuncWalk::smtpPageShown()
+{
+    QQuickItem *page = openWizard(AppCore::PREF_MODE_WIZARD_NOTIFICATION_SMTP, {});
+    QVERIFY(page);
+    QVERIFY(m_gui.pageShowsText(page, QStringLiteral("Connection type")));
+    shoot(QStringLiteral("notification_smtp"));
+    // The password is never shown as typed.
+    QObject *smtp = page->property("smtp").value<QObject *>();
+    QVERIFY(smtp);
+    const QString password = smtp->property("password").toString();
+    if (!password.isEmpty())
+        QVERIFY(!m_gui.pageShowsText(page, password));
+}
+
+// The sequence button page: its rows, the colour typed as on a keyboard
+// and stored in capitals, saved to the panel.
+void TestGuiFuncWalk::sequenceButtonSaved()
+{
+    QQuickItem *page = openWizard(AppCore::PREF_MODE_WIZARD_SCENARIO_SMARTBUTTONS, {});
+    QVERIFY(page);
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("Sequence button"));
+    QVERIFY(m_gui.pageShowsText(page, QStringLiteral("Enable sequence button")));
+    QVERIFY(m_gui.pageShowsText(page, QStringLiteral("1min")));
+    shoot(QStringLiteral("sequence_button"));
+    typeInto(page, 4, QStringLiteral("#00ff7f"));
+    QVERIFY(save(page));
+    QTRY_COMPARE_WITH_TIMEOUT(NetMan::getInstance()->database->getPersistent()->getData()->getSmartbutton()->getValueItemRGB(),
+                              QStringLiteral("00;FF;7F"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.currentPage() != page, 5000);
+}
+
+QQuickItem *TestGuiFuncWalk::openList(const QStringList &entries)
+{
+    // The preferences may still be sliding in after the last editor.
+    // A wizard opened from outside the preferences closes them again.
+    QTest::qWait(500);
+    if (!m_gui.prefsShown())
+        m_gui.openPrefs();
+    m_gui.waitForStackIdle();
+    // An editor that closed goes back to the list it came from.
+    QTest::qWait(300);
+    if (!m_gui.backToFirstPage()) {
+        QTest::qWait(1000);
+        m_gui.backToFirstPage();
+    }
+    m_gui.waitForStackIdle();
+    for (const QString &entry : entries) {
+        QString why;
+        // The window may still be sliding after the last wizard closed.
+        bool opened = m_gui.openEntry(entry, &why);
+        for (int attempt = 0; !opened && attempt < 10; ++attempt) {
+            QTest::qWait(500);
+            if (!m_gui.prefsShown())
+                m_gui.openPrefs();
+            m_gui.backToFirstPage();
+            if (entry != entries.first())
+                break;
+            opened = m_gui.openEntry(entry, &why);
+        }
+        if (!opened) {
+            qWarning("%s", qPrintable(why));
+            return nullptr;
+        }
+    }
+    m_gui.waitForStackIdle();
+    return m_gui.currentPage();
+}
+
+QQuickItem *TestGuiFuncWalk::clickAdd(QQuickItem *list)
+{
+    auto *add = list ? list->property("btnAdd").value<QQuickItem *>() : nullptr;
+    if (!add || !add->isEnabled() || !m_gui.clickItem(add))
+        return nullptr;
+    return pageAfter(list);
+}
+
+QQuickItem *TestGuiFuncWalk::pageAfter(QQuickItem *list)
+{
+    // A wizard opens on the preferences window, which may slide in anew.
+    (void)QTest::qWaitFor([&] { return m_gui.prefsShown() && m_gui.currentPage() && m_gui.currentPage() != list; }, 5000);
+    m_gui.waitForStackIdle();
+    return m_gui.currentPage() != list ? m_gui.currentPage() : nullptr;
+}
+
+QQuickItem *TestGuiFuncWalk::clickRowButton(QQuickItem *list, int row, const char *button)
+{
+    QQuickItem *cell = m_gui.entryCell(list, row);
+    if (!cell)
+        return nullptr;
+    const QPointF centre = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2));
+    QTest::mouseClick(m_gui.window(), Qt::RightButton, Qt::NoModifier, centre.toPoint());
+    QQuickItem *target = child(cell, QString::fromLatin1(button));
+    if (!target || !QTest::qWaitFor([&] { return target->isVisible() && cell->x() < -cell->width() / 5; }, 2000))
+        return nullptr;
+    QTest::qWait(100);
+    if (!m_gui.clickItem(target))
+        return nullptr;
+    return pageAfter(list);
+}
+
+int TestGuiFuncWalk::rowWithName(QQuickItem *list, int role, const QString &name) const
+{
+    QAbstractItemModel *rows = m_gui.pageRows(list);
+    for (int row = 0; rows && row < rows->rowCount(); ++row) {
+        if (rows->index(row, 0).data(role).toString() == name)
+            return row;
+    }
+    return -1;
+}
+
+QQuickItem *TestGuiFuncWalk::child(QObject *parent, const QString &name) const
+{
+    if (!parent)
+        return nullptr;
+    if (auto *found = parent->findChild<QQuickItem *>(name))
+        return found;
+    // Items a repeater made hang only in the item tree.
+    auto *item = qobject_cast<QQuickItem *>(parent);
+    const QList<QQuickItem *> children = item ? item->childItems() : QList<QQuickItem *>();
+    for (QQuickItem *childItem : children) {
+        if (childItem->objectName() == name)
+            return childItem;
+        if (QQuickItem *found = child(childItem, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void TestGuiFuncWalk::collect(QQuickItem *root, const QString &name, QList<QQuickItem *> *found) const
+{
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *item : children) {
+        if (item->objectName() == name)
+            found->append(item);
+        collect(item, name, found);
+    }
+}
+
+void TestGuiFuncWalk::reveal(QQuickItem *page, QQuickItem *item)
+{
+    QQuickItem *flick = child(page, QStringLiteral("ruleFlick"));
+    auto *content = flick ? flick->property("contentItem").value<QQuickItem *>() : nullptr;
+    if (!content || !item)
+        return;
+    const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+    const qreal most = qMax<qreal>(0, flick->property("contentHeight").toReal() - flick->height());
+    flick->setProperty("contentY", qBound<qreal>(0, top - flick->height() / 3, most));
+    m_gui.waitForFrame();
+}
+
+bool TestGuiFuncWalk::tap(QQuickItem *item)
+{
+    reveal(m_gui.currentPage(), item);
+    return m_gui.clickItem(item);
+}
+
+bool TestGuiFuncWalk::choose(QQuickItem *combo, const QString &text)
+{
+    QObject *popup = combo ? combo->property("popup").value<QObject *>() : nullptr;
+    if (!popup || !tap(combo) || !QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 2000))
+        return false;
+    QVariant model = combo->property("model");
+    if (model.userType() == qMetaTypeId<QJSValue>())
+        model = model.value<QJSValue>().toVariant();
+    const int index = model.toStringList().indexOf(text);
+    if (index < 0)
+        return false;
+    // The arrow keys walk the open list, Return takes the entry.
+    for (int step = 0; step < 50 && combo->property("highlightedIndex").toInt() != index; ++step)
+        m_gui.pressKey(combo->property("highlightedIndex").toInt() < index ? Qt::Key_Down : Qt::Key_Up);
+    if (combo->property("highlightedIndex").toInt() != index)
+        return false;
+    m_gui.pressKey(Qt::Key_Return);
+    return QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 2000)
+           && combo->property("currentIndex").toInt() == index;
+}
+
+bool TestGuiFuncWalk::pickTarget(QQuickItem *page, QQuickItem *condition, const QString &kind, const QString &key)
+{
+    QObject *picker = page->findChild<QObject *>(QStringLiteral("rulePicker"));
+    if (!picker || !tap(child(condition, QStringLiteral("ruleTarget"))))
+        return false;
+    if (!QTest::qWaitFor([&] { return picker->property("position").toReal() >= 1.0; }, 3000))
+        return false;
+    auto *view = picker->findChild<QQuickItem *>(QStringLiteral("pickerList"));
+    auto *rows = view ? qobject_cast<QAbstractItemModel *>(view->property("model").value<QObject *>()) : nullptr;
+    int row = -1;
+    for (int i = 0; rows && i < rows->rowCount(); ++i) {
+        const QModelIndex index = rows->index(i, 0);
+        if (index.data(Qt::UserRole + 1).toString() == key && index.data(Qt::UserRole + 4).toString() == kind)
+            row = i;
+    }
+    if (row < 0)
+        return false;
+    QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 3));
+    QQuickItem *item = nullptr;
+    (void)QTest::qWaitFor(
+        [&] {
+            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+            return item != nullptr;
+        },
+        2000);
+    m_gui.waitForFrame();
+    if (!item || !m_gui.clickItem(item))
+        return false;
+    return QTest::qWaitFor([&] { return !picker->property("visible").toBool(); }, 3000);
+}
+
+bool TestGuiFuncWalk::chooseFunction(QQuickItem *condition, const QString &functionKey, const QString &actionKey)
+{
+    QObject *resolver = condition ? condition->property("resolver").value<QObject *>() : nullptr;
+    if (!resolver)
+        return false;
+    const QStringList functions = resolver->property("functions_key").toStringList();
+    const int function = functions.indexOf(functionKey);
+    if (function < 0
+        || !choose(child(condition, QStringLiteral("ruleFunction")),
+                   resolver->property("functions_name").toStringList().value(function)))
+        return false;
+    if (resolver->property("function_key").toString() != functionKey)
+        return false;
+    const QVariantList actions = resolver->property("actions_key").toList();
+    const int action = actions.indexOf(actionKey);
+    if (action < 0)
+        return false;
+    if (resolver->property("action_key").toString() == actionKey)
+        return true;
+    return choose(child(condition, QStringLiteral("ruleAction")),
+                  resolver->property("actions_name").toStringList().value(action))
+           && resolver->property("action_key").toString() == actionKey;
+}
+
+bool TestGuiFuncWalk::dismissBox()
+{
+    // The box takes Escape; the page under it stays.
+    QQuickItem *page = m_gui.currentPage();
+    m_gui.pressKey(Qt::Key_Escape);
+    QTest::qWait(400);
+    return m_gui.currentPage() == page;
+}
+
+bool TestGuiFuncWalk::clickSave()
+{
+    QQuickItem *tool = child(m_gui.prefWindow(), QStringLiteral("_prefNavBarTool"));
+    return tool && m_gui.clickItem(tool);
+}
+
+std::unique_ptr<database::persistent::objects::ps_object_rules_t> TestGuiFuncWalk::ruleCopy(const QString &key) const
+{
+    return std::unique_ptr<database::persistent::objects::ps_object_rules_t>(
+        DbMan::getInstance()->getRules_store()->getModel()->getCopyByKey(key));
+}
+
+// A new rule made from the list's add button: a target picked for the if
+// condition and for the then assignment, their function and action chosen,
+// saved with the tool button; the rule comes back as a row.
+void TestGuiFuncWalk::newRuleSaved()
+{
+    RulesStore *store = DbMan::getInstance()->getRules_store();
+    const int before = store->getModel()->count();
+    QQuickItem *list = openList({QStringLiteral("Configuration"), QStringLiteral("Rules")});
+    QVERIFY(list);
+    QQuickItem *page = clickAdd(list);
+    QVERIFY(page);
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("New rule"));
+    QCOMPARE(child(page, QStringLiteral("ruleType"))->property("displayText").toString(), QStringLiteral("trigger"));
+    QVERIFY(child(page, QStringLiteral("ruleEnabled"))->property("checked").toBool());
+    QCOMPARE(child(page, QStringLiteral("ruleIfRepeater"))->property("count").toInt(), 1);
+    // The first if condition has no AND/OR and no delete icon.
+    QQuickItem *first = child(page, QStringLiteral("ruleIf0"));
+    QVERIFY(first);
+    QVERIFY(!child(first, QStringLiteral("ruleDelete"))->isVisible());
+    QVERIFY(!child(first, QStringLiteral("ruleConcatenator"))->isVisible());
+    shoot(QStringLiteral("rule_new"));
+
+    QVERIFY(tap(child(page, QStringLiteral("ruleName"))));
+    for (const QChar c : QStringLiteral("Garage light off"))
+        QTest::keyClick(m_gui.window(), c.toLatin1());
+    QVERIFY(pickTarget(page, first, QStringLiteral("@item"), QStringLiteral("701")));
+    shoot(QStringLiteral("rule_if_target"));
+    QVERIFY(chooseFunction(first, QStringLiteral("onoff"), QStringLiteral("on")));
+    QQuickItem *then = child(page, QStringLiteral("ruleThen"));
+    QVERIFY(pickTarget(page, then, QStringLiteral("@item"), QStringLiteral("702")));
+    QVERIFY(chooseFunction(then, QStringLiteral("onoff"), QStringLiteral("off")));
+    // A second if condition needs its AND/OR before the rule passes.
+    QVERIFY(tap(child(page, QStringLiteral("ruleAddCondition"))));
+    QTRY_COMPARE(child(page, QStringLiteral("ruleIfRepeater"))->property("count").toInt(), 2);
+    QQuickItem *second = child(page, QStringLiteral("ruleIf1"));
+    QVERIFY(second);
+    QVERIFY(child(second, QStringLiteral("ruleDelete"))->isVisible());
+    QVERIFY(pickTarget(page, second, QStringLiteral("@item"), QStringLiteral("702")));
+    QVERIFY(chooseFunction(second, QStringLiteral("onoff"), QStringLiteral("on")));
+    QVERIFY(clickSave());
+    QTest::qWait(300);
+    QCOMPARE(m_gui.currentPage(), page);
+    QVERIFY(dismissBox());
+    QVERIFY(choose(child(second, QStringLiteral("ruleConcatenator")), QStringLiteral("AND")));
+    shoot(QStringLiteral("rule_filled"));
+
+    QVERIFY(clickSave());
+    QTRY_COMPARE_WITH_TIMEOUT(store->getModel()->count(), before + 1, 5000);
+    const QString key = store->getModel()->getKeyList().last();
+    const auto rule = ruleCopy(key);
+    QVERIFY(rule);
+    QCOMPARE(rule->getName(), QStringLiteral("Garage light off"));
+    QCOMPARE(rule->getType(), QStringLiteral("ontrigger"));
+    QVERIFY(rule->getEnabled());
+    QCOMPARE(rule->getWhen(), QStringLiteral("@item[71]=1 & @item[72]=1"));
+    QCOMPARE(rule->getThen(), QStringLiteral("@item[72]=0"));
+    QCOMPARE(rule->getElse(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.currentPage() != page, 5000);
+}
+
+// A rule opened by the edit button of its row: its conditions shown, the
+// else part switched off, an empty if condition refused, then deleted and
+// the rule saved.
+void TestGuiFuncWalk::ruleEdited()
+{
+    QQuickItem *list = openList({QStringLiteral("Configuration"), QStringLiteral("Rules")});
+    QVERIFY(list);
+    const int row = rowWithName(list, RulesModel::ROLE_NAME, QStringLiteral("Ventilation when the house is humid"));
+    QVERIFY(row >= 0);
+    QQuickItem *page = clickRowButton(list, row, "editButton");
+    QVERIFY(page);
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("Ventilation when the house is humid"));
+    QCOMPARE(child(page, QStringLiteral("ruleType"))->property("displayText").toString(), QStringLiteral("on value change"));
+    QCOMPARE(child(page, QStringLiteral("ruleIfRepeater"))->property("count").toInt(), 2);
+    QQuickItem *second = child(page, QStringLiteral("ruleIf1"));
+    QVERIFY(second);
+    QCOMPARE(child(second, QStringLiteral("ruleConcatenator"))->property("displayText").toString(), QStringLiteral("AND"));
+    QObject *secondResolver = second->property("resolver").value<QObject *>();
+    QCOMPARE(secondResolver->property("target_key").toString(), QStringLiteral("402"));
+    QQuickItem *first = child(page, QStringLiteral("ruleIf0"));
+    QCOMPARE(child(first, QStringLiteral("ruleOperator"))->property("displayText").toString(), QStringLiteral(">="));
+    QQuickItem *elsePart = child(page, QStringLiteral("ruleElse"));
+    QQuickItem *elseSwitch = child(elsePart, QStringLiteral("ruleConditionSwitch"));
+    QVERIFY(elseSwitch->property("checked").toBool());
+    shoot(QStringLiteral("rule_edit"));
+
+    // Else off: its boxes are disabled and the else part is emptied.
+    QVERIFY(tap(elseSwitch));
+    QTRY_VERIFY(!elseSwitch->property("checked").toBool());
+    QVERIFY(!child(elsePart, QStringLiteral("ruleFunction"))->isEnabled());
+    // OR instead of AND.
+    QVERIFY(choose(child(second, QStringLiteral("ruleConcatenator")), QStringLiteral("OR")));
+
+    // An empty third condition does not pass the if check: the page stays.
+    QVERIFY(tap(child(page, QStringLiteral("ruleAddCondition"))));
+    QTRY_COMPARE(child(page, QStringLiteral("ruleIfRepeater"))->property("count").toInt(), 3);
+    QVERIFY(clickSave());
+    QTest::qWait(300);
+    QCOMPARE(m_gui.currentPage(), page);
+    QVERIFY(dismissBox());
+    QVERIFY(tap(child(child(page, QStringLiteral("ruleIf2")), QStringLiteral("ruleDelete"))));
+    QTRY_COMPARE(child(page, QStringLiteral("ruleIfRepeater"))->property("count").toInt(), 2);
+
+    QVERIFY(clickSave());
+    QTRY_COMPARE_WITH_TIMEOUT(ruleCopy(QStringLiteral("3"))->getElse(), QString(), 5000);
+    const auto rule = ruleCopy(QStringLiteral("3"));
+    QCOMPARE(rule->getWhen(), QStringLiteral("@item[11]>=65 | @item[45]=1"));
+    QCOMPARE(rule->getThen(), QStringLiteral("@item[50]=1"));
+    QCOMPARE(rule->getType(), QStringLiteral("onchange"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.currentPage() != page, 5000);
+}
+
+// A rule deleted meanwhile is not opened for editing, nor made again.
+void TestGuiFuncWalk::vanishedRuleNotEdited()
+{
+    RulesStore *store = DbMan::getInstance()->getRules_store();
+    const int before = store->getModel()->count();
+    openWizard(AppCore::PREF_MODE_WIZARD_RULE, {{QStringLiteral("rule_key"), QStringLiteral("77")}});
+    QTRY_VERIFY_WITH_TIMEOUT(!m_gui.prefsShown() || !m_gui.currentPage()
+                                 || !m_gui.currentPage()->property("rule_key").isValid(),
+                             5000);
+    QTest::qWait(200);
+    QCOMPARE(store->getModel()->count(), before);
+    QVERIFY(!store->getModel()->keyExists(QStringLiteral("77")));
+}
+
+// The delete button of a row removes the rule without asking.
+void TestGuiFuncWalk::ruleDeleted()
+{
+    RulesStore *store = DbMan::getInstance()->getRules_store();
+    QQuickItem *list = openList({QStringLiteral("Configuration"), QStringLiteral("Rules")});
+    QVERIFY(list);
+    const int row = rowWithName(list, RulesModel::ROLE_NAME, QStringLiteral("Awning in"));
+    QVERIFY(row >= 0);
+    QVERIFY(!clickRowButton(list, row, "deleteButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(!store->getModel()->keyExists(QStringLiteral("5")), 5000);
+    QTRY_COMPARE(rowWithName(list, RulesModel::ROLE_NAME, QStringLiteral("Awning in")), -1);
+}
+
+int main(int argc, char **argv)
+{
+    QStringList testArguments;
+    for (int i = 0; i < argc; ++i)
+        testArguments << QString::fromLocal8Bit(argv[i]);
+
+    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
+                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
+                                   {QStringLiteral("log_enabled"), true},
+                                   {QStringLiteral("theme"), 0}})) {
+        std::fprintf(stderr, "cannot write the user preferences\n");
+        return 1;
+    }
+
+    GuiMessages::setTolerated(laterDocuments + surroundings);
+    GuiMessages::install();
+
+    auto *core = new AppCore();
+    TestGuiFuncWalk walk(core);
+    int result = 1;
+    bool started = false;
+    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
+        if (started || status != NetMan::APP_GUI_STATUS_READY)
+            return;
+        started = true;
+        QTimer::singleShot(0, core, [&] {
+            result = QTest::qExec(&walk, testArguments);
+            QCoreApplication::exit(result);
+        });
+    });
+    const int exitCode = core->exec(argc, argv);
+    delete core->application();
+    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
+    if (!shutdown.isEmpty()) {
+        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
+        return 1;
+    }
+    return started ? exitCode : 1;
+}
+
+#include "tst_gui_funcwalk.moc"
