@@ -9,6 +9,9 @@ function(trelmark_add_test name)
     cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+    if(TRELMARK_TSAN)
+        target_link_libraries(${name} PRIVATE trelmark_tsan_hooks)
+    endif()
     add_test(NAME ${name}
              COMMAND ${CMAKE_SOURCE_DIR}/tests/support/run-isolated $<TARGET_FILE:${name}>)
     if(NOT T_TIMEOUT)
@@ -25,6 +28,7 @@ set(TRELMARK_TEST_ENVIRONMENT
     "QT_QUICK_BACKEND=software"
     "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:halt_on_error=1:strict_string_checks=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/ubsan.supp"
+    "TSAN_OPTIONS=second_deadlock_stack=1:exitcode=66:suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/tsan.supp"
     "TRELMARK_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     "TRELMARK_BINARY_DIR=${CMAKE_BINARY_DIR}")
 

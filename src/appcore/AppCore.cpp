@@ -5,6 +5,7 @@
 #include "Device.h"
 #include "DeviceStore.h"
 #include "Diagnostics.h"
+#include "ElementStore.h"
 #include "GuiIncubator.h"
 #include "Info.h"
 #include "JsonSerializer.h"
@@ -15,6 +16,8 @@
 #include "classlogs.h"
 #include "database_t.h"
 #include "persistent/definition/ps_knx_mode_t.h"
+#include "persistent/objects/elements/psoe_room.h"
+#include "persistent/objects/elements/psoe_scenario.h"
 #include "persistent/dbs/ps_drivers_t.h"
 #include "persistent/persistent_t.h"
 #include "persistent/ps_data_t.h"
@@ -50,6 +53,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 
 using namespace utility::logs;
 
@@ -336,7 +340,8 @@ void AppCore::wireDbMan()
     connect(dbman, &DbMan::dbMsg, this, &AppCore::onDbMsg, Qt::QueuedConnection);
     connect(dbman, &DbMan::dbHideLoadingScreen, this, &AppCore::onDbHideLoadingscreen, Qt::DirectConnection);
     connect(dbman, &DbMan::dbShowLoadingScreen, this, &AppCore::onDbShowLoadingscreen, Qt::DirectConnection);
-    // ItemStore's etsImportDone is wired here once the item store exists.
+    if (ItemStore *items = dbman->getItem_store())
+        connect(items, &ItemStore::etsImportDone, this, &AppCore::onEtsImportDone, Qt::DirectConnection);
     connect(dbman, &DbMan::requestCheckPluginsPageVisibility, this, &AppCore::checkPluginsPageVisibility,
             Qt::DirectConnection);
     connect(dbman, &DbMan::uiDeleteElement, this, &AppCore::onUiDeleteElement, Qt::DirectConnection);
@@ -1870,10 +1875,16 @@ void AppCore::onDbHideLoadingscreen()
 
 void AppCore::start_timer_room_deletion(QString key)
 {
-    Q_UNUSED(key)
-    // One second per element of the room once the element store exists.
+    ElementStore *elements = databaseManager()->getElement_store();
+    const auto *room = elements ? qobject_cast<database::persistent::objects::psoe_room *>(elements->getElement(key)) : nullptr;
+    if (!room)
+        return;
+    // One second per element of the room; the page stack's update ends it.
+    const int wait = 1000 * int(room->getElement_list().size());
+    if (wait < 1)
+        return;
     showLoadingScreen();
-    roomDeletionTimer->start(1000);
+    roomDeletionTimer->start(wait);
 }
 
 void AppCore::timeout_room_deletion()
@@ -2023,7 +2034,9 @@ void AppCore::clearPages()
 
 void AppCore::onUiDeleteElement(QString key)
 {
-    Q_UNUSED(key) // Tiles follow once the element store exists.
+    // The tiles of the runtime view follow with their own issue.
+    if (ElementStore *elements = databaseManager()->getElement_store())
+        elements->removeElementFromModel(key);
 }
 
 void AppCore::onUiUpdatePageStack()
@@ -2452,8 +2465,11 @@ QStringList AppCore::getRooms()
 
 AppCore::ps_object_element_t *AppCore::getElementById(QString elementId)
 {
-    Q_UNUSED(elementId)
-    return nullptr;
+    ElementStore *elements = databaseManager()->getElement_store();
+    ps_object_element_t *element = elements ? elements->getElement(elementId) : nullptr;
+    if (element)
+        QQmlEngine::setObjectOwnership(element, QQmlEngine::CppOwnership);
+    return element;
 }
 
 void AppCore::gotoPage(int index)
@@ -2479,12 +2495,82 @@ QString AppCore::getCurrentRoomId()
 
 QString AppCore::copyElement(QString key, QString room_key)
 {
-    Q_UNUSED(key)
-    Q_UNUSED(room_key)
-    return QString();
+    using database::persistent::objects::ps_object_element_t;
+    ElementStore *elements = databaseManager()->getElement_store();
+    ps_object_element_t *origin = elements ? elements->getElement(key) : nullptr;
+    if (!origin) {
+        LOG_ASYNCH(LOG_LEVEL_ERROR, QStringLiteral("Failed to copy element, due to missing origin element with ley %1").arg(key));
+        return QString();
+    }
+    const int type = origin->getTypeIndex();
+    const bool sequence = type == ps_object_element_t::ELEMENT_TYPE_SCENARIO
+                       && !origin->getFlag(database::persistent::objects::psoe_scenario::SCENARIO_FLAG_KNX_SCENARIO);
+    if (sequence || type == ps_object_element_t::ELEMENT_TYPE_THERMO_LOGIC) {
+        // Their scenario or thermostat is copied with them, through the
+        // scenario and thermo stores, which are not there yet.
+        LOG_ASYNCH(LOG_LEVEL_ERROR,
+                   QStringLiteral("Failed to copy element with id %1: its %2 cannot be copied without its store")
+                       .arg(key, sequence ? QStringLiteral("sequence") : QStringLiteral("thermostat")));
+        return QString();
+    }
+    std::unique_ptr<ps_object_element_t> copy(elements->createElementFrom(origin));
+    if (!copy) {
+        LOG_ASYNCH(LOG_LEVEL_ERROR,
+                   QStringLiteral("Failed to copy element clone element with id %1! Not possible to create copy.").arg(key));
+        return QString();
+    }
+    if (Info::getAppKnxBaosMode()) {
+        databaseManager()->loadBaosRunoptions(copy.get());
+        copy->setProperty("function_map", QVariantMap());
+    }
+    copy->setProperty("name", QStringLiteral("%1-%2").arg(getLocalizedCopyString(), origin->getName()));
+    copy->setProperty("id", QString());
+    if (type == ps_object_element_t::ELEMENT_TYPE_ROOM)
+        copy->setProperty("element_list", QStringList());
+    else if (!room_key.isEmpty())
+        copy->setProperty("rooms", QStringList{room_key});
+    bool sent = false;
+    const QString newKey = elements->requestAddElement(copy.get(), nullptr, &sent);
+    if (!sent) {
+        // Nothing reached the panel (a client without an online panel):
+        // no copy exists, whatever key was drawn.
+        LOG_ASYNCH(LOG_LEVEL_ERROR, QStringLiteral("Failed to copy element with id %1: the request was not sent").arg(key));
+        return QString();
+    }
+    return newKey;
 }
 
-void AppCore::copyRoom(QString key) { Q_UNUSED(key) }
+void AppCore::copyRoom(QString key)
+{
+    ElementStore *elements = databaseManager()->getElement_store();
+    auto *origin = elements ? qobject_cast<database::persistent::objects::psoe_room *>(elements->getElement(key)) : nullptr;
+    showLoadingScreen(LSLID_LOCK_COPY_ROOM);
+    const QString roomKey = copyElement(key, QString());
+    if (!origin || roomKey.isEmpty()) {
+        hideLoadingScreen(LSLID_LOCK_COPY_ROOM);
+        return;
+    }
+    const QStringList children = origin->getElement_list();
+    const int free = Info::getLimitElements() - elements->getElementsCount();
+    const int planned = qBound(0, free, int(children.size()));
+    const bool limitHit = planned < children.size();
+    int copied = 0;
+    for (int i = 0; i < planned; ++i) {
+        if (copyElement(children.at(i), roomKey).isEmpty())
+            break;
+        ++copied;
+    }
+    if (limitHit && copied == planned) {
+        dlgBox(tr("Max. amount (%1) of allowed elements reached!",
+                  "Visualization::Popup::Title - Cannot copy room due to max. number of allowed elements reached")
+                   .arg(Info::getLimitElements()),
+               tr("Only first %1 elements copied",
+                  "Visualization::Popup::Text - Cannot copy room due to max. number of allowed elements reached description")
+                   .arg(copied),
+               NetMan::MSG_LEVEL_NEUTRAL, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+    }
+    hideLoadingScreen(LSLID_LOCK_COPY_ROOM);
+}
 
 void AppCore::dropElement(QObject *drop, double dropX, double dropY, QObject *grid)
 {
@@ -2502,7 +2588,10 @@ void AppCore::deleteUiObject(QObject *obj)
 
 int AppCore::getRoomCount()
 {
-    return 0;
+    ElementStore *elements = databaseManager()->getElement_store();
+    const auto stack = elements ? elements->getPage_stack() : database::persistent::objects::map_stringlist();
+    const auto main = stack.constFind(QStringLiteral("0"));
+    return main == stack.cend() ? Info::getLimitRooms() + 1 : int(main->size());
 }
 
 int AppCore::getRoomElementsCount()

@@ -5,8 +5,11 @@
 #include "DataModelFilter.h"
 #include "ExportFile.h"
 #include "Device.h"
+#include "ElementFunctionTable.h"
+#include "ElementsModel.h"
 #include "EtsImportRule.h"
 #include "Info.h"
+#include "ItemModel.h"
 #include "NetMan.h"
 #include "PrefModel.h"
 #include "PrefModelElement.h"
@@ -60,7 +63,14 @@
 #include "persistent/objects/ps_object_thermostat_t.h"
 #include "persistent/objects/ps_object_user_t.h"
 #include "persistent/objects/ps_smtp_notify_t.h"
+#include "persistent/dbs/ps_drivers_t.h"
+#include "persistent/dbs/ps_storage_t.h"
+#include "persistent/objects/drivers/ps_drivers_baos_t.h"
+#include "persistent/objects/drivers/ps_drivers_knx_t.h"
+#include "persistent/objects/drivers/ps_object_driver_baos_bus_detail_t.h"
 #include "persistent/ps_handler_topic_t.h"
+#include "definition/psi_type_state_presence_simulation_t.h"
+#include "definition/type_interfaces_baos_t.h"
 #include "presencesimulation/objects/psi_object_presencesimulation_day_t.h"
 #include "presencesimulation/objects/psi_object_presencesimulation_hour_t.h"
 #include "presencesimulation/objects/psi_object_presencesimulation_minute_t.h"
@@ -94,11 +104,13 @@
 #include <QtQml>
 
 #include <memory>
+#include <vector>
 
 using jsonserializer::JsonSerializer;
 using database::persistent::dbs::ps_general_t;
 using database::persistent::dbs::ps_versions_t;
 using database::realtime::dbs::rt_astronomical_t;
+using database::realtime::objects::rt_object_installation_mqtt_device_t;
 
 namespace {
 
@@ -181,17 +193,29 @@ DbMan::DbMan(QObject *parent)
 {
     NetMan *net = NetMan::getInstance();
 
-    // Stores and models that exist are created here, in the order of the
-    // element, item, driver and function stores that join them later.
+    // Stores and models in the order of the element, item, driver and
+    // function stores; those of later areas join them in their places.
+    element_store = new ElementStore(this);
+    item_store = new ItemStore(this);
     rules_store = new RulesStore(this);
     cloud_store = new CloudStore(this);
     general = new ps_general_t(this);
+    guifunc_store = new GuiFuncStore(this);
     rt_astro = new rt_astronomical_t(this);
     user_store = new UserStore(this);
     serializer = new JsonSerializer(this);
 
     registerQmlTypes();
     serializer->setPolymorphing(JsonSerializer::Polymorphing::Enabled);
+    modelusers = new UsersModel(this);
+
+    const auto queuedUnique = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+    connect(element_store, &ElementStore::processElementChanged, this, &DbMan::onProcessElementChanged, queuedUnique);
+    connect(element_store, &ElementStore::processPageStackChanged, this, &DbMan::onProcessPageStackChanged,
+            queuedUnique);
+    connect(element_store->getModel(), &ElementsModel::pluginsChanged, this, &DbMan::requestCheckPluginsPageVisibility);
+    connect(item_store->getModel(), &ItemModel::baosIndexesExhausted, this,
+            [this](const QString &message) { emit dbError(message, DBMAN_ERROR_BAOS_INDEX_OUT_OF_RANGE); });
 
     connect(this, &DbMan::dbRequestGetRtUsers, net, &NetMan::onRequestGetRtUsers);
     connect(net, &NetMan::processRtUsersChanged, this, &DbMan::onProcessRtUsersChanged, Qt::QueuedConnection);
@@ -207,6 +231,11 @@ DbMan::DbMan(QObject *parent)
     timerWaitConsistency->setInterval(WaitConsistencyMs);
     timerWaitConsistency->setSingleShot(true);
     connect(timerWaitConsistency, &QTimer::timeout, this, &DbMan::onTimeoutWaitConsistency);
+}
+
+DbMan *DbMan::existingInstance()
+{
+    return instance;
 }
 
 DbMan::~DbMan()
@@ -268,12 +297,16 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<ps_object_preset_t>(CoreDatabase, 1, 0, "PS_object_preset_t");
     qmlRegisterType<ps_elements_t>(CoreDatabase, 1, 0, "PS_elements_t");
     qRegisterMetaType<rt_object_thermostat_t>("rt_object_thermostat_t");
+    qmlRegisterType<GuiFunc>(CoreDatabase, 1, 0, "GuiFunc");
     qmlRegisterType<ps_general_t>(CoreDatabase, 1, 0, "PS_general_t");
     qmlRegisterType<rt_astronomical_t>(CoreDatabase, 1, 0, "RT_astronomical_t");
+    qmlRegisterType<ItemStore>(CoreDatabase, 1, 0, "ItemStore");
     qmlRegisterType<DeviceStore>(CoreDatabase, 1, 0, "DeviceStore");
     qmlRegisterType<UserStore>(CoreDatabase, 1, 0, "UserStore");
     qmlRegisterType<RulesStore>(CoreDatabase, 1, 0, "RulesStore");
     qmlRegisterType<CloudStore>(CoreDatabase, 1, 0, "CloudStore");
+    qmlRegisterType<ElementStore>(CoreDatabase, 1, 0, "ElementStore");
+    qmlRegisterType<GuiFuncStore>(CoreDatabase, 1, 0, "GuiFuncStore");
 
     // The code scanner's camera frame filter.
     qmlRegisterType<BarcodeScanFilter>("Core.Scanner", 1, 0, "BarcodeScanFilter");
@@ -283,6 +316,9 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<CronTab>(CoreModels, 1, 0, "CronTab");
     qmlRegisterType<PrefModel>(CoreModels, 1, 0, "PrefModel");
     qmlRegisterType<PrefModelElement>(CoreModels, 1, 0, "PrefModelElement");
+    qmlRegisterType<UsersModel>(CoreModels, 1, 0, "UsersModel");
+    qmlRegisterType<ItemModel>(CoreModels, 1, 0, "ItemModel");
+    qmlRegisterType<ElementsModel>(CoreModels, 1, 0, "ElementsModel");
     qmlRegisterType<UserModel>(CoreModels, 1, 0, "UserModel");
     qmlRegisterType<RulesModel>(CoreModels, 1, 0, "RulesModel");
     qmlRegisterType<EtsImportRule>(CoreModels, 1, 0, "EtsImportRule");
@@ -318,6 +354,8 @@ void DbMan::registerQmlTypes()
     registerInterface<rt_astronomical_t>("rt_astronomical_t");
     registerInterface<PrefModelElement>("PrefModelElement");
     registerInterface<rt_object_installation_mqtt_device_t>("rt_object_installation_mqtt_device_t");
+    registerInterface<GuiFunc>("GuiFunc");
+    qRegisterMetaType<map_guifunc>("map_guifunc");
     registerInterface<Device>("Device");
     registerInterface<ps_presencesimulation_t>("ps_presencesimulation_t");
     registerInterface<ps_smartbutton_t>("ps_smartbutton_t");
@@ -365,6 +403,7 @@ void DbMan::registerQmlTypes()
     JsonSerializer::registerMapConverters<Device *>();
     JsonSerializer::registerListConverters<EtsImportRule *>();
     JsonSerializer::registerMapConverters<EtsImportRule *>();
+    JsonSerializer::registerMapConverters<GuiFunc *>();
 }
 
 // ---- properties -----------------------------------------------------------------
@@ -387,6 +426,9 @@ void DbMan::registerQmlTypes()
         emit member##Changed(member);                                                              \
     }
 
+DBMAN_OBJECT_SETTER(setElement_store, element_store, ElementStore)
+DBMAN_OBJECT_SETTER(setItem_store, item_store, ItemStore)
+DBMAN_OBJECT_SETTER(setGuifunc_store, guifunc_store, GuiFuncStore)
 DBMAN_OBJECT_SETTER(setRules_store, rules_store, RulesStore)
 DBMAN_OBJECT_SETTER(setUser_store, user_store, UserStore)
 DBMAN_OBJECT_SETTER(setCloud_store, cloud_store, CloudStore)
@@ -487,6 +529,7 @@ void DbMan::connectNetMan()
     link(on, this, &DbMan::dbRequestSetRtUserDescription, net, &NetMan::onRequestSetUserDescription);
     link(on, net, &NetMan::processRtUserChanged, this, &DbMan::onProcessRtUserChanged);
     link(on, this, &DbMan::dbRequestSetStorage, net, &NetMan::onRequestSetStorage);
+    link(on, net, &NetMan::processStorageChanged, this, &DbMan::onProcessStorageChanged);
     link(on, this, &DbMan::dbRequestDeleteRtUser, net, &NetMan::onRequestDeleteUser);
     link(on, this, &DbMan::dbRequestSetInstallationDescription, net, &NetMan::onRequestSetInstallationDescription);
     link(on, this, &DbMan::dbRequestSetEnableCloud, net, &NetMan::onRequestSetEnableCloud);
@@ -502,6 +545,7 @@ void DbMan::connectNetMan()
     link(on, this, &DbMan::dbRequestGetRtAstronomical, net, &NetMan::onGuiRequestRtGetAstronomical);
     link(on, net, &NetMan::processRtAstronomicalChanged, this, &DbMan::onProcessRtAstronomicalChanged);
     link(on, this, &DbMan::dbRequestSetPresenceSimulation, net, &NetMan::onGuiRequestSetPresenceSimulation);
+    link(on, net, &NetMan::processPresenceSimulationChanged, this, &DbMan::onProcessPresenceSimulationChanged);
     link(on, this, &DbMan::dbRequestGetRtPresenceSimulation, net, &NetMan::onGuiRequestRtGetPresenceSimulation);
     link(on, this, &DbMan::dbRequestGetPresenceSimulationData, net, &NetMan::onGuiRequestGetPresenceSimulationData);
     link(on, this, &DbMan::dbRequestPresenceSimulationDataSetAction, net,
@@ -533,6 +577,7 @@ void DbMan::disconnectNetMan()
     link(off, this, &DbMan::dbRequestSetRtUserDescription, net, &NetMan::onRequestSetUserDescription);
     link(off, net, &NetMan::processRtUserChanged, this, &DbMan::onProcessRtUserChanged);
     link(off, this, &DbMan::dbRequestSetStorage, net, &NetMan::onRequestSetStorage);
+    link(off, net, &NetMan::processStorageChanged, this, &DbMan::onProcessStorageChanged);
     link(off, this, &DbMan::dbRequestDeleteRtUser, net, &NetMan::onRequestDeleteUser);
     link(off, this, &DbMan::dbRequestSetInstallationDescription, net, &NetMan::onRequestSetInstallationDescription);
     link(off, this, &DbMan::dbRequestSetEnableCloud, net, &NetMan::onRequestSetEnableCloud);
@@ -548,6 +593,7 @@ void DbMan::disconnectNetMan()
     link(off, this, &DbMan::dbRequestGetRtAstronomical, net, &NetMan::onGuiRequestRtGetAstronomical);
     link(off, net, &NetMan::processRtAstronomicalChanged, this, &DbMan::onProcessRtAstronomicalChanged);
     link(off, this, &DbMan::dbRequestSetPresenceSimulation, net, &NetMan::onGuiRequestSetPresenceSimulation);
+    link(off, net, &NetMan::processPresenceSimulationChanged, this, &DbMan::onProcessPresenceSimulationChanged);
     link(off, this, &DbMan::dbRequestGetRtPresenceSimulation, net, &NetMan::onGuiRequestRtGetPresenceSimulation);
     link(off, this, &DbMan::dbRequestGetPresenceSimulationData, net, &NetMan::onGuiRequestGetPresenceSimulationData);
     link(off, this, &DbMan::dbRequestPresenceSimulationDataSetAction, net,
@@ -588,7 +634,18 @@ void DbMan::createDatabase()
         readConfigFile(CONFIGFILE_NAME_BAOS_VERSION);
         readConfigFile(CONFIGFILE_NAME_BAOS_ETSINFO);
     }
+    if (net->database)
+        createVersions();
     // Without a database the stores only reload their (empty) models.
+    if (item_store) {
+        item_store->reconnectDatabase();
+        emit item_storeChanged(item_store);
+    }
+    if (element_store) {
+        element_store->disconnectDatabase();
+        element_store->connectDatabase();
+        emit element_storeChanged(element_store);
+    }
     if (user_store) {
         user_store->reconnectDatabase();
         emit user_storeChanged(user_store);
@@ -598,27 +655,421 @@ void DbMan::createDatabase()
         emit rules_storeChanged(rules_store);
     }
     if (net->database) {
-        createVersions();
         createGeneral();
+        createGuiFuncStore();
         createCloudStore();
     } else {
         LOG_ASYNCH(LogWarning, QStringLiteral("No panel database yet, only the link to the network manager is made"));
     }
     reconnectNetMan();
+    if (net->database) {
+        checkDriverKnx();
+        checkPageStack();
+        checkPlugins();
+        purgeFavorites();
+    }
 }
 
 void DbMan::resetDatabase()
 {
     if (netManConnected)
         disconnectNetMan();
+    if (item_store)
+        item_store->disconnectDatabase();
+    if (element_store)
+        element_store->disconnectDatabase();
     if (user_store)
         user_store->disconnectDatabase();
     if (rules_store)
         rules_store->disconnectDatabase();
     destroyGeneral();
+    destroyGuiFuncStore();
     destroyCloudStore();
     destroyRtAstro();
     destroyVersions();
+}
+
+// ---- status-bar functions -------------------------------------------------------
+
+void DbMan::destroyGuiFuncStore()
+{
+    GuiFuncStore *old = guifunc_store;
+    if (old) {
+        if (item_store) {
+            disconnect(item_store, &ItemStore::itemValueUpdated, old, &GuiFuncStore::itemValueUpdated);
+            disconnect(old, &GuiFuncStore::request_set_value, item_store, &ItemStore::request_set_value);
+        }
+        setGuifunc_store(nullptr);
+        if (old->parent() == this)
+            delete old;
+        setGuifunc_store(new GuiFuncStore(this));
+    } else {
+        emit guifunc_storeChanged(guifunc_store);
+    }
+}
+
+void DbMan::createGuiFuncStore()
+{
+    GuiFuncStore *kept = nullptr;
+    if (guifunc_store) {
+        destroyGuiFuncStore();
+        kept = guifunc_store;
+    }
+    auto *store = new GuiFuncStore(this);
+    NetMan *net = NetMan::getInstance();
+    if (net->database) {
+        const QJsonObject lists = net->database->getPersistent()->getData()->getStorage()->getObjects();
+        QString error;
+        if (!serializer->deserializeInto(lists, store, &error))
+            logWarning(QStringLiteral("Status-bar functions not readable, none shown: ") + error);
+    }
+    if (item_store) {
+        const auto queuedUnique = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+        connect(item_store, &ItemStore::itemValueUpdated, store, &GuiFuncStore::itemValueUpdated, queuedUnique);
+        connect(store, &GuiFuncStore::request_set_value, item_store, &ItemStore::request_set_value, queuedUnique);
+    }
+    guifunc_store = store;
+    updateTemperatureSources();
+    emit guifunc_storeChanged(store);
+    if (kept && kept != store)
+        kept->deleteLater();
+}
+
+void DbMan::updateTemperatureSources()
+{
+    if (!guifunc_store)
+        return;
+    QStringList keys;
+    const auto source = [this, &keys](int function, void (DbMan::*setter)(bool)) {
+        GuiFunc *entry = guifunc_store->getInstanceByKey(QString::number(function));
+        const bool enabled = entry && entry->getEnabled();
+        (this->*setter)(enabled);
+        if (enabled)
+            keys.append(entry->getId());
+    };
+    source(GuiFuncStore::GUI_FUNCTIONS_TEMPERATURE_OUTDOOR, &DbMan::setEnableTemperatureOutdoor);
+    source(GuiFuncStore::GUI_FUNCTIONS_TEMPERATURE_INDOOR, &DbMan::setEnableTemperatureIndoor);
+    guifunc_store->setItemKeys(keys);
+    if (!keys.isEmpty() && item_store)
+        item_store->readRealtimeValues(keys);
+}
+
+void DbMan::onProcessStorageChanged(QString _prefix, QJsonObject json)
+{
+    Q_UNUSED(_prefix)
+    Q_UNUSED(json)
+    createGuiFuncStore();
+}
+
+void DbMan::updateGuiFunction(QVariantMap map)
+{
+    const map_guifunc current = guifunc_store ? guifunc_store->getGuifunction() : map_guifunc();
+    QJsonObject result;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        auto *entry = qobject_cast<GuiFunc *>(it.value().value<QObject *>());
+        if (!entry) {
+            logWarning(QStringLiteral("Status-bar function \"%1\" is no function record; skipping").arg(it.key()));
+            continue;
+        }
+        if (Info::getAppKnxBaosMode() && guifunc_store) {
+            for (int function : {int(GuiFuncStore::GUI_FUNCTIONS_TEMPERATURE_OUTDOOR),
+                                 int(GuiFuncStore::GUI_FUNCTIONS_TEMPERATURE_INDOOR)}) {
+                if (entry->getName() != guifunc_store->getGuiFuncKey(function))
+                    continue;
+                GuiFunc *stored = current.value(QString::number(function), nullptr);
+                const QString storedItem = stored ? stored->getId() : QString();
+                if (!entry->getEnabled()) {
+                    if (!storedItem.isEmpty() && item_store)
+                        item_store->request_remove_item(storedItem);
+                    entry->setId(QString());
+                } else {
+                    std::unique_ptr<database::persistent::objects::ps_object_item_t> item(
+                        storedItem.isEmpty() ? nullptr : ItemModel::copyOfItem(storedItem));
+                    if (!item || item->getStatus().isEmpty()) {
+                        // The BAOS datapoint of a status-bar function comes with
+                        // the BAOS datapoint workflow; until then the chosen
+                        // item stays bound.
+                        LOG_ASYNCH(LogWarning, QStringLiteral("No BAOS datapoint created for the status-bar function %1")
+                                                   .arg(guifunc_store->getGuiFuncKey(function)));
+                    }
+                }
+            }
+        }
+        QString error;
+        result.insert(it.key(), serializer->serializeObject(entry, &error));
+    }
+    NetMan *net = NetMan::getInstance();
+    if (!net->database) {
+        LOG_ASYNCH(LogWarning, QStringLiteral("No panel database, status-bar functions not sent"));
+        return;
+    }
+    if (net->database->getService() == database::definition::service_t::client && !net->isServerOnline())
+        return;
+    net->database->getPersistent()->getData()->getStorage()->requestSetObjectList(QStringLiteral("guifunction"), result);
+}
+
+// ---- element changes and the checks of a new database ---------------------------
+
+void DbMan::onProcessElementChanged(QString key, database::persistent::objects::ps_object_element_t *obj)
+{
+    if (!obj) {
+        emit uiDeleteElement(key);
+        return;
+    }
+    if (!element_store) {
+        obj->deleteLater();
+        return;
+    }
+    database::persistent::objects::ps_object_element_t *previous = element_store->getElement(key);
+    switch (element_store->setElementInModel(key, obj)) {
+    case ElementsModel::RETURN_ELEMENT_REPLACE:
+        if (previous) {
+            emit uiReplaceElement(previous, obj);
+            // The interface has taken the new element; the old one is no row.
+            previous->deleteLater();
+        }
+        break;
+    case ElementsModel::RETURN_ELEMENT_UPDATE:
+        emit uiUpdateElement(key);
+        // The model copied its values; the clone itself is not kept.
+        obj->deleteLater();
+        break;
+    case ElementsModel::RETURN_ELEMENT_ADD:
+        emit uiUpdateElement(key);
+        break;
+    default:
+        obj->deleteLater();
+        break;
+    }
+}
+
+void DbMan::checkPageStack()
+{
+    if (!element_store)
+        return;
+    const database::persistent::objects::map_stringlist stack = element_store->getPage_stack();
+    const QString main = QStringLiteral("0");
+    const QString system = QStringLiteral("sys");
+    if (stack.contains(main) && stack.contains(system))
+        return;
+    element_store->setPage_stack({{main, stack.value(main)}, {system, stack.value(system)}});
+}
+
+void DbMan::purgeFavorites()
+{
+    if (!favorites || !element_store)
+        return;
+    const QStringList keys = favorites->getElement_list();
+    QStringList kept;
+    for (const QString &key : keys) {
+        if (element_store->getElement(key))
+            kept.append(key);
+    }
+    if (kept != keys)
+        favorites->setElement_list(kept);
+}
+
+void DbMan::checkPlugins()
+{
+    using namespace database::persistent::objects;
+    NetMan *net = NetMan::getInstance();
+    if (!element_store || !net->database)
+        return;
+    const QString pluginRoom = element_store->getPluginRoomKey();
+    if (!element_store->getElement(pluginRoom)) {
+        std::unique_ptr<psoe_room> room(
+            new psoe_room(pluginRoom, QString(), QString(), QVariantMap(), {QStringLiteral("sys")}, 0, QStringList(),
+                          QString(), element_store->getOptionsDesign(database::persistent::dbs::ps_elements_t::OPTIONS_DESIGN_PLUGINS_PAGE), nullptr));
+        element_store->request_set_element(pluginRoom, room.get());
+    }
+    if (Info::getPluginPresenceSimulationEnabled()) {
+        const QString psiKey = QStringLiteral("plugin_psi");
+        QString state;
+        {
+            database::persistent::persistent_t *persistent = net->database->getPersistent();
+            QMutexLocker lock(persistent->dataLock());
+            state = persistent->getData()->getPresencesimulation()->getState();
+        }
+        if (state == database::definition::psi_type_state_presence_simulation_t::stop.ToString()) {
+            if (element_store->getElement(psiKey))
+                element_store->request_delete_element(psiKey);
+        } else if (!element_store->getElement(psiKey)) {
+            std::unique_ptr<psoe_pres_sim> psi(
+                new psoe_pres_sim(psiKey, QString(), QString(), QVariantMap(), {pluginRoom}, 3, nullptr));
+            psi->setProperty("auth", QVariantMap());
+            element_store->request_set_element(psiKey, psi.get());
+        }
+    }
+    if (!Info::getPluginDateTimeSynchEnabled()) {
+        database::persistent::dbs::ps_drivers_t *drivers = net->database->getPersistent()->getData()->getDrivers();
+        std::unique_ptr<database::persistent::objects::drivers::ps_drivers_clock_t> clock;
+        {
+            QMutexLocker lock(drivers->lock());
+            clock.reset(new database::persistent::objects::drivers::ps_drivers_clock_t(*drivers->getClock()));
+        }
+        clock->update_enabled(false, false);
+        drivers->requestSetClock(clock.get());
+    }
+}
+
+void DbMan::checkDriverKnx()
+{
+    using namespace database::persistent::objects::drivers;
+    NetMan *net = NetMan::getInstance();
+    if (!net->database)
+        return;
+    database::persistent::dbs::ps_drivers_t *drivers = net->database->getPersistent()->getData()->getDrivers();
+    if (Info::getAppKnxBaosMode()) {
+        bool found = false;
+        {
+            QMutexLocker lock(drivers->lock());
+            found = drivers->getBaos()->getBus().contains(QStringLiteral("1"));
+        }
+        if (found) {
+            logInfo(QStringLiteral("Found Baos Driver for id \"1\""));
+            return;
+        }
+        logInfo(QStringLiteral("Baos Driver for id \"1\" not found, adding now"));
+        if (!Info::getInstance()->getAppIdeOnlyMode())
+            return;
+        if (!DatabaseLink::requestDatabase(QStringLiteral("DbMan::checkDriverKnx")))
+            return;
+        auto *detail = new ps_object_driver_baos_bus_detail_t(QStringLiteral("0"), QString());
+        std::unique_ptr<ps_object_drivers_baos_bus_t> bus(
+            new ps_object_drivers_baos_bus_t(true, 0, database::definition::type_interfaces_baos_t::USB, detail));
+        drivers->getBaos()->requestSetBus(QStringLiteral("1"), bus.get());
+        return;
+    }
+
+    const int limit = Info::getLimitDriverKnx();
+    QStringList keys;
+    {
+        QMutexLocker lock(drivers->lock());
+        keys = drivers->getKnx()->getBus().keys();
+    }
+    if (keys.size() > limit) {
+        LOG_ASYNCH(LogWarning, QStringLiteral("More KNX driver detected (%1) than allowed (%2); removing up to %2 from DB")
+                                   .arg(keys.size())
+                                   .arg(limit));
+        if (!DatabaseLink::requestDatabase(QStringLiteral("DbMan::checkDriverKnx")))
+            return;
+        while (keys.size() > limit)
+            drivers->getKnx()->requestSetBus(keys.takeLast(), nullptr);
+    }
+    const int enabledLimit = Info::getLimitEnabledDriverKnx();
+    std::vector<std::pair<QString, std::unique_ptr<ps_object_drivers_knx_bus_t>>> buses;
+    {
+        QMutexLocker lock(drivers->lock());
+        const ps_drivers_knx_bus_map map = drivers->getKnx()->getBus();
+        for (const QString &key : qAsConst(keys)) {
+            if (const ps_object_drivers_knx_bus_t *bus = map.value(key, nullptr))
+                buses.emplace_back(key, std::make_unique<ps_object_drivers_knx_bus_t>(*bus));
+        }
+    }
+    int enabledCount = 0;
+    for (const auto &entry : buses)
+        enabledCount += entry.second->getEnabled() ? 1 : 0;
+    if (enabledCount <= enabledLimit)
+        return;
+    LOG_ASYNCH(LogWarning, QStringLiteral("Amount of enabled KNX driver (%1) exceeding permitted limit of %2; disabling "
+                                          "from last one until reaching permitted limit %2")
+                               .arg(enabledCount)
+                               .arg(enabledLimit));
+    if (!DatabaseLink::requestDatabase(QStringLiteral("DbMan::checkDriverKnx")))
+        return;
+    int kept = 0;
+    for (auto &entry : buses) {
+        if (!entry.second->getEnabled())
+            continue;
+        if (kept >= enabledLimit) {
+            entry.second->setEnabled(false);
+            drivers->getKnx()->requestSetBus(entry.first, entry.second.get());
+        } else {
+            ++kept;
+        }
+    }
+}
+
+void DbMan::createPresenceSimulation(bool check_plugins)
+{
+    if (check_plugins)
+        checkPlugins();
+}
+
+void DbMan::createPresenceSimulation()
+{
+    createPresenceSimulation(true);
+}
+
+void DbMan::onProcessPresenceSimulationChanged(QJsonObject json)
+{
+    Q_UNUSED(json)
+    checkPlugins();
+}
+
+// ---- BAOS run options -----------------------------------------------------------
+
+database::persistent::objects::ps_object_item_t *
+DbMan::getItemCopyByElementFunction(database::persistent::objects::ps_object_element_t *element, int functionKeyEnum)
+{
+    const QString functionKey = ElementFunctionTable::key(functionKeyEnum);
+    const QString itemKey = element_store ? element_store->getFunctionItemId(element, functionKey) : QString();
+    if (itemKey.isEmpty()) {
+        logWarning(QStringLiteral("No item assigned to function ") + functionKey
+                   + QStringLiteral(" , skipping for runoption creation"));
+        return nullptr;
+    }
+    database::persistent::objects::ps_object_item_t *copy =
+        item_store ? item_store->getModel()->getCopyByKey(itemKey) : nullptr;
+    if (!copy)
+        logWarning(QStringLiteral("Item \"%1\" assigned to function %2 not found, skipping for runoption creation")
+                       .arg(itemKey, functionKey));
+    return copy;
+}
+
+void DbMan::loadBaosItemType(QObject *ptr, int functionKeyEnum)
+{
+    auto *element = qobject_cast<database::persistent::objects::ps_object_element_t *>(ptr);
+    if (!element) {
+        logCritical(QStringLiteral("Cast element pointer to element generic class failed, aborting updating baos item type"));
+        return;
+    }
+    const int type = element->getTypeIndex();
+    if ((type != database::persistent::objects::ps_object_element_t::ELEMENT_TYPE_CUSTOM_SLIDER
+         && type != database::persistent::objects::ps_object_element_t::ELEMENT_TYPE_COMMAND_BUTTON)
+        || functionKeyEnum != ElementStore::ELEMENT_FUNCTION_CUSTOMVALUE)
+        return;
+    const QString functionKey = ElementFunctionTable::key(functionKeyEnum);
+    const QString itemKey = element->getFunction_map().value(functionKey).toString();
+    if (itemKey.isEmpty()) {
+        logWarning(QStringLiteral("No item assigned to function ") + functionKey
+                   + QStringLiteral(" aborting updating baos item type"));
+        return;
+    }
+    std::unique_ptr<database::persistent::objects::ps_object_item_t> item(
+        item_store ? item_store->getModel()->getCopyByKey(itemKey) : nullptr);
+    if (!item) {
+        logWarning(QStringLiteral("Item assigned to function ") + functionKey
+                   + QStringLiteral(" not found, aborting updating baos item type"));
+        return;
+    }
+    QVariantMap options = element->getRunoptions();
+    options.insert(functionKey + QStringLiteral("_item_type"), item->getType());
+    options.insert(functionKey + QStringLiteral("_item_typeformat"), item->getTypeFormat());
+    element->setProperty("runoptions", options);
+}
+
+void DbMan::loadBaosRunoptions(QObject *ptr)
+{
+    if (!Info::getAppKnxBaosMode())
+        return;
+    auto *element = qobject_cast<database::persistent::objects::ps_object_element_t *>(ptr);
+    if (!element)
+        return;
+    const int type = element->getTypeIndex();
+    if (type == database::persistent::objects::ps_object_element_t::ELEMENT_TYPE_CUSTOM_SLIDER
+        || type == database::persistent::objects::ps_object_element_t::ELEMENT_TYPE_COMMAND_BUTTON)
+        loadBaosItemType(ptr, ElementStore::ELEMENT_FUNCTION_CUSTOMVALUE);
 }
 
 void DbMan::destroyCloudStore()
@@ -867,16 +1318,32 @@ void DbMan::onProcessPageStackChanged()
 
 void DbMan::onProcessRtUsersChanged(QJsonObject json)
 {
-    // The users themselves go to the users model once it exists.
-    if (!json.contains(QStringLiteral("mqtt_devices")))
-        return;
-    installationmaster = json.value(QStringLiteral("master")).toString();
-    installationdescription = json.value(QStringLiteral("description")).toString();
-    installationid = json.value(QStringLiteral("installation_id")).toString();
-    if (timerDeleteRtUser->isActive()) {
-        timerDeleteRtUser->stop();
-        emit dbHideLoadingScreen();
+    QJsonObject users = json;
+    if (json.contains(QStringLiteral("mqtt_devices"))) {
+        users = json.value(QStringLiteral("mqtt_devices")).toObject();
+        installationmaster = json.value(QStringLiteral("master")).toString();
+        installationdescription = json.value(QStringLiteral("description")).toString();
+        installationid = json.value(QStringLiteral("installation_id")).toString();
+        if (timerDeleteRtUser->isActive()) {
+            timerDeleteRtUser->stop();
+            emit dbHideLoadingScreen();
+        }
     }
+    UsersModel::device_map devices;
+    for (auto it = users.constBegin(); it != users.constEnd(); ++it) {
+        auto *device = new rt_object_installation_mqtt_device_t();
+        QString error;
+        if (!it.value().isObject() || !device->fromJson(it.value().toObject(), &error)) {
+            logWarning(QStringLiteral("Installation user \"%1\" not readable; skipping").arg(it.key()));
+            delete device;
+            continue;
+        }
+        devices.insert(it.key(), device);
+    }
+    if (modelusers)
+        modelusers->setDevices(devices);
+    else
+        qDeleteAll(devices);
 }
 
 void DbMan::onProcessRtUserChanged(QString key, QJsonObject json)

@@ -2,12 +2,16 @@
 
 #include "CloudStore.h"
 #include "DeviceStore.h"
+#include "ElementStore.h"
 #include "EtsInfo.h"
 #include "Favorites.h"
+#include "GuiFuncStore.h"
+#include "ItemStore.h"
 #include "JsonSerializer.h"
 #include "RulesStore.h"
 #include "UserStore.h"
 #include "UserPref.h"
+#include "UsersModel.h"
 #include "VersionStore.h"
 
 #include "persistent/dbs/ps_general_t.h"
@@ -55,16 +59,20 @@ class DbMan : public QObject
 {
     Q_OBJECT
 
+    Q_PROPERTY(ElementStore *element_store READ getElement_store WRITE setElement_store NOTIFY element_storeChanged)
+    Q_PROPERTY(ItemStore *item_store READ getItem_store WRITE setItem_store NOTIFY item_storeChanged)
     Q_PROPERTY(RulesStore *rules_store READ getRules_store WRITE setRules_store NOTIFY rules_storeChanged)
     Q_PROPERTY(UserStore *user_store READ getUser_store WRITE setUser_store NOTIFY user_storeChanged)
     Q_PROPERTY(CloudStore *cloud_store READ getCloud_store WRITE setCloud_store NOTIFY cloud_storeChanged)
     Q_PROPERTY(database::persistent::dbs::ps_general_t *general READ getGeneral WRITE setGeneral NOTIFY generalChanged)
+    Q_PROPERTY(GuiFuncStore *guifunc_store READ getGuifunc_store WRITE setGuifunc_store NOTIFY guifunc_storeChanged)
     Q_PROPERTY(database::persistent::dbs::ps_versions_t *database_versions READ getDatabase_versions WRITE setDatabase_versions)
     Q_PROPERTY(Favorites *favorites READ getFavorites WRITE setFavorites NOTIFY favoritesChanged)
     Q_PROPERTY(UserPref *user_pref READ getUser_pref WRITE setUser_pref NOTIFY user_prefChanged)
     Q_PROPERTY(DeviceStore *device_store READ getDevice_store WRITE setDevice_store NOTIFY device_storeChanged)
     Q_PROPERTY(VersionStore *version_store READ getVersion_store WRITE setVersion_store)
     Q_PROPERTY(EtsInfo *ets_info READ getEts_info WRITE setEts_info)
+    Q_PROPERTY(UsersModel *modelusers READ getModelusers NOTIFY modelusersChanged)
     Q_PROPERTY(bool enableTemperatureOutdoor READ getEnableTemperatureOutdoor WRITE setEnableTemperatureOutdoor NOTIFY enableTemperatureOutdoorChanged)
     Q_PROPERTY(bool enableTemperatureIndoor READ getEnableTemperatureIndoor WRITE setEnableTemperatureIndoor NOTIFY enableTemperatureIndoorChanged)
     Q_PROPERTY(QString installationmaster READ getInstallationmaster WRITE setInstallationmaster NOTIFY installationmasterChanged)
@@ -144,6 +152,8 @@ public:
 
     // Created on first use, without a parent; GUI thread only, no lock.
     static DbMan *getInstance();
+    // The instance when one exists, else null (never creates one).
+    static DbMan *existingInstance();
     ~DbMan() override;
 
     // Registers every interface type, interface name, meta type and
@@ -151,6 +161,13 @@ public:
     static void registerQmlTypes();
 
     // Property accessors; a write assigns and signals only on a change.
+    ElementStore *getElement_store() const { return element_store; }
+    void setElement_store(ElementStore *value);
+    ItemStore *getItem_store() const { return item_store; }
+    void setItem_store(ItemStore *value);
+    GuiFuncStore *getGuifunc_store() const { return guifunc_store; }
+    void setGuifunc_store(GuiFuncStore *value);
+    UsersModel *getModelusers() const { return modelusers; }
     RulesStore *getRules_store() const { return rules_store; }
     void setRules_store(RulesStore *value);
     UserStore *getUser_store() const { return user_store; }
@@ -232,6 +249,17 @@ public:
     // after it reports the end.
     bool isConsistencyInRun() const { return consistencyInRun; }
 
+    // Rules that keep the panel's configuration in what the tool supports
+    // (createDatabase runs them): the KNX and BAOS drivers, the page stack
+    // with its pages "0" and "sys", the plugins page with its elements, and
+    // the favourites of elements that exist.
+    void checkDriverKnx();
+    void checkPageStack();
+    void checkPlugins();
+    void purgeFavorites();
+    // The enabled status-bar functions' items, with their current values.
+    void updateTemperatureSources();
+
     // The persistent data of the panel database; in KNX BAOS mode without
     // "schedulers" and "scenary". Empty without a database.
     QJsonObject getPanelPersistentData() const;
@@ -271,6 +299,10 @@ public:
 
 signals:
     void user_prefChanged(UserPref *value);
+    void element_storeChanged(ElementStore *value);
+    void item_storeChanged(ItemStore *value);
+    void guifunc_storeChanged(GuiFuncStore *value);
+    void modelusersChanged(UsersModel *value);
     void rules_storeChanged(RulesStore *value);
     void user_storeChanged(UserStore *value);
     void cloud_storeChanged(CloudStore *value);
@@ -341,12 +373,14 @@ public slots:
     // Relinks everything to NetMan's panel database, holding NetMan's mutex.
     void createDatabase();
     void createCloudStore();
+    void createGuiFuncStore();
     void createVersions();
     void createGeneral();
     void createRtAstro(QJsonObject conf);
     // Unbinds from the panel database; the configuration objects stay.
     void resetDatabase();
     void destroyCloudStore();
+    void destroyGuiFuncStore();
     void destroyVersions();
     void destroyGeneral();
     void destroyRtAstro();
@@ -378,7 +412,14 @@ public slots:
     void requestPresenceSimulationDataDeleteHour(uint _day, uint _hour);
     void requestPresenceSimulationDataDeleteDay(uint _day);
     void requestPresenceSimulationDataDelete();
+    // Stores the status-bar functions (number -> GuiFunc) on the panel.
+    void updateGuiFunction(QVariantMap map);
+    void createPresenceSimulation(bool check_plugins);
+    void createPresenceSimulation();
+    void onProcessElementChanged(QString key, database::persistent::objects::ps_object_element_t *obj);
     void onProcessPageStackChanged();
+    void onProcessStorageChanged(QString _prefix, QJsonObject json);
+    void onProcessPresenceSimulationChanged(QJsonObject json);
     void onProcessRtUsersChanged(QJsonObject json);
     void onProcessRtUserChanged(QString key, QJsonObject json);
     void onProcessRtInstallationChanged(QJsonObject json);
@@ -422,6 +463,14 @@ public:
     Q_INVOKABLE bool isUrlPathValid(QUrl url) const;
     Q_INVOKABLE QString getFilesDir(QString filepath) const;
     Q_INVOKABLE bool deleteFile(QString path) const;
+    // In KNX BAOS mode the item type of a custom value into the run options
+    // of a custom slider or command button (a copy made for the interface).
+    Q_INVOKABLE void loadBaosRunoptions(QObject *ptr);
+    Q_INVOKABLE void loadBaosItemType(QObject *ptr, int functionKeyEnum);
+    // A copy of the item bound to a function of the element (the caller
+    // owns it), or null.
+    Q_INVOKABLE database::persistent::objects::ps_object_item_t *
+    getItemCopyByElementFunction(database::persistent::objects::ps_object_element_t *element, int functionKeyEnum);
     Q_INVOKABLE QString getLocalizedSystemPrefix() const;
     Q_INVOKABLE QString getLocalizedWeekday(int day) const;
     Q_INVOKABLE void requestGetRtSystemDateTime();
@@ -479,6 +528,10 @@ private:
     // client sends nothing. Takes `data`.
     bool sendPersistentData(database::persistent::ps_data_t *data);
 
+    QPointer<ElementStore> element_store;
+    QPointer<ItemStore> item_store;
+    QPointer<GuiFuncStore> guifunc_store;
+    QPointer<UsersModel> modelusers;
     QPointer<RulesStore> rules_store;
     QPointer<UserStore> user_store;
     QPointer<CloudStore> cloud_store;

@@ -174,7 +174,8 @@ void tst_rules_store::requestsComeBackAsRows()
     fill(rule, QStringLiteral("Beta"), QStringLiteral("@rules[3]=1"), QStringLiteral("@item[2]=0"),
          QStringLiteral("@item[2] = 1.5"));
     QVERIFY(store.request_set_object(QStringLiteral("1"), &rule));
-    QCOMPARE(role(model, 0, RulesModel::ROLE_NAME), QStringLiteral("Alpha"));
+    // The row is told of the change only by the database's answer.
+    QCOMPARE(updated.count(), 0);
     QVERIFY(updated.wait(2000));
     QCOMPARE(dataChanged.count(), 1);
     QCOMPARE(role(model, 0, RulesModel::ROLE_NAME), QStringLiteral("Beta"));

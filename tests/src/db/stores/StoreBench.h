@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class DbMan;
+class MosquittoBroker;
+class NetManHarness;
+
+// What the stores' tests share: NetMan with its panel database on a
+// network thread of its own (as the program runs it), a broker, a folder
+// of panel projects, and the database manager linked to the database the
+// way the application core links it after a load.
+class StoreBench
+{
+public:
+    static const QString Installation;
+
+    StoreBench();
+    ~StoreBench();
+
+    NetManHarness *harness() const { return m_harness.get(); }
+    MosquittoBroker *broker() const { return m_broker.get(); }
+    QString root() const { return m_root.path(); }
+
+    // NetMan on an offline local project (the files written first when
+    // given; an empty folder otherwise), then DbMan::createDatabase.
+    bool openLocal(const QString &index, const QJsonObject &persistent = QJsonObject(),
+                   const QJsonObject &realtime = QJsonObject());
+    bool openDemo();
+    // NetMan as a client of the panel of the broker (autoconnect).
+    bool openClient(const QString &index);
+    // DbMan::resetDatabase, then NetMan shut down.
+    void close();
+
+    // The log file so far (logging stops); and emptied.
+    static QString logText();
+    static void clearLog();
+
+    // Lets queued work of both threads settle.
+    void settle(int ms = 50);
+
+private:
+    bool initialize(int mode, bool demo, const QString &index, const QString &root);
+
+    std::unique_ptr<MosquittoBroker> m_broker;
+    std::unique_ptr<NetManHarness> m_harness;
+    QTemporaryDir m_root;
+};
