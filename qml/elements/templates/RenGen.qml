@@ -11,12 +11,15 @@ import Core.Elements 1.0
 Item {
     id: renGen
 
+    // A document based on this one may declare `element` again with its
+    // element's class; the base reaches it through the id, so that it sees
+    // that declaration.
     property PS_object_element_t element: null
     property int renderingType: 0
     // The pending guarded action's value and the value to restore on refusal.
     property var actionValue: 0
     property var actionRollback: 0
-    readonly property string renderingLabel: element ? element.name : ""
+    readonly property string renderingLabel: renGen.element ? renGen.element.name : ""
     property var pinCallback: null
     readonly property int renderingFormat: width >= height ? ThemeMan.ORIENTATION_LANDSCAPE : ThemeMan.ORIENTATION_PORTRAIT
     property var content_target: renGen
@@ -34,9 +37,9 @@ Item {
     }
 
     function _functionItem(func_key) {
-        if (!element)
+        if (!renGen.element)
             return ""
-        var map = element.function_map
+        var map = renGen.element.function_map
         var key = map ? map[func_key] : undefined
         return (key === undefined || key === null) ? "" : String(key)
     }
@@ -60,10 +63,10 @@ Item {
     }
 
     function requestAllStatus() {
-        if (disableItemUpdates || !element)
+        if (disableItemUpdates || !renGen.element)
             return
         var store = dbman.item_store
-        var map = element.function_map
+        var map = renGen.element.function_map
         if (store && map) {
             for (var func_key in map) {
                 var item_key = map[func_key] === undefined || map[func_key] === null ? "" : String(map[func_key])
@@ -77,9 +80,9 @@ Item {
     }
 
     function _itemValueUpdated(item_key, item_value) {
-        if (!element || item_key === "")
+        if (!renGen.element || item_key === "")
             return
-        var map = element.function_map
+        var map = renGen.element.function_map
         var lockKey = dbman.element_store ? dbman.element_store.getFunctionKey(ElementStore.ELEMENT_FUNCTION_LOCK_UI) : ""
         for (var func_key in map) {
             if (map[func_key] === undefined || map[func_key] === null || String(map[func_key]) !== item_key)
@@ -129,7 +132,7 @@ Item {
     function authenticatedDragging() {
         return ThemeMan.cur_user !== ""
                 && isUserPermissionGranted(ThemeMan.cur_user, PS_object_user_t.USER_PERMISSION_USER_PREF,
-                                           element ? element.auth : null)
+                                           renGen.element ? renGen.element.auth : null)
     }
 
     function authenticatedAction(_elementAuth, _actionPermission, _actionTag, _actionValue, _actionRollbackValue,

@@ -483,12 +483,14 @@ RenGen {
         active: false
         sourceComponent: Controls.CContextmenu {
             showSetBtn: true
-            showLinkBtn: tile._linkAllowed()
-            showCopyBtn: tile._copyAllowed()
-            showDelBtn: tile._deleteAllowed()
-            enableDragAndDrop: tile.dragAllowed() && tile.authenticatedDragging()
-
-            Component.onCompleted: show()
+            // The entries are decided as the menu opens.
+            Component.onCompleted: {
+                showLinkBtn = tile._linkAllowed()
+                showCopyBtn = tile._copyAllowed()
+                showDelBtn = tile._deleteAllowed()
+                enableDragAndDrop = tile.dragAllowed() && tile.authenticatedDragging()
+                show()
+            }
             onSetBtnClicked: tile._settingsAction()
             onLinkBtnClicked: tile._showWizard(AppCore.PREF_MODE_WIZARD_FUNCTIONS)
             onCopyBtnClicked: tile._copyAction()
