@@ -14,7 +14,6 @@ import "RoomPicture.js" as RoomPicture
 Templates.RenGen {
     id: base
 
-    property PSOE_room element: null
     readonly property bool renderingStatusOnlyFlag: element !== null
                                                     && dbman.getFlag(element.flags, PS_object_element_t.ELEMENT_FLAG_STATUSONLY)
     readonly property string background_prefix: "qrc:/design/backgrounds/" + ThemeMan.iconPrefix + "_bkg_"

@@ -79,11 +79,16 @@ Item {
             onClicked: face.base.cmd_shutter_up_down_short(1)
             onLongPress: face.base.cmd_shutter_up_down_long(1)
 
-            Controls.CFormTriangle {
+            // Made once shown: a canvas drawn while hidden stays empty.
+            Loader {
+                anchors.fill: parent
                 anchors.margins: face.buttonSize * 0.3
-                line_width: 2
-                line_color: ThemeMan.colorRenderingIcon
-                rotation: 180
+                active: parent.visible
+                sourceComponent: Controls.CFormTriangle {
+                    line_width: 2
+                    line_color: ThemeMan.colorRenderingIcon
+                    rotation: 180
+                }
             }
         }
 
@@ -97,10 +102,14 @@ Item {
             onClicked: face.base.cmd_shutter_up_down_short(0)
             onLongPress: face.base.cmd_shutter_up_down_long(0)
 
-            Controls.CFormTriangle {
+            Loader {
+                anchors.fill: parent
                 anchors.margins: face.buttonSize * 0.3
-                line_width: 2
-                line_color: ThemeMan.colorRenderingIcon
+                active: parent.visible
+                sourceComponent: Controls.CFormTriangle {
+                    line_width: 2
+                    line_color: ThemeMan.colorRenderingIcon
+                }
             }
         }
 

@@ -164,6 +164,7 @@ Item {
             }
             compare(doc.pictureIsColor, data.picture.charAt(0) === "#")
             compare(doc.label, "Room 1")
+            compare(doc.renderingLabel, "Room 1")
         }
 
         function test_pictureWithoutElement() {
