@@ -3,7 +3,8 @@ import Core.Theme 1.0
 import "qrc:/controls" as Controls
 
 // Detail content of a custom slider: the value with its unit, and the slider
-// over the element's range with its steps and limit labels.
+// over the element's range with its steps and limit labels, each when the
+// element shows it.
 Base {
     id: detail
 
@@ -11,9 +12,11 @@ Base {
 
     ValueText {
         objectName: "value_text"
+        visible: detail.text_value_visible
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.verticalCenter
+        anchors.bottom: detail.slider_value_visible ? parent.verticalCenter : undefined
         anchors.bottomMargin: ThemeMan.marginLayout
+        anchors.verticalCenter: detail.slider_value_visible ? undefined : parent.verticalCenter
         width: _slider.width
         height: Math.max(40, Math.min(parent.height * 0.2, 120))
         text: detail.text_status
@@ -24,6 +27,7 @@ Base {
     Controls.CSlider {
         id: _slider
         objectName: "slider_value"
+        visible: detail.slider_value_visible
         anchors.top: parent.verticalCenter
         anchors.topMargin: ThemeMan.marginLayout
         anchors.horizontalCenter: parent.horizontalCenter
@@ -35,7 +39,8 @@ Base {
         sliderTickStep: detail.slider_tickstep
         sliderValueStep: detail.slider_valuestep
         decimals: detail.decimals
-        sliderShowBtnValue: true
+        // The value shows beside the slider when the element shows no text.
+        sliderShowBtnValue: !detail.text_value_visible
         sliderBtnValueUnit: detail.measure_unit
         sliderShowLimitLabels: true
         sliderMinValuelabel: detail.element ? detail.element.label_min : ""

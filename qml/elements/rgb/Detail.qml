@@ -70,7 +70,8 @@ Base {
             width: parent.width
             height: detail._sliderHeight
             sliderType: 4
-            sliderCustomColor0: "black"
+            // Dim is the light's colour darkened, so the bar shows on a dark page too.
+            sliderCustomColor0: Qt.darker(sliderCustomColor1, 4)
             sliderCustomColor1: detail.preset_mode === detail.preset_mode_edit ? _wheel.currentColor : detail.current_color
             sliderMinValue: 0
             sliderMaxValue: 100
@@ -92,7 +93,7 @@ Base {
             width: parent.width
             height: detail._sliderHeight
             sliderType: 4
-            sliderCustomColor0: "black"
+            sliderCustomColor0: Qt.darker(sliderCustomColor1, 4)
             sliderCustomColor1: "white"
             sliderMinValue: 0
             sliderMaxValue: 100

@@ -250,6 +250,7 @@ Item {
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         size: Math.min(_presets_control.sizeItem, bar.height)
+        spacing: ThemeMan.marginLayout
         mode: bar.base ? bar.base.preset_mode : 0
         statusOnly: bar.base ? bar.base.renderingStatusOnlyFlag : false
         onAddClicked: bar._guarded(bar._tagAdd)

@@ -55,7 +55,8 @@ Base {
             width: parent.width
             height: detail._sliderHeight
             sliderType: 4
-            sliderCustomColor0: "black"
+            // Dim is the light's colour darkened, so the bar shows on a dark page too.
+            sliderCustomColor0: Qt.darker(sliderCustomColor1, 4)
             sliderCustomColor1: detail.current_color
             sliderMinValue: 0
             sliderMaxValue: 100

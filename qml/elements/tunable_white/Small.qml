@@ -44,7 +44,8 @@ Base {
         anchors.bottom: parent.bottom
         height: Math.min(small.height * 0.4, 50)
         sliderType: 4
-        sliderCustomColor0: "black"
+        // Dim is the light's colour darkened, so the bar shows on a dark page too.
+        sliderCustomColor0: Qt.darker(sliderCustomColor1, 4)
         sliderCustomColor1: small.current_color
         sliderMinValue: 0
         sliderMaxValue: 100
