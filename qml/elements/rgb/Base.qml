@@ -116,8 +116,9 @@ Templates.RenGen {
             base._lastFlags = base.element.flags
             base.checkRgbFlags()
         }
+        // After the presets control has read the new presets.
         function onPresetsChanged() {
-            base.evaluateCurrentPreset()
+            Qt.callLater(base.evaluateCurrentPreset)
         }
     }
 

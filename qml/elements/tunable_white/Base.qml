@@ -125,7 +125,8 @@ Templates.RenGen {
         target: base.element
         ignoreUnknownSignals: true
         function onElementChanged() { base._elementChanged() }
-        function onPresetsChanged() { base.evaluateCurrentPreset() }
+        // After the presets control has read the new presets.
+        function onPresetsChanged() { Qt.callLater(base.evaluateCurrentPreset) }
     }
 
     // ------------------------------------------------------------------
