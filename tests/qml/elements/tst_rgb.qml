@@ -306,6 +306,17 @@ Item {
             compare(slider._statusValue, 30)
         }
 
+        function test_statusOnlyShowsButTakesNoInput() {
+            var flags = root.flagRgb | root.flagDimming | PS_object_element_t.ELEMENT_FLAG_STATUSONLY
+            var doc = createTemporaryObject(detailComponent, root, { element: makeElement(flags) })
+            verify(doc.renderingStatusOnlyFlag)
+            verify(findChild(doc, "color_picker").statusOnly)
+            verify(findChild(doc, "switch_onoff").statusOnly)
+            verify(findChild(doc, "slider_dimming").statusOnly)
+            verify(findChild(doc, "presets").statusOnly)
+            verify(!findChild(doc, "presetsToolbar").visible)
+        }
+
         function test_tileShowsColourAndState() {
             var doc = createTemporaryObject(slimComponent, root, { element: makeElement(root.flagRgb) })
             dbman.item_store.request_set_value("6", "10;20;30")
