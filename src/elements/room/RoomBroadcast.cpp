@@ -408,6 +408,10 @@ void RoomBroadcast::addElementToRoomTable(ps_object_element_t *element, Table ta
                 lock.function_key = lockKey;
                 lock.kind = kind;
             }
+        } else {
+            // A lock taken off the element no longer gates it.
+            entry.lock_item_key.clear();
+            entry.lock_inverted = false;
         }
         entry.invert = invert;
         entry.function_key = function_key;

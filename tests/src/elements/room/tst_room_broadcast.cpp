@@ -219,6 +219,7 @@ private slots:
     void season();
     void valuesRefreshTheirRooms();
     void elementChangeReindexesItsRoom();
+    void lockTakenOffInAnotherRoom();
 
 private:
     // Opens the fixture as a local project, enables the broadcast as the
@@ -650,6 +651,29 @@ void tst_room_broadcast::elementChangeReindexesItsRoom()
     QMetaObject::invokeMethod(broadcast(), "onProcessElementChangedByKey", Q_ARG(QString, QStringLiteral("abc")));
     QMetaObject::invokeMethod(broadcast(), "onProcessElementChangedByKey", Q_ARG(QString, QStringLiteral("999")));
     QCOMPARE(available.count(), 0);
+}
+
+// An element placed in two rooms is indexed under both by either room; a
+// lock taken off it stops gating it in the other room too.
+void tst_room_broadcast::lockTakenOffInAnotherRoom()
+{
+    QVERIFY(open());
+    ps_object_element_t *hall = dbman()->getElement_store()->getElement(QStringLiteral("31"));
+    QVERIFY(hall);
+    const int flags = hall->getFlags();
+    QVariantMap functions = hall->getFunction_map();
+    functions.insert(QStringLiteral("lock_ui"), itemOf("23", "lock_ui"));
+    hall->setFunction_map(functions);
+    hall->setFlags(flags | LockUi);
+    broadcast()->checkMainFuncAvailableForRoom(QStringLiteral("2"));
+    broadcast()->send_cmd(QStringLiteral("1"), RoomBroadcast::ROOMBROADCAST_LIGHT_ONOFF, QStringLiteral("1"));
+    QVERIFY(!sentValues().contains(itemOf("31", "onoff")));
+
+    m_published->clear();
+    hall->setFlags(flags);
+    broadcast()->checkMainFuncAvailableForRoom(QStringLiteral("2"));
+    broadcast()->send_cmd(QStringLiteral("1"), RoomBroadcast::ROOMBROADCAST_LIGHT_ONOFF, QStringLiteral("1"));
+    QCOMPARE(sentValues().value(itemOf("31", "onoff")), QStringLiteral("1"));
 }
 
 QTEST_MAIN(tst_room_broadcast)
