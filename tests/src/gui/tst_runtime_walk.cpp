@@ -117,6 +117,7 @@ private slots:
     void detailPages();
     void valuesThroughTiles_data();
     void valuesThroughTiles();
+    void dragTileInConfigurationMode();
     void singleRoomMode();
 
 private:
@@ -126,6 +127,7 @@ private:
     QObject *stack() const { return frame()->findChild<QObject *>(QStringLiteral("_mainStackView")); }
     QQuickItem *tileOf(QObject *page, const QString &id) const;
     QObject *pageOfRoom(const QString &key) const;
+    bool waitStill(QQuickItem *tile);
     bool tapTile(QQuickItem *tile);
     bool waitIdle();
     void setTileDesign(int design);
@@ -196,13 +198,14 @@ QObject *TestRuntimeWalk::pageOfRoom(const QString &key) const
     return room ? room->getPagePtr() : nullptr;
 }
 
-// A tap on the tile's header, away from its controls.
-bool TestRuntimeWalk::tapTile(QQuickItem *tile)
+// Scrolls the tile into its page's view and waits until it stands still
+// inside the window (a page the swipe view moves to comes in with an
+// animation).
+bool TestRuntimeWalk::waitStill(QQuickItem *tile)
 {
     QQuickWindow *w = m_gui.window();
     if (!w || !tile || !tile->isVisible())
         return false;
-    // A tile below the page's fold is scrolled into view first.
     for (QQuickItem *up = tile->parentItem(); up; up = up->parentItem()) {
         if (up->objectName() == QLatin1String("Control_Page_frame")) {
             const qreal top = tile->mapToItem(up->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
@@ -211,18 +214,22 @@ bool TestRuntimeWalk::tapTile(QQuickItem *tile)
             break;
         }
     }
-    // A page the swipe view moves to comes in with an animation: the tap
-    // waits until the tile stands still inside the window.
-    QPointF at(-1, -1);
-    const bool shown = QTest::qWaitFor([&] {
-        const QPointF before = at;
+    QRectF at(-1, -1, 0, 0);
+    return QTest::qWaitFor([&] {
+        const QRectF before = at;
         QTest::qWait(60);
-        at = tile->mapToScene(QPointF(tile->width() / 2, 8));
+        at = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
         return at == before && at.x() >= 0 && at.y() >= 0 && at.x() < w->width() && at.y() < w->height();
     }, 5000);
-    if (!shown)
+}
+
+// A tap on the tile's header, away from its controls.
+bool TestRuntimeWalk::tapTile(QQuickItem *tile)
+{
+    if (!waitStill(tile))
         return false;
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    const QPointF at = tile->mapToScene(QPointF(tile->width() / 2, 8));
+    QTest::mouseClick(m_gui.window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4 + 10);
     return true;
 }
@@ -408,10 +415,13 @@ void TestRuntimeWalk::valuesThroughTiles_data()
     // What the tile shows, read in the tile document's own scope.
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QVariant>("expected");
-    QTest::newRow("on/off on") << "102" << "cmd_onoff" << QVariant(true) << "onoff" << "1"
-                               << "status_onoff" << QVariant(true);
-    QTest::newRow("on/off off") << "102" << "cmd_onoff" << QVariant(false) << "onoff" << "0"
-                                << "status_onoff" << QVariant(false);
+    // A command of the form "click:NAME" is a click on the tile's control
+    // of that object name; otherwise the document's command function is
+    // called with the value.
+    QTest::newRow("on/off switched on") << "102" << "click:switch_onoff" << QVariant(true) << "onoff" << "1"
+                                        << "status_onoff" << QVariant(true);
+    QTest::newRow("on/off switched off") << "102" << "click:switch_onoff" << QVariant(false) << "onoff" << "0"
+                                         << "status_onoff" << QVariant(false);
     QTest::newRow("dimmer 40") << "101" << "cmd_dimming" << QVariant(40) << "dimming" << "40"
                                << "status_dimming" << QVariant(40);
 }
@@ -438,16 +448,90 @@ void TestRuntimeWalk::valuesThroughTiles()
 
     // The administrator operates without a PIN.
     Theme::getInstance()->setCurrentUserPermission(QStringLiteral("99"), -1);
-    QVariant restore = value.type() == QVariant::Bool ? QVariant(!value.toBool()) : QVariant(0);
-    QVERIFY(QMetaObject::invokeMethod(content, command.toLatin1().constData(), Q_ARG(QVariant, value),
-                                      Q_ARG(QVariant, restore)));
+    QQmlExpression expression(qmlContext(content), content, shown);
     const QString item = e->getFunction_map().value(function).toString();
     ItemStore *items = DbMan::getInstance()->getItem_store();
+    if (command.startsWith(QLatin1String("click:"))) {
+        // A switch: the tile shows the other state before the click.
+        QTRY_VERIFY(expression.evaluate().toString() != expected.toString());
+        auto *control = content->findChild<QQuickItem *>(command.mid(6));
+        QVERIFY(control);
+        QVERIFY(waitStill(tile));
+        QVERIFY(m_gui.clickItem(control));
+    } else {
+        QVariant restore = value.type() == QVariant::Bool ? QVariant(!value.toBool()) : QVariant(0);
+        QVERIFY(QMetaObject::invokeMethod(content, command.toLatin1().constData(), Q_ARG(QVariant, value),
+                                          Q_ARG(QVariant, restore)));
+    }
     QTRY_COMPARE(items->getRealtimeValue(item), stored);
     // The tile shows what came back.
-    QQmlExpression expression(qmlContext(content), content, shown);
     QTRY_COMPARE(expression.evaluate().toString(), expected.toString());
     QVERIFY2(!expression.hasError(), qPrintable(expression.error().toString()));
+    QMetaObject::invokeMethod(m_gui.root(), "logout");
+}
+
+// In the configuration mode a tile held down and dragged onto another tile
+// takes that tile's place in the room, the page keeping its tiles.
+void TestRuntimeWalk::dragTileInConfigurationMode()
+{
+    // Qt Quick's drag events need a windowing system (scripts/screens).
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("drag and drop needs a windowing system");
+    Theme::getInstance()->setCurrentUserPermission(QStringLiteral("99"), -1);
+    setTileDesign(UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_CLASSIC);
+    const QString roomKey = QStringLiteral("1");
+    auto *room = qobject_cast<psoe_room *>(elements()->getElement(roomKey));
+    QVERIFY(room);
+    const QStringList before = room->getElement_list();
+    QVERIFY(before.size() >= 3);
+    m_core->gotoRoom(roomKey);
+    QObject *page = pageOfRoom(roomKey);
+    QQuickItem *dragged = tileOf(page, before.at(0));
+    QQuickItem *target = tileOf(page, before.at(1));
+    QVERIFY(dragged && target);
+    QVERIFY(waitStill(dragged));
+
+    // Held on its header, the tile is moved until its centre lies on the
+    // target tile's centre; the drop goes by the dragged tile's centre.
+    QQuickWindow *w = m_gui.window();
+    const QPoint from = dragged->mapToScene(QPointF(dragged->width() / 2, 8)).toPoint();
+    const QPointF centre = dragged->mapToScene(QPointF(dragged->width() / 2, dragged->height() / 2));
+    const QPointF aim = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    const QPoint to = from + (aim - centre).toPoint();
+    QVERIFY2(w->contentItem()->contains(to), "the drop point lies outside the window");
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::qWait(1000);
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::mouseMove(w, from + (to - from) * i / steps);
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to);
+
+    QStringList expected = before;
+    expected.move(0, 1);
+    QTRY_COMPARE(room->getElement_list(), expected);
+    auto *grid = page->findChild<QQuickItem *>(QStringLiteral("Control_Page_grid"));
+    const auto shown = [grid] {
+        QStringList ids;
+        for (QQuickItem *tile : grid->childItems()) {
+            if (auto *element = qobject_cast<ps_object_element_t *>(tile->property("element").value<QObject *>()))
+                ids << element->getId();
+        }
+        return ids.mid(1);
+    };
+    QTRY_COMPARE(shown(), expected);
+    QCOMPARE(tileOf(page, before.at(0)), dragged);
+    shoot(QStringLiteral("drag_light"));
+
+    // Back to the stored order; the context menu of the long press closes.
+    QMetaObject::invokeMethod(dragged, "closeContextMenu");
+    psoe_room *copy = qobject_cast<psoe_room *>(elements()->createElementFrom(room));
+    QVERIFY(copy);
+    copy->setProperty("element_list", before);
+    elements()->request_set_element(roomKey, copy, nullptr);
+    copy->deleteLater();
+    QTRY_COMPARE(room->getElement_list(), before);
     QMetaObject::invokeMethod(m_gui.root(), "logout");
 }
 
