@@ -540,6 +540,11 @@ void TestRuntimeWalk::singleRoomMode()
     m_core->setSingleRoomMode(true);
     QTRY_COMPARE(m_core->getMainSwipeView()->property("currentIndex").toInt(), 0);
     QVERIFY(m_core->isCurrentSingleRoomPage());
+    // The room's page from its top, as a user comes to it.
+    QObject *current = m_core->getMainSwipeView()->property("currentItem").value<QObject *>();
+    QVERIFY(current);
+    if (QObject *frame = current->findChild<QObject *>(QStringLiteral("Control_Page_frame")))
+        frame->setProperty("contentY", 0);
     shoot(QStringLiteral("single_room_light"));
     m_core->setSingleRoomMode(false);
     QTRY_VERIFY(m_core->isCurrentHomepage());
