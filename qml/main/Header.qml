@@ -311,8 +311,12 @@ Item {
                         objectName: "connectivityText"
                         // The label on the icon ("PROG", "DEMO") is shown at all.
                         property bool ctrEnabled: true
+                        // Inside the screen of the computer icons.
+                        readonly property real screenWidth: 0.5
+                        readonly property real screenOffset: -0.07
                         anchors.centerIn: parent
-                        width: parent.width
+                        anchors.verticalCenterOffset: screenOffset * parent.height
+                        width: screenWidth * parent.width
                         visible: false
                         color: ThemeMan.colorHeaderText
                         font.family: ThemeMan.fontRegular.family

@@ -1,16 +1,19 @@
 #include "AppCore.h"
 
 #include "CloudMan.h"
+#include "ConnectivityModel.h"
 #include "DbMan.h"
 #include "Device.h"
 #include "DeviceStore.h"
 #include "Diagnostics.h"
 #include "ElementStore.h"
+#include "Favorites.h"
 #include "GuiIncubator.h"
 #include "Info.h"
 #include "JsonSerializer.h"
 #include "NetBon.h"
 #include "PairMan.h"
+#include "RoomBroadcast.h"
 #include "TerminationSignals.h"
 #include "Theme.h"
 #include "UserPref.h"
@@ -20,8 +23,10 @@
 #include "persistent/definition/ps_knx_mode_t.h"
 #include "persistent/objects/elements/psoe_room.h"
 #include "persistent/objects/elements/psoe_scenario.h"
+#include "persistent/objects/ps_object_user_t.h"
 #include "persistent/dbs/ps_drivers_t.h"
 #include "persistent/persistent_t.h"
+#include "persistent/dbs/ps_elements_t.h"
 #include "persistent/ps_data_t.h"
 #include "realtime/objects/rt_object_notify_t.h"
 
@@ -42,6 +47,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStorageInfo>
@@ -58,6 +64,8 @@
 #include <memory>
 
 using namespace utility::logs;
+using database::persistent::objects::map_stringlist;
+using database::persistent::objects::ps_object_user_t;
 
 // Resources of the static core library (outside any namespace, as the
 // macro requires).
@@ -1281,19 +1289,14 @@ void AppCore::setNetManSync(int value)
 
 void AppCore::onNetConnectStatusChanged(int connect_status)
 {
-    // The connectivity model joins DbMan with the list models; until then the
-    // status is only logged.
-    const QStringList names{
-        QStringLiteral("CONNECTIVITY_STATUS_UNKNOWN"), QStringLiteral("CONNECTIVITY_STATUS_OFFLINE"),
-        QStringLiteral("CONNECTIVITY_STATUS_OFFLINE_PROGRAMMING"), QStringLiteral("CONNECTIVITY_STATUS_ERROR"),
-        QStringLiteral("CONNECTIVITY_STATUS_TRYING"), QStringLiteral("CONNECTIVITY_STATUS_WAIT_SERVER"),
-        QStringLiteral("CONNECTIVITY_STATUS_CONNECTED_LOCAL"), QStringLiteral("CONNECTIVITY_STATUS_DEMO_MODE"),
-        QStringLiteral("CONNECTIVITY_STATUS_CONNECTED_CLOUD"),
-        QStringLiteral("CONNECTIVITY_STATUS_CONNECTED_LOCALWITHCLOUD_CONNECTED"),
-        QStringLiteral("CONNECTIVITY_STATUS_CONNECTED_LOCALWITHCLOUD_DISCONNECTED")};
+    // The model announces every write itself and logs the status.
+    if (ConnectivityModel *model = databaseManager()->getConnectivity()) {
+        model->setStatus(connect_status);
+        return;
+    }
+    const char *name = QMetaEnum::fromType<ConnectivityModel::ConnectivityStatusEnum>().valueToKey(connect_status);
     qInfo().noquote() << "Connection status changed: "
-            + (connect_status >= 0 && connect_status < names.size() ? names.at(connect_status)
-                                                                      : QString::number(connect_status));
+            + (name ? QString::fromLatin1(name) : QString::number(connect_status));
 }
 
 void AppCore::switchDevice(QString key)
@@ -1304,7 +1307,7 @@ void AppCore::switchDevice(QString key)
         store->setCurrentKey(key);
     // getAppKnxSwitchMode() is false in this product: no KNX mode alignment.
     setNetManSync(NETMAN_SYNC_WAIT_NETMAN_UNINIT_RELOAD_NETMAN);
-    emit net_uninitialize();
+    takeLinkDown();
 }
 
 void AppCore::demo_modeChanged(bool value)
@@ -1312,7 +1315,7 @@ void AppCore::demo_modeChanged(bool value)
     showLoadingScreen();
     if (value) {
         setNetManSync(NETMAN_SYNC_WAIT_NETMAN_UNINIT_RELOAD_NETMAN);
-        emit net_uninitialize();
+        takeLinkDown();
         return;
     }
     DeviceStore *store = databaseManager()->getDevice_store();
@@ -1355,13 +1358,22 @@ void AppCore::onNetManagerStatusChanged(int _status)
     }
 }
 
+void AppCore::takeLinkDown()
+{
+    // The network manager releases the panel database on its own thread;
+    // the tiles, which read item values from it, go first.
+    if (mainSwipeView)
+        clearPages();
+    emit net_uninitialize();
+}
+
 void AppCore::returnToDeviceSelection()
 {
     hideLoadingScreen();
     if (DeviceStore *store = databaseManager()->getDevice_store())
         store->setCurrentKey(QString());
     setNetManSync(NETMAN_SYNC_WAIT_NETMAN_UNINIT);
-    emit net_uninitialize();
+    takeLinkDown();
     if (!Info::getInstance()->getIsBrandDevice())
         selectValidDevice(false);
 }
@@ -1666,7 +1678,7 @@ void AppCore::resetLocalDatabase()
         return;
     databaseManager()->deleteConfigFiles(folder);
     setNetManSync(NETMAN_SYNC_WAIT_NETMAN_UNINIT_RELOAD_NETMAN);
-    emit net_uninitialize();
+    takeLinkDown();
 }
 
 void AppCore::dlgCallback(int tag, bool accepted, int code)
@@ -1777,7 +1789,7 @@ void AppCore::onNetManSystemMsg(int level, int error_code, QString error_descrip
         if (DeviceStore *store = databaseManager()->getDevice_store())
             store->setCurrentKey(QString());
         setNetManSync(NETMAN_SYNC_WAIT_NETMAN_UNINIT);
-        emit net_uninitialize();
+        takeLinkDown();
         if (!Info::getInstance()->getIsBrandDevice())
             selectValidDevice(false);
     }
@@ -1923,56 +1935,6 @@ void AppCore::showPinLock(QString title, QVariant tag, QObject *callback, int pe
                  {title, tag, QVariant::fromValue(callback), permission, auth, 0});
 }
 
-void AppCore::favoritesAdd(QObject *obj)
-{
-    DbMan *db = databaseManager();
-    Favorites *favorites = db->getFavorites();
-    if (!favorites)
-        return;
-    QStringList list = favorites->getElement_list();
-    if (list.size() >= Info::getLimitFavorites()) {
-        dlgBox(tr("Max. amount of %1 favorites already reached!",
-                  "Visualization::Popup::Title - Max. number of allowed elements in favorites page reached")
-                   .arg(Info::getLimitFavorites()),
-               tr("New favorites can't be added until existing favorites are removed from favorites page",
-                  "Visualization::Popup::Text - Max. number of allowed elements in favorites page reached description"),
-               NetMan::MSG_LEVEL_NEUTRAL, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
-        return;
-    }
-    list.append(obj ? obj->property("id").toString() : QString());
-    favorites->setProperty("element_list", list);
-    // The element's tile joins the favourites page through the page stack's
-    // tile builder, which comes with the element store.
-    if (!favoritesVisible) {
-        setFavoritesVisible(true);
-        if (favorites->pagePtr)
-            favorites->pagePtr->setProperty("pageVisibility", true);
-        callDocument(mainSwipeView, "updateContent");
-    }
-    db->writeFavorites();
-}
-
-void AppCore::favoritesRemove(QObject *obj)
-{
-    if (obj)
-        onRemoveFavorite(obj->property("id").toString());
-}
-
-void AppCore::onRemoveFavorite(QString key)
-{
-    DbMan *db = databaseManager();
-    Favorites *favorites = db->getFavorites();
-    if (!favorites)
-        return;
-    QStringList list = favorites->getElement_list();
-    if (list.removeAll(key) == 0)
-        return;
-    favorites->setProperty("element_list", list);
-    if (list.isEmpty())
-        setFavoritesVisible(false);
-    db->writeFavorites();
-}
-
 // ---------------------------------------------------------------------------
 // Database reload
 
@@ -2041,51 +2003,6 @@ void AppCore::reloadDb()
         callDocument(getRoot(), "loginWithUser", {QStringLiteral("99"), false});
     }
     reloadRunning = false;
-}
-
-void AppCore::buildPages()
-{
-    // The room pages come from the element store's page stack; until that
-    // store exists the runtime view has only its fixed pages.
-    // Hides the reload lock a second later, as the page build does.
-    QTimer::singleShot(1000, this, [this] { hideLoadingScreen(LSLID_LOCK_RELOAD_DATA); });
-}
-
-void AppCore::clearPages()
-{
-    setSwipepages(QList<QObject *>());
-}
-
-void AppCore::onUiDeleteElement(QString key)
-{
-    // The tiles of the runtime view follow with their own issue.
-    if (ElementStore *elements = databaseManager()->getElement_store())
-        elements->removeElementFromModel(key);
-}
-
-void AppCore::onUiUpdatePageStack()
-{
-    if (roomDeletionTimer->isActive()) {
-        roomDeletionTimer->stop();
-        hideLoadingScreen();
-    }
-    checkMainAdminAddButton();
-}
-
-void AppCore::onUiUpdateRoom(QString key)
-{
-    Q_UNUSED(key)
-}
-
-void AppCore::onUiUpdateElement(QString key)
-{
-    Q_UNUSED(key)
-}
-
-void AppCore::onUiReplaceElement(ps_object_element_t *existing, ps_object_element_t *replace)
-{
-    Q_UNUSED(existing)
-    Q_UNUSED(replace)
 }
 
 void AppCore::onProcessDownloadOfflineProgSuccess()
@@ -2227,25 +2144,6 @@ void AppCore::onEtsImportDone()
 {
     etsImportRunning = false;
     emit etsImportDone();
-}
-
-void AppCore::checkMainAdminAddButton()
-{
-    if (!appFrame)
-        return;
-    // Without the element store there is no element yet and no room page
-    // stack: the button works on the home page only.
-    bool disabled = true;
-    if (isCurrentFavoritepage() || isCurrentPluginspage())
-        disabled = true;
-    else if (isCurrentHomepage())
-        disabled = false;
-    appFrame->setProperty("mainAdminBtnAddDisabled", disabled);
-}
-
-void AppCore::checkPluginsPageVisibility()
-{
-    setPluginspageVisible(pluginPresSimEnabled);
 }
 
 QString AppCore::getProjectIndex()
@@ -2430,16 +2328,28 @@ PrefModel *AppCore::getDrives()
     return model;
 }
 
-// The members below work on the element store, the page stack and the
-// detail views, which join later; until then they have no effect.
-
 bool AppCore::checkElementConfig(ps_object_element_t *element)
 {
-    return element != nullptr;
+    if (!element)
+        return false;
+    const int type = element->getTypeIndex();
+    const QString title = tr("Invalid configuration!", "Preferences::ElementsList::Element::Popup::Title - Element with empty function map");
+    // Thermo logics and sequences are checked against their stores once
+    // those are part of the program; every other element needs a function.
+    if (type == ps_object_element_t::ELEMENT_TYPE_THERMO_LOGIC)
+        return true;
+    if (type == ps_object_element_t::ELEMENT_TYPE_SCENARIO
+        && !element->getFlag(database::persistent::objects::psoe_scenario::SCENARIO_FLAG_KNX_SCENARIO))
+        return true;
+    if (element->getFunction_map().isEmpty()) {
+        dlgBox(title,
+               tr("No function linked to a datapoint; please correct and retry",
+                  "Preferences::ElementsList::Element::Popup::Text - Element with empty function map"),
+               NetMan::MSG_LEVEL_NEUTRAL, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+        return false;
+    }
+    return true;
 }
-
-void AppCore::showSchedulerPanorama() {}
-void AppCore::showSchedulerOverview(ps_object_element_t *element) { Q_UNUSED(element) }
 
 void AppCore::showSchedulerDetail(ps_object_element_t *element, ps_object_scheduler_t *scheduler,
                                   QString schedulerKey, bool editModeAddNew)
@@ -2461,16 +2371,6 @@ void AppCore::showSchedulerTaskDetail(ps_object_element_t *element, ps_object_sc
     Q_UNUSED(editModeAddNew)
 }
 
-QVariant AppCore::showDetailView(QVariant elementPointer, QVariant originPointer, QString subview,
-                                 QStringList parameters)
-{
-    Q_UNUSED(elementPointer)
-    Q_UNUSED(originPointer)
-    Q_UNUSED(subview)
-    Q_UNUSED(parameters)
-    return QVariant();
-}
-
 void AppCore::showScenarioEdtiorView(QVariant dataPointer, QString view)
 {
     Q_UNUSED(dataPointer)
@@ -2482,11 +2382,6 @@ QObject *AppCore::createPickerList()
     return nullptr;
 }
 
-QStringList AppCore::getRooms()
-{
-    return QStringList();
-}
-
 AppCore::ps_object_element_t *AppCore::getElementById(QString elementId)
 {
     ElementStore *elements = databaseManager()->getElement_store();
@@ -2494,27 +2389,6 @@ AppCore::ps_object_element_t *AppCore::getElementById(QString elementId)
     if (element)
         QQmlEngine::setObjectOwnership(element, QQmlEngine::CppOwnership);
     return element;
-}
-
-void AppCore::gotoPage(int index)
-{
-    if (mainSwipeView)
-        mainSwipeView->setProperty("currentIndex", index);
-}
-
-void AppCore::gotoRoom(QString key)
-{
-    Q_UNUSED(key)
-}
-
-QObject *AppCore::getCurrentRoom()
-{
-    return nullptr;
-}
-
-QString AppCore::getCurrentRoomId()
-{
-    return QString();
 }
 
 QString AppCore::copyElement(QString key, QString room_key)
@@ -2537,22 +2411,12 @@ QString AppCore::copyElement(QString key, QString room_key)
                        .arg(key, sequence ? QStringLiteral("sequence") : QStringLiteral("thermostat")));
         return QString();
     }
-    std::unique_ptr<ps_object_element_t> copy(elements->createElementFrom(origin));
+    std::unique_ptr<ps_object_element_t> copy = prepareCopy(origin, room_key);
     if (!copy) {
         LOG_ASYNCH(LOG_LEVEL_ERROR,
                    QStringLiteral("Failed to copy element clone element with id %1! Not possible to create copy.").arg(key));
         return QString();
     }
-    if (Info::getAppKnxBaosMode()) {
-        databaseManager()->loadBaosRunoptions(copy.get());
-        copy->setProperty("function_map", QVariantMap());
-    }
-    copy->setProperty("name", QStringLiteral("%1-%2").arg(getLocalizedCopyString(), origin->getName()));
-    copy->setProperty("id", QString());
-    if (type == ps_object_element_t::ELEMENT_TYPE_ROOM)
-        copy->setProperty("element_list", QStringList());
-    else if (!room_key.isEmpty())
-        copy->setProperty("rooms", QStringList{room_key});
     bool sent = false;
     const QString newKey = elements->requestAddElement(copy.get(), nullptr, &sent);
     if (!sent) {
@@ -2561,7 +2425,63 @@ QString AppCore::copyElement(QString key, QString room_key)
         LOG_ASYNCH(LOG_LEVEL_ERROR, QStringLiteral("Failed to copy element with id %1: the request was not sent").arg(key));
         return QString();
     }
+    // A tile's copy joins the lists of its rooms, next to its origin, so
+    // that the room shows it; a room's copy lists its elements itself.
+    if (room_key.isEmpty() && type != ps_object_element_t::ELEMENT_TYPE_ROOM) {
+        for (const QString &roomKey : copy->getRooms())
+            addToRoomList(roomKey, newKey, key);
+    }
     return newKey;
+}
+
+std::unique_ptr<AppCore::ps_object_element_t> AppCore::prepareCopy(ps_object_element_t *origin, const QString &room_key)
+{
+    ElementStore *elements = databaseManager()->getElement_store();
+    std::unique_ptr<ps_object_element_t> copy(elements ? elements->createElementFrom(origin) : nullptr);
+    if (!copy)
+        return copy;
+    if (Info::getAppKnxBaosMode()) {
+        databaseManager()->loadBaosRunoptions(copy.get());
+        copy->setProperty("function_map", QVariantMap());
+    }
+    copy->setProperty("name", QStringLiteral("%1-%2").arg(getLocalizedCopyString(), origin->getName()));
+    copy->setProperty("id", QString());
+    if (origin->getTypeIndex() == ps_object_element_t::ELEMENT_TYPE_ROOM)
+        copy->setProperty("element_list", QStringList());
+    else if (!room_key.isEmpty())
+        copy->setProperty("rooms", QStringList{room_key});
+    return copy;
+}
+
+void AppCore::removeFromRoomList(const QString &roomKey, const QString &key)
+{
+    ElementStore *elements = databaseManager()->getElement_store();
+    auto *room = elements ? qobject_cast<psoe_room *>(elements->getElement(roomKey)) : nullptr;
+    if (!room || !room->getElement_list().contains(key))
+        return;
+    std::unique_ptr<ps_object_element_t> copy(elements->createElementFrom(room));
+    if (!copy)
+        return;
+    QStringList list = room->getElement_list();
+    list.removeAll(key);
+    copy->setProperty("element_list", list);
+    elements->request_set_element(roomKey, copy.get());
+}
+
+void AppCore::addToRoomList(const QString &roomKey, const QString &key, const QString &after)
+{
+    ElementStore *elements = databaseManager()->getElement_store();
+    auto *room = elements ? qobject_cast<psoe_room *>(elements->getElement(roomKey)) : nullptr;
+    if (!room || room->getElement_list().contains(key))
+        return;
+    std::unique_ptr<ps_object_element_t> copy(elements->createElementFrom(room));
+    if (!copy)
+        return;
+    QStringList list = room->getElement_list();
+    const int at = list.indexOf(after);
+    list.insert(at < 0 ? list.size() : at + 1, key);
+    copy->setProperty("element_list", list);
+    elements->request_set_element(roomKey, copy.get());
 }
 
 void AppCore::copyRoom(QString key)
@@ -2579,10 +2499,31 @@ void AppCore::copyRoom(QString key)
     const int planned = qBound(0, free, int(children.size()));
     const bool limitHit = planned < children.size();
     int copied = 0;
+    QStringList copies;
     for (int i = 0; i < planned; ++i) {
-        if (copyElement(children.at(i), roomKey).isEmpty())
+        const QString copy = copyElement(children.at(i), roomKey);
+        if (copy.isEmpty())
             break;
+        copies.append(copy);
         ++copied;
+    }
+    // The room's copy lists the copied elements and joins the rooms of the
+    // interface while there is room for it, so that it is seen.
+    if (!copies.isEmpty()) {
+        if (std::unique_ptr<ps_object_element_t> room = prepareCopy(origin, QString())) {
+            room->setProperty("element_list", copies);
+            elements->request_set_element(roomKey, room.get());
+        }
+    }
+    map_stringlist stack = elements->getPage_stack();
+    QStringList &rooms = stack[QStringLiteral("0")];
+    if (rooms.size() < Info::getLimitRooms()) {
+        rooms.insert(rooms.contains(key) ? rooms.indexOf(key) + 1 : rooms.size(), roomKey);
+        elements->request_set_pagestack(stack);
+    } else {
+        LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("Copy %1 of room %2 not shown: the limit of %3 rooms is reached")
+                                          .arg(roomKey, key)
+                                          .arg(Info::getLimitRooms()));
     }
     if (limitHit && copied == planned) {
         dlgBox(tr("Max. amount (%1) of allowed elements reached!",
@@ -2596,63 +2537,1300 @@ void AppCore::copyRoom(QString key)
     hideLoadingScreen(LSLID_LOCK_COPY_ROOM);
 }
 
-void AppCore::dropElement(QObject *drop, double dropX, double dropY, QObject *grid)
+// ---------------------------------------------------------------------------
+// Room page stack and navigation
+
+QQuickItem *AppCore::pageGrid(QObject *page)
 {
-    Q_UNUSED(drop)
-    Q_UNUSED(dropX)
-    Q_UNUSED(dropY)
-    Q_UNUSED(grid)
+    return page ? page->findChild<QQuickItem *>(QStringLiteral("Control_Page_grid")) : nullptr;
 }
 
-void AppCore::deleteUiObject(QObject *obj)
+AppCore::ps_object_element_t *AppCore::tileElement(QObject *tile)
 {
-    if (obj)
-        obj->deleteLater();
+    return tile ? qobject_cast<ps_object_element_t *>(tile->property("element").value<QObject *>()) : nullptr;
+}
+
+QObject *AppCore::createFromSlot(int slot)
+{
+    ComponentSlot &s = componentSlots[size_t(slot)];
+    if (!s.component)
+        return nullptr;
+    if (!s.component->isReady())
+        waitForComponentReady(s, ComponentWaitMs);
+    if (!s.component->isReady())
+        return nullptr;
+    QObject *object = s.component->create();
+    if (!object) {
+        qWarning().noquote() << QStringLiteral("Cannot create %1: %2")
+                                    .arg(s.component->url().toString(), componentErrorsToString(s.component->errors()));
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+    return object;
+}
+
+QObject *AppCore::createPage()
+{
+    return createFromSlot(SlotPage);
+}
+
+void AppCore::releaseTile(QObject *tile)
+{
+    if (!tile)
+        return;
+    if (auto *item = qobject_cast<QQuickItem *>(tile))
+        item->setParentItem(nullptr);
+    // Without its element the tile reads and sends nothing until it goes.
+    tile->setProperty("element", QVariant::fromValue<QObject *>(nullptr));
+    tile->disconnect();
+    tile->deleteLater();
+}
+
+void AppCore::releasePage(QObject *page)
+{
+    if (!page)
+        return;
+    if (QQuickItem *grid = pageGrid(page)) {
+        const QList<QQuickItem *> tiles = grid->childItems();
+        for (QQuickItem *tile : tiles)
+            releaseTile(tile);
+    }
+    // The swipe view may still hold the page; it lets go when the page goes.
+    page->deleteLater();
+}
+
+int AppCore::currentIndex() const
+{
+    return mainSwipeView ? mainSwipeView->property("currentIndex").toInt() : -1;
+}
+
+bool AppCore::currentUserIsAdmin() const
+{
+    const Theme *t = theme ? theme : Theme::getInstance();
+    return t && (t->getCur_perm() & ps_object_user_t::USER_PERMISSION_ADMIN_PREF)
+                    == ps_object_user_t::USER_PERMISSION_ADMIN_PREF;
+}
+
+int AppCore::getPageOffset(int kind)
+{
+    switch (kind) {
+    case PAGE_OFFSET_PLUGINS:
+        return 0;
+    case PAGE_OFFSET_FAVORITES:
+        return pluginspageVisible ? 1 : 0;
+    case PAGE_OFFSET_HOME:
+        return int(pluginspageVisible) + int(favoritesVisible);
+    case PAGE_OFFSET_ROOMS:
+        return int(pluginspageVisible) + int(favoritesVisible) + int(homepageVisible);
+    default:
+        return 0;
+    }
+}
+
+void AppCore::refreshSwipeView()
+{
+    QObject *view = mainSwipeView;
+    if (!view)
+        return;
+    QObject *current = view->property("currentItem").value<QObject *>();
+    callDocument(view, "updateContent");
+    // A page put in or taken out before the current one moves the swipe
+    // view's list away from the view's own index; both are brought back to
+    // the page shown before (or the list's page when that one went), the
+    // view's index first to where the list is, so that neither fights the
+    // other's binding.
+    QVariant count;
+    QMetaObject::invokeMethod(view, "getPageCount", Qt::DirectConnection, Q_RETURN_ARG(QVariant, count));
+    QObject *list = view->property("contentItem").value<QObject *>();
+    const int listIndex = list ? list->property("currentIndex").toInt() : -1;
+    int index = -1;
+    for (int i = 0; current && i < count.toInt() && index < 0; ++i) {
+        QQuickItem *item = nullptr;
+        QMetaObject::invokeMethod(view, "itemAt", Qt::DirectConnection, Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, i));
+        if (item == current)
+            index = i;
+    }
+    if (index < 0)
+        index = listIndex;
+    if (listIndex >= 0 && listIndex < count.toInt() && view->property("currentIndex").toInt() != listIndex)
+        view->setProperty("currentIndex", listIndex);
+    if (index >= 0 && index < count.toInt())
+        view->setProperty("currentIndex", index);
+    // The current page may have changed without a change of index.
+    checkMainAdminAddButton();
+}
+
+bool AppCore::buildAbortRequested()
+{
+    if (!reloadAbortRequested)
+        return false;
+    hideLoadingScreen(LSLID_LOCK_RELOAD_DATA);
+    return true;
+}
+
+void AppCore::buildPages()
+{
+    if (RoomBroadcast *broadcast = RoomBroadcast::getInstance())
+        broadcast->disable();
+
+    if (!mainSwipeView) {
+        mainSwipeView = createFromSlot(SlotSwipeView);
+        if (!mainSwipeView)
+            LOG_ASYNCH(LOG_LEVEL_FATAL, QStringLiteral("Swipe view could not be created"));
+    }
+    if (buildAbortRequested())
+        return;
+
+    DbMan *db = databaseManager();
+    ElementStore *elements = db->getElement_store();
+    const map_stringlist stack = elements ? elements->getPage_stack() : map_stringlist();
+    const QStringList rooms = stack.value(QStringLiteral("0"));
+    waitForComponentReady(componentSlots[SlotPage], ComponentWaitMs);
+    setSwipepages(QList<QObject *>());
+
+    const int limit = Info::getLimitElements();
+    const int limitEventsEvery = 25;
+    bool limitReached = false;
+    int placed = 0;
+    QList<QObject *> pages;
+
+    for (int i = -3; i < rooms.size(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (buildAbortRequested()) {
+            setSwipepages(pages);
+            return;
+        }
+        QObject *page = createPage();
+        if (!page)
+            continue;
+        page->setProperty("pageTitle", tr("Plugins", "Visualization::Label - Plugins page title"));
+
+        if (i == -3) {
+            pluginsPage = page;
+            checkPluginsPageVisibility();
+            auto *room = elements ? qobject_cast<psoe_room *>(elements->getElement(QStringLiteral("sys_plugin"))) : nullptr;
+            if (room) {
+                room->setPagePtr(page);
+                page->setProperty("design", elements->checkRoomDesignOverride(room->getDesign()));
+            }
+            const QStringList keys = room ? room->getElement_list() : QStringList();
+            if (keys.isEmpty()) {
+                pluginspageVisible = false;
+                emit pluginspageVisibleChanged(false);
+            } else {
+                for (int k = 0; k < keys.size(); ++k) {
+                    ps_object_element_t *element = elements->getElement(keys.at(k));
+                    if (!element)
+                        continue;
+                    createElementTile(element, page, room->getDesign());
+                    if (!pluginspageVisible && element->getFlag(ps_object_element_t::ELEMENT_FLAG_VISIBLE)) {
+                        pluginspageVisible = true;
+                        emit pluginspageVisibleChanged(true);
+                    }
+                    if (k == limitEventsEvery - 1) {
+                        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                        if (buildAbortRequested()) {
+                            pages.append(page);
+                            setSwipepages(pages);
+                            return;
+                        }
+                    }
+                }
+            }
+            pages.append(page);
+            emit pluginspageVisibleChanged(pluginspageVisible);
+        } else if (i == -2) {
+            Favorites *favorites = db->getFavorites();
+            const QStringList keys = favorites ? favorites->getElement_list() : QStringList();
+            if (favorites) {
+                favorites->pagePtr = page;
+                page->setProperty("pageTitle", favorites->getName());
+                page->setProperty("design", favorites->getDesign());
+            }
+            if (!keys.isEmpty()) {
+                setFavoritesVisible(true);
+                for (int k = 0; k < keys.size(); ++k) {
+                    ps_object_element_t *element = elements ? elements->getElement(keys.at(k)) : nullptr;
+                    if (element)
+                        createElementTile(element, page, favorites->getDesign());
+                    if (k == limitEventsEvery - 1) {
+                        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                        if (buildAbortRequested()) {
+                            pages.append(page);
+                            setSwipepages(pages);
+                            return;
+                        }
+                    }
+                }
+            } else {
+                setFavoritesVisible(false);
+                page->setProperty("pageVisibility", false);
+            }
+            pages.append(page);
+        } else if (i == -1) {
+            psoe_room *home = elements ? elements->getDefaultRoom() : nullptr;
+            if (home) {
+                home->setProperty("name", tr("Home", "Visualization::Label - Home page title"));
+                home->setPagePtr(page);
+                home->setProperty("element_list", rooms);
+                page->setProperty("pageTitle", home->getName());
+                page->setProperty("design", home->getDesign());
+            }
+            // Rooms whose elements would pass the limit get no tile; they
+            // stay stored.
+            int counted = 0;
+            for (const QString &key : rooms) {
+                auto *room = elements ? qobject_cast<psoe_room *>(elements->getElement(key)) : nullptr;
+                if (counted >= limit) {
+                    if (room) {
+                        limitReached = true;
+                        LOG_ASYNCH(LOG_LEVEL_WARNING,
+                                          QStringLiteral("Room with id %1 not shown: the limit of %2 elements is reached")
+                                              .arg(key)
+                                              .arg(limit));
+                    }
+                    continue;
+                }
+                if (!room)
+                    continue;
+                createElementTile(room, page, home ? home->getDesign() : 0);
+                counted += room->getElement_list().size();
+            }
+            pages.append(page);
+        } else {
+            const QString key = rooms.at(i);
+            auto *room = elements ? qobject_cast<psoe_room *>(elements->getElement(key)) : nullptr;
+            if (!room) {
+                qWarning().noquote() << QStringLiteral("Nullpointer room obejct on count %1 skipping").arg(i);
+                releasePage(page);
+                continue;
+            }
+            if (placed >= limit) {
+                releasePage(page);
+                continue;
+            }
+            page->setProperty("pageVisibility", room->getFlag(ps_object_element_t::ELEMENT_FLAG_VISIBLE));
+            page->setProperty("pageTitle", room->getName());
+            page->setProperty("room_id", room->getId());
+            page->setProperty("design", room->getDesign());
+            room->setPagePtr(page);
+            if (QObject *clone = createElementTile(room, page, room->getDesign()))
+                clone->setProperty("renderingCloneMode", true);
+            const QStringList keys = room->getElement_list();
+            for (int j = 0; j < keys.size(); ++j) {
+                ps_object_element_t *element = elements->getElement(keys.at(j));
+                if (placed >= limit) {
+                    // Shown are the first elements up to the limit; the
+                    // others stay stored and are only logged.
+                    if (element) {
+                        limitReached = true;
+                        LOG_ASYNCH(LOG_LEVEL_WARNING,
+                                          QStringLiteral("Element with id %1 of room %2 not shown: the limit of %3 "
+                                                         "elements is reached")
+                                              .arg(keys.at(j), key)
+                                              .arg(limit));
+                    }
+                    continue;
+                }
+                if (!element)
+                    continue;
+                createElementTile(element, page, room->getDesign());
+                if (j == 100 || j == 200) {
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+                    if (buildAbortRequested()) {
+                        pages.append(page);
+                        setSwipepages(pages);
+                        return;
+                    }
+                }
+                ++placed;
+            }
+            pages.append(page);
+        }
+    }
+    setSwipepages(pages);
+
+    if (RoomBroadcast *broadcast = RoomBroadcast::getInstance()) {
+        broadcast->enable();
+        broadcast->checkMainFuncAvailableForAll();
+        broadcast->checkMainFuncStatusForAll();
+    }
+
+    refreshSwipeView();
+    QObject *frame = getAppFrame();
+    mainSwipeViewLayout = frame ? frame->findChild<QObject *>(QStringLiteral("_mainSwipeViewLayout")) : nullptr;
+    if (mainSwipeViewLayout && mainSwipeView) {
+        mainSwipeView->setProperty("parent", QVariant::fromValue(mainSwipeViewLayout.data()));
+        const int home = getPageOffset(PAGE_OFFSET_HOME);
+        mainSwipeView->setProperty("currentIndex", home);
+        if (isCurrentHomepage())
+            emit mainSwipeViewCurrentIndexChanged(home);
+    } else {
+        LOG_ASYNCH(LOG_LEVEL_FATAL, QStringLiteral("Main swipeview layout not find, can't add swipeview to UI!"));
+    }
+    if (elements)
+        emit elements->optionsChanged(elements->getOptions());
+    QTimer::singleShot(1000, this, [this] { hideLoadingScreen(LSLID_LOCK_RELOAD_DATA); });
+
+    if (limitReached) {
+        dlgBox(tr("Max. amount of allowed elements reached!",
+                  "Visualization::Popup::Title - Max. allowed number of elements reached"),
+               tr("Only first %1 elements will be considered",
+                  "Visualization::Popup::Text - Max. allowed number of elements reached description")
+                   .arg(limit),
+               NetMan::MSG_LEVEL_NEUTRAL, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+    }
+    showUpdateDisclaimerOnce();
+}
+
+void AppCore::clearPages()
+{
+    for (QObject *page : qAsConst(swipepages)) {
+        if (QQuickItem *grid = pageGrid(page)) {
+            const QList<QQuickItem *> tiles = grid->childItems();
+            for (QQuickItem *tile : tiles)
+                releaseTile(tile);
+        }
+    }
+    QList<QPointer<QObject>> old;
+    for (QObject *page : qAsConst(swipepages))
+        old.append(page);
+    setSwipepages(QList<QObject *>());
+    pluginsPage = nullptr;
+    if (Favorites *favorites = databaseManager()->getFavorites())
+        favorites->pagePtr = nullptr;
+    delete mainSwipeView.data();
+    mainSwipeView = nullptr;
+    // The pages outlive the swipe view only until the event loop runs.
+    for (const QPointer<QObject> &page : qAsConst(old))
+        if (page)
+            page->deleteLater();
+}
+
+void AppCore::checkPluginsPageVisibility()
+{
+    ElementStore *elements = databaseManager()->getElement_store();
+    ps_object_element_t *psi = elements ? elements->getElement(QStringLiteral("plugin_psi")) : nullptr;
+    ps_object_element_t *schedulers = elements ? elements->getElement(QStringLiteral("plugin_schedulers")) : nullptr;
+    const bool psiVisible = psi && psi->getFlag(ps_object_element_t::ELEMENT_FLAG_VISIBLE);
+    const bool visible = psiVisible || (schedulers && schedulers->getFlag(ps_object_element_t::ELEMENT_FLAG_VISIBLE));
+    if (!pluginsPage)
+        return;
+    if (visible != pluginspageVisible) {
+        pluginPresSimEnabled = psiVisible;
+        emit pluginPresSimEnabledChanged(pluginPresSimEnabled);
+        pluginspageVisible = visible;
+        pluginsPage->setProperty("pageVisibility", visible);
+        emit pluginspageVisibleChanged(visible);
+        refreshSwipeView();
+    } else {
+        pluginsPage->setProperty("pageVisibility", visible);
+    }
+}
+
+QObject *AppCore::getCurrentRoom()
+{
+    if (!mainSwipeView)
+        return nullptr;
+    const int index = currentIndex();
+    const int offset = getPageOffset(PAGE_OFFSET_ROOMS);
+    if (index < offset)
+        return nullptr;
+    ElementStore *elements = databaseManager()->getElement_store();
+    const map_stringlist stack = elements ? elements->getPage_stack() : map_stringlist();
+    const auto main = stack.constFind(QStringLiteral("0"));
+    if (main == stack.cend()) {
+        LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("Not possible to find current room for swipeview index: %1").arg(index));
+        return nullptr;
+    }
+    bool all = false;
+    if (Info::getAppKnxBaosMode())
+        all = Info::getInstance()->getIdeConfigMode();
+    else
+        all = currentUserIsAdmin();
+    QStringList shown;
+    for (const QString &key : *main) {
+        ps_object_element_t *room = elements->getElement(key);
+        if (all || (room && room->getFlag(ps_object_element_t::ELEMENT_FLAG_VISIBLE)))
+            shown.append(key);
+    }
+    const int position = index - offset;
+    if (position >= shown.size()) {
+        LOG_ASYNCH(LOG_LEVEL_WARNING,
+                          QStringLiteral("Not possible to find current room for swipeview index: %1, because pagestack "
+                                         "array count %2 minor than pointed index %3")
+                              .arg(index)
+                              .arg(main->size())
+                              .arg(position));
+        return nullptr;
+    }
+    ps_object_element_t *room = elements->getElement(shown.at(position));
+    if (room)
+        QQmlEngine::setObjectOwnership(room, QQmlEngine::CppOwnership);
+    return room;
+}
+
+QString AppCore::getCurrentRoomId()
+{
+    auto *room = qobject_cast<ps_object_element_t *>(getCurrentRoom());
+    return room ? room->getId() : QString();
+}
+
+QStringList AppCore::getRooms()
+{
+    ElementStore *elements = databaseManager()->getElement_store();
+    return elements ? elements->getPage_stack().value(QStringLiteral("0")) : QStringList();
+}
+
+void AppCore::gotoPage(int index)
+{
+    if (!mainSwipeView)
+        return;
+    QVariant count;
+    QMetaObject::invokeMethod(mainSwipeView, "getPageCount", Qt::DirectConnection, Q_RETURN_ARG(QVariant, count));
+    if (index < count.toInt())
+        mainSwipeView->setProperty("currentIndex", index);
+}
+
+void AppCore::gotoRoom(QString key)
+{
+    ElementStore *elements = databaseManager()->getElement_store();
+    const map_stringlist stack = elements ? elements->getPage_stack() : map_stringlist();
+    const auto main = stack.constFind(QStringLiteral("0"));
+    if (main == stack.cend()) {
+        LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("Cannot go to room with key %1, due to missing page stack 0").arg(key));
+        return;
+    }
+    if (!main->contains(key)) {
+        LOG_ASYNCH(LOG_LEVEL_WARNING,
+                          QStringLiteral("Cannot go to room with key %1, due to key missing in page stack 0").arg(key));
+        return;
+    }
+    auto *room = qobject_cast<psoe_room *>(elements->getElement(key));
+    if (!room) {
+        LOG_ASYNCH(LOG_LEVEL_WARNING,
+                          QStringLiteral("Cannot go to room with key %1, due to not available in element store").arg(key));
+        return;
+    }
+    QObject *target = room->getPagePtr();
+    if (!target) {
+        LOG_ASYNCH(LOG_LEVEL_WARNING,
+                          QStringLiteral("Cannot go to room with key %1, due to not available page pointer").arg(key));
+        return;
+    }
+    const Info *info = Info::getInstance();
+    const bool hiddenCount = (currentUserIsAdmin() && !info->getAdminOnPanel() && !info->getAdminOnSmartDevice())
+                          || info->getIdeConfigMode();
+    int index = -1;
+    for (int i = 0; i < swipepages.size(); ++i) {
+        QObject *page = swipepages.at(i);
+        if (!page)
+            continue;
+        if (page->property("pageVisibility").toBool() || (i >= 3 && hiddenCount))
+            ++index;
+        if (page == target)
+            break;
+    }
+    if (index == -1) {
+        LOG_ASYNCH(LOG_LEVEL_WARNING,
+                          QStringLiteral("Cannot go to room with key %1, due invalid index %2").arg(key).arg(index));
+        return;
+    }
+    gotoPage(index);
+}
+
+QObject *AppCore::createElementTile(QObject *element, QObject *page, int design)
+{
+    QQuickItem *grid = pageGrid(page);
+    if (!element) {
+        qWarning() << "Warning: Nullpointer object for element to add on page";
+        return nullptr;
+    }
+    auto *typed = qobject_cast<ps_object_element_t *>(element);
+    if (!typed)
+        return nullptr;
+    const int slot = typed->getTypeIndex() == ps_object_element_t::ELEMENT_TYPE_ROOM ? SlotRoomTile : SlotElementTile;
+    QObject *tile = createFromSlot(slot);
+    if (!tile)
+        return nullptr;
+    ElementStore *elements = databaseManager()->getElement_store();
+    tile->setProperty("design", elements ? elements->checkRoomDesignOverride(design) : design);
+    if (grid) {
+        tile->setParent(grid);
+        tile->setProperty("parent", QVariant::fromValue<QObject *>(grid));
+    }
+    tile->setProperty("element", QVariant::fromValue<QObject *>(typed));
+    return tile;
+}
+
+void AppCore::removeElementTile(QObject *obj, QObject *page)
+{
+    QQuickItem *grid = pageGrid(page);
+    if (!grid || !obj)
+        return;
+    const QString id = obj->property("id").toString();
+    const QList<QQuickItem *> tiles = grid->childItems();
+    for (QQuickItem *tile : tiles) {
+        ps_object_element_t *element = tileElement(tile);
+        if (element && element->getId() == id) {
+            releaseTile(tile);
+            return;
+        }
+    }
+}
+
+void AppCore::checkFavoritesPage()
+{
+    Favorites *favorites = databaseManager()->getFavorites();
+    if (!favorites || !favorites->getElement_list().isEmpty() || !favoritesVisible)
+        return;
+    if (isCurrentFavoritepage())
+        gotoPage(currentIndex() + 1);
+    setFavoritesVisible(false);
+    if (favorites->pagePtr)
+        favorites->pagePtr->setProperty("pageVisibility", false);
+    refreshSwipeView();
+}
+
+void AppCore::setSingleRoomMode(bool mode)
+{
+    if (mode) {
+        setRoomMode(ROOM_MODE_SINGLEROOM);
+        setHomepageVisible(false);
+    } else {
+        setRoomMode(ROOM_MODE_MULTIROOM);
+        setHomepageVisible(true);
+    }
+    refreshSwipeView();
+    callDocument(getAppFrame(), "gotoHome");
+}
+
+void AppCore::checkMainAdminAddButton()
+{
+    if (!appFrame)
+        return;
+    ElementStore *elements = databaseManager()->getElement_store();
+    const int count = elements ? elements->getElementsCount() : 0;
+    const bool belowLimit = count < Info::getLimitElements();
+    bool disabled = true;
+    if (isCurrentFavoritepage() || isCurrentPluginspage())
+        disabled = true;
+    else if (isCurrentHomepage())
+        disabled = !belowLimit;
+    else if (elements && elements->getPage_stack().contains(QStringLiteral("0")) && getCurrentRoom())
+        disabled = !belowLimit;
+    appFrame->setProperty("mainAdminBtnAddDisabled", disabled);
 }
 
 int AppCore::getRoomCount()
 {
     ElementStore *elements = databaseManager()->getElement_store();
-    const auto stack = elements ? elements->getPage_stack() : database::persistent::objects::map_stringlist();
+    const auto stack = elements ? elements->getPage_stack() : map_stringlist();
     const auto main = stack.constFind(QStringLiteral("0"));
     return main == stack.cend() ? Info::getLimitRooms() + 1 : int(main->size());
 }
 
 int AppCore::getRoomElementsCount()
 {
-    return 0;
+    auto *room = qobject_cast<psoe_room *>(getCurrentRoom());
+    return room ? int(room->getElement_list().size()) : Info::getLimitRoomElements() + 1;
 }
 
 bool AppCore::isCurrentHomepage()
 {
-    return mainSwipeView && homepageVisible && !isCurrentFavoritepage() && !isCurrentPluginspage()
-        && mainSwipeView->property("currentIndex").toInt() == int(pluginspageVisible) + int(favoritesVisible);
+    return mainSwipeView && homepageVisible && currentIndex() == getPageOffset(PAGE_OFFSET_HOME);
 }
 
 bool AppCore::isCurrentFavoritepage()
 {
-    return mainSwipeView && favoritesVisible
-        && mainSwipeView->property("currentIndex").toInt() == int(pluginspageVisible);
+    return mainSwipeView && favoritesVisible && currentIndex() == getPageOffset(PAGE_OFFSET_FAVORITES);
 }
 
 bool AppCore::isCurrentPageVisible()
 {
-    return mainSwipeView != nullptr;
+    if (!mainSwipeView)
+        return false;
+    if (auto *room = qobject_cast<ps_object_element_t *>(getCurrentRoom()))
+        return room->getFlag(ps_object_element_t::ELEMENT_FLAG_VISIBLE);
+    return isCurrentFavoritepage() || isCurrentPluginspage();
 }
 
 bool AppCore::isCurrentPluginspage()
 {
-    return mainSwipeView && pluginspageVisible && mainSwipeView->property("currentIndex").toInt() == 0;
+    return mainSwipeView && pluginspageVisible && currentIndex() == 0;
 }
 
 bool AppCore::isCurrentSingleRoomPage()
 {
-    return roomMode == ROOM_MODE_SINGLEROOM;
+    return mainSwipeView && roomMode == ROOM_MODE_SINGLEROOM && currentIndex() == getPageOffset(PAGE_OFFSET_HOME);
 }
 
-void AppCore::setSingleRoomMode(bool mode)
+// ---------------------------------------------------------------------------
+// Element and room editing in the runtime view
+
+namespace {
+
+// Moves `dragged` to the place `target` has in the list; false when either
+// is missing.
+bool moveBefore(QStringList &list, const QString &dragged, const QString &target)
 {
-    setRoomMode(mode ? ROOM_MODE_SINGLEROOM : ROOM_MODE_MULTIROOM);
+    const int from = list.indexOf(dragged);
+    const int to = list.indexOf(target);
+    if (from < 0 || to < 0)
+        return false;
+    list.removeAt(from);
+    list.insert(to, dragged);
+    return true;
+}
+
+} // namespace
+
+void AppCore::dropElement(QObject *drop, double dropX, double dropY, QObject *grid)
+{
+    ps_object_element_t *dragged = tileElement(drop);
+    auto *gridItem = qobject_cast<QQuickItem *>(grid);
+    if (!dragged || !gridItem)
+        return;
+    const QString draggedId = dragged->getId();
+    const int index = currentIndex();
+    const int roomOffset = getPageOffset(PAGE_OFFSET_ROOMS);
+
+    QQuickItem *targetItem = gridItem->childAt(dropX, dropY);
+    if (!targetItem || targetItem == drop) {
+        LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("Cannot move element with id %1. No element found on position x:%2 y:%3")
+                                          .arg(draggedId)
+                                          .arg(dropX, 0, 'g')
+                                          .arg(dropY, 0, 'g'));
+        return;
+    }
+    ps_object_element_t *target = tileElement(targetItem);
+    if (!target)
+        return;
+    const QString targetId = target->getId();
+    if (target->getTypeIndex() == ps_object_element_t::ELEMENT_TYPE_ROOM && !isCurrentHomepage()) {
+        LOG_ASYNCH(LOG_LEVEL_WARNING,
+                   QStringLiteral("Not allowed to drop on room element (%1) outside of homepage").arg(target->getName()));
+        return;
+    }
+    drop->setProperty("parent", QVariant::fromValue<QObject *>(gridItem));
+
+    DbMan *db = databaseManager();
+    ElementStore *elements = db->getElement_store();
+    if (isCurrentFavoritepage()) {
+        Favorites *favorites = db->getFavorites();
+        if (!favorites)
+            return;
+        QStringList list = favorites->getElement_list();
+        if (!moveBefore(list, draggedId, targetId))
+            return;
+        favorites->setElement_list(list);
+        for (int i = 0; i < list.size(); ++i) {
+            const QList<QQuickItem *> tiles = gridItem->childItems();
+            if (i >= tiles.size())
+                break;
+            for (int k = 0; k < tiles.size(); ++k) {
+                ps_object_element_t *element = tileElement(tiles.at(k));
+                if (k != i && element && element->getId() == list.at(i)) {
+                    tiles.at(k)->stackBefore(tiles.at(i));
+                    break;
+                }
+            }
+        }
+        db->writeFavorites();
+        return;
+    }
+    if (!elements)
+        return;
+    if (isCurrentHomepage()) {
+        if (dragged->getTypeIndex() != ps_object_element_t::ELEMENT_TYPE_ROOM) {
+            LOG_ASYNCH(LOG_LEVEL_ERROR, QStringLiteral("Drag and drop a non room element in home page is not permitted, aborting"));
+            return;
+        }
+        map_stringlist stack = elements->getPage_stack();
+        auto main = stack.find(QStringLiteral("0"));
+        if (main == stack.end() || main->isEmpty() || !moveBefore(*main, draggedId, targetId))
+            return;
+        elements->request_set_pagestack(stack);
+        return;
+    }
+    QString roomKey;
+    if (isCurrentPluginspage()) {
+        roomKey = QStringLiteral("sys_plugin");
+        if (!elements->getElement(roomKey)) {
+            LOG_ASYNCH(LOG_LEVEL_ERROR,
+                       QStringLiteral("Cannot find plugin presence simulation with id %1, abort drag & drop operation").arg(roomKey));
+            return;
+        }
+    } else {
+        const QStringList rooms = elements->getPage_stack().value(QStringLiteral("0"));
+        const int position = index - roomOffset;
+        if (rooms.isEmpty() || position < 0 || position >= rooms.size())
+            return;
+        // The swipe view may leave hidden rooms out while the page stack
+        // lists them: the room is the one of the page shown.
+        roomKey = rooms.at(position);
+        QObject *page = mainSwipeView ? mainSwipeView->property("currentItem").value<QObject *>() : nullptr;
+        const QString shown = page ? page->property("room_id").toString() : QString();
+        if (!shown.isEmpty())
+            roomKey = shown;
+        if (!elements->getElement(roomKey)) {
+            LOG_ASYNCH(LOG_LEVEL_ERROR,
+                       QStringLiteral("Cannot find room element with id %1, abort drag & drop operation").arg(roomKey));
+            return;
+        }
+    }
+    auto *room = qobject_cast<psoe_room *>(elements->getElement(roomKey));
+    if (!room)
+        return;
+    std::unique_ptr<ps_object_element_t> copy(elements->createElementFrom(room));
+    auto *roomCopy = qobject_cast<psoe_room *>(copy.get());
+    if (!roomCopy)
+        return;
+    QStringList list = roomCopy->getElement_list();
+    if (!moveBefore(list, draggedId, targetId))
+        return;
+    roomCopy->setProperty("element_list", list);
+    elements->request_set_element(roomKey, roomCopy);
+}
+
+void AppCore::favoritesAdd(QObject *obj)
+{
+    DbMan *db = databaseManager();
+    Favorites *favorites = db->getFavorites();
+    if (!favorites)
+        return;
+    QStringList list = favorites->getElement_list();
+    if (list.size() >= Info::getLimitFavorites()) {
+        dlgBox(tr("Max. amount of %1 favorites already reached!",
+                  "Visualization::Popup::Title - Max. number of allowed elements in favorites page reached")
+                   .arg(Info::getLimitFavorites()),
+               tr("New favorites can't be added until existing favorites are removed from favorites page",
+                  "Visualization::Popup::Text - Max. number of allowed elements in favorites page reached description"),
+               NetMan::MSG_LEVEL_NEUTRAL, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+        return;
+    }
+    list.append(obj ? obj->property("id").toString() : QString());
+    favorites->setProperty("element_list", list);
+    if (favorites->pagePtr)
+        createElementTile(obj, favorites->pagePtr, favorites->getDesign());
+    if (!favoritesVisible) {
+        setFavoritesVisible(true);
+        if (favorites->pagePtr)
+            favorites->pagePtr->setProperty("pageVisibility", true);
+        refreshSwipeView();
+    }
+    db->writeFavorites();
+}
+
+void AppCore::favoritesRemove(QObject *obj)
+{
+    if (!obj)
+        return;
+    DbMan *db = databaseManager();
+    Favorites *favorites = db->getFavorites();
+    if (!favorites)
+        return;
+    const QString id = obj->property("id").toString();
+    QStringList list = favorites->getElement_list();
+    list.removeAll(id);
+    favorites->setProperty("element_list", list);
+    if (favorites->pagePtr)
+        removeElementTile(obj, favorites->pagePtr);
+    checkFavoritesPage();
+    db->writeFavorites();
+}
+
+void AppCore::onRemoveFavorite(QString key)
+{
+    ElementStore *elements = databaseManager()->getElement_store();
+    if (ps_object_element_t *element = elements ? elements->getElement(key) : nullptr)
+        favoritesRemove(element);
+    else
+        removeFavoriteKey(key);
+}
+
+void AppCore::removeFavoriteKey(QString key)
+{
+    DbMan *db = databaseManager();
+    Favorites *favorites = db->getFavorites();
+    if (!favorites)
+        return;
+    QStringList list = favorites->getElement_list();
+    if (list.removeAll(key) == 0)
+        return;
+    favorites->setProperty("element_list", list);
+    db->writeFavorites();
+}
+
+void AppCore::deleteUiObject(QObject *obj)
+{
+    releaseTile(obj);
+}
+
+// ---------------------------------------------------------------------------
+// Applying database changes to the runtime view
+
+QObject *AppCore::addRoomPage(psoe_room *room, int index)
+{
+    QObject *page = createPage();
+    if (!page)
+        return nullptr;
+    page->setProperty("pageTitle", room->getName());
+    page->setProperty("room_id", room->getId());
+    page->setProperty("pageVisibility", room->getFlag(ps_object_element_t::ELEMENT_FLAG_VISIBLE));
+    page->setProperty("design", room->getDesign());
+    room->setPagePtr(page);
+    QList<QObject *> pages = swipepages;
+    pages.insert(qBound(0, index, int(pages.size())), page);
+    setSwipepages(pages);
+    refreshSwipeView();
+    return page;
+}
+
+void AppCore::onUiUpdatePageStack()
+{
+    bool deletionWaiting = false;
+    if (roomDeletionTimer->isActive()) {
+        roomDeletionTimer->stop();
+        deletionWaiting = true;
+    }
+    if (swipepages.size() < 2) {
+        if (deletionWaiting)
+            hideLoadingScreen(LSLID_NOLOCK);
+        checkMainAdminAddButton();
+        return;
+    }
+    ElementStore *elements = databaseManager()->getElement_store();
+    const map_stringlist stack = elements ? elements->getPage_stack() : map_stringlist();
+    const auto main = stack.constFind(QStringLiteral("0"));
+    if (main == stack.cend()) {
+        if (deletionWaiting)
+            hideLoadingScreen(LSLID_NOLOCK);
+        return;
+    }
+    const QStringList rooms = *main;
+    psoe_room *home = elements->getDefaultRoom();
+    if (home)
+        home->setProperty("element_list", rooms);
+    QQuickItem *grid = swipepages.size() >= 3 ? pageGrid(swipepages.at(2)) : nullptr;
+    // Rooms that got a page here; filled once the pages are in order.
+    QStringList fill;
+    if (grid) {
+        const int homeDesign = home ? home->getDesign() : 0;
+        for (int i = 0; i < rooms.size(); ++i) {
+            QList<QQuickItem *> tiles = grid->childItems();
+            auto *room = qobject_cast<psoe_room *>(elements->getElement(rooms.at(i)));
+            if (i >= tiles.size()) {
+                if (room) {
+                    createElementTile(room, swipepages.at(2), homeDesign);
+                    if (addRoomPage(room, i + 3))
+                        fill.append(room->getId());
+                }
+                continue;
+            }
+            QQuickItem *child = tiles.at(i);
+            ps_object_element_t *shown = tileElement(child);
+            if (!shown || shown->getId() == rooms.at(i))
+                continue;
+            int found = -1;
+            for (int j = 0; j < tiles.size(); ++j) {
+                ps_object_element_t *element = tileElement(tiles.at(j));
+                if (element && element->getId() == rooms.at(i)) {
+                    found = j;
+                    break;
+                }
+            }
+            if (found >= 0) {
+                tiles.at(found)->stackBefore(child);
+                QList<QObject *> pages = swipepages;
+                if (found + 3 < pages.size() && i + 3 < pages.size()) {
+                    pages.move(found + 3, i + 3);
+                    setSwipepages(pages);
+                }
+                refreshSwipeView();
+            } else if (room) {
+                // A room new in the middle: its tile and its page at its
+                // place, so that the pages keep the page stack's order.
+                if (auto *tile = qobject_cast<QQuickItem *>(createElementTile(room, swipepages.at(2), homeDesign)))
+                    tile->stackBefore(child);
+                if (addRoomPage(room, i + 3))
+                    fill.append(room->getId());
+            } else {
+                continue;
+            }
+            if (!rooms.contains(shown->getId())) {
+                // The page of the room that left goes with its tile.
+                for (int k = 3; k < swipepages.size(); ++k) {
+                    if (swipepages.at(k) && swipepages.at(k)->property("room_id").toString() == shown->getId()) {
+                        QList<QObject *> pages = swipepages;
+                        QObject *gone = pages.takeAt(k);
+                        setSwipepages(pages);
+                        refreshSwipeView();
+                        releasePage(gone);
+                        break;
+                    }
+                }
+                releaseTile(child);
+            }
+        }
+        const QList<QQuickItem *> tiles = grid->childItems();
+        for (int k = rooms.size(); k < tiles.size(); ++k)
+            releaseTile(tiles.at(k));
+    }
+    while (swipepages.size() > 3 + rooms.size()) {
+        QList<QObject *> pages = swipepages;
+        QObject *last = pages.takeLast();
+        setSwipepages(pages);
+        refreshSwipeView();
+        releasePage(last);
+    }
+    for (const QString &key : qAsConst(fill))
+        onUiUpdateRoom(key);
+    if (deletionWaiting)
+        hideLoadingScreen(LSLID_NOLOCK);
+    checkMainAdminAddButton();
+}
+
+bool AppCore::elementInDatabase(const QString &key) const
+{
+    // The store reads the database as it is when a report arrives, so a
+    // room may list elements whose own reports are still on their way.
+    database::database_t *db = netman ? netman->database : NetMan::getInstance()->database;
+    auto *table = db ? db->getPersistent()->getData()->getElements() : nullptr;
+    if (!table)
+        return false;
+    QMutexLocker locker(table->lock());
+    return table->list(key) != nullptr;
+}
+
+void AppCore::onUiUpdateRoom(QString key)
+{
+    ElementStore *elements = databaseManager()->getElement_store();
+    // Before the pages are built there is nothing to update: the build
+    // shows the room as it is.
+    if (!elements || swipepages.isEmpty())
+        return;
+    const map_stringlist stack = elements->getPage_stack();
+    QString pageKey;
+    int position = -1;
+    for (auto it = stack.cbegin(); it != stack.cend() && position < 0; ++it) {
+        position = it->lastIndexOf(key);
+        if (position >= 0)
+            pageKey = it.key();
+    }
+    if (position < 0)
+        return;
+    auto *room = qobject_cast<psoe_room *>(elements->getElement(key));
+    if (!room) {
+        qWarning().noquote() << "Update room with id " + key + " not possible, element not found in element store";
+        return;
+    }
+    const bool system = pageKey == QLatin1String("sys");
+    int index = 0;
+    if (system) {
+        if (key != QLatin1String("sys_plugin"))
+            return;
+    } else {
+        index = position + 3;
+        QObject *page = index < swipepages.size() ? swipepages.at(index) : nullptr;
+        if (!page || page->property("room_id").toString() != key)
+            onUiUpdatePageStack();
+    }
+    QObject *page = index < swipepages.size() ? swipepages.at(index) : nullptr;
+    if (!page) {
+        qCritical().noquote() << QStringLiteral("Update UI room: Not possible to get page of swipe view at index %1, aborting")
+                                     .arg(index);
+        return;
+    }
+    QQuickItem *grid = pageGrid(page);
+    if (!grid) {
+        qCritical().noquote() << QStringLiteral("Update UI room: Not possible to get grid of page %1 of swipe view at index "
+                                                "%2, aborting")
+                                     .arg(page->objectName())
+                                     .arg(index);
+        return;
+    }
+    QStringList expected = room->getElement_list();
+    if (!system)
+        expected.prepend(room->getId());
+    const int design = room->getDesign();
+    const auto makeTile = [&](ps_object_element_t *element) -> QQuickItem * {
+        const bool isRoom = element->getTypeIndex() == ps_object_element_t::ELEMENT_TYPE_ROOM;
+        if (isRoom && system)
+            return nullptr;
+        QObject *tile = createElementTile(element, page, design);
+        if (tile && isRoom)
+            tile->setProperty("renderingCloneMode", true);
+        return qobject_cast<QQuickItem *>(tile);
+    };
+    for (int i = 0; i < expected.size(); ++i) {
+        const QList<QQuickItem *> tiles = grid->childItems();
+        ps_object_element_t *element = elements->getElement(expected.at(i));
+        if (i >= tiles.size()) {
+            if (element)
+                makeTile(element);
+            continue;
+        }
+        QQuickItem *child = tiles.at(i);
+        ps_object_element_t *shown = tileElement(child);
+        if (!shown) {
+            qCritical().noquote() << QStringLiteral("Update UI room: Not possible to get element pointer from component %1of "
+                                                    "page%2 of swipe view at index %3, skipping at container index %4")
+                                         .arg(child->objectName(), page->objectName())
+                                         .arg(index)
+                                         .arg(i);
+            continue;
+        }
+        if (shown->getId() == expected.at(i))
+            continue;
+        QQuickItem *found = nullptr;
+        for (QQuickItem *tile : tiles) {
+            ps_object_element_t *e = tileElement(tile);
+            if (e && e->getId() == expected.at(i)) {
+                found = tile;
+                break;
+            }
+        }
+        if (found) {
+            found->stackBefore(child);
+        } else if (element) {
+            if (QQuickItem *tile = makeTile(element))
+                tile->stackBefore(child);
+        } else {
+            if (!elementInDatabase(expected.at(i)))
+                qWarning().noquote() << "Update UI room: Element with id " + expected.at(i)
+                        + " not existing, skipping append missing element";
+            continue;
+        }
+        if (!expected.contains(shown->getId()))
+            releaseTile(child);
+    }
+    // Tiles behind the expected ones show elements the room no longer holds.
+    const QList<QQuickItem *> tiles = grid->childItems();
+    for (int k = expected.size(); k < tiles.size(); ++k)
+        releaseTile(tiles.at(k));
+    if (!system) {
+        if (QObject *own = room->getPagePtr()) {
+            own->setProperty("pageVisibility", room->getFlag(ps_object_element_t::ELEMENT_FLAG_VISIBLE));
+            own->setProperty("design", room->getDesign());
+        } else {
+            LOG_ASYNCH(LOG_LEVEL_ERROR,
+                       QStringLiteral("Invalid page component pointer, canno set component visibility property (room id %1).")
+                           .arg(room->getId()));
+        }
+        refreshSwipeView();
+    }
+    checkMainAdminAddButton();
+}
+
+void AppCore::onUiUpdateElement(QString key)
+{
+    ElementStore *elements = databaseManager()->getElement_store();
+    ps_object_element_t *element = elements ? elements->getElement(key) : nullptr;
+    if (!element) {
+        qWarning().noquote() << "Update UI element: element with id " + key + " not existing, aborting";
+        return;
+    }
+    if (element->getTypeIndex() == ps_object_element_t::ELEMENT_TYPE_ROOM) {
+        onUiUpdateRoom(key);
+        return;
+    }
+    const QStringList rooms = element->getRooms();
+    for (const QString &roomKey : rooms) {
+        if (elements->getElement(roomKey))
+            onUiUpdateRoom(roomKey);
+        else if (!elementInDatabase(roomKey))
+            qWarning().noquote() << "Update UI element: element with id " + key
+                    + " not existing,in cross-referenced room with id " + roomKey + " skip this cross reference";
+    }
+}
+
+void AppCore::onUiReplaceElement(ps_object_element_t *existing, ps_object_element_t *replace)
+{
+    ElementStore *elements = databaseManager()->getElement_store();
+    const map_stringlist stack = elements ? elements->getPage_stack() : map_stringlist();
+    const auto main = stack.constFind(QStringLiteral("0"));
+    if (!replace)
+        return;
+    if (main == stack.cend()) {
+        LOG_ASYNCH(LOG_LEVEL_ERROR, QStringLiteral("Cannot replace element in GUI, because no page stack, aborting"));
+        return;
+    }
+    // Every page that may show the element: the rooms, and the favourites
+    // and plug-ins pages, so that no tile keeps the old object.
+    QList<QObject *> pages;
+    for (const QString &key : *main) {
+        auto *room = qobject_cast<psoe_room *>(elements->getElement(key));
+        if (room && room->getPagePtr())
+            pages.append(room->getPagePtr());
+    }
+    if (Favorites *favorites = databaseManager()->getFavorites())
+        if (favorites->pagePtr)
+            pages.append(favorites->pagePtr);
+    if (pluginsPage)
+        pages.append(pluginsPage);
+    for (QObject *page : qAsConst(pages)) {
+        QQuickItem *grid = pageGrid(page);
+        if (!grid)
+            continue;
+        const QList<QQuickItem *> tiles = grid->childItems();
+        for (QQuickItem *tile : tiles) {
+            ps_object_element_t *shown = tileElement(tile);
+            if (shown && (shown == existing || shown->getId() == replace->getId()))
+                tile->setProperty("element", QVariant::fromValue<QObject *>(replace));
+        }
+    }
+}
+
+void AppCore::onUiDeleteElement(QString key)
+{
+    ElementStore *elements = databaseManager()->getElement_store();
+    ps_object_element_t *element = elements ? elements->getElement(key) : nullptr;
+    if (!element) {
+        qWarning().noquote() << "Delete element with id " + key + " not possible, element not found";
+        return;
+    }
+    if (element->getTypeIndex() == ps_object_element_t::ELEMENT_TYPE_ROOM) {
+        // Rooms leave through the page-stack update; a deleted room that
+        // the page stack still lists is taken out of it.
+        map_stringlist stack = elements->getPage_stack();
+        auto main = stack.find(QStringLiteral("0"));
+        if (main != stack.end() && main->removeAll(key) > 0)
+            elements->request_set_pagestack(stack);
+        return;
+    }
+    // Rooms that still list the element let go of it.
+    for (const QString &roomKey : element->getRooms())
+        removeFromRoomList(roomKey, key);
+    for (QObject *page : qAsConst(swipepages)) {
+        QQuickItem *grid = pageGrid(page);
+        if (!grid)
+            continue;
+        const QList<QQuickItem *> tiles = grid->childItems();
+        for (QQuickItem *tile : tiles)
+            if (tileElement(tile) == element)
+                QMetaObject::invokeMethod(tile, "startDeleteAnimation", Qt::DirectConnection);
+    }
+    Favorites *favorites = databaseManager()->getFavorites();
+    if (favorites && favorites->getElement_list().contains(key)) {
+        removeFavoriteKey(key);
+        checkFavoritesPage();
+    }
+    QTimer::singleShot(200, this, [this, key] {
+        if (ElementStore *store = databaseManager()->getElement_store())
+            store->removeElementFromModel(key);
+        checkMainAdminAddButton();
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Element detail, schedule and scenario editor views
+
+QObject *AppCore::viewObject(int slot) const
+{
+    if (slot < FirstIncubatedSlot || slot >= ComponentSlotCount)
+        return nullptr;
+    return componentSlots[size_t(slot)].object;
+}
+
+int AppCore::detailViewSlot(int type, const QString &subview)
+{
+    const bool none = subview == QLatin1String("none");
+    switch (type) {
+    case ps_object_element_t::ELEMENT_TYPE_ONOFF: return SlotDetailOnOff;
+    case ps_object_element_t::ELEMENT_TYPE_DIMMER: return SlotDetailDimmer;
+    case ps_object_element_t::ELEMENT_TYPE_RGB: return SlotDetailRgb;
+    case ps_object_element_t::ELEMENT_TYPE_SHUTTER_UPDOWN: return SlotDetailShutter;
+    case ps_object_element_t::ELEMENT_TYPE_SHUTTER_PERCENT: return SlotDetailShutterPercent;
+    case ps_object_element_t::ELEMENT_TYPE_THERMOSTAT:
+        if (none)
+            return SlotDetailThermostat;
+        if (subview == QLatin1String("DetailFanModeSelection"))
+            return SlotFanModeSelection;
+        if (subview == QLatin1String("DetailModeSelection"))
+            return SlotOpmSelection;
+        if (subview == QLatin1String("DetailSumWinSelection"))
+            return SlotSeasonSelection;
+        return -1;
+    case ps_object_element_t::ELEMENT_TYPE_MUSIC: return SlotDetailMusic;
+    case ps_object_element_t::ELEMENT_TYPE_CUSTOM_SLIDER: return SlotDetailCustomSlider;
+    case ps_object_element_t::ELEMENT_TYPE_SCENARIO: return SlotDetailScenario;
+    case ps_object_element_t::ELEMENT_TYPE_RAFFSTORE: return SlotDetailRaffstore;
+    case ps_object_element_t::ELEMENT_TYPE_COMMAND_BUTTON: return SlotDetailCommandButton;
+    case ps_object_element_t::ELEMENT_TYPE_PRESENCE_SIMULATION:
+        if (none)
+            return SlotDetailPresenceSimulation;
+        if (subview == QLatin1String("DetailSettings"))
+            return SlotPsiSettings;
+        if (subview == QLatin1String("DetailSettingsElements"))
+            return SlotPsiPlayback;
+        if (subview == QLatin1String("DetailSettingsData"))
+            return SlotPsiData;
+        if (subview == QLatin1String("DetailSettingsEdit"))
+            return SlotPsiDataEdit;
+        return -1;
+    case ps_object_element_t::ELEMENT_TYPE_THERMO_LOGIC:
+        if (none)
+            return SlotDetailThermoLogic;
+        if (subview == QLatin1String("DetailModeSelection"))
+            return SlotOpmSelection;
+        if (subview == QLatin1String("DetailSumWinSelection"))
+            return SlotSeasonSelection;
+        return -1;
+    case ps_object_element_t::ELEMENT_TYPE_TUNABLEWHITE: return SlotDetailTunableWhite;
+    case ps_object_element_t::ELEMENT_TYPE_3STATE: return SlotDetail3State;
+    default:
+        return -1;
+    }
+}
+
+QVariant AppCore::showDetailView(QVariant elementPointer, QVariant originPointer, QString subview,
+                                 QStringList parameters)
+{
+    auto *element = qobject_cast<ps_object_element_t *>(elementPointer.value<QObject *>());
+    if (!element)
+        return QVariant();
+    const int type = element->getTypeIndex();
+    if (type == ps_object_element_t::ELEMENT_TYPE_SCHEDULERS) {
+        showSchedulerPanorama();
+        return QVariant();
+    }
+    const int slot = detailViewSlot(type, subview);
+    QObject *view = viewObject(slot);
+    if (!view)
+        return QVariant();
+    QObject *origin = originPointer.value<QObject *>();
+    if (slot == SlotFanModeSelection || slot == SlotOpmSelection || slot == SlotSeasonSelection)
+        view->setProperty("base_callback", QVariant::fromValue(origin));
+    view->setProperty("parameters", parameters);
+    QMetaObject::invokeMethod(view, "attachElement", Qt::AutoConnection,
+                              Q_ARG(QVariant, QVariant::fromValue<QObject *>(element)));
+    if (slot == SlotDetailRgb && origin)
+        view->setProperty("color_white_mode", origin->property("color_white_mode"));
+    callDocument(getAppFrame(), "showDetailView", {QVariant::fromValue(view)});
+    return QVariant::fromValue(view);
+}
+
+void AppCore::showSchedulerPanorama()
+{
+    QObject *view = viewObject(SlotSchedulePanorama);
+    if (!view)
+        return;
+    if (!panoramaElement) {
+        panoramaElement = new ps_object_element_t();
+        QQmlEngine::setObjectOwnership(panoramaElement, QQmlEngine::CppOwnership);
+        view->setProperty("element", QVariant::fromValue<QObject *>(panoramaElement));
+    }
+    callDocument(getAppFrame(), "showTimeScheduleView", {QVariant::fromValue(view)});
+}
+
+void AppCore::showSchedulerOverview(ps_object_element_t *element)
+{
+    QObject *view = viewObject(SlotScheduleOverview);
+    if (!view)
+        return;
+    view->setProperty("element", QVariant::fromValue<QObject *>(element));
+    callDocument(getAppFrame(), "showTimeScheduleView", {QVariant::fromValue(view)});
 }
 
 // ETS import steps belong to the project import, which joins later.

@@ -27,6 +27,7 @@ class GuiIncubator;
 class QApplication;
 class QTemporaryDir;
 class QQmlApplicationEngine;
+class QQuickItem;
 class QThread;
 class QTimer;
 class QTranslator;
@@ -210,6 +211,40 @@ public:
     Q_ENUM(FileDialogMode)
 
     // The preloaded components, in slot order.
+    enum ComponentSlotIndex {
+        SlotPage = 0,
+        SlotSwipeView = 1,
+        SlotElementTile = 2,
+        SlotRoomTile = 3,
+        SlotDetailCustomSlider = 4,
+        SlotDetailDimmer = 5,
+        SlotDetailMusic = 6,
+        SlotDetailOnOff = 7,
+        SlotDetail3State = 8,
+        SlotDetailRgb = 9,
+        SlotDetailScenario = 10,
+        SlotDetailShutter = 11,
+        SlotDetailShutterPercent = 12,
+        SlotDetailThermostat = 13,
+        SlotFanModeSelection = 14,
+        SlotOpmSelection = 15,
+        SlotSeasonSelection = 16,
+        SlotDetailCommandButton = 17,
+        SlotDetailRaffstore = 18,
+        SlotDetailPresenceSimulation = 19,
+        SlotPsiSettings = 20,
+        SlotPsiPlayback = 21,
+        SlotPsiData = 22,
+        SlotPsiDataEdit = 23,
+        SlotDetailThermoLogic = 24,
+        SlotDetailTunableWhite = 25,
+        SlotSchedulePanorama = 26,
+        SlotScheduleOverview = 27,
+        SlotScheduleDetail = 28,
+        SlotTaskDetail = 29,
+        SlotScenarioOverview = 30,
+        SlotScenarioActionList = 31
+    };
     static constexpr int ComponentSlotCount = 32;
     static constexpr int FirstIncubatedSlot = 4;
     static const char *const componentUrls[ComponentSlotCount];
@@ -411,6 +446,10 @@ public slots:
     void onUiReplaceElement(ps_object_element_t *existing, ps_object_element_t *replace);
     void onPreferenceLoaded();
     void checkPluginsPageVisibility();
+    // Builds every page of the runtime view from the element store, and
+    // releases them again.
+    void buildPages();
+    void clearPages();
     void checkLanguageChangeReceived(QString lang);
     void onRemoveFavorite(QString key);
 
@@ -499,6 +538,19 @@ public:
     Q_INVOKABLE QString getLocalizedInternalMemoryString();
     Q_INVOKABLE void setSingleRoomMode(bool mode);
     Q_INVOKABLE void start_timer_room_deletion(QString key);
+    // Swipe-view index of the first page of a kind (PageOffsetEnum),
+    // counting only the special pages shown.
+    Q_INVOKABLE int getPageOffset(int kind);
+    // A tile of the element appended to the page's grid, or null.
+    Q_INVOKABLE QObject *createElementTile(QObject *element, QObject *page, int design);
+    // Hides the favourites page once its list is empty.
+    Q_INVOKABLE void checkFavoritesPage();
+    void removeElementTile(QObject *obj, QObject *page);
+    void removeFavoriteKey(QString key);
+    // The view object of a preloaded slot once it is created, else null.
+    QObject *viewObject(int slot) const;
+    // The detail view slot of an element type and subview; -1 for none.
+    static int detailViewSlot(int type, const QString &subview);
 
 private:
     // Start-up steps.
@@ -512,15 +564,38 @@ private:
     void onTerminationSignal(int signum);
 
     // Link restart.
+    void takeLinkDown();
     void initializeNetMan();
     void returnToDeviceSelection();
     QString cloudUrl() const;
     void postIncompleteDevicePrompt();
     void waitWhileStackBusy();
 
+    // Editing on the view.
+    std::unique_ptr<ps_object_element_t> prepareCopy(ps_object_element_t *origin, const QString &room_key);
+    void addToRoomList(const QString &roomKey, const QString &key, const QString &after);
+    void removeFromRoomList(const QString &roomKey, const QString &key);
+
+    // Pages and tiles.
+    static QQuickItem *pageGrid(QObject *page);
+    static ps_object_element_t *tileElement(QObject *tile);
+    QObject *createFromSlot(int slot);
+    QObject *createPage();
+    QObject *addRoomPage(psoe_room *room, int index);
+    static void releaseTile(QObject *tile);
+    static void releasePage(QObject *page);
+    int currentIndex() const;
+    // True when the panel database holds the element, whether the store
+    // has had its report yet or not.
+    bool elementInDatabase(const QString &key) const;
+    bool currentUserIsAdmin() const;
+    // True, with the reload's loading screen hidden, when a reload asked
+    // the running build to stop.
+    bool buildAbortRequested();
+    // The swipe view re-synchronised with the pages, the add button with it.
+    void refreshSwipeView();
+
     // Database reload.
-    void buildPages();
-    void clearPages();
     void clearAndReconnect();
     void resetLocalDatabase();
 
@@ -588,6 +663,8 @@ private:
     bool etsImportAbortRequested = false;
     QTimer *etsImportTimer = nullptr;
     QTimer *roomDeletionTimer = nullptr;
+    // The element of the schedule panorama, made on its first opening.
+    ps_object_element_t *panoramaElement = nullptr;
     // Masked copies of the log mail's attachments, kept until its status.
     std::unique_ptr<QTemporaryDir> mailAttachments;
     int interfaceWaitLimitMs = 30000;

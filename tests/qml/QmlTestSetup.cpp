@@ -2,6 +2,7 @@
 
 #include "AppCore.h"
 #include "DbMan.h"
+#include "QmlPanelBench.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -20,8 +21,13 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
         core = std::make_unique<AppCore>();
     engine->rootContext()->setContextProperty(QStringLiteral("appcore"), core.get());
     engine->rootContext()->setContextProperty(QStringLiteral("dbman"), DbMan::getInstance());
+    if (!bench)
+        bench = std::make_unique<QmlPanelBench>();
+    engine->rootContext()->setContextProperty(QStringLiteral("panelbench"), bench.get());
 }
 
 void QmlTestSetup::cleanupTestCase()
 {
+    if (bench)
+        bench->close();
 }

@@ -27,6 +27,7 @@
 #include "NetMan.h"
 #include "PrefModel.h"
 #include "PrefModelElement.h"
+#include "RoomBroadcast.h"
 #include "RulesModel.h"
 #include "Theme.h"
 #include "UserModel.h"
@@ -236,6 +237,7 @@ DbMan::DbMan(QObject *parent)
     registerQmlTypes();
     serializer->setPolymorphing(JsonSerializer::Polymorphing::Enabled);
     modelusers = new UsersModel(this);
+    connectivity = new ConnectivityModel(this);
 
     const auto queuedUnique = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
     connect(element_store, &ElementStore::processElementChanged, this, &DbMan::onProcessElementChanged, queuedUnique);
@@ -293,6 +295,7 @@ void DbMan::registerQmlTypes()
     // Singletons and the manager's enums.
     Theme::registerQmlTypes();
     qmlRegisterSingletonType<Info>("Core.Info", 1, 0, "Info", &Info::qmlInstance);
+    qmlRegisterSingletonType<RoomBroadcast>("Core.RoomBroadcast", 1, 0, "RoomBroadcast", &RoomBroadcast::qmlInstance);
     qmlRegisterUncreatableType<DbMan>(
         CoreDatabase, 1, 0, "CoreDbMan",
         QStringLiteral("CoreDbMan is uncreatable type, since it is a C++ singleton, can't be used this way in Qml space"));
@@ -353,6 +356,7 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<PrefModel>(CoreModels, 1, 0, "PrefModel");
     qmlRegisterType<PrefModelElement>(CoreModels, 1, 0, "PrefModelElement");
     qmlRegisterType<UsersModel>(CoreModels, 1, 0, "UsersModel");
+    qmlRegisterType<ConnectivityModel>(CoreModels, 1, 0, "ConnectivityModel");
     qmlRegisterType<ItemModel>(CoreModels, 1, 0, "ItemModel");
     qmlRegisterType<ElementsModel>(CoreModels, 1, 0, "ElementsModel");
     qmlRegisterType<UserModel>(CoreModels, 1, 0, "UserModel");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CloudStore.h"
+#include "ConnectivityModel.h"
 #include "DeviceStore.h"
 #include "DriverStore.h"
 #include "ElementStore.h"
@@ -83,6 +84,7 @@ class DbMan : public QObject
     Q_PROPERTY(VersionStore *version_store READ getVersion_store WRITE setVersion_store)
     Q_PROPERTY(EtsInfo *ets_info READ getEts_info WRITE setEts_info)
     Q_PROPERTY(UsersModel *modelusers READ getModelusers NOTIFY modelusersChanged)
+    Q_PROPERTY(ConnectivityModel *connectivity READ getConnectivity NOTIFY connectivityChanged)
     Q_PROPERTY(bool enableTemperatureOutdoor READ getEnableTemperatureOutdoor WRITE setEnableTemperatureOutdoor NOTIFY enableTemperatureOutdoorChanged)
     Q_PROPERTY(bool enableTemperatureIndoor READ getEnableTemperatureIndoor WRITE setEnableTemperatureIndoor NOTIFY enableTemperatureIndoorChanged)
     Q_PROPERTY(QString installationmaster READ getInstallationmaster WRITE setInstallationmaster NOTIFY installationmasterChanged)
@@ -180,6 +182,7 @@ public:
     GuiFuncStore *getGuifunc_store() const { return guifunc_store; }
     void setGuifunc_store(GuiFuncStore *value);
     UsersModel *getModelusers() const { return modelusers; }
+    ConnectivityModel *getConnectivity() const { return connectivity; }
     RulesStore *getRules_store() const { return rules_store; }
     void setRules_store(RulesStore *value);
     UserStore *getUser_store() const { return user_store; }
@@ -320,6 +323,7 @@ signals:
     void driver_storeChanged(DriverStore *value);
     void guifunc_storeChanged(GuiFuncStore *value);
     void modelusersChanged(UsersModel *value);
+    void connectivityChanged(ConnectivityModel *value);
     void rules_storeChanged(RulesStore *value);
     void user_storeChanged(UserStore *value);
     void notify_storeChanged(NotifyStore *value);
@@ -556,6 +560,7 @@ private:
     QPointer<DriverStore> driver_store;
     QPointer<GuiFuncStore> guifunc_store;
     QPointer<UsersModel> modelusers;
+    QPointer<ConnectivityModel> connectivity;
     QPointer<RulesStore> rules_store;
     QPointer<UserStore> user_store;
     QPointer<SchedulerStore> scheduler_store;

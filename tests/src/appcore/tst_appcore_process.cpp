@@ -174,7 +174,7 @@ void TestAppCoreProcess::startupReachesReady()
 
     // Documents of later parts of the program are skipped without an error
     // box, and the start-up goes on.
-    QVERIFY2(output.contains("Preloaded document qrc:/elements/dimmer/Rendering_Detail.qml is not part of this "
+    QVERIFY2(output.contains("Preloaded document qrc:/scheduler/SCSchedulePanorama.qml is not part of this "
                              "build, skipped"),
              output.constData());
     QVERIFY2(!output.contains("Error on initialization of Component"), output.constData());

@@ -670,12 +670,13 @@ void TestAppCoreWindow::navigationButtonsFollowCore()
     QObject *favourites = child("btnFavorites");
     QObject *plugins = child("btnPlugins");
     QObject *home = child("btnHome");
-    // Without the notification centre and the connection states their
-    // button is disabled and the state icon is not offered.
+    // Without the notification centre its button is disabled; the state
+    // icon is offered once the connection states exist.
     QObject *notifications = child("btnNotifications");
     QVERIFY(notifications->property("visible").toBool());
     QCOMPARE(notifications->property("controlEnabled").toBool(), QFile::exists(QStringLiteral(":/main/NotificationCenter.qml")));
-    QVERIFY(!child("connectivityIcon")->parent()->property("visible").toBool());
+    QCOMPARE(child("connectivityIcon")->parent()->property("visible").toBool(),
+             m_core->databaseManager()->getConnectivity() != nullptr);
     QVERIFY(!favourites->property("visible").toBool());
     m_core->setFavoritesVisible(true);
     m_core->setPluginspageVisible(true);
@@ -761,16 +762,13 @@ void TestAppCoreWindow::prefWizardNesting()
 
 void TestAppCoreWindow::prefWizardWithoutPage()
 {
-    // The room wizard's page comes later: nothing opens, nothing locks,
-    // and the add button stays disabled.
-    QVERIFY(!call(m_window, "prefWizardAvailable", {int(AppCore::PREF_MODE_WIZARD_ROOM)}).toBool());
-    call(m_window, "showPrefWizard", {int(AppCore::PREF_MODE_WIZARD_ROOM), QVariantList()});
+    // The element wizard's page comes later: nothing opens, nothing locks.
+    QVERIFY(call(m_window, "prefWizardAvailable", {int(AppCore::PREF_MODE_WIZARD_ROOM)}).toBool());
+    QVERIFY(!call(m_window, "prefWizardAvailable", {int(AppCore::PREF_MODE_WIZARD_ELEMENT)}).toBool());
+    call(m_window, "showPrefWizard", {int(AppCore::PREF_MODE_WIZARD_ELEMENT), QVariantList()});
     QTest::qWait(200);
     QVERIFY(!child("prefLoader")->property("visible").toBool());
     QVERIFY(!m_frame->property("lockRuntime").toBool());
-    QObject *add = child("mainAdminAddButton");
-    QVERIFY(add);
-    QVERIFY(!add->property("enabled").toBool());
 }
 
 void TestAppCoreWindow::pinLogin()

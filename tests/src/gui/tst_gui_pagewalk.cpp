@@ -340,8 +340,10 @@ int main(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         testArguments << QString::fromLocal8Bit(argv[i]);
 
-    // The demo data, in English, with local logging on.
+    // The demo data, in English, with local logging on, the update notice
+    // already read (its box would cover the window).
     if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
+                                   {QStringLiteral("discl_update"), true},
                                    {QStringLiteral("language"), QStringLiteral("en_EN")},
                                    {QStringLiteral("log_enabled"), true},
                                    {QStringLiteral("theme"), 0}})) {

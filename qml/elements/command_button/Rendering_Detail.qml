@@ -1,0 +1,12 @@
+import QtQuick 2.12
+import "qrc:/elements/templates" as Templates
+
+// Detail page of a command button.
+Templates.RenderingDetail {
+    id: page
+
+    Detail {
+        objectName: "detailContent"
+        anchors.fill: parent
+    }
+}

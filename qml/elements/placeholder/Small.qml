@@ -1,0 +1,5 @@
+import QtQuick 2.12
+
+// Small placeholder tile: nothing but its title and background.
+Base {
+}

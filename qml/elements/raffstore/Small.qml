@@ -1,0 +1,69 @@
+import QtQuick 2.12
+import Core.Theme 1.0
+import "qrc:/controls" as Controls
+
+// Small tile of a venetian blind: the position as text beside the up/down
+// buttons, the position slider beneath (both when the blind has a
+// position).
+Base {
+    id: small
+
+    slider_position: slider
+
+    Item {
+        id: top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        height: small.enable_pos ? small.height * 0.6 : small.height
+
+        Controls.CText {
+            objectName: "textValue"
+            visible: small.enable_pos
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width * 0.35
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 8
+            text: small.text_value.trim() === "" ? small.text_value : small.text_value + "%"
+            color: ThemeMan.colorRenderingGenericValueText
+            font.family: ThemeMan.fontRegular.family
+            font.pixelSize: Math.max(1, Math.min(height * 0.5, 40))
+            elide: Text.ElideRight
+        }
+
+        Controls.CUpDown {
+            id: updown
+            objectName: "updown"
+            visible: !small.renderingStatusOnlyFlag
+            height: small.enable_pos ? Math.min(parent.height, small.width * 0.6 / 2.5)
+                                     : Math.min(small.height * 0.6, small.width / 3)
+            width: (small.enable_pos ? 2.5 : 3) * height
+            x: small.enable_pos ? parent.width - width : (parent.width - width) / 2
+            anchors.verticalCenter: parent.verticalCenter
+            onValueAction: small.cmd_updown_step(value, 0)
+            onValueLongAction: small.cmd_updown(value, 0)
+        }
+    }
+
+    Controls.CSlider {
+        id: slider
+        objectName: "sliderPosition"
+        visible: small.enable_pos
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: Math.min(small.height * 0.3, 50)
+        sliderType: 2
+        sliderMinValue: 0
+        sliderMaxValue: 100
+        sliderValueStep: 1
+        sliderTickStep: 2
+        sliderShowBtnValue: true
+        sliderBtnValueUnit: "%"
+        statusOnly: small.renderingStatusOnlyFlag
+        onValueAction: small.cmd_position(value, rollbackValue)
+    }
+}

@@ -1,0 +1,125 @@
+import QtQuick 2.12
+import Core.Theme 1.0
+import "qrc:/controls" as Controls
+import "qrc:/elements/shared" as Shared
+
+// Detail content of a thermostat: temperature, humidity and calculated set
+// point, the set-point and offset sliders, and the mode, season and fan
+// buttons.
+Base {
+    id: detail
+
+    slider_setpoint: sliderSetpoint
+    slider_offset: sliderOffset
+
+    readonly property real _sliderHeight: Math.max(60, Math.min(height * 0.16, 90))
+
+    Column {
+        id: values
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: ThemeMan.renderingMargins * 2
+
+        Controls.CText {
+            objectName: "textTemperature"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: detail.temperature
+            color: ThemeMan.colorRenderingGenericValueText
+            font.family: ThemeMan.fontRegular.family
+            font.pixelSize: Math.max(1, Math.min(detail.height * 0.12, 72))
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: ThemeMan.renderingMargins * 6
+
+            Controls.CText {
+                objectName: "textHumidity"
+                visible: detail.enable_humidity
+                text: detail.humidity
+                color: ThemeMan.colorRenderingTitle
+                font.family: ThemeMan.fontRegular.family
+                font.pixelSize: ThemeMan.fontPixelSizeGeneral * 1.5
+            }
+            Controls.CText {
+                objectName: "textSpCalc"
+                visible: detail.enable_sp_calc
+                text: qsTr("Actual set point %1", "Visualization::ElementThermostat::DetailView::Label - Calculated set point").arg(detail.text_sp_calc)
+                color: ThemeMan.colorRenderingTitle
+                font.family: ThemeMan.fontRegular.family
+                font.pixelSize: ThemeMan.fontPixelSizeGeneral * 1.5
+            }
+        }
+    }
+
+    Column {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: values.bottom
+        anchors.margins: ThemeMan.renderingMargins * 4
+        spacing: ThemeMan.renderingMargins * 4
+
+        Controls.CText {
+            visible: detail.enable_setpoint
+            text: qsTr("Set point", "Visualization::ElementThermostat::Label - Set point caption")
+            color: ThemeMan.colorRenderingTitle
+            font.family: ThemeMan.fontRegular.family
+            font.pixelSize: ThemeMan.fontPixelSizeGeneral
+        }
+        Controls.CSlider {
+            id: sliderSetpoint
+            objectName: "sliderSetpoint"
+            visible: detail.enable_setpoint
+            width: parent.width
+            height: detail._sliderHeight
+            sliderType: 0
+            sliderMinValue: detail.setpoint_par.min
+            sliderMaxValue: detail.setpoint_par.max
+            sliderValueStep: 0.5
+            sliderTickStep: 1
+            decimals: 1
+            sliderShowBtnValue: true
+            sliderBtnValueUnit: "°"
+            sliderShowLimitLabels: true
+            sliderMinValuelabel: sliderMinValue + "°"
+            sliderMaxValuelabel: sliderMaxValue + "°"
+            statusOnly: detail.renderingStatusOnlyFlag
+            onValueAction: detail.cmd_setpoint(value, rollbackValue)
+        }
+        Controls.CText {
+            visible: detail.enable_sp_offset
+            text: qsTr("Offset", "Visualization::ElementThermostat::DetailView::Label - Set point offset caption")
+            color: ThemeMan.colorRenderingTitle
+            font.family: ThemeMan.fontRegular.family
+            font.pixelSize: ThemeMan.fontPixelSizeGeneral
+        }
+        Controls.CSlider {
+            id: sliderOffset
+            objectName: "sliderOffset"
+            visible: detail.enable_sp_offset
+            width: parent.width
+            height: detail._sliderHeight
+            sliderType: 0
+            sliderMinValue: detail.sp_offset_par.min
+            sliderMaxValue: detail.sp_offset_par.max
+            sliderValueStep: detail.sp_offset_par.step
+            sliderTickStep: detail.sp_offset_par.step
+            decimals: 1
+            sliderShowBtnValue: true
+            sliderBtnValueUnit: "°"
+            sliderShowLimitLabels: true
+            sliderMinValuelabel: sliderMinValue + "°"
+            sliderMaxValuelabel: sliderMaxValue + "°"
+            statusOnly: detail.renderingStatusOnlyFlag
+            onValueAction: detail.cmd_sp_offset(value, rollbackValue)
+        }
+    }
+
+    Shared.ThermoModeButtons {
+        objectName: "modeButtons"
+        base: detail
+        height: Math.max(60, Math.min(detail.height * 0.15, 100))
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: ThemeMan.renderingMargins * 4
+        anchors.horizontalCenter: parent.horizontalCenter
+    }
+}

@@ -1,0 +1,604 @@
+// The runtime walk: the real program with the demo data, walked the way a
+// user walks the runtime view. It goes to every room of the demo through
+// its home tile, in the small and the slim design, opens the detail page of
+// every element type through a tap on its tile, sets values through the
+// tiles and sees them come back in the item store and on the tile, and
+// checks the home, favourites and plug-ins pages and the single-room mode.
+// Any QML warning, error or binding loop fails the walk; the only messages
+// tolerated name a preloaded document that is not part of this build.
+//
+// With TRELMARK_SCREENS_DIR set (scripts/screens, on a real X server) the
+// walk writes a picture of every room and every detail page, light and dark.
+#include "AppCore.h"
+#include "DbMan.h"
+#include "ElementStore.h"
+#include "GuiDriver.h"
+#include "Info.h"
+#include "ItemStore.h"
+#include "NetMan.h"
+#include "Theme.h"
+#include "UserPref.h"
+
+#include "persistent/objects/elements/psoe_room.h"
+#include "persistent/objects/ps_object_element_t.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStyleHints>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+
+using database::persistent::objects::ps_object_element_t;
+using database::persistent::objects::psoe_room;
+
+namespace {
+
+// Messages of the test's surroundings, not of the program (see the page walk).
+const QStringList surroundings{
+    QStringLiteral("due to small screen"),
+    QStringLiteral("This plugin does not support propagateSizeHints()"),
+};
+
+QString designName(int themeId)
+{
+    return themeId == Theme::THEME_INDEX_DARK ? QStringLiteral("dark") : QStringLiteral("light");
+}
+
+// The preloaded documents that are not part of this build.
+QStringList missingDocuments()
+{
+    QStringList missing;
+    for (const char *url : AppCore::componentUrls) {
+        const QString path = QString::fromLatin1(url);
+        if (!QFile::exists(path.mid(3)))
+            missing << path;
+    }
+    return missing;
+}
+
+QString folderOf(int type)
+{
+    switch (type) {
+    case ps_object_element_t::ELEMENT_TYPE_ONOFF: return QStringLiteral("on_off");
+    case ps_object_element_t::ELEMENT_TYPE_DIMMER: return QStringLiteral("dimmer");
+    case ps_object_element_t::ELEMENT_TYPE_RGB: return QStringLiteral("rgb");
+    case ps_object_element_t::ELEMENT_TYPE_SHUTTER_UPDOWN: return QStringLiteral("shutter");
+    case ps_object_element_t::ELEMENT_TYPE_SHUTTER_PERCENT: return QStringLiteral("shutter_percent");
+    case ps_object_element_t::ELEMENT_TYPE_THERMOSTAT: return QStringLiteral("thermostat");
+    case ps_object_element_t::ELEMENT_TYPE_MUSIC: return QStringLiteral("music");
+    case ps_object_element_t::ELEMENT_TYPE_CUSTOM_SLIDER: return QStringLiteral("custom_slider");
+    case ps_object_element_t::ELEMENT_TYPE_SCENARIO: return QStringLiteral("scenario");
+    case ps_object_element_t::ELEMENT_TYPE_RAFFSTORE: return QStringLiteral("raffstore");
+    case ps_object_element_t::ELEMENT_TYPE_ROOM: return QStringLiteral("room");
+    case ps_object_element_t::ELEMENT_TYPE_COMMAND_BUTTON: return QStringLiteral("command_button");
+    case ps_object_element_t::ELEMENT_TYPE_PRESENCE_SIMULATION: return QStringLiteral("presence_simulation");
+    case ps_object_element_t::ELEMENT_TYPE_THERMO_LOGIC: return QStringLiteral("thermo_logic");
+    case ps_object_element_t::ELEMENT_TYPE_PLACEHOLDER: return QStringLiteral("placeholder");
+    case ps_object_element_t::ELEMENT_TYPE_SCHEDULERS: return QStringLiteral("schedulers");
+    case ps_object_element_t::ELEMENT_TYPE_TUNABLEWHITE: return QStringLiteral("tunable_white");
+    case ps_object_element_t::ELEMENT_TYPE_3STATE: return QStringLiteral("3state");
+    default: return QString();
+    }
+}
+
+} // namespace
+
+class TestRuntimeWalk : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestRuntimeWalk(AppCore *core)
+        : m_core(core)
+        , m_gui(core)
+        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void startupIsQuiet();
+    void specialPages();
+    void rooms_data();
+    void rooms();
+    void detailPages_data();
+    void detailPages();
+    void valuesThroughTiles_data();
+    void valuesThroughTiles();
+    void dragTileInConfigurationMode();
+    void singleRoomMode();
+
+private:
+    void shoot(const QString &name);
+    ElementStore *elements() const { return DbMan::getInstance()->getElement_store(); }
+    QObject *frame() const { return m_core->getAppFrame(); }
+    QObject *stack() const { return frame()->findChild<QObject *>(QStringLiteral("_mainStackView")); }
+    QQuickItem *tileOf(QObject *page, const QString &id) const;
+    QObject *pageOfRoom(const QString &key) const;
+    bool waitStill(QQuickItem *tile);
+    bool tapTile(QQuickItem *tile);
+    bool waitIdle();
+    void setTileDesign(int design);
+
+    AppCore *m_core;
+    GuiDriver m_gui;
+    QString m_screens;
+    QStringList m_startupFaults;
+};
+
+void TestRuntimeWalk::initTestCase()
+{
+    m_startupFaults = GuiMessages::faults(GuiMessages::take());
+    GuiMessages::install();
+    QVERIFY(m_gui.window());
+    QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
+    if (!m_screens.isEmpty())
+        QVERIFY(QDir().mkpath(m_screens));
+}
+
+void TestRuntimeWalk::init()
+{
+    GuiMessages::take();
+}
+
+void TestRuntimeWalk::cleanup()
+{
+    QMetaObject::invokeMethod(frame(), "gotoHome");
+    waitIdle();
+    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
+    m_gui.waitForFrame();
+    const QStringList faults = GuiMessages::faults(GuiMessages::take());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestRuntimeWalk::cleanupTestCase()
+{
+    setTileDesign(UserPref::ELEMENTS_DESIGN_MODE_AUTO);
+    GuiMessages::uninstall();
+}
+
+void TestRuntimeWalk::shoot(const QString &name)
+{
+    if (m_screens.isEmpty())
+        return;
+    QTest::qWait(400);
+    const QImage image = m_gui.grab();
+    QVERIFY2(!image.isNull(), qPrintable(name));
+    QVERIFY2(image.save(m_screens + QLatin1Char('/') + name + QStringLiteral(".png")), qPrintable(name));
+}
+
+QQuickItem *TestRuntimeWalk::tileOf(QObject *page, const QString &id) const
+{
+    auto *grid = page ? page->findChild<QQuickItem *>(QStringLiteral("Control_Page_grid")) : nullptr;
+    if (!grid)
+        return nullptr;
+    for (QQuickItem *tile : grid->childItems()) {
+        auto *element = qobject_cast<ps_object_element_t *>(tile->property("element").value<QObject *>());
+        if (element && element->getId() == id)
+            return tile;
+    }
+    return nullptr;
+}
+
+QObject *TestRuntimeWalk::pageOfRoom(const QString &key) const
+{
+    auto *room = qobject_cast<psoe_room *>(elements()->getElement(key));
+    return room ? room->getPagePtr() : nullptr;
+}
+
+// Scrolls the tile into its page's view and waits until it stands still
+// inside the window (a page the swipe view moves to comes in with an
+// animation).
+bool TestRuntimeWalk::waitStill(QQuickItem *tile)
+{
+    QQuickWindow *w = m_gui.window();
+    if (!w || !tile || !tile->isVisible())
+        return false;
+    for (QQuickItem *up = tile->parentItem(); up; up = up->parentItem()) {
+        if (up->objectName() == QLatin1String("Control_Page_frame")) {
+            const qreal top = tile->mapToItem(up->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
+            const qreal most = qMax(0.0, up->property("contentHeight").toReal() - up->height());
+            up->setProperty("contentY", qBound(0.0, top, most));
+            break;
+        }
+    }
+    QRectF at(-1, -1, 0, 0);
+    return QTest::qWaitFor([&] {
+        const QRectF before = at;
+        QTest::qWait(60);
+        at = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
+        return at == before && at.x() >= 0 && at.y() >= 0 && at.x() < w->width() && at.y() < w->height();
+    }, 5000);
+}
+
+// A tap on the tile's header, away from its controls.
+bool TestRuntimeWalk::tapTile(QQuickItem *tile)
+{
+    if (!waitStill(tile))
+        return false;
+    const QPointF at = tile->mapToScene(QPointF(tile->width() / 2, 8));
+    QTest::mouseClick(m_gui.window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4 + 10);
+    return true;
+}
+
+bool TestRuntimeWalk::waitIdle()
+{
+    return QTest::qWaitFor([this] { return !stack()->property("busy").toBool(); }, 5000)
+        && QTest::qWaitFor([this] {
+               QObject *view = m_core->getMainSwipeView();
+               return !view || !view->property("moving").toBool();
+           }, 5000);
+}
+
+void TestRuntimeWalk::setTileDesign(int design)
+{
+    UserPref *pref = DbMan::getInstance()->getUser_pref();
+    if (pref)
+        pref->setElements_design(design);
+}
+
+void TestRuntimeWalk::startupIsQuiet()
+{
+    QVERIFY2(m_startupFaults.isEmpty(), qPrintable(m_startupFaults.join(QLatin1Char('\n'))));
+    QVERIFY(m_gui.window()->contentItem()->findChildren<QObject *>(QStringLiteral("messageBox")).isEmpty());
+    QCOMPARE(m_core->getAppGuiStatus(), int(NetMan::APP_GUI_STATUS_READY));
+}
+
+void TestRuntimeWalk::specialPages()
+{
+    // The demo has no favourites and no plug-ins: home comes first.
+    QVERIFY(m_core->getHomepageVisible());
+    QVERIFY(!m_core->getFavoritesVisible());
+    QVERIFY(!m_core->getPluginspageVisible());
+    QVERIFY(m_core->isCurrentHomepage());
+    QObject *header = frame()->findChild<QObject *>(QStringLiteral("btnFavorites"));
+    if (header)
+        QVERIFY(!header->property("visible").toBool());
+
+    // A favourite from a detail page shows the favourites page, and its
+    // removal hides it again.
+    ps_object_element_t *lamp = elements()->getElement(QStringLiteral("102"));
+    m_core->favoritesAdd(lamp);
+    QVERIFY(m_core->getFavoritesVisible());
+    QCOMPARE(m_core->getPageOffset(AppCore::PAGE_OFFSET_HOME), 1);
+    QVERIFY(tileOf(m_core->getSwipepages().at(1), QStringLiteral("102")));
+    m_core->gotoPage(0);
+    QVERIFY(m_core->isCurrentFavoritepage());
+    shoot(QStringLiteral("favourites_light"));
+    m_core->favoritesRemove(lamp);
+    QVERIFY(!m_core->getFavoritesVisible());
+    QTRY_VERIFY(m_core->isCurrentHomepage());
+    shoot(QStringLiteral("home_light"));
+    GuiDriver::setDesign(Theme::THEME_INDEX_DARK);
+    shoot(QStringLiteral("home_dark"));
+}
+
+void TestRuntimeWalk::rooms_data()
+{
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<int>("design");
+    QTest::addColumn<int>("tileDesign");
+    const QStringList rooms = elements()->getPage_stack().value(QStringLiteral("0"));
+    for (const int design : {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)}) {
+        for (const int tiles : {int(UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_CLASSIC), int(UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_SLIM)}) {
+            // Every room in the light small design; a sample otherwise
+            // unless pictures are taken.
+            const bool all = !m_screens.isEmpty() || (design == Theme::THEME_INDEX_LIGHT
+                                                      && tiles == UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_CLASSIC);
+            for (int i = 0; i < rooms.size(); ++i) {
+                if (!all && i > 1)
+                    break;
+                const QString tag = QStringLiteral("room_%1_%2_%3")
+                                        .arg(rooms.at(i), designName(design),
+                                             tiles == UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_SLIM ? QStringLiteral("slim")
+                                                                                           : QStringLiteral("small"));
+                QTest::newRow(qPrintable(tag)) << rooms.at(i) << design << tiles;
+            }
+        }
+    }
+}
+
+void TestRuntimeWalk::rooms()
+{
+    QFETCH(QString, room);
+    QFETCH(int, design);
+    QFETCH(int, tileDesign);
+    GuiDriver::setDesign(design);
+    setTileDesign(tileDesign);
+    QTRY_VERIFY(m_core->isCurrentHomepage());
+
+    // The room's tile on the home page leads to its page.
+    QObject *home = m_core->getSwipepages().at(2);
+    QQuickItem *homeTile = tileOf(home, room);
+    QVERIFY(homeTile);
+    QVERIFY(tapTile(homeTile));
+    QTRY_COMPARE(m_core->getCurrentRoomId(), room);
+    QVERIFY(waitIdle());
+
+    auto *roomElement = qobject_cast<psoe_room *>(elements()->getElement(room));
+    QObject *page = pageOfRoom(room);
+    QVERIFY(page);
+    auto *grid = page->findChild<QQuickItem *>(QStringLiteral("Control_Page_grid"));
+    QCOMPARE(grid->childItems().size(), 1 + roomElement->getElement_list().size());
+    const int expected = tileDesign == UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_SLIM ? ps_object_element_t::ELEMENT_DESIGN_SLIM
+                                                                         : ps_object_element_t::ELEMENT_DESIGN_CLASSIC;
+    for (QQuickItem *tile : grid->childItems()) {
+        auto *element = qobject_cast<ps_object_element_t *>(tile->property("element").value<QObject *>());
+        QVERIFY(element);
+        QTRY_COMPARE(tile->property("design").toInt(), expected);
+        // Every type with its documents in this build shows its content.
+        const QString folder = folderOf(element->getTypeIndex());
+        const QString design = expected == ps_object_element_t::ELEMENT_DESIGN_SLIM ? QStringLiteral("Slim")
+                                                                                    : QStringLiteral("Small");
+        if (!folder.isEmpty() && QFile::exists(QStringLiteral(":/elements/%1/%2.qml").arg(folder, design)))
+            QTRY_VERIFY2(tile->property("content").value<QObject *>(), qPrintable(element->getId()));
+    }
+    shoot(QString::fromLatin1(QTest::currentDataTag()));
+}
+
+void TestRuntimeWalk::detailPages_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("design");
+    QMap<int, QString> firstOfType;
+    for (ps_object_element_t *element : elements()->getObjects_list()) {
+        if (!firstOfType.contains(element->getTypeIndex()) && !element->getRooms().isEmpty())
+            firstOfType.insert(element->getTypeIndex(), element->getId());
+    }
+    for (const int design : {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)}) {
+        for (auto it = firstOfType.cbegin(); it != firstOfType.cend(); ++it) {
+            if (it.key() == ps_object_element_t::ELEMENT_TYPE_ROOM)
+                continue;
+            const QString tag = QStringLiteral("detail_%1_%2").arg(folderOf(it.key()), designName(design));
+            QTest::newRow(qPrintable(tag)) << it.value() << design;
+        }
+    }
+}
+
+void TestRuntimeWalk::detailPages()
+{
+    QFETCH(QString, element);
+    QFETCH(int, design);
+    GuiDriver::setDesign(design);
+    setTileDesign(UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_CLASSIC);
+    ps_object_element_t *e = elements()->getElement(element);
+    QVERIFY(e);
+    m_core->gotoRoom(e->getRooms().first());
+    QVERIFY(waitIdle());
+    QQuickItem *tile = tileOf(pageOfRoom(e->getRooms().first()), element);
+    QVERIFY(tile);
+    const int slot = AppCore::detailViewSlot(e->getTypeIndex(), QStringLiteral("none"));
+    QObject *view = m_core->viewObject(slot);
+    QVERIFY(tapTile(tile));
+    if (!view) {
+        // No detail page for this type (or not in this build): the tap
+        // opens nothing.
+        QTest::qWait(300);
+        QCOMPARE(stack()->property("depth").toInt(), 1);
+        return;
+    }
+    QTRY_COMPARE(stack()->property("depth").toInt(), 2);
+    QVERIFY(waitIdle());
+    QCOMPARE(stack()->property("currentItem").value<QObject *>(), view);
+    QCOMPARE(view->property("element").value<QObject *>(), e);
+    QCOMPARE(view->property("title").toString(), e->getName());
+    shoot(QString::fromLatin1(QTest::currentDataTag()));
+
+    // Back through the header's button.
+    auto *back = view->findChild<QQuickItem *>(QStringLiteral("detailBack"));
+    QVERIFY(back);
+    QVERIFY(m_gui.clickItem(back));
+    QTRY_COMPARE(stack()->property("depth").toInt(), 1);
+    QVERIFY(waitIdle());
+}
+
+void TestRuntimeWalk::valuesThroughTiles_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("stored");
+    // What the tile shows, read in the tile document's own scope.
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QVariant>("expected");
+    // A command of the form "click:NAME" is a click on the tile's control
+    // of that object name; otherwise the document's command function is
+    // called with the value.
+    QTest::newRow("on/off switched on") << "102" << "click:switch_onoff" << QVariant(true) << "onoff" << "1"
+                                        << "status_onoff" << QVariant(true);
+    QTest::newRow("on/off switched off") << "102" << "click:switch_onoff" << QVariant(false) << "onoff" << "0"
+                                         << "status_onoff" << QVariant(false);
+    QTest::newRow("dimmer 40") << "101" << "cmd_dimming" << QVariant(40) << "dimming" << "40"
+                               << "status_dimming" << QVariant(40);
+}
+
+void TestRuntimeWalk::valuesThroughTiles()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, command);
+    QFETCH(QVariant, value);
+    QFETCH(QString, function);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QVariant, expected);
+    ps_object_element_t *e = elements()->getElement(element);
+    QVERIFY(e);
+    m_core->gotoRoom(e->getRooms().first());
+    QQuickItem *tile = tileOf(pageOfRoom(e->getRooms().first()), element);
+    QVERIFY(tile);
+    const QString folder = folderOf(e->getTypeIndex());
+    if (!QFile::exists(QStringLiteral(":/elements/%1/Small.qml").arg(folder)))
+        QSKIP("the type's tile is not part of this build");
+    QTRY_VERIFY(tile->property("content").value<QObject *>());
+    QObject *content = tile->property("content").value<QObject *>();
+
+    // The administrator operates without a PIN.
+    Theme::getInstance()->setCurrentUserPermission(QStringLiteral("99"), -1);
+    QQmlExpression expression(qmlContext(content), content, shown);
+    const QString item = e->getFunction_map().value(function).toString();
+    ItemStore *items = DbMan::getInstance()->getItem_store();
+    if (command.startsWith(QLatin1String("click:"))) {
+        // A switch: the tile shows the other state before the click.
+        QTRY_VERIFY(expression.evaluate().toString() != expected.toString());
+        auto *control = content->findChild<QQuickItem *>(command.mid(6));
+        QVERIFY(control);
+        QVERIFY(waitStill(tile));
+        QVERIFY(m_gui.clickItem(control));
+    } else {
+        QVariant restore = value.type() == QVariant::Bool ? QVariant(!value.toBool()) : QVariant(0);
+        QVERIFY(QMetaObject::invokeMethod(content, command.toLatin1().constData(), Q_ARG(QVariant, value),
+                                          Q_ARG(QVariant, restore)));
+    }
+    QTRY_COMPARE(items->getRealtimeValue(item), stored);
+    // The tile shows what came back.
+    QTRY_COMPARE(expression.evaluate().toString(), expected.toString());
+    QVERIFY2(!expression.hasError(), qPrintable(expression.error().toString()));
+    QMetaObject::invokeMethod(m_gui.root(), "logout");
+}
+
+// In the configuration mode a tile held down and dragged onto another tile
+// takes that tile's place in the room, the page keeping its tiles.
+void TestRuntimeWalk::dragTileInConfigurationMode()
+{
+    // Qt Quick's drag events need a windowing system (scripts/screens).
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("drag and drop needs a windowing system");
+    Theme::getInstance()->setCurrentUserPermission(QStringLiteral("99"), -1);
+    setTileDesign(UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_CLASSIC);
+    const QString roomKey = QStringLiteral("1");
+    auto *room = qobject_cast<psoe_room *>(elements()->getElement(roomKey));
+    QVERIFY(room);
+    const QStringList before = room->getElement_list();
+    QVERIFY(before.size() >= 3);
+    m_core->gotoRoom(roomKey);
+    QObject *page = pageOfRoom(roomKey);
+    QQuickItem *dragged = tileOf(page, before.at(0));
+    QQuickItem *target = tileOf(page, before.at(1));
+    QVERIFY(dragged && target);
+    QVERIFY(waitStill(dragged));
+
+    // Held on its header, the tile is moved until its centre lies on the
+    // target tile's centre; the drop goes by the dragged tile's centre.
+    QQuickWindow *w = m_gui.window();
+    const QPoint from = dragged->mapToScene(QPointF(dragged->width() / 2, 8)).toPoint();
+    const QPointF centre = dragged->mapToScene(QPointF(dragged->width() / 2, dragged->height() / 2));
+    const QPointF aim = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    const QPoint to = from + (aim - centre).toPoint();
+    QVERIFY2(w->contentItem()->contains(to), "the drop point lies outside the window");
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::qWait(1000);
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::mouseMove(w, from + (to - from) * i / steps);
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to);
+
+    QStringList expected = before;
+    expected.move(0, 1);
+    QTRY_COMPARE(room->getElement_list(), expected);
+    auto *grid = page->findChild<QQuickItem *>(QStringLiteral("Control_Page_grid"));
+    const auto shown = [grid] {
+        QStringList ids;
+        for (QQuickItem *tile : grid->childItems()) {
+            if (auto *element = qobject_cast<ps_object_element_t *>(tile->property("element").value<QObject *>()))
+                ids << element->getId();
+        }
+        return ids.mid(1);
+    };
+    QTRY_COMPARE(shown(), expected);
+    QCOMPARE(tileOf(page, before.at(0)), dragged);
+    shoot(QStringLiteral("drag_light"));
+
+    // Back to the stored order; the context menu of the long press closes.
+    QMetaObject::invokeMethod(dragged, "closeContextMenu");
+    psoe_room *copy = qobject_cast<psoe_room *>(elements()->createElementFrom(room));
+    QVERIFY(copy);
+    copy->setProperty("element_list", before);
+    elements()->request_set_element(roomKey, copy, nullptr);
+    copy->deleteLater();
+    QTRY_COMPARE(room->getElement_list(), before);
+    QMetaObject::invokeMethod(m_gui.root(), "logout");
+}
+
+void TestRuntimeWalk::singleRoomMode()
+{
+    m_core->setSingleRoomMode(true);
+    QTRY_COMPARE(m_core->getMainSwipeView()->property("currentIndex").toInt(), 0);
+    QVERIFY(m_core->isCurrentSingleRoomPage());
+    // The room's page from its top, as a user comes to it.
+    QObject *current = m_core->getMainSwipeView()->property("currentItem").value<QObject *>();
+    QVERIFY(current);
+    if (QObject *frame = current->findChild<QObject *>(QStringLiteral("Control_Page_frame")))
+        frame->setProperty("contentY", 0);
+    shoot(QStringLiteral("single_room_light"));
+    m_core->setSingleRoomMode(false);
+    QTRY_VERIFY(m_core->isCurrentHomepage());
+}
+
+int main(int argc, char **argv)
+{
+    QStringList testArguments;
+    for (int i = 0; i < argc; ++i)
+        testArguments << QString::fromLocal8Bit(argv[i]);
+
+    // The demo data, in English, the update notice already read.
+    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
+                                   {QStringLiteral("discl_update"), true},
+                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
+                                   {QStringLiteral("theme"), 0}})) {
+        std::fprintf(stderr, "cannot write the user preferences\n");
+        return 1;
+    }
+    GuiMessages::setTolerated(missingDocuments() + surroundings);
+    GuiMessages::install();
+
+    auto *core = new AppCore();
+    TestRuntimeWalk walk(core);
+    int result = 1;
+    bool started = false;
+    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
+        if (started)
+            return;
+        if (status == NetMan::APP_GUI_STATUS_UNINITIALIZED) {
+            QTimer::singleShot(180000, core, [&] {
+                if (!started) {
+                    std::fprintf(stderr, "the interface did not become ready\n");
+                    QCoreApplication::exit(1);
+                }
+            });
+        }
+        if (status != NetMan::APP_GUI_STATUS_READY)
+            return;
+        started = true;
+        QTimer::singleShot(0, core, [&] {
+            result = QTest::qExec(&walk, testArguments);
+            QCoreApplication::exit(result);
+        });
+    });
+    const int exitCode = core->exec(argc, argv);
+    delete core->application();
+
+    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
+    if (!shutdown.isEmpty()) {
+        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
+        return 1;
+    }
+    return started ? exitCode : 1;
+}
+
+#include "tst_runtime_walk.moc"
