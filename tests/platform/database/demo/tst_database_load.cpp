@@ -14,6 +14,7 @@
 #include "utility/record_t.h"
 
 #include <QCryptographicHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,12 +52,18 @@ QString hashOf(const QJsonObject &json)
             .toHex());
 }
 
-// The panel's answer to a load command, as a restore sends it.
-bool loadByCommand(database_t &db, const QJsonObject &payload)
+// The panel's answer to a load command, as a restore sends it; its
+// change list in *changes.
+bool loadByCommand(database_t &db, const QJsonObject &payload, QStringList *changes = nullptr)
 {
     const QList<QJsonObject> statuses = database_t::applyRequest(
         db, QJsonObject{{QStringLiteral("topic"), QStringLiteral("request/DB/command/load")},
                         {QStringLiteral("payload"), payload}});
+    if (changes && statuses.size() == 1) {
+        changes->clear();
+        for (const QJsonValue &section : statuses.first().value(QStringLiteral("change_list")).toArray())
+            changes->append(section.toString());
+    }
     return statuses.size() == 1 && !statuses.first().contains(QStringLiteral("error"));
 }
 
@@ -93,6 +100,7 @@ private slots:
     void restoreRoadMatchesRecordRoad_data();
     void restoreRoadMatchesRecordRoad();
     void copiesMatchTheirJson();
+    void changeListNamesChangedSections();
     void badFile_data();
     void badFile();
 
@@ -224,6 +232,47 @@ void tst_database_load::copiesMatchTheirJson()
         }
         QVERIFY(copied >= all.size() / 2);
     }
+}
+
+// A whole load names the sections whose content changed, and only those.
+void tst_database_load::changeListNamesChangedSections()
+{
+    const auto db = makeDatabase();
+    const QJsonObject demo = readJson(DemoFile);
+    QJsonObject maximal = readJson(m_dir.filePath(QStringLiteral("database_persistent.json")));
+    const auto sectionsDiffering = [&db](const QJsonObject &before) {
+        QStringList out;
+        const QJsonObject after = db->getPersistent()->getJdata();
+        for (const QString &section : persistent::ps_data_t::sections()) {
+            if (after.value(section) != before.value(section))
+                out.append(section);
+        }
+        return out;
+    };
+    QStringList changes;
+    QJsonObject before = db->getPersistent()->getJdata();
+    QVERIFY(loadByCommand(*db, demo, &changes));
+    QVERIFY(!changes.isEmpty());
+    QCOMPARE(changes, sectionsDiffering(before));
+
+    before = db->getPersistent()->getJdata();
+    QVERIFY(loadByCommand(*db, maximal, &changes));
+    QCOMPARE(changes, sectionsDiffering(before));
+
+    QVERIFY(loadByCommand(*db, maximal, &changes));
+    QCOMPARE(changes, QStringList());
+
+    // One field of one record.
+    QJsonObject items = maximal.value(QStringLiteral("items")).toObject();
+    QJsonObject list = items.value(QStringLiteral("objects_list")).toObject();
+    const QString key = list.keys().first();
+    QJsonObject item = list.value(key).toObject();
+    item.insert(QStringLiteral("name"), QStringLiteral("Renamed"));
+    list.insert(key, item);
+    items.insert(QStringLiteral("objects_list"), list);
+    maximal.insert(QStringLiteral("items"), items);
+    QVERIFY(loadByCommand(*db, maximal, &changes));
+    QCOMPARE(changes, QStringList{QStringLiteral("items")});
 }
 
 void tst_database_load::badFile_data()
