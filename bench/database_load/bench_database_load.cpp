@@ -186,11 +186,11 @@ int main(int argc, char **argv)
     });
     const double realtimePlain = bestOf([] {}, [&] { plainRead(realtimePath); });
 
-    line("load", loadLibrary, loadPlain, 3);
+    line("load", loadLibrary, loadPlain, 2);
+    line("rtload", realtimeLibrary, realtimePlain, 3);
     line("save", saveLibrary, savePlain, 3);
     line("hash", hashLibrary, hashPlain, 3);
-    std::printf("reload of the same content %.2f ms; realtime load %.2f ms against %.2f ms (ratio %.2f)\n",
-                reloadLibrary, realtimeLibrary, realtimePlain, realtimeLibrary / realtimePlain);
+    std::printf("reload of the same content %.2f ms\n", reloadLibrary);
 
     const long idle = childPeak(QStringLiteral("idle"), path);
     const long parsed = childPeak(QStringLiteral("plain"), path);
@@ -204,8 +204,8 @@ int main(int argc, char **argv)
     std::printf("peak memory (VmHWM) above a started library (%ld KiB), relative to the file (%.0f KiB):\n",
                 idle, kib);
     std::printf("  plain QJsonDocument parse %7ld KiB  %5.2f x\n", parsed - idle, (parsed - idle) / kib);
-    std::printf("  library load              %7ld KiB  %5.2f x  (target <= 5) %s\n", loaded - idle,
-                (loaded - idle) / kib, (loaded - idle) / kib <= 5 ? "ok" : "MISSED");
+    std::printf("  library load              %7ld KiB  %5.2f x  (target <= 4) %s\n", loaded - idle,
+                (loaded - idle) / kib, (loaded - idle) / kib <= 4 ? "ok" : "MISSED");
     std::printf("  library load, save, hash  %7ld KiB  %5.2f x\n", cycled - idle, (cycled - idle) / kib);
     return 0;
 }

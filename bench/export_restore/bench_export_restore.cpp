@@ -100,6 +100,11 @@ int main(int argc, char **argv)
     const QString path = dir.filePath(QStringLiteral("maximal.xvq"));
     const double exported = bestOf(idle, [&] { db->backup_database_to_file(path); });
     const double restored = bestOf(idle, [&] { db->restore_database_from_file(path); });
+    // The same with the panel database's own load of the data on its thread.
+    const double restoredHeld = bestOf(idle, [&] {
+        db->restore_database_from_file(path);
+        onNetwork([] {});
+    });
     idle();
 
     const QByteArray text = QJsonDocument(json).toJson(QJsonDocument::Indented);
@@ -110,12 +115,13 @@ int main(int argc, char **argv)
 
     std::printf("maximal project: %d bytes of JSON, %lld bytes export file, %d bytes compressed plain; best of %d\n",
                 text.size(), QFileInfo(path).size(), compressed.size(), Rounds);
-    line("export", exported, "compress", plainCompress);
-    line("restore", restored, "uncompress", plainUncompress);
-    // For reading the restore figure: a restore has to parse the JSON too.
+    // A restore has to parse the JSON too: its baseline is both.
     const double plainParse = bestOf([] {}, [&] { QJsonDocument::fromJson(qUncompress(compressed)); });
-    std::printf("         (plain uncompress and JSON parse %.2f ms: restore is %.2f times that)\n", plainParse,
-                restored / plainParse);
+    line("export", exported, "compress", plainCompress);
+    line("restore", restored, "unz+parse", plainParse);
+    std::printf("         (plain uncompress alone %.2f ms; restore until the panel database holds it %.2f ms, "
+                "%.2f times uncompress and parse)\n",
+                plainUncompress, restoredHeld, restoredHeld / plainParse);
 
     onNetwork([net] {
         net->uninitialize(true);

@@ -48,6 +48,11 @@ void cmd_data_t::requestPersistentLoadDatabase(database::persistent::ps_data_t *
     request({QStringLiteral("load")}, json);
 }
 
+void cmd_data_t::requestPersistentLoadDatabase(const QJsonObject &json)
+{
+    request({QStringLiteral("load")}, json);
+}
+
 void cmd_data_t::requestSetSMTP(database::persistent::objects::ps_smtp_notify_t *smtp)
 {
     if (!smtp) {

@@ -31,6 +31,9 @@ public:
     // Asks the panel to load a whole persistent database. Takes `data`
     // (deleted later unless it has a parent); null sends nothing.
     void requestPersistentLoadDatabase(database::persistent::ps_data_t *data);
+    // The same for a persistent database already in its JSON form (read
+    // and migrated), sent as it is.
+    void requestPersistentLoadDatabase(const QJsonObject &json);
     // Asks the panel to test an SMTP account; the caller keeps `smtp`.
     void requestSetSMTP(database::persistent::objects::ps_smtp_notify_t *smtp);
     // Asks the panel to open (start) or close pairing for a client `name`.

@@ -93,10 +93,16 @@ void ps_data_t::load(const QJsonObject &json, utility::apply_result_t &result,
         QJsonValue next;
         if (!sectionValue(json, defaults, section, &next, result))
             continue;
-        bool found = false;
-        const QJsonValue before = changed ? valueAt({section}, &found) : QJsonValue();
-        utility::object_tree_t::apply(this, {section}, next, result);
-        if (changed && valueAt({section}, &found) != before)
+        // Each write that changes a value says so: the sections are not
+        // compared as JSON.
+        utility::apply_result_t part;
+        utility::object_tree_t::apply(this, {section}, next, part);
+        result.errors += part.errors;
+        result.messages += part.messages;
+        result.notExist = result.notExist || part.notExist;
+        result.noRoute = result.noRoute || part.noRoute;
+        result.changed = result.changed || part.changed;
+        if (changed && part.changed)
             changed->append(section);
     }
 }

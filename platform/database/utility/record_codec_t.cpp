@@ -30,6 +30,9 @@ constexpr int MaxDepth = 200;
 // Objects read on this thread whose keys did not all name fields (or that
 // the serializer read, which does not tell).
 thread_local quint64 unknownReads = 0;
+// Objects read on this thread that may name none of their fields, or hold
+// such a record (or that the serializer read, which does not tell).
+thread_local quint64 fieldlessReads = 0;
 
 enum class Kind {
     Bool,
@@ -682,12 +685,20 @@ bool fill(ReadState &st, const QJsonObject &json, QObject *target, bool immediat
             continue;
         ++known;
         if (!field.writable) {
-            // A read-only record is filled in place; other read-only values are skipped.
-            if (field.kind != Kind::Record || !field.readable || it->isNull())
+            // A read-only record is filled in place; other read-only values
+            // are skipped (records in them are not looked at).
+            const bool holdsRecords = field.kind == Kind::Record || field.kind == Kind::RecordMap
+                || field.kind == Kind::RecordList;
+            if (field.kind != Kind::Record || !field.readable || it->isNull()) {
+                if (holdsRecords && !it->isNull())
+                    ++fieldlessReads;
                 continue;
+            }
             QObject *existing = field.property.read(target).value<QObject *>();
-            if (!existing)
+            if (!existing) {
+                ++fieldlessReads;
                 continue;
+            }
             if (!it->isObject())
                 return false;
             const QString inner = prefix.isEmpty() ? field.key
@@ -717,6 +728,8 @@ bool fill(ReadState &st, const QJsonObject &json, QObject *target, bool immediat
     }
     if (known != json.size())
         ++unknownReads;
+    if (known == 0 && !plan.fields.isEmpty())
+        ++fieldlessReads;
     return true;
 }
 
@@ -831,6 +844,202 @@ Field fieldOf(const QMetaProperty &property)
         : describe(property);
 }
 
+
+// ---- copying --------------------------------------------------------------
+
+// True when a value held in a variant reads back from its JSON as the same
+// variant: null, bool, 64-bit integer, a double that is no integer (JSON
+// reads integral numbers as 64-bit integers), non-null text, and lists and
+// maps of those.
+bool jsonNative(const QVariant &value, int depth)
+{
+    if (depth > MaxDepth)
+        return false;
+    switch (value.userType()) {
+    case QMetaType::Nullptr:
+    case QMetaType::Bool:
+    case QMetaType::LongLong: return true;
+    case QMetaType::Double: {
+        const double d = value.toDouble();
+        return !(std::trunc(d) == d && d >= -9.2e18 && d <= 9.2e18);
+    }
+    case QMetaType::QString: return !value.toString().isNull();
+    case QMetaType::QVariantList: {
+        const QVariantList list = value.toList();
+        for (const QVariant &element : list) {
+            if (!jsonNative(element, depth + 1))
+                return false;
+        }
+        return true;
+    }
+    case QMetaType::QVariantMap: {
+        const QVariantMap map = value.toMap();
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            if (!jsonNative(it.value(), depth + 1))
+                return false;
+        }
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool copyInto(ReadState &st, const QObject *from, QObject *to, int depth, const QString &prefix);
+
+// A new record of the field's class with the content of `from` (null for
+// null); false when only the JSON form can copy it.
+bool copyRecord(ReadState &st, const QObject *from, int type, const QMetaObject *meta, QVariant *out,
+                int depth)
+{
+    if (!from) {
+        QObject *none = nullptr;
+        *out = QVariant(type, &none);
+        return true;
+    }
+    if (from->metaObject() != meta)
+        return false;
+    QObject *created = create(meta);
+    if (!created)
+        return false;
+    ReadState inner;
+    if (!copyInto(inner, from, created, depth + 1, QString())) {
+        inner.discard();
+        delete created;
+        return false;
+    }
+    // A fresh record takes its fields at once.
+    for (const Pending &write : qAsConst(inner.pending)) {
+        if (!writeField(write.target, *write.field, write.value)) {
+            dispose(*write.field, write.value);
+            delete created;
+            return false;
+        }
+    }
+    Q_UNUSED(st)
+    *out = QVariant(type, &created);
+    return true;
+}
+
+// The value a field of a copy takes, as its JSON form would read back;
+// false when only the JSON form can copy it.
+bool copyValue(ReadState &st, const QVariant &value, const Field &field, QVariant *out, int depth)
+{
+    switch (field.kind) {
+    case Kind::Bool:
+    case Kind::Int:
+    case Kind::Double:
+    case Kind::JsonObject:
+    case Kind::JsonArray: *out = value; return value.userType() == field.type;
+    case Kind::JsonValue:
+        *out = value;
+        return value.userType() == field.type && !value.toJsonValue().isUndefined();
+    case Kind::String: {
+        const QString text = value.toString();
+        *out = text.isNull() ? QVariant(QString(QLatin1String(""))) : value;
+        return value.userType() == field.type;
+    }
+    case Kind::StringList: {
+        const QStringList list = value.toStringList();
+        for (const QString &text : list) {
+            if (text.isNull())
+                return false;
+        }
+        *out = value;
+        return value.userType() == field.type;
+    }
+    case Kind::VariantMap:
+    case Kind::VariantList:
+    case Kind::Variant:
+        if (!jsonNative(value, depth))
+            return false;
+        *out = value;
+        return field.kind == Kind::Variant || value.userType() == field.type;
+    case Kind::DateTime: {
+        // Through its text, as the JSON form takes it.
+        QJsonValue json;
+        return writeValue(value, field, &json, depth) && readValue(st, json, field, out, depth);
+    }
+    case Kind::Record:
+        return copyRecord(st, value.value<QObject *>(), field.type, field.meta, out, depth);
+    case Kind::RecordMap: {
+        const QVariantMap from = value.value<QVariantMap>();
+        QVariantMap entries;
+        for (auto it = from.cbegin(); it != from.cend(); ++it) {
+            QVariant entry;
+            if (!copyRecord(st, it.value().value<QObject *>(), field.elementType, field.meta, &entry,
+                            depth + 1)) {
+                disposeAll(entries);
+                return false;
+            }
+            entries.insert(it.key(), entry);
+        }
+        QVariant made(entries);
+        if (!made.convert(field.type)) {
+            disposeAll(entries);
+            return false;
+        }
+        *out = made;
+        return true;
+    }
+    case Kind::RecordList: {
+        const QVariantList from = value.value<QVariantList>();
+        QVariantList entries;
+        for (const QVariant &element : from) {
+            QVariant entry;
+            if (!copyRecord(st, element.value<QObject *>(), field.elementType, field.meta, &entry,
+                            depth + 1)) {
+                disposeAll(entries);
+                return false;
+            }
+            entries.append(entry);
+        }
+        QVariant made(entries);
+        if (!made.convert(field.type)) {
+            disposeAll(entries);
+            return false;
+        }
+        *out = made;
+        return true;
+    }
+    case Kind::Other: break;
+    }
+    return false;
+}
+
+// The writes that give `to` the content of `from` (of the same class), in
+// the order a read of from's JSON form makes them; false when only the
+// JSON form can copy it.
+bool copyInto(ReadState &st, const QObject *from, QObject *to, int depth, const QString &prefix)
+{
+    if (depth > MaxDepth || from->metaObject() != to->metaObject())
+        return false;
+    const Plan &plan = planOf(to->metaObject());
+    if (!plan.fast)
+        return false;
+    for (const Field &field : plan.fields) {
+        if (!field.readable)
+            continue; // not in the JSON form
+        const QVariant value = field.property.read(from);
+        if (!field.writable) {
+            if (field.kind != Kind::Record)
+                continue;
+            const QObject *source = value.value<QObject *>();
+            QObject *existing = field.property.read(to).value<QObject *>();
+            if (!source || !existing)
+                continue;
+            const QString inner = prefix.isEmpty() ? field.key : prefix + QLatin1Char('.') + field.key;
+            if (!copyInto(st, source, existing, depth + 1, inner))
+                return false;
+            continue;
+        }
+        QVariant copied;
+        if (!copyValue(st, value, field, &copied, depth + 1))
+            return false;
+        st.pending.append(Pending{to, &field, copied, prefix});
+    }
+    return true;
+}
+
 } // namespace
 
 QJsonObject record_codec_t::write(const QObject *object, QString *error)
@@ -856,6 +1065,7 @@ bool record_codec_t::readNew(const QJsonObject &json, QObject *target, QString *
     }
     // The serializer tells why (it would read the same into a new record).
     ++unknownReads;
+    ++fieldlessReads;
     return serializer().deserializeInto(json, target, error);
 }
 
@@ -882,7 +1092,32 @@ bool record_codec_t::read(const QJsonObject &json, QObject *target, QString *err
         st.discard();
     }
     ++unknownReads;
+    ++fieldlessReads;
     return serializer().deserializeInto(json, target, error);
+}
+
+record_codec_t::copy_t record_codec_t::copy(const QObject *from, QObject *target, QString *error)
+{
+    if (!from || !target || from->metaObject() != target->metaObject())
+        return copy_json_only;
+    ReadState st;
+    st.pending.reserve(16);
+    if (!copyInto(st, from, target, 0, QString())) {
+        st.discard();
+        return copy_json_only;
+    }
+    QString failure;
+    for (const Pending &write : qAsConst(st.pending)) {
+        if (!writeField(write.target, *write.field, write.value)) {
+            dispose(*write.field, write.value);
+            const QString path = write.prefix.isEmpty() ? write.field->key
+                                                        : write.prefix + QLatin1Char('.') + write.field->key;
+            failure = path + QLatin1String(": cannot write property");
+        }
+    }
+    if (error)
+        *error = failure;
+    return failure.isEmpty() ? copy_done : copy_failed;
 }
 
 QJsonValue record_codec_t::writeProperty(const QObject *object, const QMetaProperty &property)
@@ -929,6 +1164,11 @@ bool record_codec_t::readable(const QMetaObject *meta, const QJsonObject &json, 
 quint64 record_codec_t::readsWithUnknownKeys()
 {
     return unknownReads;
+}
+
+quint64 record_codec_t::readsMaybeFieldless()
+{
+    return fieldlessReads;
 }
 
 bool record_codec_t::hasField(const QMetaObject *meta, const QString &name)

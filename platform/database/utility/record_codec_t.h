@@ -30,6 +30,13 @@ public:
     // The same for a record made just before, which the caller drops when
     // this fails: its fields are written as they are read.
     static bool readNew(const QJsonObject &json, QObject *target, QString *error = nullptr);
+    // Gives `target` the content of `from`, a record of the same class, as
+    // read(write(from), target) would, without the JSON between: copy_done,
+    // or copy_failed (with *error) when a field would not take its value.
+    // copy_json_only, with `target` unchanged, when a field holds what only
+    // the JSON form copies exactly.
+    enum copy_t { copy_done, copy_failed, copy_json_only };
+    static copy_t copy(const QObject *from, QObject *target, QString *error = nullptr);
     // The JSON of one stored property's value, as the serializer writes it
     // inside the object.
     static QJsonValue writeProperty(const QObject *object, const QMetaProperty &property);
@@ -38,6 +45,10 @@ public:
     // fields: when a read leaves it unchanged, its JSON named none that the
     // records do not have, at any depth.
     static quint64 readsWithUnknownKeys();
+    // The same for objects that may name none of their fields or hold a
+    // record that names none: when a read leaves it unchanged,
+    // fieldlessRecords of its JSON is empty.
+    static quint64 readsMaybeFieldless();
 
     // What a field holds: a plain value, a record, or a map (by key text)
     // or list of records; *meta gets the class of the records.

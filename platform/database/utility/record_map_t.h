@@ -191,14 +191,18 @@ private:
             return true;
         QString error;
         const quint64 unknownBefore = record_codec_t::readsWithUnknownKeys();
+        const quint64 fieldlessBefore = record_codec_t::readsMaybeFieldless();
         T *fresh = m_factory(given, &error);
         if (!fresh) {
             result.fail(QStringLiteral("%1/%2: %3").arg(m_name, key, error));
             return false;
         }
         // A record (or one it holds) that names none of its fields is
-        // refused, not taken as a record of defaults.
-        const QStringList fieldless = record_codec_t::fieldlessRecords(fresh->metaObject(), given);
+        // refused, not taken as a record of defaults. The read tells
+        // whether there may be one.
+        const QStringList fieldless = record_codec_t::readsMaybeFieldless() != fieldlessBefore
+            ? record_codec_t::fieldlessRecords(fresh->metaObject(), given)
+            : QStringList();
         if (!fieldless.isEmpty()) {
             delete fresh;
             for (const QString &path : fieldless)

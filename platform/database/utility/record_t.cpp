@@ -28,6 +28,11 @@ bool record_t::copyFrom(const record_t &other)
 {
     if (std::strcmp(metaObject()->className(), other.metaObject()->className()) != 0)
         return false;
+    switch (record_codec_t::copy(&other, this)) {
+    case record_codec_t::copy_done: return true;
+    case record_codec_t::copy_failed: return false;
+    case record_codec_t::copy_json_only: break;
+    }
     return fromJson(other.toJson());
 }
 

@@ -2840,7 +2840,7 @@ int DbMan::readExportFile(const QString &path, QJsonObject *database, VersionSto
     return -1;
 }
 
-database::persistent::ps_data_t *DbMan::readPersistentData(QJsonObject json, int *status)
+bool DbMan::readPersistentData(QJsonObject &json, int *status)
 {
     const QString from = json.value(QStringLiteral("versions")).toObject().value(QStringLiteral("database")).toString();
     int error = 0;
@@ -2860,28 +2860,26 @@ database::persistent::ps_data_t *DbMan::readPersistentData(QJsonObject json, int
                              .arg(from, database::database_t::getVersion()),
                          DBMAN_ERROR_INVALID_DATABASE_VERSION);
         }
-        return nullptr;
+        return false;
     }
     // Read through the records' own codec; a value it cannot take refuses the whole file.
-    auto data = std::make_unique<database::persistent::ps_data_t>();
     database::utility::apply_result_t result;
-    data->load(json, result);
+    database::persistent::ps_data_t().load(json, result);
     if (result.errors > 0) {
         LOG_ASYNCH(LogError, QStringLiteral("Database not readable: ") + result.messages.join(QStringLiteral("; ")));
         *status = DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE;
         emit dbError(tr("Database not readable.",
                         "Visualization::Popup::Text - (DBMAN_ERROR_INVALID_DATABASE_VERSION) Database not readable"),
                      DBMAN_ERROR_INVALID_DATABASE_VERSION);
-        return nullptr;
+        return false;
     }
-    return data.release();
+    return true;
 }
 
-bool DbMan::sendPersistentData(database::persistent::ps_data_t *data)
+bool DbMan::sendPersistentData(const QJsonObject &json)
 {
-    std::unique_ptr<database::persistent::ps_data_t> owned(data);
     NetMan *net = NetMan::getInstance();
-    if (!owned || !net->database) {
+    if (!net->database) {
         LOG_ASYNCH(LogError, QStringLiteral("No panel database, the database is not loaded"));
         return false;
     }
@@ -2889,7 +2887,7 @@ bool DbMan::sendPersistentData(database::persistent::ps_data_t *data)
         LOG_ASYNCH(LogWarning, QStringLiteral("Panel not online, the database is not loaded"));
         return false;
     }
-    net->database->getCommand()->requestPersistentLoadDatabase(owned.release());
+    net->database->getCommand()->requestPersistentLoadDatabase(json);
     return true;
 }
 
@@ -2900,12 +2898,11 @@ bool DbMan::request_set_database(QJsonObject _jsond_database)
         && !net->isServerOnline())
         return false;
     int status = -1;
-    database::persistent::ps_data_t *data = readPersistentData(_jsond_database, &status);
-    if (!data) {
+    if (!readPersistentData(_jsond_database, &status)) {
         emit backupRestoreStatusChanged(status);
         return false;
     }
-    return sendPersistentData(data);
+    return sendPersistentData(_jsond_database);
 }
 
 void DbMan::restore_database_from_object(QJsonObject json)
@@ -2932,12 +2929,10 @@ void DbMan::restore_database_from_file(QString path)
     }
     // Everything is read and migrated before anything local changes.
     int status = -1;
-    database::persistent::ps_data_t *data = readPersistentData(database, &status);
-    if (!data) {
+    if (!readPersistentData(database, &status)) {
         restoreFailed(status);
         return;
     }
-    std::unique_ptr<database::persistent::ps_data_t> owned(data);
 
     if (readEtsInfo) {
         readEtsInfo->setParent(this);
@@ -2959,7 +2954,7 @@ void DbMan::restore_database_from_file(QString path)
         LOG_ASYNCH(LogWarning, QStringLiteral("Consistency done, proceeding import data of read file"));
         emit backupRestoreStatusChanged(DBMAN_IMPORT_STATUS_AWAIT_CONSISTENCY_DONE);
     }
-    sendPersistentData(owned.release());
+    sendPersistentData(database);
     emit backupRestoreStatusChanged(DBMAN_IMPORT_STATUS_DONE);
 }
 

@@ -548,12 +548,13 @@ private:
     // data, version records and ETS information (null when not carried).
     int readExportFile(const QString &path, QJsonObject *database, VersionStore **versions, EtsInfo **etsInfo);
     void restoreFailed(int status);
-    // The migrated data as a record without parent; null with a failure
-    // status (and dbError) when it cannot be migrated or read.
-    database::persistent::ps_data_t *readPersistentData(QJsonObject json, int *status);
-    // Hands the data to the panel database as a load request; an offline
-    // client sends nothing. Takes `data`.
-    bool sendPersistentData(database::persistent::ps_data_t *data);
+    // Migrates the data in place and checks that the records read it
+    // whole; false with a failure status (and dbError) when it cannot be
+    // migrated or read.
+    bool readPersistentData(QJsonObject &json, int *status);
+    // Hands the migrated data to the panel database as a load request, as
+    // it was read; an offline client sends nothing.
+    bool sendPersistentData(const QJsonObject &json);
 
     QPointer<ElementStore> element_store;
     QPointer<ItemStore> item_store;
