@@ -347,6 +347,8 @@ void AppCore::wireDbMan()
     connect(dbman, &DbMan::dbMsg, this, &AppCore::onDbMsg, Qt::QueuedConnection);
     connect(dbman, &DbMan::dbHideLoadingScreen, this, &AppCore::onDbHideLoadingscreen, Qt::DirectConnection);
     connect(dbman, &DbMan::dbShowLoadingScreen, this, &AppCore::onDbShowLoadingscreen, Qt::DirectConnection);
+    connect(dbman, &DbMan::dbLoadingScreenDescription, this, &AppCore::setLoadingScreenDescription,
+            Qt::DirectConnection);
     if (ItemStore *items = dbman->getItem_store())
         connect(items, &ItemStore::etsImportDone, this, &AppCore::onEtsImportDone, Qt::DirectConnection);
     connect(dbman, &DbMan::requestCheckPluginsPageVisibility, this, &AppCore::checkPluginsPageVisibility,

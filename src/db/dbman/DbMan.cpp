@@ -1,11 +1,16 @@
 #include "DbMan.h"
 
 #include "BarcodeScanFilter.h"
+#include "BaosElementRoad.h"
 #include "CronTab.h"
 #include "DataModelFilter.h"
 #include "DeviceModel.h"
 #include "ExportFile.h"
 #include "Device.h"
+#include "DriverModel.h"
+#include "DriverModelBaos.h"
+#include "DriverModelElement.h"
+#include "DriverModelKnx.h"
 #include "ElementFunctionTable.h"
 #include "ElementsModel.h"
 #include "EtsImportRule.h"
@@ -18,6 +23,10 @@
 #include "Theme.h"
 #include "UserModel.h"
 #include "VersionInfo.h"
+#include "KnxDptTable.h"
+#include "baos_check_repair.h"
+#include "baos_item_detail_t.h"
+#include "baos_element_creation_t.h"
 #include "classlogs.h"
 
 #include "database_t.h"
@@ -77,6 +86,8 @@
 #include "presencesimulation/objects/psi_object_presencesimulation_minute_t.h"
 #include "presencesimulation/objects/psi_object_presencesimulation_week_t.h"
 #include "presencesimulation/psi_data_t.h"
+#include "realtime/dbs/rt_drivers_baos_t.h"
+#include "realtime/dbs/rt_drivers_knx_t.h"
 #include "realtime/dbs/rt_presencesimulation_t.h"
 #include "realtime/dbs/rt_system_t.h"
 #include "realtime/objects/rt_object_hydro_t.h"
@@ -89,6 +100,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -122,6 +134,8 @@ constexpr int LogWarning = ::utility::logs::LOG_LEVEL_WARNING;
 constexpr int AdminPermission = 0x8000;
 constexpr int DeleteRtUserMs = 5000;
 constexpr int WaitConsistencyMs = 1000;
+// Longest wait for the panel database's consistency check before an export.
+constexpr int MaxConsistencyWaitMs = 60000;
 
 const QString MalformedSuffix = QStringLiteral(".malformed");
 
@@ -198,6 +212,7 @@ DbMan::DbMan(QObject *parent)
     // function stores; those of later areas join them in their places.
     element_store = new ElementStore(this);
     item_store = new ItemStore(this);
+    driver_store = new DriverStore(this);
     rules_store = new RulesStore(this);
     cloud_store = new CloudStore(this);
     general = new ps_general_t(this);
@@ -227,6 +242,9 @@ DbMan::DbMan(QObject *parent)
     timerDeleteRtUser->setInterval(DeleteRtUserMs);
     timerDeleteRtUser->setSingleShot(true);
     connect(timerDeleteRtUser, &QTimer::timeout, this, &DbMan::onTimeoutDeleteRtUser);
+
+    // Elements reach the panel with their BAOS datapoints in KNX BAOS mode.
+    BaosElementRoad::setFactory([] { return std::make_unique<baos_element_creation_t>(); });
 
     timerWaitConsistency = new QTimer(this);
     timerWaitConsistency->setInterval(WaitConsistencyMs);
@@ -307,6 +325,7 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<RulesStore>(CoreDatabase, 1, 0, "RulesStore");
     qmlRegisterType<CloudStore>(CoreDatabase, 1, 0, "CloudStore");
     qmlRegisterType<ElementStore>(CoreDatabase, 1, 0, "ElementStore");
+    qmlRegisterType<DriverStore>(CoreDatabase, 1, 0, "DriverStore");
     qmlRegisterType<GuiFuncStore>(CoreDatabase, 1, 0, "GuiFuncStore");
 
     // The code scanner's camera frame filter.
@@ -323,6 +342,10 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<UserModel>(CoreModels, 1, 0, "UserModel");
     qmlRegisterType<DeviceModel>(CoreModels, 1, 0, "DeviceModel");
     qmlRegisterType<RulesModel>(CoreModels, 1, 0, "RulesModel");
+    qmlRegisterType<DriverModel>(CoreModels, 1, 0, "DriverModel");
+    qmlRegisterType<DriverModelElement>(CoreModels, 1, 0, "DriverModelElement");
+    qmlRegisterType<DriverModelKnx>(CoreModels, 1, 0, "DriverModelKnx");
+    qmlRegisterType<DriverModelBaos>(CoreModels, 1, 0, "DriverModelBaos");
     qmlRegisterType<EtsImportRule>(CoreModels, 1, 0, "EtsImportRule");
 
     // Elements.
@@ -355,6 +378,13 @@ void DbMan::registerQmlTypes()
     registerInterface<ps_general_t>("ps_general_t");
     registerInterface<rt_astronomical_t>("rt_astronomical_t");
     registerInterface<PrefModelElement>("PrefModelElement");
+    registerInterface<DriverModelElement>("DriverModelElement");
+    registerInterface<DriverModel>("DriverModel");
+    registerInterface<DriverModelKnx>("DriverModelKnx");
+    registerInterface<DriverModelBaos>("DriverModelBaos");
+    registerInterface<DriverStore>("DriverStore");
+    registerInterface<rt_drivers_knx_t>("rt_drivers_knx_t");
+    registerInterface<rt_drivers_baos_t>("rt_drivers_baos_t");
     registerInterface<rt_object_installation_mqtt_device_t>("rt_object_installation_mqtt_device_t");
     registerInterface<GuiFunc>("GuiFunc");
     qRegisterMetaType<map_guifunc>("map_guifunc");
@@ -430,6 +460,7 @@ void DbMan::registerQmlTypes()
 
 DBMAN_OBJECT_SETTER(setElement_store, element_store, ElementStore)
 DBMAN_OBJECT_SETTER(setItem_store, item_store, ItemStore)
+DBMAN_OBJECT_SETTER(setDriver_store, driver_store, DriverStore)
 DBMAN_OBJECT_SETTER(setGuifunc_store, guifunc_store, GuiFuncStore)
 DBMAN_OBJECT_SETTER(setRules_store, rules_store, RulesStore)
 DBMAN_OBJECT_SETTER(setUser_store, user_store, UserStore)
@@ -629,53 +660,69 @@ void DbMan::reconnectNetMan()
 void DbMan::createDatabase()
 {
     NetMan *net = NetMan::getInstance();
-    QMutexLocker locker(&net->mutex);
-    if (netManConnected)
-        disconnectNetMan();
-    if (Info::getAppKnxBaosMode()) {
-        readConfigFile(CONFIGFILE_NAME_BAOS_VERSION);
-        readConfigFile(CONFIGFILE_NAME_BAOS_ETSINFO);
+    {
+        QMutexLocker locker(&net->mutex);
+        if (netManConnected)
+            disconnectNetMan();
+        if (Info::getAppKnxBaosMode()) {
+            readConfigFile(CONFIGFILE_NAME_BAOS_VERSION);
+            readConfigFile(CONFIGFILE_NAME_BAOS_ETSINFO);
+        }
+        if (net->database)
+            createVersions();
+        // Without a database the stores only reload their (empty) models.
+        if (driver_store) {
+            driver_store->disconnectDatabase();
+            driver_store->connectDatabase();
+            emit driver_storeChanged(driver_store);
+        }
+        if (item_store) {
+            item_store->reconnectDatabase();
+            emit item_storeChanged(item_store);
+        }
+        if (element_store) {
+            element_store->disconnectDatabase();
+            element_store->connectDatabase();
+            emit element_storeChanged(element_store);
+        }
+        if (user_store) {
+            user_store->reconnectDatabase();
+            emit user_storeChanged(user_store);
+        }
+        if (rules_store) {
+            rules_store->reconnectDatabase();
+            emit rules_storeChanged(rules_store);
+        }
+        if (net->database) {
+            createGeneral();
+            createGuiFuncStore();
+            createCloudStore();
+        } else {
+            LOG_ASYNCH(LogWarning, QStringLiteral("No panel database yet, only the link to the network manager is made"));
+        }
+        reconnectNetMan();
+        if (net->database)
+            checkDriverKnx();
     }
-    if (net->database)
-        createVersions();
-    // Without a database the stores only reload their (empty) models.
-    if (item_store) {
-        item_store->reconnectDatabase();
-        emit item_storeChanged(item_store);
-    }
-    if (element_store) {
-        element_store->disconnectDatabase();
-        element_store->connectDatabase();
-        emit element_storeChanged(element_store);
-    }
-    if (user_store) {
-        user_store->reconnectDatabase();
-        emit user_storeChanged(user_store);
-    }
-    if (rules_store) {
-        rules_store->reconnectDatabase();
-        emit rules_storeChanged(rules_store);
-    }
-    if (net->database) {
-        createGeneral();
-        createGuiFuncStore();
-        createCloudStore();
-    } else {
-        LOG_ASYNCH(LogWarning, QStringLiteral("No panel database yet, only the link to the network manager is made"));
-    }
-    reconnectNetMan();
-    if (net->database) {
-        checkDriverKnx();
-        checkPageStack();
-        checkPlugins();
-        purgeFavorites();
-    }
+    // What follows may wait for the panel's answers, which the network
+    // thread delivers and which need NetMan's mutex: it runs without it.
+    if (!net->database)
+        return;
+    checkPageStack();
+    checkPlugins();
+    purgeFavorites();
+    if (Info::getAppKnxBaosMode() && Info::getInstance()->getAppIdeOnlyMode())
+        process_check_repair();
+    if (driver_store)
+        driver_store->updateModel();
 }
 
 void DbMan::resetDatabase()
 {
     if (netManConnected)
         disconnectNetMan();
+    if (driver_store)
+        driver_store->disconnectDatabase();
     if (item_store)
         item_store->disconnectDatabase();
     if (element_store)
@@ -788,11 +835,21 @@ void DbMan::updateGuiFunction(QVariantMap map)
                     std::unique_ptr<database::persistent::objects::ps_object_item_t> item(
                         storedItem.isEmpty() ? nullptr : ItemModel::copyOfItem(storedItem));
                     if (!item || item->getStatus().isEmpty()) {
-                        // The BAOS datapoint of a status-bar function comes with
-                        // the BAOS datapoint workflow; until then the chosen
-                        // item stays bound.
-                        LOG_ASYNCH(LogWarning, QStringLiteral("No BAOS datapoint created for the status-bar function %1")
-                                                   .arg(guifunc_store->getGuiFuncKey(function)));
+                        QString key;
+                        baos_item_detail_t detail(
+                            key,
+                            QStringLiteral("%1.%2 - %3")
+                                .arg(guifunc_store->getLocalizedPrefix(function),
+                                     guifunc_store->getLocalizedGuiFuncName(function),
+                                     ElementFunctionTable::label(ElementStore::ELEMENT_FUNCTION_TEMPERATURE)),
+                            DriverStore::staticGetDriverId(DriverStore::DRIVER_TYPE_BAOS, QStringLiteral("1")),
+                            KnxDptTable::tag(DriverStore::KNX_DPT_9), QStringLiteral("001"), false, true, QString(),
+                            QString(), database::persistent::objects::ps_object_item_t::ITEM_FLAG_STATUS);
+                        if (detail.apply_to_database())
+                            entry->setId(key);
+                        else
+                            LOG_ASYNCH(LogError, QStringLiteral("No BAOS datapoint created for the status-bar function %1")
+                                                     .arg(guifunc_store->getGuiFuncKey(function)));
                     }
                 }
             }
@@ -2456,7 +2513,15 @@ QByteArray DbMan::object_function_list_compressed_array(bool _isBackup)
 
 void DbMan::waitWhileConsistencyInRun()
 {
+    QElapsedTimer waited;
+    waited.start();
     while (consistencyInRun) {
+        if (waited.elapsed() > MaxConsistencyWaitMs) {
+            LOG_ASYNCH(LogError, QStringLiteral("The panel database's consistency check did not end within %1 ms; "
+                                                "going on without waiting longer")
+                                     .arg(MaxConsistencyWaitMs));
+            return;
+        }
         QEventLoop loop;
         QTimer::singleShot(100, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -2480,8 +2545,10 @@ void DbMan::backup_database_to_file(QString path)
         emit backupRestoreStatusChanged(DBMAN_BACKUP_STATUS_AWAIT_CONSISTENCY_DONE);
     };
     awaitConsistency(__func__);
-    // The BAOS check and repair of the driver store runs here once that
-    // store exists; it may start a consistency run.
+    // The written file holds the repaired database; the repair may start a
+    // consistency run.
+    if (Info::getAppKnxBaosMode() && Info::getInstance()->getAppIdeOnlyMode())
+        process_check_repair();
     awaitConsistency(__func__);
 
     const QString identity = getSigningIdentity(Info::getAppConfFileSuffixExport());

@@ -2,6 +2,7 @@
 
 #include "CloudStore.h"
 #include "DeviceStore.h"
+#include "DriverStore.h"
 #include "ElementStore.h"
 #include "EtsInfo.h"
 #include "Favorites.h"
@@ -61,6 +62,7 @@ class DbMan : public QObject
 
     Q_PROPERTY(ElementStore *element_store READ getElement_store WRITE setElement_store NOTIFY element_storeChanged)
     Q_PROPERTY(ItemStore *item_store READ getItem_store WRITE setItem_store NOTIFY item_storeChanged)
+    Q_PROPERTY(DriverStore *driver_store READ getDriver_store WRITE setDriver_store NOTIFY driver_storeChanged)
     Q_PROPERTY(RulesStore *rules_store READ getRules_store WRITE setRules_store NOTIFY rules_storeChanged)
     Q_PROPERTY(UserStore *user_store READ getUser_store WRITE setUser_store NOTIFY user_storeChanged)
     Q_PROPERTY(CloudStore *cloud_store READ getCloud_store WRITE setCloud_store NOTIFY cloud_storeChanged)
@@ -165,6 +167,8 @@ public:
     void setElement_store(ElementStore *value);
     ItemStore *getItem_store() const { return item_store; }
     void setItem_store(ItemStore *value);
+    DriverStore *getDriver_store() const { return driver_store; }
+    void setDriver_store(DriverStore *value);
     GuiFuncStore *getGuifunc_store() const { return guifunc_store; }
     void setGuifunc_store(GuiFuncStore *value);
     UsersModel *getModelusers() const { return modelusers; }
@@ -301,6 +305,7 @@ signals:
     void user_prefChanged(UserPref *value);
     void element_storeChanged(ElementStore *value);
     void item_storeChanged(ItemStore *value);
+    void driver_storeChanged(DriverStore *value);
     void guifunc_storeChanged(GuiFuncStore *value);
     void modelusersChanged(UsersModel *value);
     void rules_storeChanged(RulesStore *value);
@@ -316,6 +321,8 @@ signals:
     void enableTemperatureIndoorChanged(bool value);
     void dbShowLoadingScreen();
     void dbHideLoadingScreen();
+    // What the loading screen says while the program waits for the panel.
+    void dbLoadingScreenDescription(QString text);
     void dbRequestGetItem(QString key);
     void dbRequestSetDb(QJsonObject json);
     void dbRequestReloadGui();
@@ -530,6 +537,7 @@ private:
 
     QPointer<ElementStore> element_store;
     QPointer<ItemStore> item_store;
+    QPointer<DriverStore> driver_store;
     QPointer<GuiFuncStore> guifunc_store;
     QPointer<UsersModel> modelusers;
     QPointer<RulesStore> rules_store;

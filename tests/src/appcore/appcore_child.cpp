@@ -8,8 +8,8 @@
 #include "NetMan.h"
 
 #include "database_t.h"
-#include "persistent/dbs/ps_items_t.h"
-#include "persistent/objects/ps_object_item_t.h"
+#include "persistent/dbs/ps_rules_t.h"
+#include "persistent/objects/ps_object_rules_t.h"
 #include "persistent/persistent_t.h"
 #include "persistent/ps_data_t.h"
 
@@ -38,9 +38,11 @@ int main(int argc, char **argv)
         } else if (scenario == "edit" && ready == 1) {
             NetMan *netman = NetMan::getInstance();
             QMetaObject::invokeMethod(netman, [netman] {
-                database::persistent::objects::ps_object_item_t item;
-                item.setName(QStringLiteral("Edited before the signal"));
-                netman->database->getPersistent()->getData()->getItems()->requestSetItem(QStringLiteral("77"), &item);
+                // A rule: a datapoint that nothing uses would be removed by the
+                // BAOS check and repair of the next start.
+                database::persistent::objects::ps_object_rules_t rule;
+                rule.setName(QStringLiteral("Edited before the signal"));
+                netman->database->getPersistent()->getData()->getRules()->requestSetRules(QStringLiteral("77"), &rule);
             }, Qt::QueuedConnection);
             auto *poll = new QTimer(core);
             QObject::connect(poll, &QTimer::timeout, core, [poll, netman] {

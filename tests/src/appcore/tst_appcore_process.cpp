@@ -245,7 +245,7 @@ void TestAppCoreProcess::pendingSaveSurvivesSignal()
 
     const auto editedName = [this] {
         const QJsonObject saved = QJsonDocument::fromJson(readFile(persistentFile())).object();
-        return saved.value(QStringLiteral("items")).toObject().value(QStringLiteral("objects_list")).toObject()
+        return saved.value(QStringLiteral("rules")).toObject().value(QStringLiteral("objects_list")).toObject()
             .value(QStringLiteral("77")).toObject().value(QStringLiteral("name")).toString();
     };
     QCOMPARE(editedName(), QStringLiteral("Edited before the signal"));

@@ -159,6 +159,7 @@ private slots:
     void init();
 
     void exportLayout();
+    void objectFunctionList();
     void signingIdentity_data();
     void signingIdentity();
     void exportFailures_data();
@@ -745,6 +746,112 @@ void TestExportRestore::sizeWarnings()
     QCOMPARE(status.count(), 4);
     waitIdle();
     QCOMPARE(persistentJson(), original);
+}
+
+// The object function list the program carries: every element class and
+// the system datapoints, their function keys in their order, a name in four
+// languages for each direction a datapoint has.
+void TestExportRestore::objectFunctionList()
+{
+    const QByteArray raw = readFile(QStringLiteral(":/conf/data/baos/ofl.json"));
+    QJsonParseError error{};
+    const QJsonObject list = QJsonDocument::fromJson(raw, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    // Indented by four blanks.
+    QVERIFY(raw.startsWith("{\n    \"version\": \"1.0.2\",\n    \"psoe_onoff\": {"));
+
+    const QList<QPair<QString, QStringList>> classes{
+        {"psoe_onoff", {"lock_ui", "onoff"}},
+        {"psoe_dimmer", {"lock_ui", "onoff", "dimming"}},
+        {"psoe_cmdbtn", {"lock_ui", "value"}},
+        {"psoe_customslider", {"lock_ui", "value"}},
+        {"psoe_music", {"lock_ui", "playpause", "volume", "track_title", "track_interpret", "previous", "next"}},
+        {"psoe_raffstore",
+         {"lock_ui", "position", "lam_position", "updown", "updown_step", "lam_updown", "lam_updown_step"}},
+        {"psoe_rgb",
+         {"lock_ui", "onoff", "dimming", "color_white", "color_red", "color_green", "color_blue", "color_rgb",
+          "color_rgbw", "color_hue", "color_saturation", "color_value", "color_hsv", "color_hsvw"}},
+        {"psoe_scenario", {"lock_ui", "knxscenario"}},
+        {"psoe_shutter", {"lock_ui", "updown", "updown_step"}},
+        {"psoe_shutterpercent", {"lock_ui", "position", "updown", "updown_step"}},
+        {"psoe_thermostat",
+         {"lock_ui", "operation_mode", "opm_auto", "opm_com", "opm_pre", "opm_eco", "opm_off", "opm_offon",
+          "fan_automan", "fan_speed", "fan_onoff", "setpoint_heating", "setpoint_cooling", "setpoint_shared",
+          "setpoint_offset", "wintersummer", "temperature", "humidity", "heating_onoff", "cooling_onoff",
+          "setpoint_calc"}},
+        {"psoe_thermo_logic", {"lock_ui", "idactual", "idhvac", "idsetpoint", "idoutput", "idseason"}},
+        {"psoe_3state", {"lock_ui", "onoffauto"}},
+        {"psoe_tunablewhite", {"lock_ui", "onoff", "dimming", "white_tune"}},
+        {"psoe_pres_sim", {"lock_ui"}},
+        {"psoe_schedulers", {"lock_ui"}}};
+    QStringList expectedKeys{"version"};
+    int from = 0;
+    int nameSets = 0;
+    const std::function<void(const QJsonObject &, const QString &)> names = [&](const QJsonObject &object,
+                                                                                 const QString &where) {
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            if (it.key() == QLatin1String("command") || it.key() == QLatin1String("status")) {
+                const QJsonObject set = it.value().toObject();
+                QCOMPARE(set.keys(), (QStringList{"de", "en", "fr", "it"}));
+                for (const QJsonValue &name : set)
+                    QVERIFY2(!name.toString().isEmpty(), qPrintable(where));
+                ++nameSets;
+            } else {
+                names(it.value().toObject(), where + QLatin1Char('/') + it.key());
+            }
+        }
+    };
+    for (const auto &entry : classes) {
+        expectedKeys << entry.first;
+        // The class and its keys in the order given.
+        from = raw.indexOf(QStringLiteral("\n    \"%1\": {").arg(entry.first).toUtf8(), from);
+        QVERIFY2(from > 0, qPrintable(entry.first));
+        int at = from;
+        for (const QString &key : entry.second) {
+            at = raw.indexOf(QStringLiteral("\n        \"%1\": {").arg(key).toUtf8(), at);
+            QVERIFY2(at > 0, qPrintable(entry.first + QLatin1Char('/') + key));
+        }
+        const QJsonObject functions = list.value(entry.first).toObject();
+        QStringList sorted = entry.second;
+        sorted.sort();
+        QCOMPARE(functions.keys(), sorted);
+        for (auto it = functions.constBegin(); it != functions.constEnd(); ++it) {
+            const QJsonObject function = it.value().toObject();
+            QVERIFY(function.contains(QStringLiteral("command")) || function.contains(QStringLiteral("status")));
+            names(function, entry.first + QLatin1Char('/') + it.key());
+        }
+    }
+    expectedKeys << "system";
+    QStringList sortedKeys = expectedKeys;
+    sortedKeys.sort();
+    QCOMPARE(list.keys(), sortedKeys);
+    const QJsonObject system = list.value(QStringLiteral("system")).toObject();
+    names(system, QStringLiteral("system"));
+    QCOMPARE(nameSets, 138);
+
+    // The names that tell what a datapoint does.
+    const auto name = [&](const QStringList &path, const char *direction) {
+        QJsonObject object = list;
+        for (const QString &step : path)
+            object = object.value(step).toObject();
+        return object.value(QLatin1String(direction)).toObject().value(QStringLiteral("en")).toString();
+    };
+    QCOMPARE(name({"psoe_onoff", "lock_ui"}, "status"), QStringLiteral("Lock, Element"));
+    QCOMPARE(name({"psoe_onoff", "onoff"}, "command"), QStringLiteral("On/Off, Switch"));
+    QCOMPARE(name({"psoe_onoff", "onoff"}, "status"), QStringLiteral("On/Off, Switch, Status"));
+    QCOMPARE(name({"psoe_dimmer", "dimming"}, "command"), QStringLiteral("Value, Dim"));
+    QCOMPARE(name({"psoe_thermostat", "setpoint_heating"}, "command"), QStringLiteral("Set, Temperature Setpoint Base"));
+    QCOMPARE(name({"psoe_scenario", "knxscenario"}, "command"), QStringLiteral("Call Up/Save Scene"));
+    QCOMPARE(name({"system", "drivers", "driver_clock", "id_item_time"}, "command"),
+             QStringLiteral("Transmit cyclically/Display"));
+    QCOMPARE(name({"system", "presencesimulation", "idItem"}, "command"), QStringLiteral("Present/Absent"));
+    QCOMPARE(name({"system", "smartbutton", "id_item_rgb"}, "command"), QStringLiteral("LED programming mode"));
+    QCOMPARE(name({"system", "smartbutton", "id_item_listen_index"}, "status"), QStringLiteral("Call up/save"));
+    QCOMPARE(name({"system", "storage", "objects_list", "guifunction", "2", "id"}, "status"),
+             QStringLiteral("Indoor temperature, Display"));
+    // Only the status of the lock and of the status-only datapoints.
+    QVERIFY(name({"psoe_music", "track_title"}, "command").isEmpty());
+    QVERIFY(name({"psoe_cmdbtn", "value"}, "status").isEmpty());
 }
 
 QTEST_MAIN(TestExportRestore)

@@ -1,6 +1,7 @@
 #include "StoreBench.h"
 
 #include "DbMan.h"
+#include "Info.h"
 #include "MosquittoBroker.h"
 #include "NetMan.h"
 #include "NetManHarness.h"
@@ -55,9 +56,8 @@ bool StoreBench::initialize(int mode, bool demo, const QString &index, const QSt
     if (!QTest::qWaitFor([&] { return lastInt(status) >= NetMan::NET_MAN_STATUS_INITIALIZED; }, 60000)
         || lastInt(status) != NetMan::NET_MAN_STATUS_INITIALIZED)
         return false;
-    DbMan *dbman = DbMan::getInstance();
-    dbman->projectIndex = index;
-    dbman->createDatabase();
+    DbMan::getInstance()->projectIndex = index;
+    createDatabase();
     // The checks of a new database send their requests; their answers come back.
     settle(100);
     return true;
@@ -85,6 +85,20 @@ bool StoreBench::openClient(const QString &index)
     if (!NetManHarness::writeSettings(root() + QLatin1Char('/') + index, settings))
         return false;
     return initialize(NetMan::NET_MAN_MODE_CLIENT, false, index, root());
+}
+
+void StoreBench::createDatabase()
+{
+    DbMan *dbman = DbMan::getInstance();
+    Info *info = Info::getInstance();
+    const bool configurationMode = info->getAppIdeOnlyMode();
+    if (!m_baosCheck)
+        info->setAppIdeOnlyMode(false);
+    dbman->createDatabase();
+    info->setAppIdeOnlyMode(configurationMode);
+    // What createDatabase checks only in the configuration mode.
+    if (!m_baosCheck && configurationMode)
+        dbman->checkDriverKnx();
 }
 
 void StoreBench::close()

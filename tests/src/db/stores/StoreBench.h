@@ -36,6 +36,13 @@ public:
     // DbMan::resetDatabase, then NetMan shut down.
     void close();
 
+    // DbMan::createDatabase as the application core calls it after a load.
+    // Unless the BAOS check is on, it runs without the BAOS check and
+    // repair (the stores' small projects are no clean BAOS databases;
+    // that run has tests of its own): the other checks run as usual.
+    void createDatabase();
+    void setBaosCheck(bool on) { m_baosCheck = on; }
+
     // The log file so far (logging stops); and emptied.
     static QString logText();
     static void clearLog();
@@ -49,4 +56,5 @@ private:
     std::unique_ptr<MosquittoBroker> m_broker;
     std::unique_ptr<NetManHarness> m_harness;
     QTemporaryDir m_root;
+    bool m_baosCheck = false;
 };

@@ -182,6 +182,8 @@ void tst_element_store::initTestCase()
 {
     qRegisterMetaType<QVector<int>>();
     m_bench = std::make_unique<StoreBench>();
+    // The plain road: the BAOS element creation has tests of its own.
+    BaosElementRoad::setFactory(nullptr);
     m_core = std::make_unique<AppCore>();
     // As the application core: a deleted element leaves the model.
     connect(dbman(), &DbMan::uiDeleteElement, m_core.get(), &AppCore::onUiDeleteElement, Qt::DirectConnection);

@@ -64,7 +64,7 @@ void tst_stores_client::elementAndValueThroughThePanel()
     QTRY_VERIFY_WITH_TIMEOUT(reload.count() >= 1, 10000);
     // As the application core does on a new database.
     DbMan *dbman = DbMan::getInstance();
-    dbman->createDatabase();
+    m_bench->createDatabase();
     m_bench->settle(200);
     ElementStore *elements = dbman->getElement_store();
     ItemStore *items = dbman->getItem_store();
