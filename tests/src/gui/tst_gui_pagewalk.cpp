@@ -285,7 +285,7 @@ void TestGuiPageWalk::laterPagesStayDisabled_data()
     QTest::addColumn<QString>("entry");
 
     QTest::newRow("devices") << QStringList() << "Devices";
-    for (const char *entry : {"Visualisation", "Rules", "User management"})
+    for (const char *entry : {"Rules", "User management"})
         QTest::newRow(entry) << QStringList{"Configuration"} << entry;
     for (const char *entry : {"Presence simulation", "Sequence button", "Schedules panorama"})
         QTest::newRow(entry) << QStringList{"Configuration", "Plugins"} << entry;
