@@ -79,6 +79,7 @@ private slots:
     void refusedInputReachesNothing();
     void subPagesOpen();
     void designSaved();
+    void singleRoomDialogCancelled();
 
 public:
     bool openEntry(const QString &title);
@@ -289,7 +290,7 @@ void TestConfigWalkElement::elementWizard_data()
     QTest::addColumn<QVariantMap>("expected");
 
     const Step none;
-    QTest::newRow("on/off") << 0 << "On/off" << "Walk lamp"
+    QTest::newRow("onoff") << 0 << "On/off" << "Walk lamp"
                             << Step([](TestConfigWalkElement *t) {
                                    QVERIFY(t->openEntry(QStringLiteral("Parameter")));
                                    QVERIFY(t->openEntry(QStringLiteral("Control type")));
@@ -365,7 +366,14 @@ void TestConfigWalkElement::elementWizard()
         if (QTest::currentTestFailed())
             return;
     }
-    shoot(QStringLiteral("element_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    shoot(QStringLiteral("element_") + tag);
+    // The parameter page, as the pictures show it.
+    if (!m_screens.isEmpty() && m_gui.entryRow(m_gui.currentPage(), QStringLiteral("Parameter")) >= 0) {
+        QVERIFY(openEntry(QStringLiteral("Parameter")));
+        shoot(QStringLiteral("element_param_") + tag);
+        QVERIFY(back());
+    }
     QVERIFY(pressSave());
     QVERIFY2(!messageBox(), qPrintable(messageBox() ? messageBox()->property("dlgText").toString() : QString()));
 
@@ -492,6 +500,15 @@ void TestConfigWalkElement::subPagesOpen()
         for (int i = 0; i < walk.entries.size(); ++i)
             QVERIFY(back());
     }
+    // The element page in the dark design.
+    if (!m_screens.isEmpty()) {
+        GuiDriver::setDesign(Theme::THEME_INDEX_DARK);
+        shoot(QStringLiteral("element_dark"));
+        QVERIFY(openEntry(QStringLiteral("Parameter")));
+        shoot(QStringLiteral("element_param_dark"));
+        QVERIFY(back());
+        GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
+    }
     // The lock behaviour, once the lock is on.
     QVERIFY(openEntry(QStringLiteral("Lock")));
     QString why;
@@ -549,6 +566,55 @@ void TestConfigWalkElement::designSaved()
         QTRY_VERIFY_WITH_TIMEOUT(m_gui.prefsShown() && m_gui.navTitle() == QLatin1String("Visualisation"), 10000);
         QVERIFY(m_gui.waitForStackIdle());
     }
+}
+
+// Single-room mode with the demo's rooms asks which room to keep; a
+// cancelled dialog saves nothing and deletes no room.
+void TestConfigWalkElement::singleRoomDialogCancelled()
+{
+    ElementStore *store = DbMan::getInstance()->getElement_store();
+    const QStringList rooms = store->getRoomsList();
+    if (rooms.size() < 2)
+        QSKIP("the demo project has fewer than two rooms");
+    const QVariantMap options = store->getOptions();
+    QVERIFY(m_gui.openPrefs());
+    QVERIFY(m_gui.backToFirstPage());
+    QVERIFY(openEntry(QStringLiteral("Configuration")));
+    QVERIFY(openEntry(QStringLiteral("Visualisation")));
+    QQuickItem *page = m_gui.currentPage();
+    QVERIFY(m_gui.clickItem(m_gui.entryCell(page, m_gui.entryRow(page, QStringLiteral("Design")))));
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.prefsShown() && m_gui.navTitle() == QLatin1String("Design"), 10000);
+    QVERIFY(m_gui.waitForStackIdle());
+    // The panel slides in before it takes clicks.
+    QTest::qWait(600);
+    // The switch of the page's last row, as its tap reports it (the row may
+    // lie below the small test screen).
+    QQuickItem *design = m_gui.currentPage();
+    const int row = m_gui.entryRow(design, QStringLiteral("Single room"));
+    QObject *entry = m_gui.entryData(design, row, PrefModel::ROLE_INSTANCE).value<QObject *>();
+    QVERIFY(entry);
+    QVERIFY(QMetaObject::invokeMethod(entry, "emitActionSwitch", Q_ARG(bool, true)));
+    QTRY_VERIFY(m_gui.entryData(design, row, PrefModel::ROLE_SWITCH_CHECKED).toBool());
+    QVERIFY(pressSave());
+    QObject *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (QObject *d : m_gui.root()->findChildren<QObject *>(QStringLiteral("singleRoomDialog"))) {
+                if (d->property("visible").toBool())
+                    dialog = d;
+            }
+            return dialog != nullptr;
+        }(),
+        5000);
+    QCOMPARE(dialog->property("action_model").toStringList().size(), rooms.size() + 1);
+    QCOMPARE(dialog->property("action_model").toStringList().first(), QStringLiteral("Create new empty room"));
+    shoot(QStringLiteral("design_single_room_dialog"));
+    QVERIFY(m_gui.clickItem(qobject_cast<QQuickItem *>(dialog->property("btnCancel").value<QObject *>())));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), 5000);
+    QTest::qWait(500);
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("Design"));
+    QCOMPARE(store->getRoomsList(), rooms);
+    QCOMPARE(store->getOptions(), options);
 }
 
 int main(int argc, char **argv)

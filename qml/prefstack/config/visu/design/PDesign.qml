@@ -34,6 +34,8 @@ Templates.PList {
     readonly property int _dialogHeaderHeight: 90
     property alias singleRoomDialog: _singleRoomDialog
     property bool _open: false
+    // The room keys behind the dialog's entries (after the first).
+    property var _singleRoomKeys: []
 
     // The design went to the panel.
     signal saved()
@@ -177,12 +179,17 @@ Templates.PList {
         var rooms = _store ? _store.getRoomsList() : []
         if (rooms.length > 1) {
             var list = [qsTr("Create new empty room", "Preferences::Configuration::Visualization::Design::Label - Single room selection create new empty room")]
+            // Only rooms that exist are offered; each entry keeps its key.
+            var keys = []
             for (var i = 0; i < rooms.length; ++i) {
                 var room = _store.model.getInstanceByKey(rooms[i])
-                if (room)
+                if (room) {
                     list.push(room.name)
+                    keys.push(rooms[i])
+                }
             }
             if (list.length > 1) {
+                _singleRoomKeys = keys
                 _singleRoomDialog.action_model = list
                 _singleRoomDialog.open()
             } else {
@@ -199,7 +206,8 @@ Templates.PList {
         if (!accepted)
             return
         var entry = _singleRoomTumbler.currentIndex
-        cleanupForSingleRoom(entry > 0 ? entry - 1 : -1)
+        var key = entry > 0 && entry - 1 < _singleRoomKeys.length ? _singleRoomKeys[entry - 1] : ""
+        cleanupForSingleRoom(key !== "" && _store ? _store.getRoomsList().indexOf(key) : -1)
     }
 
     function cleanupForSingleRoom(index) {
