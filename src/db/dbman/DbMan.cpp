@@ -12,6 +12,7 @@
 #include "DriverModelElement.h"
 #include "DriverModelKnx.h"
 #include "ElementFunctionTable.h"
+#include "ElementLockUiMap.h"
 #include "ElementsModel.h"
 #include "EtsImportRule.h"
 #include "Info.h"
@@ -396,6 +397,8 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<psoe_placeholder>(CoreElements, 1, 0, "PSOE_placeholder");
     qmlRegisterType<psoe_schedulers>(CoreElements, 1, 0, "PSOE_schedulers");
     qmlRegisterType<psoe_tunablewhite>(CoreElements, 1, 0, "PSOE_tunablewhite");
+    qmlRegisterSingletonType<ElementLockUiMap>(CoreElements, 1, 0, "ElementLockUiMap",
+                                               [](QQmlEngine *, QJSEngine *) -> QObject * { return new ElementLockUiMap(); });
 
     // Short names of the classes that signatures and QML properties use.
     registerInterface<ps_object_item_t>("ps_object_item_t");

@@ -285,10 +285,7 @@ void TestGuiPageWalk::laterPagesStayDisabled_data()
     QTest::addColumn<QString>("entry");
 
     QTest::newRow("devices") << QStringList() << "Devices";
-    for (const char *entry : {"Visualisation", "Drivers", "Export/Import"})
-        QTest::newRow(entry) << QStringList{"Configuration"} << entry;
-    for (const char *entry : {"Astronomical clock", "Date/time Synchronization", "Presence simulation",
-                              "Schedules panorama"})
+    for (const char *entry : {"Presence simulation", "Schedules panorama"})
         QTest::newRow(entry) << QStringList{"Configuration", "Plugins"} << entry;
 }
 

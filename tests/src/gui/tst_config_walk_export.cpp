@@ -1,0 +1,525 @@
+// The export, import and astronomical clock pages as a user meets them: the
+// real program core on the real main window with the demo data. The walk
+// exports the project through the page and its file dialog to a real file,
+// changes the project, restores the file and finds the change undone; it
+// refuses a file of another type with its box; it switches the
+// astronomical clock on, is refused a latitude out of range, sets the
+// position and reads sunrise and sunset on the status page. Any QML
+// warning, error or binding loop fails the walk.
+//
+// With TRELMARK_SCREENS_DIR set (scripts/screens, on a real X server) the
+// walk also writes a picture of each page in the light and the dark design.
+#include "AppCore.h"
+#include "DbMan.h"
+#include "GuiDriver.h"
+#include "Info.h"
+#include "NetMan.h"
+#include "PrefModel.h"
+#include "Theme.h"
+#include "persistent/dbs/ps_general_t.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+
+using database::persistent::dbs::ps_general_t;
+
+namespace {
+
+// Preloaded documents that later work brings (as in the page walk).
+const QStringList laterDocuments{
+    QStringLiteral("qrc:/elements/templates/Rendering.qml"),
+    QStringLiteral("qrc:/elements/templates/Room.qml"),
+    QStringLiteral("qrc:/elements/custom_slider/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/dimmer/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/music/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/on_off/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/3state/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/rgb/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/scenario/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/shutter/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/shutter_percent/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/thermostat/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/shared/FanModeSelection.qml"),
+    QStringLiteral("qrc:/elements/shared/OpmSelection.qml"),
+    QStringLiteral("qrc:/elements/shared/SeasonSelection.qml"),
+    QStringLiteral("qrc:/elements/command_button/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/raffstore/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/presence_simulation/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/presence_simulation/Psi_Settings.qml"),
+    QStringLiteral("qrc:/elements/presence_simulation/Psi_Playback.qml"),
+    QStringLiteral("qrc:/elements/presence_simulation/Psi_Data.qml"),
+    QStringLiteral("qrc:/elements/presence_simulation/Psi_DataEdit.qml"),
+    QStringLiteral("qrc:/elements/thermo_logic/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/elements/tunable_white/Rendering_Detail.qml"),
+    QStringLiteral("qrc:/scheduler/SCSchedulePanorama.qml"),
+    QStringLiteral("qrc:/scheduler/SCScheduleOverview.qml"),
+    QStringLiteral("qrc:/scheduler/SCScheduleDetail.qml"),
+    QStringLiteral("qrc:/scheduler/SCTaskDetail.qml"),
+    QStringLiteral("qrc:/sequence/SQOverview.qml"),
+    QStringLiteral("qrc:/sequence/SQActionlist.qml"),
+};
+
+// Messages of the test's surroundings, not of the program.
+const QStringList surroundings{
+    QStringLiteral("due to small screen"),
+    QStringLiteral("This plugin does not support propagateSizeHints()"),
+};
+
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+bool visibleOnScreen(const QQuickItem *item)
+{
+    for (const QQuickItem *i = item; i; i = i->parentItem()) {
+        if (!i->isVisible() || i->opacity() <= 0.0)
+            return false;
+    }
+    return true;
+}
+
+// Every visible item of the window, popups included.
+QList<QQuickItem *> visibleItems(QQuickWindow *window)
+{
+    QList<QQuickItem *> items;
+    if (!window)
+        return items;
+    QList<QQuickItem *> pending{window->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (!item->isVisible() || item->opacity() <= 0.0)
+            continue;
+        items << item;
+        pending << item->childItems();
+    }
+    return items;
+}
+
+} // namespace
+
+class TestConfigWalkExport : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestConfigWalkExport(AppCore *core)
+        : m_core(core)
+        , m_gui(core)
+        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void exportAndRestoreThroughThePage();
+    void importRefusesAnotherFileType();
+    void astroClockSwitchedAndPlaced();
+
+private:
+    void loginAdministrator();
+    // Answers the next file dialog with a file, as a user picks one.
+    void answerFileDialog(const QString &path);
+    bool clickEntry(const QString &title);
+    bool windowShowsText(const QString &text) const;
+    // Clicks the button of the open box or hint whose text is `label`.
+    bool clickDialogButton(const QString &label);
+    bool typeInto(const QString &entryTitle, const QString &text);
+    bool clickSave();
+    void shoot(const QString &name);
+    ps_general_t *general() const { return DbMan::getInstance()->getGeneral(); }
+
+    AppCore *m_core;
+    GuiDriver m_gui;
+    QString m_screens;
+    QTemporaryDir m_files;
+    QString m_dialogAnswer;
+};
+
+void TestConfigWalkExport::initTestCase()
+{
+    GuiMessages::take();
+    QVERIFY(m_files.isValid());
+    QVERIFY(m_gui.window());
+    QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
+    QVERIFY2(m_gui.waitForPrefWindow(), "the preferences window did not load");
+    loginAdministrator();
+    const QStringList faults = GuiMessages::faults(GuiMessages::take());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestConfigWalkExport::init()
+{
+    // A restored project is loaded anew, which logs the user out.
+    loginAdministrator();
+    GuiMessages::take();
+}
+
+// The configuration mode logs the administrator in, as a user turns it on.
+void TestConfigWalkExport::loginAdministrator()
+{
+    QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
+    QVERIFY2(m_gui.waitForPrefWindow(), "the preferences window did not load");
+    QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
+    Theme *theme = Theme::getInstance();
+    if (theme->getCur_user() == QLatin1String("99"))
+        return;
+    const QString mode = QStringLiteral("Configuration mode");
+    QString why;
+    QQuickItem *page = m_gui.currentPage();
+    if (m_gui.entryData(page, m_gui.entryRow(page, mode), PrefModel::ROLE_SWITCH_CHECKED).toBool())
+        QVERIFY2(m_gui.toggleEntrySwitch(mode, &why), qPrintable(why));
+    QVERIFY2(m_gui.toggleEntrySwitch(mode, &why), qPrintable(why));
+    QTRY_COMPARE(theme->getCur_user(), QStringLiteral("99"));
+}
+
+void TestConfigWalkExport::cleanup()
+{
+    m_dialogAnswer.clear();
+    const bool back = m_gui.backToFirstPage();
+    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
+    m_gui.waitForFrame();
+    const QStringList faults = GuiMessages::faults(GuiMessages::take());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY2(back, "the back button did not return to the first page");
+}
+
+void TestConfigWalkExport::cleanupTestCase()
+{
+    GuiMessages::uninstall();
+}
+
+void TestConfigWalkExport::answerFileDialog(const QString &path)
+{
+    m_dialogAnswer = path;
+    auto *poll = new QTimer(this);
+    poll->setInterval(50);
+    connect(poll, &QTimer::timeout, this, [this, poll] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        dialog->selectFile(m_dialogAnswer);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    poll->start();
+    QTimer::singleShot(15000, poll, [poll] { poll->deleteLater(); });
+}
+
+bool TestConfigWalkExport::clickEntry(const QString &title)
+{
+    QQuickItem *page = m_gui.currentPage();
+    const int row = m_gui.entryRow(page, title);
+    return row >= 0 && m_gui.clickItem(m_gui.entryCell(page, row));
+}
+
+bool TestConfigWalkExport::windowShowsText(const QString &text) const
+{
+    for (QQuickItem *item : visibleItems(m_gui.window())) {
+        const QVariant shown = item->property("text");
+        if (shown.userType() == QMetaType::QString && shown.toString().contains(text))
+            return true;
+    }
+    return false;
+}
+
+bool TestConfigWalkExport::clickDialogButton(const QString &label)
+{
+    QQuickItem *button = nullptr;
+    const bool found = waitUntil([&] {
+        for (QQuickItem *item : visibleItems(m_gui.window())) {
+            if (item->metaObject()->indexOfSignal("clicked()") < 0)
+                continue;
+            if (item->property("text").toString().compare(label, Qt::CaseInsensitive) == 0) {
+                button = item;
+                return true;
+            }
+        }
+        return false;
+    });
+    if (!found || !m_gui.clickItem(button))
+        return false;
+    // Closed: the button is gone from the screen.
+    return waitUntil([&] { return !visibleItems(m_gui.window()).contains(button); });
+}
+
+bool TestConfigWalkExport::typeInto(const QString &entryTitle, const QString &text)
+{
+    QQuickItem *page = m_gui.currentPage();
+    QQuickItem *cell = m_gui.entryCell(page, m_gui.entryRow(page, entryTitle));
+    QQuickItem *field = cell ? cell->property("inputField").value<QQuickItem *>() : nullptr;
+    if (!field || !visibleOnScreen(field) || !field->isEnabled())
+        return false;
+    QMetaObject::invokeMethod(field, "forceActiveFocus");
+    QMetaObject::invokeMethod(field, "selectAll");
+    QTest::keyClick(m_gui.window(), Qt::Key_Backspace);
+    for (const QChar c : text)
+        QTest::keyClick(m_gui.window(), c.toLatin1());
+    QTest::keyClick(m_gui.window(), Qt::Key_Return);
+    QTest::qWait(50);
+    return field->property("text").toString() == text || field->property("text").toString().startsWith(text);
+}
+
+bool TestConfigWalkExport::clickSave()
+{
+    QQuickItem *pref = m_gui.prefWindow();
+    QQuickItem *tool = pref ? pref->findChild<QQuickItem *>(QStringLiteral("_prefNavBarTool")) : nullptr;
+    if (!tool || pref->property("navBarToolBtnType").toInt() != AppCore::PREF_NAVBAR_TOOLBTN_SAVE)
+        return false;
+    const bool clicked = m_gui.clickItem(tool);
+    // The button acts after a short delay.
+    QTest::qWait(150);
+    return clicked;
+}
+
+void TestConfigWalkExport::shoot(const QString &name)
+{
+    if (m_screens.isEmpty())
+        return;
+    QVERIFY(QDir().mkpath(m_screens));
+    for (const int design : {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)}) {
+        GuiDriver::setDesign(design);
+        QTest::qWait(300);
+        const QImage image = m_gui.grab();
+        const QString file = m_screens + QLatin1Char('/') + name
+                             + (design == Theme::THEME_INDEX_DARK ? QStringLiteral("_dark") : QStringLiteral("_light"))
+                             + QStringLiteral(".png");
+        QVERIFY2(!image.isNull() && image.save(file), qPrintable(name));
+    }
+    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
+    QTest::qWait(300);
+}
+
+// Export to a real file through the page and its save dialog, change the
+// project, restore the file through the import dialog: the change is gone.
+void TestConfigWalkExport::exportAndRestoreThroughThePage()
+{
+    DbMan *db = DbMan::getInstance();
+    QString why;
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Configuration"), &why), qPrintable(why));
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Export/Import"), &why), qPrintable(why));
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("Export/Import"));
+    QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("Export configuration")));
+    QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("Reset configuration")));
+    shoot(QStringLiteral("config_export_import"));
+
+    QVERIFY(general());
+    const double latitude = general()->getLatitude();
+
+    // Saved without the suffix: the page adds it.
+    const QString chosen = m_files.filePath(QStringLiteral("walk-backup"));
+    const QString written = chosen + QStringLiteral(".xvq");
+    QSignalSpy statuses(db, &DbMan::backupRestoreStatusChanged);
+    answerFileDialog(chosen);
+    QVERIFY(clickEntry(QStringLiteral("Export")));
+    QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty() && statuses.constLast().at(0).toInt() == DbMan::DBMAN_BACKUP_STATUS_DONE,
+                             20000);
+    QCOMPARE(statuses.constFirst().at(0).toInt(), int(DbMan::DBMAN_BACKUP_STATUS_STARTED));
+    QFile file(written);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(written));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QVERIFY(bytes.size() > 17);
+    QCOMPARE(bytes.at(bytes.size() - 1), '\0');
+    QVERIFY(bytes.right(13).startsWith("##FF"));
+    QCOMPARE(db->getUser_pref()->getLast_filedlg_save_dir(), QDir(m_files.path()).absolutePath());
+
+    // In KNX BAOS mode the update hint follows; it is closed with its button
+    // and stays on for the next export.
+    if (Info::baos_mode()) {
+        QTRY_VERIFY(windowShowsText(QStringLiteral("Sofware Update")));
+        shoot(QStringLiteral("config_export_import_update_hint"));
+        QVERIFY(clickDialogButton(QStringLiteral("OK")));
+        QCOMPARE(db->getUser_pref()->getDiscl_update_export(), false);
+    }
+    QVERIFY(m_gui.waitForInterface());
+
+    // The project changes after the export.
+    ps_general_t *changed = db->createGeneralFrom(general());
+    changed->setLatitude(latitude + 10.0);
+    db->updateGeneral(changed);
+    QTRY_VERIFY(general() && qFuzzyCompare(general()->getLatitude(), latitude + 10.0));
+
+    statuses.clear();
+    answerFileDialog(written);
+    QVERIFY(clickEntry(QStringLiteral("Import")));
+    QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty() && statuses.constLast().at(0).toInt() == DbMan::DBMAN_IMPORT_STATUS_DONE,
+                             20000);
+    QList<int> seen;
+    for (const QList<QVariant> &status : qAsConst(statuses))
+        seen << status.at(0).toInt();
+    QCOMPARE(seen.mid(0, 3), (QList<int>{DbMan::DBMAN_IMPORT_STATUS_STARTED, DbMan::DBMAN_IMPORT_STATUS_READ_FILE,
+                                         DbMan::DBMAN_IMPORT_STATUS_CREATING_DB}));
+    for (const int failure : {9, 10, 11, 12, 13, 14, 18, 19})
+        QVERIFY2(!seen.contains(failure), qPrintable(QStringLiteral("status %1").arg(failure)));
+    QCOMPARE(db->getUser_pref()->getLast_filedlg_open_dir(), QDir(m_files.path()).absolutePath());
+
+    // The restored project is the exported one.
+    QTRY_VERIFY_WITH_TIMEOUT(general() && qFuzzyCompare(general()->getLatitude() + 1.0, latitude + 1.0), 20000);
+    QVERIFY(m_gui.waitForInterface());
+}
+
+// A file of another type is refused with its box and never restored.
+void TestConfigWalkExport::importRefusesAnotherFileType()
+{
+    const QString notes = m_files.filePath(QStringLiteral("notes.txt"));
+    QFile file(notes);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not an export\n");
+    file.close();
+
+    QString why;
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Configuration"), &why), qPrintable(why));
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Export/Import"), &why), qPrintable(why));
+    QSignalSpy statuses(DbMan::getInstance(), &DbMan::backupRestoreStatusChanged);
+    answerFileDialog(notes);
+    QVERIFY(clickEntry(QStringLiteral("Import")));
+    QTRY_VERIFY(windowShowsText(QStringLiteral("File type *.txt is not supported. Please use a supported file type: *.xvq")));
+    QVERIFY(windowShowsText(QStringLiteral("Import failed!")));
+    shoot(QStringLiteral("config_export_import_unsupported"));
+    QVERIFY(clickDialogButton(QStringLiteral("OK")));
+    QCOMPARE(statuses.count(), 0);
+}
+
+// The clock switched on and placed through its settings wizard; a latitude
+// out of range is refused with its box before anything is sent; the status
+// page shows sunrise and sunset for the place.
+void TestConfigWalkExport::astroClockSwitchedAndPlaced()
+{
+    QString why;
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Configuration"), &why), qPrintable(why));
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Plugins"), &why), qPrintable(why));
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Astronomical clock"), &why), qPrintable(why));
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("Astronomical clock"));
+    QQuickItem *menu = m_gui.currentPage();
+    const int menuDepth = m_gui.depth();
+    shoot(QStringLiteral("config_plugins_astroclock"));
+
+    // The settings open as a wizard in front of the menu.
+    QVERIFY(clickEntry(QStringLiteral("Settings")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.depth() == menuDepth + 1 && m_gui.prefsShown() && m_gui.waitForStackIdle(), 10000);
+    QQuickItem *settings = m_gui.currentPage();
+    QCOMPARE(settings->property("headertitle").toString(), QStringLiteral("Settings"));
+    QTest::qWait(500);
+    if (!m_gui.entryData(settings, m_gui.entryRow(settings, QStringLiteral("Enable astronomical clock")),
+                         PrefModel::ROLE_SWITCH_CHECKED)
+             .toBool())
+        QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Enable astronomical clock"), &why), qPrintable(why));
+    shoot(QStringLiteral("config_plugins_astroclock_pref"));
+
+    const double before = general() ? general()->getLatitude() : 0.0;
+    QVERIFY(typeInto(QStringLiteral("Position latitude"), QStringLiteral("91")));
+    QVERIFY(typeInto(QStringLiteral("Position longitude"), QStringLiteral("8.5417")));
+    QVERIFY(clickSave());
+    QTRY_VERIFY(windowShowsText(QStringLiteral("Please enter a valid latitude value in the range -90 - 90")));
+    QVERIFY(windowShowsText(QStringLiteral("Invalid value!")));
+    shoot(QStringLiteral("config_plugins_astroclock_pref_invalid"));
+    QVERIFY(clickDialogButton(QStringLiteral("OK")));
+    QCOMPARE(m_gui.currentPage(), settings);
+    QVERIFY(general());
+    QCOMPARE(general()->getLatitude(), before);
+
+    QVERIFY(typeInto(QStringLiteral("Position latitude"), QStringLiteral("47.3769")));
+    QVERIFY(clickSave());
+    QTRY_VERIFY_WITH_TIMEOUT(general() && general()->getEnableAstro() && qFuzzyCompare(general()->getLatitude(), 47.3769)
+                                 && qFuzzyCompare(general()->getLongitude(), 8.5417),
+                             10000);
+    // The wizard ends; the menu comes back with its status entry open.
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.currentPage() == menu && m_gui.prefsShown() && m_gui.waitForStackIdle(), 10000);
+    QTRY_VERIFY(!m_gui.entryData(menu, m_gui.entryRow(menu, QStringLiteral("Status")), PrefModel::ROLE_DISABLED).toBool());
+
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Status"), &why), qPrintable(why));
+    QQuickItem *status = m_gui.currentPage();
+    QCOMPARE(status->property("headertitle").toString(), QStringLiteral("Status"));
+    const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d$"));
+    for (const char *title : {"Sunrise", "Sunset"}) {
+        QTRY_VERIFY2(time.match(m_gui.entryData(status, m_gui.entryRow(status, QLatin1String(title)),
+                                                PrefModel::ROLE_SELECTION_TEXT).toString()).hasMatch(),
+                     title);
+    }
+    QVERIFY(m_gui.entryData(status, m_gui.entryRow(status, QStringLiteral("Day length")), PrefModel::ROLE_SELECTION_TEXT)
+                .toString()
+                .contains(QStringLiteral("hours")));
+    QCOMPARE(m_gui.entryData(status, m_gui.entryRow(status, QStringLiteral("Latitude")), PrefModel::ROLE_SELECTION_TEXT)
+                 .toString(),
+             QStringLiteral("47.3769000°"));
+    QCOMPARE(m_gui.prefWindow()->property("navBarToolBtnType").toInt(), int(AppCore::PREF_NAVBAR_TOOLBTN_REFRESH));
+    shoot(QStringLiteral("config_plugins_astroclock_status"));
+    QVERIFY(m_gui.goBack());
+    QCOMPARE(m_gui.prefWindow()->property("navBarToolBtnType").toInt(), int(AppCore::PREF_NAVBAR_TOOLBTN_NONE));
+}
+
+int main(int argc, char **argv)
+{
+    QStringList testArguments;
+    for (int i = 0; i < argc; ++i)
+        testArguments << QString::fromLocal8Bit(argv[i]);
+
+    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
+                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
+                                   {QStringLiteral("log_enabled"), true},
+                                   {QStringLiteral("theme"), 0}})) {
+        std::fprintf(stderr, "cannot write the user preferences\n");
+        return 1;
+    }
+
+    GuiMessages::setTolerated(laterDocuments + surroundings);
+    GuiMessages::install();
+
+    auto *core = new AppCore();
+    TestConfigWalkExport walk(core);
+    int result = 1;
+    bool started = false;
+    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
+        if (started)
+            return;
+        if (status == NetMan::APP_GUI_STATUS_UNINITIALIZED) {
+            QTimer::singleShot(180000, core, [&] {
+                if (!started) {
+                    std::fprintf(stderr, "the interface did not become ready\n");
+                    QCoreApplication::exit(1);
+                }
+            });
+        }
+        if (status != NetMan::APP_GUI_STATUS_READY)
+            return;
+        started = true;
+        QTimer::singleShot(0, core, [&] {
+            result = QTest::qExec(&walk, testArguments);
+            QCoreApplication::exit(result);
+        });
+    });
+    const int exitCode = core->exec(argc, argv);
+    delete core->application();
+
+    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
+    if (!shutdown.isEmpty()) {
+        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
+        return 1;
+    }
+    return started ? exitCode : 1;
+}
+
+#include "tst_config_walk_export.moc"
