@@ -20,7 +20,8 @@ Base {
     property bool recording: false
     property int countdown_status: 0
     property string assignment_text: ""
-    readonly property int countdown_timeout: scenario_store && scenario_store.smartbutton ? scenario_store.smartbutton.timeout : 0
+    // The record's timeout announces no changes: read when the assignment is.
+    property int countdown_timeout: 0
 
     readonly property int _tagAssign: 3
     readonly property int _tagDeleteAssignment: 4
@@ -36,6 +37,7 @@ Base {
         refreshAssignment()
     }
     onElementChanged: refreshAssignment()
+    Component.onCompleted: refreshAssignment()
 
     function _stopRecording() {
         countdown_status = 0
@@ -45,6 +47,7 @@ Base {
     // The assigned button's number, or the request to assign one; only while
     // the store's sequence button exists and is enabled.
     function refreshAssignment() {
+        countdown_timeout = scenario_store && scenario_store.smartbutton ? scenario_store.smartbutton.timeout : 0
         if (!scenario_store || !scenario_store.smartbutton || !scenario_store.smartbutton.enabled)
             return
         var record = element ? scenario_store.getScenaryByKey(scenario_id) : null
@@ -57,6 +60,9 @@ Base {
     Connections {
         target: detail.scenario_store
         ignoreUnknownSignals: true
+        function onSmartbuttonChanged() {
+            detail.refreshAssignment()
+        }
         function onSmartbuttonValueUpdated(sm_state, sm_key) {
             if (!detail.element || detail.is_knx_scenario)
                 return

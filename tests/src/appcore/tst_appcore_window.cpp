@@ -762,10 +762,10 @@ void TestAppCoreWindow::prefWizardNesting()
 
 void TestAppCoreWindow::prefWizardWithoutPage()
 {
-    // The element wizard's page comes later: nothing opens, nothing locks.
+    // The ETS import rule's page comes later: nothing opens, nothing locks.
     QVERIFY(call(m_window, "prefWizardAvailable", {int(AppCore::PREF_MODE_WIZARD_ROOM)}).toBool());
-    QVERIFY(!call(m_window, "prefWizardAvailable", {int(AppCore::PREF_MODE_WIZARD_ELEMENT)}).toBool());
-    call(m_window, "showPrefWizard", {int(AppCore::PREF_MODE_WIZARD_ELEMENT), QVariantList()});
+    QVERIFY(!call(m_window, "prefWizardAvailable", {int(AppCore::PREF_MODE_WIZARD_ETS_IMPORT_RULE)}).toBool());
+    call(m_window, "showPrefWizard", {int(AppCore::PREF_MODE_WIZARD_ETS_IMPORT_RULE), QVariantList()});
     QTest::qWait(200);
     QVERIFY(!child("prefLoader")->property("visible").toBool());
     QVERIFY(!m_frame->property("lockRuntime").toBool());

@@ -657,6 +657,7 @@ int main(int argc, char **argv)
         testArguments << QString::fromLocal8Bit(argv[i]);
 
     if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
+                                   {QStringLiteral("discl_update"), true},
                                    {QStringLiteral("language"), QStringLiteral("en_EN")},
                                    {QStringLiteral("theme"), 0}})) {
         std::fprintf(stderr, "cannot write the user preferences\n");

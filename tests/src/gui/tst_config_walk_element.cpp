@@ -624,6 +624,7 @@ int main(int argc, char **argv)
         testArguments << QString::fromLocal8Bit(argv[i]);
 
     if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
+                                   {QStringLiteral("discl_update"), true},
                                    {QStringLiteral("language"), QStringLiteral("en_EN")},
                                    {QStringLiteral("log_enabled"), true},
                                    {QStringLiteral("theme"), 0}})) {
