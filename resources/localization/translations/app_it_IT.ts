@@ -4,7 +4,7 @@
 <context>
     <name>AppCore</name>
     <message>
-        <location filename="../../../src/appcore/AppCore.cpp" line="+708"/>
+        <location filename="../../../src/appcore/AppCore.cpp" line="+737"/>
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
@@ -231,7 +231,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Errore di sistema sconosciuto</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+122"/>
         <source>Max. amount of %1 favorites already reached!</source>
         <comment>Visualization::Popup::Title - Max. number of allowed elements in favorites page reached</comment>
         <translation>Numero massimo di %1 preferiti già raggiunto!</translation>
@@ -243,7 +243,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Non è possibile aggiungere nuovi preferiti finché non si rimuovono preferiti esistenti dalla pagina dei preferiti</translation>
     </message>
     <message>
-        <location line="+376"/>
+        <location line="+378"/>
         <source>copy</source>
         <comment>Preferences::Label - Prefix for name for copied elements, rooms etc.</comment>
         <translation>copia</translation>
@@ -253,6 +253,18 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <source>Internal memory</source>
         <comment>Preferences::Resources::Label - KNX Ondrix drives internal memory</comment>
         <translation>Memoria interna</translation>
+    </message>
+    <message>
+        <location line="+268"/>
+        <source>Max. amount (%1) of allowed elements reached!</source>
+        <comment>Visualization::Popup::Title - Cannot copy room due to max. number of allowed elements reached</comment>
+        <translation>Numero max. (%1) di elementi consentiti raggiunto!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Only first %1 elements copied</source>
+        <comment>Visualization::Popup::Text - Cannot copy room due to max. number of allowed elements reached description</comment>
+        <translation>Copiati solo i primi %1 elementi</translation>
     </message>
 </context>
 <context>
@@ -442,7 +454,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
 <context>
     <name>DbMan</name>
     <message>
-        <location filename="../../../src/db/dbman/DbMan.cpp" line="+929"/>
+        <location filename="../../../src/db/dbman/DbMan.cpp" line="+1455"/>
         <source>Presence simulation object error</source>
         <comment>Visualization::Popup::Text - Presence simulation object error</comment>
         <translation>Errore nell&apos;oggetto della simulazione di presenza</translation>
@@ -532,7 +544,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Impossibile importare un file esterno senza accesso come amministratore</translation>
     </message>
     <message>
-        <location line="+767"/>
+        <location line="+777"/>
         <source>Invalid version information detected!</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS invalid version information</comment>
         <translation>Rilevate informazioni di versione non valide!</translation>
@@ -561,6 +573,36 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_INVALID_DATABASE_VERSION) Database not readable</comment>
         <translation>Database non leggibile.</translation>
     </message>
+    <message>
+        <location filename="../../../src/db/baos/baos_check_repair.cpp" line="+114"/>
+        <source>Checking and repairing the BAOS datapoints...</source>
+        <comment>Visualization::Loading::Text - The BAOS check and repair sends its repairs</comment>
+        <translation>Verifica e riparazione dei datapoint BAOS in corso...</translation>
+    </message>
+    <message>
+        <location filename="../../../src/db/baos/baos_element_creation_t.cpp" line="+1140"/>
+        <source>Writing &quot;%1&quot; and its datapoints to the panel...</source>
+        <comment>Visualization::Loading::Text - A BAOS element and its datapoints are written</comment>
+        <translation>Scrittura di "%1" e dei suoi datapoint nel pannello...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Change not confirmed</source>
+        <comment>Visualization::Popup::Title - The panel did not confirm a BAOS element change</comment>
+        <translation>Modifica non confermata</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The panel did not confirm the change of &quot;%1&quot; and its datapoints within %2 seconds. The previous state is being restored.</source>
+        <comment>Visualization::Popup::Text - The panel did not confirm a BAOS element change</comment>
+        <translation>Il pannello non ha confermato la modifica di "%1" e dei suoi datapoint entro %2 secondi. Lo stato precedente viene ripristinato.</translation>
+    </message>
+    <message>
+        <location filename="../../../src/db/baos/baos_item_detail_t.cpp" line="+123"/>
+        <source>Creating datapoint &quot;%1&quot;...</source>
+        <comment>Visualization::Loading::Text - A BAOS datapoint is written to the panel</comment>
+        <translation>Creazione del datapoint "%1"...</translation>
+    </message>
 </context>
 <context>
     <name>Device</name>
@@ -577,7 +619,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Sconosciuto</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+176"/>
         <source>Programming without ETS</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Programming without Ets</comment>
         <translation>Programmazione senza ETS</translation>
@@ -592,7 +634,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
 <context>
     <name>DeviceStore</name>
     <message>
-        <location filename="../../../src/db/device/DeviceStore.cpp" line="+47"/>
+        <location filename="../../../src/db/device/DeviceStore.cpp" line="+48"/>
         <source>None</source>
         <comment>Preferences::Menu::Entry::Selection - No device selected</comment>
         <translation>Nessuno</translation>
@@ -653,12 +695,1969 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
     </message>
 </context>
 <context>
+    <name>DriverStore</name>
+    <message>
+        <location filename="../../../src/db/driverstore/DriverStore.cpp" line="+411"/>
+        <source>KNX</source>
+        <comment>Preferences::Configuration::Drivers::Label - Driver type KNX</comment>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>KNX</source>
+        <comment>Preferences::Configuration::Drivers::Label - Driver type Baos</comment>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <location line="+170"/>
+        <source>Twisted Pair</source>
+        <comment>Preferences::Configuration::Drivers::Label - Interface type twisted pair (USB)</comment>
+        <translation>Twisted Pair</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IP tunneling</source>
+        <comment>Preferences::Configuration::Drivers::Label - Interface type IP tunneling</comment>
+        <translation>IP tunneling</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IP routing</source>
+        <comment>Preferences::Configuration::Drivers::Label - Interface type IP routing</comment>
+        <translation>IP routing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown</source>
+        <comment>Preferences::Configuration::Drivers::Label - Interface type unknown</comment>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>KNX</source>
+        <comment>Preferences::Configuration::Drivers::DriverBaos::Label - Driver name &apos;KNX&apos;</comment>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>KNX</source>
+        <comment>Preferences::Configuration::Drivers::DriverBaos::Label - Driver name &apos;BAOS&apos;</comment>
+        <translation>KNX</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Unknown Driver type</source>
+        <comment>Preferences::Configuration::Drivers::Status - Unknown driver type</comment>
+        <translation>Tipo di driver sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown status</source>
+        <comment>Preferences::Configuration::Drivers::Status - KNX unknown status</comment>
+        <translation>Stato sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unknown</source>
+        <comment>Preferences::Configuration::Drivers::Status - Status value unknown</comment>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Open</source>
+        <comment>Preferences::Configuration::Drivers::Status - accessPortClose 0</comment>
+        <translation>Aperto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Closed</source>
+        <comment>Preferences::Configuration::Drivers::Status - accessPortClose 1</comment>
+        <translation>Chiuso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No error</source>
+        <comment>Preferences::Configuration::Drivers::Status - accessPortError empty</comment>
+        <translation>Nessun errore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No error</source>
+        <comment>Preferences::Configuration::Drivers::Status - accessPortError 0</comment>
+        <translation>Nessun errore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error</source>
+        <comment>Preferences::Configuration::Drivers::Status - accessPortError 1</comment>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No error</source>
+        <comment>Preferences::Configuration::Drivers::Status - accessPortTeminate empty</comment>
+        <translation>Nessun errore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No error</source>
+        <comment>Preferences::Configuration::Drivers::Status - accessPortTeminate 0</comment>
+        <translation>Nessun errore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error</source>
+        <comment>Preferences::Configuration::Drivers::Status - accessPortTeminate 1</comment>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not connected</source>
+        <comment>Preferences::Configuration::Drivers::Status - busDisconnected empty</comment>
+        <translation>Non connesso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connected</source>
+        <comment>Preferences::Configuration::Drivers::Status - busDisconnected 0</comment>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disconnected</source>
+        <comment>Preferences::Configuration::Drivers::Status - busDisconnected 1</comment>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <comment>Preferences::Configuration::Drivers::Status - deviceNotFound empty</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <comment>Preferences::Configuration::Drivers::Status - deviceNotFound 0</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not found</source>
+        <comment>Preferences::Configuration::Drivers::Status - deviceNotFound 1</comment>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <comment>Preferences::Configuration::Drivers::Status - inProgramming 0</comment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yes</source>
+        <comment>Preferences::Configuration::Drivers::Status - inProgramming 1</comment>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <comment>Preferences::Configuration::Drivers::Status - inDownload 0</comment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yes</source>
+        <comment>Preferences::Configuration::Drivers::Status - inDownload 1</comment>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <comment>Preferences::Configuration::Drivers::Status - deviceInWrite 0</comment>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yes</source>
+        <comment>Preferences::Configuration::Drivers::Status - deviceInWrite 1</comment>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Running</source>
+        <comment>Preferences::Configuration::Drivers::Status - loop_execution true</comment>
+        <translation>In esecuzione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stopped</source>
+        <comment>Preferences::Configuration::Drivers::Status - loop_execution false</comment>
+        <translation>Arrestato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not found</source>
+        <comment>Preferences::Configuration::Drivers::Status - interfaceId negative</comment>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not found</source>
+        <comment>Preferences::Configuration::Drivers::Status - internalError negative</comment>
+        <translation>Non trovato</translation>
+    </message>
+    <message>
+        <location line="+292"/>
+        <source>ETS programming mode</source>
+        <comment>Visualization::Overlay::Text - BAOS ETS programming mode on</comment>
+        <translation>Modalità di programmazione ETS</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ETS operation running</source>
+        <comment>Visualization::Overlay::Text - BAOS ETS download running</comment>
+        <translation>Operazione ETS in corso</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>FREE MODE</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Title - KNX free mode</comment>
+        <translation>MODALITÀ LIBERA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Programming without ETS</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - KNX free mode</comment>
+        <translation>Programmazione senza ETS</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ETS MODE</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Title - KNX ETS mode</comment>
+        <translation>MODALITÀ ETS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Programming via ETS</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - KNX ETS mode</comment>
+        <translation>Programmazione tramite ETS</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Please configure address with correct format</source>
+        <comment>Preferences::Configuration::Drivers::Label - Address format hint</comment>
+        <translation>Configurare l'indirizzo nel formato corretto</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Please configure address with correct format</source>
+        <comment>Preferences::Configuration::Drivers::Label - Interface address format hint</comment>
+        <translation>Configurare l'indirizzo nel formato corretto</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>%1 --&gt; bus</source>
+        <comment>Preferences::Configuration::DateTimeSynch::Selection - Clock sent to the bus</comment>
+        <translation>%1 --&gt; bus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 &lt;-- bus</source>
+        <comment>Preferences::Configuration::DateTimeSynch::Selection - Clock taken from the bus</comment>
+        <translation>%1 &lt;-- bus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--</source>
+        <comment>Preferences::Configuration::DateTimeSynch::Selection - Unknown clock mode</comment>
+        <translation>--</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Time</source>
+        <comment>Preferences::Label - Name of the BAOS clock time datapoint</comment>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date</source>
+        <comment>Preferences::Label - Name of the BAOS clock date datapoint</comment>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Date/Time</source>
+        <comment>Preferences::Label - Name of the BAOS clock date and time datapoint</comment>
+        <translation>Data/Ora</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Creating the clock datapoints...</source>
+        <comment>Visualization::Loading::Text - BAOS clock datapoints</comment>
+        <translation>Creazione dei datapoint dell'orologio...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Date/time synchronization not saved</source>
+        <comment>Visualization::Popup::Title - BAOS clock failed</comment>
+        <translation>Sincronizzazione data/ora non salvata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The panel did not confirm the clock datapoints or no free object indexes were left; the settings were not changed.</source>
+        <comment>Visualization::Popup::Text - BAOS clock failed</comment>
+        <translation>Il pannello non ha confermato i datapoint dell'orologio oppure non erano più disponibili indici di oggetto liberi; le impostazioni non sono state modificate.</translation>
+    </message>
+    <message>
+        <location filename="../../../src/db/driverstore/KnxDptTable.cpp" line="+22"/>
+        <source>DPT 1 (1 bit) Switch</source>
+        <comment>Preferences::Label - KNX data point type 1 short name</comment>
+        <translation>DPT 1 (1 bit) Commutazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT 2 (2 bit) Priority</source>
+        <comment>Preferences::Label - KNX data point type 2 short name</comment>
+        <translation>DPT 2 (2 bit) Priorità</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT 3 (1/4+ bit) Dimming</source>
+        <comment>Preferences::Label - KNX data point type 3 short name</comment>
+        <translation>DPT 3 (1/4+ bit) Dimmerazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT 4 (1 byte) ASCII character</source>
+        <comment>Preferences::Label - KNX data point type 4 short name</comment>
+        <translation>DPT 4 (1 byte) Carattere ASCII</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DPT 5 (1 byte)</source>
+        <comment>Preferences::Label - KNX data point type 5 hort name</comment>
+        <translation>DPT 5 (1 byte)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT 6 (1 byte) Integer -128..127</source>
+        <comment>Preferences::Label - KNX data point type 6 short name</comment>
+        <translation>DPT 6 (1 byte) Intero -128..127</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DPT 7 (2 byte) Integer 0..65535</source>
+        <comment>Preferences::Label - KNX data point type 7 short name</comment>
+        <translation>DPT 7 (2 byte) Intero 0..65535</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DPT 8 (2 byte) Integer ±32767</source>
+        <comment>Preferences::Label - KNX data point type 8 short name</comment>
+        <translation>DPT 8 (2 byte) Intero ±32767</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT 9 (2 byte) Float ±670760.96</source>
+        <comment>Preferences::Label - KNX data point type 9 short name</comment>
+        <translation>DPT 9 (2 byte) Virgola mobile ±670760.96</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DPT 10 (3 byte) Time</source>
+        <comment>Preferences::Label - KNX data point type 10 short name</comment>
+        <translation>DPT 10 (3 byte) Ora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT 11 (3 byte) Date</source>
+        <comment>Preferences::Label - KNX data point type 11 short name</comment>
+        <translation>DPT 11 (3 byte) Data</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT 12 (4 byte) Integer 0...4294967295</source>
+        <comment>Preferences::Label - KNX data point type 12 short name</comment>
+        <translation>DPT 12 (4 byte) Intero 0...4294967295</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DPT 13 (4 byte) Integer ±2147483647</source>
+        <comment>Preferences::Label - KNX data point type 13 short name</comment>
+        <translation>DPT 13 (4 byte) Intero ±2147483647</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DPT 14 (4 byte) Float</source>
+        <comment>Preferences::Label - KNX data point type 14 short name</comment>
+        <translation>DPT 14 (4 byte) Virgola mobile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT 15 (4 byte) Access control</source>
+        <comment>Preferences::Label - KNX data point type 15 short name</comment>
+        <translation>DPT 15 (4 byte) Controllo accessi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DPT 16 (14 byte) ASCII string</source>
+        <comment>Preferences::Label - KNX data point type 16 short name</comment>
+        <translation>DPT 16 (14 byte) Stringa ASCII</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DPT 18 (1 byte) scene control</source>
+        <comment>Preferences::Label - KNX data point type 18 short name</comment>
+        <translation>DPT 18 (1 byte) controllo scene</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DPT 19 (8 byte) date and time</source>
+        <comment>Preferences::Label - KNX data point type 19 short name</comment>
+        <translation>DPT 19 (8 byte) data e ora</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DPT 20 (1 byte) 8-Bit enumeration</source>
+        <comment>Preferences::Label - KNX data point type 20 short name</comment>
+        <translation>DPT 20 (1 byte) enumerazione a 8 bit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>DPT 232 (3 byte) RGB</source>
+        <comment>Preferences::Label - KNX data point type 232 short name</comment>
+        <translation>DPT 232 (3 byte) RGB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DPT 251 (6 byte) RGBW</source>
+        <comment>Preferences::Label - KNX data point type 251 short name</comment>
+        <translation>DPT 251 (6 byte) RGBW</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>DPT 5 (1 byte) 0-100%</source>
+        <comment>Preferences::Label - KNX data point type 5.001 0-100 short name</comment>
+        <translation>DPT 5 (1 byte) 0-100%</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DPT 5 (1 byte) 0-255</source>
+        <comment>Preferences::Label - KNX data point type 5.010 0-255 short name</comment>
+        <translation>DPT 5 (1 byte) 0-255</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DPT 5 (1 byte) 0-360°</source>
+        <comment>Preferences::Label - KNX data point type 5.003 0-360 short name</comment>
+        <translation>DPT 5 (1 byte) 0-360°</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DPT 232 (3 byte) RGB</source>
+        <comment>Preferences::Label - KNX data point type 232 type 600 RGB short name</comment>
+        <translation>DPT 232 (3 byte) RGB</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DPT 232 (3 byte) HSV</source>
+        <comment>Preferences::Label - KNX data point type 232 type HSV short name</comment>
+        <translation>DPT 232 (3 byte) HSV</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DPT 251 (6 byte) RGBW</source>
+        <comment>Preferences::Label - KNX data point type 251 type 600 RGBW short name</comment>
+        <translation>DPT 251 (6 byte) RGBW</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>DPT 251 (6 byte) HSVW</source>
+        <comment>Preferences::Label - KNX data point type 251 type HSVW short name</comment>
+        <translation>DPT 251 (6 byte) HSVW</translation>
+    </message>
+</context>
+<context>
+    <name>ElementStore</name>
+    <message>
+        <location filename="../../../src/db/stores/ElementActionTable.cpp" line="+50"/>
+        <source>on</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;on&apos;</comment>
+        <translation>on</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>off</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;off&apos;</comment>
+        <translation>off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>play</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;play&apos;</comment>
+        <translation>play</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pause</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;pause&apos;</comment>
+        <translation>pausa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>stop</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;stop&apos;</comment>
+        <translation>stop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>down</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;down&apos;</comment>
+        <translation>giù</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>up</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;up&apos;</comment>
+        <translation>su</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>auto</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;auto&apos;</comment>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ECO</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;ECO&apos;</comment>
+        <translation>ECO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRE</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;PRE&apos;</comment>
+        <translation>PRE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>COMF</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;COMF&apos;</comment>
+        <translation>COMF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OFF</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;OFF&apos;</comment>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ON</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;ON&apos;</comment>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>man</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;man&apos;</comment>
+        <translation>man</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>speed 1</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;speed 1&apos;</comment>
+        <translation>velocità 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>speed 2</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;speed 2&apos;</comment>
+        <translation>velocità 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>speed 3</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;speed 3&apos;</comment>
+        <translation>velocità 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>heating</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;heating&apos;</comment>
+        <translation>riscaldamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cooling</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;cooling&apos;</comment>
+        <translation>raffrescamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>N</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;north&apos;</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NE</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;north-east&apos;</comment>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;east&apos;</comment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SE</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;south-east&apos;</comment>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;south&apos;</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SW</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;south-west&apos;</comment>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;west&apos;</comment>
+        <translation>O</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NW</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;north-west&apos;</comment>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>day</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;day&apos;</comment>
+        <translation>giorno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>night</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;night&apos;</comment>
+        <translation>notte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;OK&apos;</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>alarm</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;alarm&apos;</comment>
+        <translation>allarme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>learn</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;learn&apos;</comment>
+        <translation>apprendi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FROST</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;FROST&apos;</comment>
+        <translation>ANTIGELO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NIGHT</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;NIGHT&apos;</comment>
+        <translation>NOTTE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>STBY</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;STBY&apos;</comment>
+        <translation>STBY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>next</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;next&apos;</comment>
+        <translation>successivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>previous</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;previous&apos;</comment>
+        <translation>precedente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>trigger</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;trigger&apos;</comment>
+        <translation>attiva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>calculate</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;calculate&apos;</comment>
+        <translation>calcola</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>pressed value</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;pressed value&apos;</comment>
+        <translation>valore premuto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>released value</source>
+        <comment>Visualization::Element::Action::Label - Element Action &apos;released value&apos;</comment>
+        <translation>valore rilasciato</translation>
+    </message>
+    <message>
+        <location line="+338"/>
+        <source>No Action</source>
+        <comment>Preferences::ElementsList::Element::Lock UI::Label - No action when locked</comment>
+        <translation>Nessuna azione</translation>
+    </message>
+    <message>
+        <location filename="../../../src/db/stores/ElementFunctionTable.cpp" line="+63"/>
+        <source>On/Off</source>
+        <comment>Visualization::Element::Label - Element function KEY_ONOFF default</comment>
+        <translation>On/Off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forced guidance</source>
+        <comment>Visualization::Element::Label - Element function KEY_ONOFFAUTO</comment>
+        <translation>Comando forzato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dimming</source>
+        <comment>Visualization::Element::Label - Element function KEY_DIMMING</comment>
+        <translation>Dimmerazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Value</source>
+        <comment>Visualization::Element::Label - Element function KEY_CUSTOMVALUE</comment>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volume</source>
+        <comment>Visualization::Element::Label - Element function KEY_VOLUME</comment>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Play/Pause</source>
+        <comment>Visualization::Element::Label - Element function KEY_PLAYPAUSE</comment>
+        <translation>Play/Pausa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next track</source>
+        <comment>Visualization::Element::Label - Element function KEY_NEXT</comment>
+        <translation>Brano successivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous track</source>
+        <comment>Visualization::Element::Label - Element function KEY_PREV</comment>
+        <translation>Brano precedente</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Colour white</source>
+        <comment>Visualization::Element::Label - Element function KEY_COLORWHITE</comment>
+        <translation>Colore bianco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour red</source>
+        <comment>Visualization::Element::Label - Element function KEY_COLORRED</comment>
+        <translation>Colore rosso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour green</source>
+        <comment>Visualization::Element::Label - Element function KEY_COLORGREEN</comment>
+        <translation>Colore verde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour blue</source>
+        <comment>Visualization::Element::Label - Element function KEY_COLORBLUE</comment>
+        <translation>Colore blu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation mode</source>
+        <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM</comment>
+        <translation>Modalità operativa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan auto/man</source>
+        <comment>Visualization::Element::Label - Element function KEY_THERMO_FAN_AUTOMAN</comment>
+        <translation>Ventilatore auto/man</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setpoint heating</source>
+        <comment>Visualization::Element::Label - Element function KEY_THERMO_SP_HEATING</comment>
+        <translation>Setpoint riscaldamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setpoint cooling</source>
+        <comment>Visualization::Element::Label - Element function KEY_THERMO_SP_COOLING</comment>
+        <translation>Setpoint raffrescamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setpoint</source>
+        <comment>Visualization::Element::Label - Element function KEY_THERMO_SP_SHARED</comment>
+        <translation>Setpoint</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setpoint offset</source>
+        <comment>Visualization::Element::Label - Element function KEY_THERMO_SP_OFFSET</comment>
+        <translation>Offset setpoint</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling/Heating</source>
+        <comment>Visualization::Element::Label - Element function KEY_THERMO_WINSUM</comment>
+        <translation>Raffrescamento/Riscaldamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Track title</source>
+        <comment>Visualization::Element::Label - Element function KEY_TRACKTITLE</comment>
+        <translation>Titolo brano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Track interpret</source>
+        <comment>Visualization::Element::Label - Element function KEY_TRACKINTERPRET</comment>
+        <translation>Interprete brano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan speed</source>
+        <comment>Visualization::Element::Label - Element function KEY_THERMO_FAN_SPEED</comment>
+        <translation>Velocità ventilatore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fan on/off</source>
+        <comment>Visualization::Element::Label - Element function KEY_THERMO_FAN_ONOFF</comment>
+        <translation>Ventilatore on/off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature</source>
+        <comment>Visualization::Element::Label - Element function KEY_TEMPERATURE</comment>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Humidity</source>
+        <comment>Visualization::Element::Label - Element function KEY_HUMIDITY</comment>
+        <translation>Umidità</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heating on/off</source>
+        <comment>Visualization::Element::Label - Element function KEY_THERMO_HEATING_ONOFF</comment>
+        <translation>Riscaldamento on/off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling on/off</source>
+        <comment>Visualization::Element::Label - Element function KEY_THERMO_COOLING_ONOFF</comment>
+        <translation>Raffrescamento on/off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setpoint calc.</source>
+        <comment>Visualization::Element::Label - Element function KEY_THERMO_SP_CALC</comment>
+        <translation>Calcolo setpoint</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KNX scene</source>
+        <comment>Visualization::Element::Label - Element function KEY_KNXSCENARIO</comment>
+        <translation>Scena KNX</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind speed</source>
+        <comment>Visualization::Element::Label - Element function KEY_WIND_SPEED</comment>
+        <translation>Velocità del vento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brightness</source>
+        <comment>Visualization::Element::Label - Element function KEY_BRIGHTNESS</comment>
+        <translation>Luminosità</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Day/Night</source>
+        <comment>Visualization::Element::Label - Element function KEY_DAY_NIGHT</comment>
+        <translation>Giorno/Notte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind alarm</source>
+        <comment>Visualization::Element::Label - Element function KEY_ALARM_WIND</comment>
+        <translation>Allarme vento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rain alarm</source>
+        <comment>Visualization::Element::Label - Element function KEY_ALARM_RAIN</comment>
+        <translation>Allarme pioggia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind direction</source>
+        <comment>Visualization::Element::Label - Element function KEY_WIND_DIRECTION</comment>
+        <translation>Direzione del vento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inclination up/down</source>
+        <comment>Visualization::Element::Label - Element function KEY_LAMELLAEUPDOWN</comment>
+        <translation>Inclinazione su/giù</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inclination up/down step</source>
+        <comment>Visualization::Element::Label - Element function KEY_LAMELLAEUPDOWN_STEP</comment>
+        <translation>Inclinazione su/giù passo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Inclination</source>
+        <comment>Visualization::Element::Label - Element function KEY_LAMELLAEPOS</comment>
+        <translation>Inclinazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sequence</source>
+        <comment>Visualization::Element::Label - Element function KEY_SCENARIO_EXECUTE</comment>
+        <translation>Sequenza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Notification</source>
+        <comment>Visualization::Element::Label - Element function KEY_NOTIFICATION_EXECUTE</comment>
+        <translation>Notifica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rule</source>
+        <comment>Visualization::Element::Label - Element function KEY_RULE_EXECUTE</comment>
+        <translation>Regola</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock element</source>
+        <comment>Visualization::Element::Label - Element function KEY_LOCK_UI</comment>
+        <translation>Blocca elemento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synch. state</source>
+        <comment>Visualization::Element::Label - Element function KEY_SYNCH_STATE</comment>
+        <translation>Stato sincr.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour RGB</source>
+        <comment>Visualization::Element::Label - Element function KEY_COLOR_RGB</comment>
+        <translation>Colore RGB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation mode %1</source>
+        <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM_BIT_AUTO</comment>
+        <translation>Modalità operativa %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation mode %1</source>
+        <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM_BIT_COM</comment>
+        <translation>Modalità operativa %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation mode %1</source>
+        <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM_BIT_PRE</comment>
+        <translation>Modalità operativa %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation mode %1</source>
+        <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM_BIT_ECO</comment>
+        <translation>Modalità operativa %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation mode %1</source>
+        <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM_BIT_OFF</comment>
+        <translation>Modalità operativa %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation mode %1</source>
+        <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM_BIT_ONOFF</comment>
+        <translation>Modalità operativa %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature</source>
+        <comment>Visualization::Element::Label - Element function KEY_VIRUTAL_THERMO_TEMPERATURE</comment>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output</source>
+        <comment>Visualization::Element::Label - Element function KEY_VIRUTAL_THERMO_OUTPUT</comment>
+        <translation>Uscita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setpoint</source>
+        <comment>Visualization::Element::Label - Element function KEY_VIRUTAL_THERMO_SETPOINT</comment>
+        <translation>Setpoint</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cooling/Heating</source>
+        <comment>Visualization::Element::Label - Element function KEY_VIRUTAL_THERMO_WINSUM</comment>
+        <translation>Raffrescamento/Riscaldamento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operation mode</source>
+        <comment>Visualization::Element::Label - Element function KEY_VIRUTAL_THERMO_OPM</comment>
+        <translation>Modalità operativa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour RGBW</source>
+        <comment>Visualization::Element::Label - Element function KEY_COLOR_RGBW</comment>
+        <translation>Colore RGBW</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour temperature</source>
+        <comment>Visualization::Element::Label - Element function KEY_WHITE_TUNE</comment>
+        <translation>Temperatura colore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour hue</source>
+        <comment>Visualization::Element::Label - Element function KEY_COLOR_HUE</comment>
+        <translation>Tonalità colore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour saturation</source>
+        <comment>Visualization::Element::Label - Element function KEY_COLOR_SATURATION</comment>
+        <translation>Saturazione colore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour value</source>
+        <comment>Visualization::Element::Label - Element function KEY_COLOR_VALUE</comment>
+        <translation>Valore colore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour HSV</source>
+        <comment>Visualization::Element::Label - Element function KEY_COLOR_HSV</comment>
+        <translation>Colore HSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour HSVW</source>
+        <comment>Visualization::Element::Label - Element function KEY_COLOR_HSVW</comment>
+        <translation>Colore HSVW</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>In/Out</source>
+        <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;presence&apos;</comment>
+        <translation>Presente/Assente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close/Open</source>
+        <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;door&apos;</comment>
+        <translation>Chiuso/Aperto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock/Unlock</source>
+        <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;lock&apos;</comment>
+        <translation>Blocca/Sblocca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm/Ok</source>
+        <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;alarm&apos;</comment>
+        <translation>Allarme/Ok</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close/Open</source>
+        <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;window&apos;</comment>
+        <translation>Chiuso/Aperto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close/Open</source>
+        <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;doorlock&apos;</comment>
+        <translation>Chiuso/Aperto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close/Open</source>
+        <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;garage&apos;</comment>
+        <translation>Chiuso/Aperto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close/Open</source>
+        <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;window roof&apos;</comment>
+        <translation>Chiuso/Aperto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Day/Night</source>
+        <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;day/night&apos;</comment>
+        <translation>Giorno/Notte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close/Open</source>
+        <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;shutter&apos;</comment>
+        <translation>Chiuso/Aperto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rain/No rain</source>
+        <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;rain/not rain&apos;</comment>
+        <translation>Pioggia/Niente pioggia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wind/No wind</source>
+        <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;wind/no wind&apos;</comment>
+        <translation>Vento/Niente vento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>White/Colour</source>
+        <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;white/colour&apos;</comment>
+        <translation>Bianco/Colore</translation>
+    </message>
+    <message>
+        <location filename="../../../src/db/stores/ElementLabels.cpp" line="+24"/>
+        <source>Unknown</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;unknown&apos;</comment>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>On/off</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;on/off&apos;</comment>
+        <translation>On/off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dimmer</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;light dimmer&apos;</comment>
+        <translation>Dimmer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RGB(W)</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;RGB(W)&apos;</comment>
+        <translation>RGB(W)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shutter up/down</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;shutter up/down&apos;</comment>
+        <translation>Tapparella su/giù</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shutter percent</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;shutter percent&apos;</comment>
+        <translation>Tapparella percentuale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thermostat</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;thermostat&apos;</comment>
+        <translation>Termostato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Music</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;multiroom music&apos;</comment>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom slider</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;custom slider&apos;</comment>
+        <translation>Slider personalizzato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sequence</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;sequence&apos;</comment>
+        <translation>Sequenza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Venetian blinds</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;raffstore&apos;</comment>
+        <translation>Veneziana</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Room</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;room&apos;</comment>
+        <translation>Stanza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;page&apos;</comment>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Command button</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;command button&apos;</comment>
+        <translation>Pulsante di comando</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Presence simulation</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;presence simulation&apos;</comment>
+        <translation>Simulazione presenza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>KNX scene</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;knx scene&apos;</comment>
+        <translation>Scena KNX</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thermostat logic</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;thermostat logic&apos;</comment>
+        <translation>Logica termostato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Placeholder</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;placeholder&apos;</comment>
+        <translation>Segnaposto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schedules panorama</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;schedulers panorama&apos;</comment>
+        <translation>Panoramica programmazioni</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tunable white</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;tunable white&apos;</comment>
+        <translation>Tunable White</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Forced guidance</source>
+        <comment>Preferences::ElementsList::Element::Label - Element type &apos;priority control&apos;</comment>
+        <translation>Comando forzato</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>None</source>
+        <comment>Preferences::ElementsList::Element::Label - Fan type &apos;none&apos;</comment>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>On/Off (status only)</source>
+        <comment>Preferences::ElementsList::Element::Label - Fan type &apos;on/off status only&apos;</comment>
+        <translation>On/Off (solo stato)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Off/speed 1-3 (status only)</source>
+        <comment>Preferences::ElementsList::Element::Label - Fan type &apos;off/speed 1-3 status only&apos;</comment>
+        <translation>Off/velocità 1-3 (solo stato)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Auto/[Man On/Off]</source>
+        <comment>Preferences::ElementsList::Element::Label - Fan type &apos;auto/man on/off&apos;</comment>
+        <translation>Auto/[Man On/Off]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Auto/[Man Off/Speed 1-3]</source>
+        <comment>Preferences::ElementsList::Element::Label - Fan type &apos;auto/man off/speed 1-3&apos;</comment>
+        <translation>Auto/[Man Off/Velocità 1-3]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Auto/Man</source>
+        <comment>Preferences::ElementsList::Element::Label - Fan type &apos;auto/man switch&apos;</comment>
+        <translation>Auto/Man</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>None</source>
+        <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;none</comment>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AUTO-COM-PRE-ECO-OFF</source>
+        <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;AUTO-COM-PRE-ECO-OFF&apos;</comment>
+        <translation>AUTO-COM-PRE-ECO-OFF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>COM-PRE-ECO-OFF</source>
+        <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;COM-PRE-ECO-OFF&apos;</comment>
+        <translation>COM-PRE-ECO-OFF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>COM-STBY-NIGHT-FROST</source>
+        <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;COM-STBY-NIGHT-FROST&apos;</comment>
+        <translation>COM-STBY-NOTTE-ANTIGELO</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ON-OFF</source>
+        <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;ON-OFF&apos;</comment>
+        <translation>ON-OFF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>COM-STBY-NIGHT-FROST ANALOGUE RTH</source>
+        <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;COM-STBY-NIGHT-FROST analogue rooom thermostat&apos;</comment>
+        <translation>COM-STBY-NOTTE-ANTIGELO TERMOSTATO ANALOGICO</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>-</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;none&apos; unknown status</comment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AUTO</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; status 0</comment>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>COM</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; status 1</comment>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PRE</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; status 2</comment>
+        <translation>PRE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ECO</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; status 3</comment>
+        <translation>ECO</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OFF</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; status 4</comment>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; unknown status</comment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>COM</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-PRE-ECO-OFF&apos; status 1</comment>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRE</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-PRE-ECO-OFF&apos; status 2</comment>
+        <translation>PRE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ECO</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-PRE-ECO-OFF&apos; status 3</comment>
+        <translation>ECO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OFF</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-PRE-ECO-OFF&apos; status 4</comment>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>-</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-PRE-ECO-OFF&apos; unknown status</comment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>COM</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-STBY-NIGHT-FROST&apos; status 1</comment>
+        <translation>COM</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>STBY</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-STBY-NIGHT-FROST&apos; status 2</comment>
+        <translation>STBY</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NIGHT</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-STBY-NIGHT-FROST&apos; status 3</comment>
+        <translation>NOTTE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>FROST</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-STBY-NIGHT-FROST&apos; status 4</comment>
+        <translation>ANTIGELO</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-STBY-NIGHT-FROST&apos; unknown status</comment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ON</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;ON-OFF&apos; status 1</comment>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OFF</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;ON-OFF&apos; status 0</comment>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>-</source>
+        <comment>Visualization::Element::Label - Thermostat operation mode &apos;ON-OFF&apos; unknown status</comment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+43"/>
+        <source>-</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN&apos; unknown status</comment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <location line="+1"/>
+        <source>OFF</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;ON-OFF&apos; status &apos;OFF&apos;</comment>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>ON</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;ON-OFF&apos; status &apos;ON&apos;</comment>
+        <translation>ON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>-</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;ON-OFF&apos; unknown status</comment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>AUTO</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;OFF-SPEED1-3&apos; status &apos;AUTO&apos;</comment>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>AUTO 1</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;OFF-SPEED1-3&apos; status &apos;AUTO SPEED 1&apos;</comment>
+        <translation>AUTO 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>AUTO 2</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;OFF-SPEED1-3&apos; status &apos;AUTO SPEED 2&apos;</comment>
+        <translation>AUTO 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>AUTO 3</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;OFF-SPEED1-3&apos; status &apos;AUTO SPEED 3&apos;</comment>
+        <translation>AUTO 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;OFF-SPEED1-3&apos; unknown status</comment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAN OFF</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;MAN OFF&apos;</comment>
+        <translation>MAN OFF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAN ON</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;MAN ON&apos;</comment>
+        <translation>MAN ON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AUTO OFF</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;AUTO OFF&apos;</comment>
+        <translation>AUTO OFF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AUTO ON</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;AUTO ON&apos;</comment>
+        <translation>AUTO ON</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>-</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; unknown status</comment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAN OFF</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;MAN OFF&apos;</comment>
+        <translation>MAN OFF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MAN 1</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;MAN SPEED 1&apos;</comment>
+        <translation>MAN 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MAN 2</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;MAN SPEED 2&apos;</comment>
+        <translation>MAN 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MAN 3</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;MAN SPEED 3&apos;</comment>
+        <translation>MAN 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AUTO OFF</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;AUTO OFF&apos;</comment>
+        <translation>AUTO OFF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AUTO 1</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;AUTO SPEED 1&apos;</comment>
+        <translation>AUTO 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AUTO 2</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;AUTO SPEED 2&apos;</comment>
+        <translation>AUTO 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AUTO 3</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;AUTO SPEED 3&apos;</comment>
+        <translation>AUTO 3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>-</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; unknown status</comment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MAN</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN&apos; status &apos;MAN&apos;</comment>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AUTO</source>
+        <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN&apos; status &apos;AUTO&apos;</comment>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>In</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;presence&apos; status 1</comment>
+        <translation>Presente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Out</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;presence&apos; status 0</comment>
+        <translation>Assente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;door&apos; status 1</comment>
+        <translation>Chiuso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;door&apos; status 0</comment>
+        <translation>Aperto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lock</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;padlock&apos; status 1</comment>
+        <translation>Bloccato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unlock</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;padlock&apos; status 0</comment>
+        <translation>Sbloccato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alarm</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;alarm&apos; status 1</comment>
+        <translation>Allarme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ok</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;alarm&apos; status 0</comment>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;window&apos; status 1</comment>
+        <translation>Chiuso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;window&apos; status 0</comment>
+        <translation>Aperto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;doorlock&apos; status 1</comment>
+        <translation>Aperto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;doorlock&apos; status 0</comment>
+        <translation>Chiuso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;garage&apos; status 1</comment>
+        <translation>Chiuso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;garage&apos; status 0</comment>
+        <translation>Aperto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;window roof&apos; status 1</comment>
+        <translation>Chiuso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;window roof&apos; status 0</comment>
+        <translation>Aperto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Day</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;day/night&apos; status 1</comment>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Night</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;day/night&apos; status 0</comment>
+        <translation>Notte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;up/down&apos; status 1</comment>
+        <translation>Chiuso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;up/down&apos; status 0</comment>
+        <translation>Aperto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rain</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;rain/no rain&apos; status 1</comment>
+        <translation>Pioggia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No rain</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;rain/not rain&apos; status 0</comment>
+        <translation>Niente pioggia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wind</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;wind/no wind&apos; status 1</comment>
+        <translation>Vento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No wind</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;wind/no wind&apos; status 0</comment>
+        <translation>Niente vento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>White</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;rgb white&apos; status 1</comment>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Colour</source>
+        <comment>Visualization::Element::Switch::Label - Type &apos;rgb color&apos; status 0</comment>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>On</source>
+        <comment>Visualization::Element::Switch::Label - Default label for status 1</comment>
+        <translation>On</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Off</source>
+        <comment>Visualization::Element::Switch::Label - Default label for status 0</comment>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>On</source>
+        <comment>Visualization::Element::SwitchAutoMan::Label - Default label for status 1</comment>
+        <translation>On</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Off</source>
+        <comment>Visualization::Element::SwitchAutoMan::Label - Default label for status 0</comment>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Auto</source>
+        <comment>Visualization::Element::SwitchAutoMan::Label - Default label for status 2</comment>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Open/Close</source>
+        <comment>Visualization::Element::Label - Element function Movement control open/close</comment>
+        <translation>Apri/Chiudi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Up/Down</source>
+        <comment>Visualization::Element::Label - Element function Movement control up/down</comment>
+        <translation>Su/Giù</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Open/Close step</source>
+        <comment>Visualization::Element::Label - Element function Movement control open/close step</comment>
+        <translation>Apri/Chiudi passo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Up/Down step</source>
+        <comment>Visualization::Element::Label - Element function Movement control up/down step</comment>
+        <translation>Passo su/giù</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Position</source>
+        <comment>Visualization::Element::Label - Element function Movement control position</comment>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>open</source>
+        <comment>Visualization::Element::Label - Element function Movement control open</comment>
+        <translation>aperto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>up</source>
+        <comment>Visualization::Element::Label - Element function Movement control Movement control up</comment>
+        <translation>su</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>close</source>
+        <comment>Visualization::Element::Label - Element function Movement control close</comment>
+        <translation>chiudi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>down</source>
+        <comment>Visualization::Element::Label - Element function Movement control down</comment>
+        <translation>giù</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>CLASSIC</source>
+        <comment>Preferences::RoomList::Room::Menu::Label - CLASSIC design</comment>
+        <translation>CLASSICO</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>SLIM</source>
+        <comment>Preferences::RoomList::Room::Menu::Label - SLIM design</comment>
+        <translation>SLIM</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Room</source>
+        <comment>Preferences::Configuration::Visualization::Design::Label - Single room default name</comment>
+        <translation>Stanza</translation>
+    </message>
+</context>
+<context>
     <name>Favorites</name>
     <message>
         <location filename="../../../src/db/local/Favorites.cpp" line="+5"/>
         <source>Favorites</source>
         <comment>Visualization::Label - favorite page title</comment>
         <translation>Preferiti</translation>
+    </message>
+</context>
+<context>
+    <name>GuiFuncStore</name>
+    <message>
+        <location filename="../../../src/db/stores/GuiFuncStore.cpp" line="+57"/>
+        <source>Outdoor temperature</source>
+        <comment>Preferences::Configuration::Visualization::Design::Label - Outdoor temperature</comment>
+        <translation>Temperatura esterna</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Indoor temperature</source>
+        <comment>Preferences::Configuration::Visualization::Design::Label - Indoor temperature</comment>
+        <translation>Temperatura interna</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>STATUSBAR</source>
+        <comment>Preferences::Configuration::Visualization::Design::Label - BAOS Prefix for status bar outdoor temperature</comment>
+        <translation>BARRA DI STATO</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>STATUSBAR</source>
+        <comment>Preferences::Configuration::Visualization::Design::Label - BAOS Prefix for status bar intdoor temperature</comment>
+        <translation>BARRA DI STATO</translation>
+    </message>
+</context>
+<context>
+    <name>ItemModel</name>
+    <message>
+        <location filename="../../../src/db/datamodels/ItemModel.cpp" line="+232"/>
+        <source>Not enough free object indexes available: only %1 available of requested %2, pool: %3</source>
+        <comment>Visualization::Popup::Text - The remaining free BAOS object indexes are not enought to create the requested datapoints warning description</comment>
+        <translation>Indici oggetto liberi insufficienti: solo %1 disponibili su %2 richiesti, pool: %3</translation>
     </message>
 </context>
 <context>
@@ -755,7 +2754,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location line="+1"/>
         <source>Set %1 orientation</source>
         <comment>Preferences::App::Menu::Entry::Subtitle - Orientation</comment>
-        <translation>Imposta l'orientamento di %1</translation>
+        <translation>Imposta l&apos;orientamento di %1</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -805,7 +2804,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location line="+1"/>
         <source>Show software update hint at startup</source>
         <comment>Preferences::App::Menu::Entry::Subtitle - Software update hint</comment>
-        <translation>Mostra l'avviso di aggiornamento software all'avvio</translation>
+        <translation>Mostra l&apos;avviso di aggiornamento software all&apos;avvio</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -844,7 +2843,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location line="+3"/>
         <source>Overwrite default cloud url</source>
         <comment>Preferences::App::Developer::Menu::Entry::Placeholder - Cloud url</comment>
-        <translation>Sovrascrivi l'URL cloud predefinito</translation>
+        <translation>Sovrascrivi l&apos;URL cloud predefinito</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -923,6 +2922,153 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <source>Share log package</source>
         <comment>Preferences::App::Log::Menu::Entry::Subtitle - Share</comment>
         <translation>Condividi pacchetto di log</translation>
+    </message>
+</context>
+<context>
+    <name>PCloud_Login</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/cloud/PCloud_Login.qml" line="+37"/>
+        <source>Connecting...</source>
+        <comment>Preferences::Configuration::Cloud::Login::Label - Cloud connection status &apos;connecting&apos;</comment>
+        <translation>Connessione...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You are connected!</source>
+        <comment>Preferences::Configuration::Cloud::Login::Label - Cloud connection status &apos;connected&apos;</comment>
+        <translation>Sei connesso!</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&lt;html&gt;If you aren&apos;t registered yet, please register your account via &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/html&gt;</source>
+        <comment>Preferences::Configuration::Cloud::Login::Label - Clount registration hint/link</comment>
+        <translation>&lt;html&gt;Se non sei ancora registrato, registra il tuo account tramite &lt;a href="%1"&gt;%1&lt;/a&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Cloud Login</source>
+        <comment>Preferences::Configuration::Cloud::Login::Title - Cloud login title</comment>
+        <translation>Accesso cloud</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Cloud already initialized</source>
+        <comment>Preferences::Configuration::Cloud::Login::Dialog::Title - Re-initialize already initialized Cloud prompt</comment>
+        <translation>Cloud già inizializzato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Initialize Cloud connection again?</source>
+        <comment>Preferences::Configuration::Cloud::Login::Dialog::Title - Re-initialize already initialized Cloud prompt description</comment>
+        <translation>Inizializzare di nuovo la connessione cloud?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Missing username/e-mail</source>
+        <comment>Preferences::Configuration::Cloud::Login::Popup::Title - Missing username</comment>
+        <translation>Nome utente/e-mail mancante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please provide a username or e-mail</source>
+        <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Missing username description</comment>
+        <translation>Specificare un nome utente o un'e-mail</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Missing password</source>
+        <comment>Preferences::Configuration::Cloud::Login::Popup::Title - Missing password</comment>
+        <translation>Password mancante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please provide a password</source>
+        <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Missing password description</comment>
+        <translation>Specificare una password</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Missing device identification</source>
+        <comment>Preferences::Configuration::Cloud::Login::Popup::Title - Missing device identification</comment>
+        <translation>Identificativo dispositivo mancante</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please enter a device identification</source>
+        <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Missing device identification description</comment>
+        <translation>Inserire un identificativo dispositivo</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Cloud Login Success</source>
+        <comment>Preferences::Configuration::Cloud::Login::Popup::Title - Login successful</comment>
+        <translation>Accesso cloud riuscito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You are now all set up to use your device with the cloud!</source>
+        <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Login successful description</comment>
+        <translation>Ora è tutto pronto per usare il dispositivo con il cloud!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Invalid credentials</source>
+        <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Invalid credentials description</comment>
+        <translation>Credenziali non valide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There was an error requesting your cloud token</source>
+        <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Invalid token information description</comment>
+        <translation>Si è verificato un errore durante la richiesta del token cloud</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>There was an error while sending your login request</source>
+        <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Unknown error description</comment>
+        <translation>Si è verificato un errore durante l'invio della richiesta di accesso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cloud Login Error</source>
+        <comment>Preferences::Configuration::Cloud::Login::Popup::Title - Login failed</comment>
+        <translation>Errore di accesso cloud</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Enabled</source>
+        <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Title - Enable cloud services</comment>
+        <translation>Abilitato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable cloud services</source>
+        <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Subtitle - Enable cloud services</comment>
+        <translation>Abilita servizi cloud</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Username/e-mail</source>
+        <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Title - Login username</comment>
+        <translation>Nome utente/e-mail</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Password</source>
+        <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Title - Login password</comment>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Installation ID</source>
+        <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Title - Device installation ID</comment>
+        <translation>ID installazione</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Device identification</source>
+        <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Title - Device identification</comment>
+        <translation>Identificativo dispositivo</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +3210,309 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <source>Export/Import configuration</source>
         <comment>Preferences::Configuration::Menu::Entry::Subtitle - Export/Import</comment>
         <translation>Esporta/importa configurazione</translation>
+    </message>
+</context>
+<context>
+    <name>PDevice</name>
+    <message>
+        <location filename="../../../qml/prefstack/devices/PDevice.qml" line="+52"/>
+        <source>Name required!</source>
+        <comment>Preferences::DevicesList::Device::Popup::Title - Name required</comment>
+        <translation>Nome obbligatorio!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter a valid name</source>
+        <comment>Preferences::DevicesList::Device::Popup::Text - Name required description</comment>
+        <translation>Inserire un nome valido</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Add device</source>
+        <comment>Preferences::DevicesList::Device::Title - Add device title</comment>
+        <translation>Aggiungi dispositivo</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>Address required!</source>
+        <comment>Preferences::DevicesList::Device::Popup::Title - Address required</comment>
+        <translation>Indirizzo obbligatorio!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter a valid IP address or click on the magnifier icon to use the discovery</source>
+        <comment>Preferences::DevicesList::Device::Popup::Text - Address required description</comment>
+        <translation>Inserire un indirizzo IP valido o fare clic sull'icona della lente per usare la ricerca</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Enter pairing code</source>
+        <comment>Preferences::DevicesList::Device::PinInput::Title - Enter pairing code</comment>
+        <translation>Inserire codice di associazione</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Pairing failed!</source>
+        <comment>Preferences::DevicesList::Device::Popup::Title - Pairing failed due to unsupported QR code</comment>
+        <translation>Associazione non riuscita!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unsupported QR code, please retry</source>
+        <comment>Preferences::DevicesList::Device::Popup::Text - Pairing failed due to unsupported QR code description</comment>
+        <translation>Codice QR non supportato, riprovare</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Pairing Success!</source>
+        <comment>Preferences::DevicesList::Device::Popup::Title - Pairing success</comment>
+        <translation>Associazione riuscita!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Successfully paired: </source>
+        <comment>Preferences::DevicesList::Device::Popup::Text - Pairing success description</comment>
+        <translation>Associato correttamente: </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Device not in pairing mode!</source>
+        <comment>Preferences::DevicesList::Device::Popup::Title - Device not in pairing mode</comment>
+        <translation>Dispositivo non in modalità di associazione!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please start the pairing procedure on your %1 and retry</source>
+        <comment>Preferences::DevicesList::Device::Popup::Text - Device not in pairing mode description</comment>
+        <translation>Avviare la procedura di associazione sul tuo %1 e riprovare</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pairing failed!</source>
+        <comment>Preferences::DevicesList::Device::Popup::Text - Not possible to create device, due to Pairing failed description</comment>
+        <translation>Associazione non riuscita!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not possible to add devcie, retry</source>
+        <comment>Preferences::DevicesList::Device::Popup::Text - Not possible to create device, due to Pairing failed description</comment>
+        <translation>Impossibile aggiungere il dispositivo, riprovare</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Pairing not possible!</source>
+        <comment>Preferences::DevicesList::Device::Popup::Title - Pairing failed due to unsupported product software version</comment>
+        <translation>Associazione non possibile!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The version of %1 is not compatible, please update!</source>
+        <comment>Preferences::DevicesList::Device::Popup::Text - Pairing failed due to unsupported product software version description</comment>
+        <translation>La versione di %1 non è compatibile, aggiornare!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Timeout</source>
+        <comment>Preferences::DevicesList::Device::Popup::Title - Send pairing code timeout</comment>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No response from the device, please check device settings and network connection.</source>
+        <comment>Preferences::DevicesList::Device::Popup::Text - Send pairing code timeout description</comment>
+        <translation>Nessuna risposta dal dispositivo, verificare le impostazioni del dispositivo e la connessione di rete.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Unpair device %1 now?</source>
+        <comment>Preferences::DevicesList::Device::Dialog::Title - Unpair device confirmation prompt</comment>
+        <translation>Annullare ora l'associazione del dispositivo %1?</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Connect over %1 cloud</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Connection mode &apos;CLOUD&apos;</comment>
+        <translation>Connetti tramite cloud %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Connect locally to %1 (local network only!)</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Connection mode &apos;local&apos;</comment>
+        <translation>Connetti localmente a %1 (solo rete locale!)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Name</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Name</comment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter device name</source>
+        <comment>Preferences::DevicesList::Device::Menu::InputField::Placeholder - Name</comment>
+        <translation>Inserire nome dispositivo</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Connection mode</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Connection mode info/selection</comment>
+        <translation>Modalità di connessione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connect locally or over cloud</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Connection mode info/selection</comment>
+        <translation>Connetti localmente o tramite cloud</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Connection mode</source>
+        <comment>Preferences::DevicesList::Device::ConnectionModeSelection::Title - Connection mode selection title</comment>
+        <translation>Modalità di connessione</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Address</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Address</comment>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter device address or use discovery</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::InputField::Placeholder - Address</comment>
+        <translation>Inserire indirizzo dispositivo o usare la ricerca</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Serial number</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Serial number</comment>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Offline programming mode</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Enable offline programming mode</comment>
+        <translation>Modalità di programmazione offline</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit configuration offline</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Enable offline programming mode</comment>
+        <translation>Modifica configurazione offline</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>KNX mode</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Title - KNX mode info/selection</comment>
+        <translation>Modalità KNX</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KNX mode in use</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - KNX mode info/selection</comment>
+        <translation>Modalità KNX in uso</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>KNX mode</source>
+        <comment>Preferences::DevicesList::Device::KnxModeSelection::Title - KNX mode selection title</comment>
+        <translation>Modalità KNX</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Default device</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Enable device to be default device</comment>
+        <translation>Dispositivo predefinito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load this device at startup and connect</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Enable device to be default device</comment>
+        <translation>Carica questo dispositivo all'avvio e connetti</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Pair device</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Pair device</comment>
+        <translation>Associa dispositivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click to start pairing procedure</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Pair device</comment>
+        <translation>Fare clic per avviare la procedura di associazione</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Unpair device</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Unpair device</comment>
+        <translation>Dissocia dispositivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click to remove pairing data</source>
+        <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Unpair device</comment>
+        <translation>Fare clic per rimuovere i dati di associazione</translation>
+    </message>
+</context>
+<context>
+    <name>PDevice_Scan</name>
+    <message>
+        <location filename="../../../qml/prefstack/devices/PDevice_Scan.qml" line="+20"/>
+        <source>Devices</source>
+        <comment>Preferences::DevicesList::Device::Scan::Title - Scan for devices title</comment>
+        <translation>Dispositivi</translation>
+    </message>
+</context>
+<context>
+    <name>PDevices</name>
+    <message>
+        <location filename="../../../qml/prefstack/devices/PDevices.qml" line="+39"/>
+        <source>Devices</source>
+        <comment>Preferences::DevicesList::Title - Devices list title</comment>
+        <translation>Dispositivi</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Delete device %1?</source>
+        <comment>Preferences::DevicesList::Dialog::Title - Delete device confirmation prompt</comment>
+        <translation>Eliminare il dispositivo %1?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its connection settings and all data kept for it on this computer are deleted too.</source>
+        <comment>Preferences::DevicesList::Dialog::Text - Delete device confirmation prompt description</comment>
+        <translation>Verranno eliminati anche le impostazioni di connessione e tutti i dati conservati per esso su questo computer.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Device not paired!</source>
+        <comment>Preferences::DevicesList::Popup::Title - Selected device is not paired</comment>
+        <translation>Dispositivo non associato!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pair the device to connect, or switch to offline mode to edit offline</source>
+        <comment>Preferences::DevicesList::Popup::Text - Selected device is not paired description</comment>
+        <translation>Associa il dispositivo per connetterti o passa alla modalità offline per modificare offline</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Incomplete device information!</source>
+        <comment>Preferences::DevicesList::Popup::Title - Incomplete device information</comment>
+        <translation>Informazioni dispositivo incomplete!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cannot connect in local mode without hostname and without IP address; please redo pairing and retry</source>
+        <comment>Preferences::DevicesList::Popup::Text - Incomplete device information, missing hostname/IP address description</comment>
+        <translation>Impossibile connettersi in modalità locale senza nome host e senza indirizzo IP; ripetere l'associazione e riprovare</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Serial</source>
+        <comment>Preferences::DevicesList::Menu::Entry::Subtitle - Device serial number</comment>
+        <translation>Serie</translation>
     </message>
 </context>
 <context>
@@ -1395,7 +3844,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location line="+1"/>
         <source>Preferences applied only to the local App</source>
         <comment>Preferences::Main::Menu::Entry::Subtitle - Local App preferences</comment>
-        <translation>Preferenze applicate solo all'app locale</translation>
+        <translation>Preferenze applicate solo all&apos;app locale</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1426,6 +3875,231 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <source>About %1</source>
         <comment>Preferences::Main::Menu::Entry::Title - About</comment>
         <translation>Informazioni su %1</translation>
+    </message>
+</context>
+<context>
+    <name>PPairing</name>
+    <message>
+        <location filename="../../../qml/prefstack/pairing/PPairing.qml" line="+23"/>
+        <source>Pairing</source>
+        <comment>Preferences::Pairing::Title - Pairing menu title</comment>
+        <translation>Associazione</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Device identification required!</source>
+        <comment>Preferences::Pairing::Popup::Title - Device identification required</comment>
+        <translation>Identificazione dispositivo obbligatoria!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter an identification name for this device and retry</source>
+        <comment>Preferences::Pairing::Popup::Text - Device identification required description</comment>
+        <translation>Inserire un nome identificativo per questo dispositivo e riprovare</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Device identification not saved!</source>
+        <comment>Preferences::Pairing::Popup::Title - Device identification not saved</comment>
+        <translation>Identificazione dispositivo non salvata!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Device identification changed, but not saved. Do you want to save now?</source>
+        <comment>Preferences::Pairing::Popup::Text - Device identification not saved description</comment>
+        <translation>Identificazione dispositivo modificata ma non salvata. Salvare ora?</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Save device identification failed!</source>
+        <comment>Preferences::Pairing::Popup::Title - Save device identification failed</comment>
+        <translation>Salvataggio identificazione dispositivo non riuscito!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please retry</source>
+        <comment>Preferences::Pairing::Popup::Text - Save device identification failed description</comment>
+        <translation>Riprovare</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Device identification saved correctly!</source>
+        <comment>Preferences::Pairing::Popup::Title - Device identification saved</comment>
+        <translation>Identificazione dispositivo salvata correttamente!</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Device identification</source>
+        <comment>Preferences::Pairing::Menu::Entry::Title - Device identification</comment>
+        <translation>Identificativo dispositivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter an identification name for this device</source>
+        <comment>Preferences::Pairing::Menu::Entry::Subttle - Device identification</comment>
+        <translation>Inserisci un nome identificativo per questo dispositivo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Clients</source>
+        <comment>Preferences::Pairing::Menu::Entry::Title - Clients list</comment>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Manage %1 clients</source>
+        <comment>Preferences::Pairing::Menu::Entry::Subtitle - Clients list</comment>
+        <translation>Gestisci client %1</translation>
+    </message>
+</context>
+<context>
+    <name>PPairing_Client</name>
+    <message>
+        <location filename="../../../qml/prefstack/pairing/PPairing_Client.qml" line="+52"/>
+        <source>Name required!</source>
+        <comment>Preferences::Pairing::ClientsList::Client::Popup::Title - Name required</comment>
+        <translation>Nome obbligatorio!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter a valid name</source>
+        <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Name required description</comment>
+        <translation>Inserire un nome valido</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Add client</source>
+        <comment>Preferences::Pairing::ClientsList::Client::Title - Add new client title</comment>
+        <translation>Aggiungi client</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Code confirmation timeout reached</source>
+        <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Pairing failed due timeout reached description</comment>
+        <translation>Timeout conferma codice raggiunto</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Request QR/pairing code failed</source>
+        <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Pairing failed due request pairing code failed description</comment>
+        <translation>Richiesta codice QR/di associazione non riuscita</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please retry</source>
+        <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Pairing failed due to generic failure</comment>
+        <translation>Riprovare</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown error</source>
+        <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Pairing failed due to unknown error</comment>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pairing failed!</source>
+        <comment>Preferences::Pairing::ClientsList::Client::Popup::Title - Pairing failed</comment>
+        <translation>Associazione non riuscita!</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Pairing Success!</source>
+        <comment>Preferences::Pairing::ClientsList::Client::Popup::Title - Pairing success</comment>
+        <translation>Associazione riuscita!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Successfully paired: </source>
+        <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Pairing success</comment>
+        <translation>Associato correttamente: </translation>
+    </message>
+    <message>
+        <location line="+103"/>
+        <source>Pairing code via only local network</source>
+        <comment>Preferences::Pairing::ClientsList::Client::Label - Pairing code supported over local network only</comment>
+        <translation>Codice di associazione solo tramite rete locale</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Do have a camera?</source>
+        <comment>Preferences::Pairing::ClientsList::Client::Label - Do have a camera question/clickable link</comment>
+        <translation>Hai una fotocamera?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do not have a camera?</source>
+        <comment>Preferences::Pairing::ClientsList::Client::Label - Do not have a camera question/clickable link</comment>
+        <translation>Non hai una fotocamera?</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Name</source>
+        <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::Title - Name</comment>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter client name</source>
+        <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::InputField::Placeholer - Name</comment>
+        <translation>Inserisci nome client</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Enable</source>
+        <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::Title - Enable client</comment>
+        <translation>Abilita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable access for this client</source>
+        <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::Subtitle - Enable client</comment>
+        <translation>Abilita accesso per questo client</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Generate QR/pairing code</source>
+        <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::Title - Generate pairing code</comment>
+        <translation>Genera codice QR/di associazione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click to generate QR/pairing code</source>
+        <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::subtitle - Generate pairing code</comment>
+        <translation>Clicca per generare il codice QR/di associazione</translation>
+    </message>
+</context>
+<context>
+    <name>PPairing_Clients</name>
+    <message>
+        <location filename="../../../qml/prefstack/pairing/PPairing_Clients.qml" line="+24"/>
+        <source>Clients</source>
+        <comment>Preferences::Pairing::ClientsList::Title - Clients list title</comment>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Delete client %1?</source>
+        <comment>Preferences::Pairing::ClientsList::Dialog::Title - Delete client confirmation prompt</comment>
+        <translation>Eliminare il client %1?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The client can no longer connect until it is paired again.</source>
+        <comment>Preferences::Pairing::ClientsList::Dialog::Text - Delete client confirmation prompt description</comment>
+        <translation>Il client non potrà più connettersi finché non verrà associato di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>ENABLED</source>
+        <comment>Preferences::Pairing::ClientsList::Label - Client ENABLED</comment>
+        <translation>ABILITATO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DISABLED</source>
+        <comment>Preferences::Pairing::ClientsList::Label - Client DISABLED</comment>
+        <translation>DISABILITATO</translation>
     </message>
 </context>
 <context>
@@ -3233,7 +5907,7 @@ Assicurarsi inoltre che la versione software del %1 sia aggiornata prima della m
         <source>With this version &quot;%1&quot; the data structure has changed.
  The data has been converted. Please update your %2 configuration tool</source>
         <comment>Visualization::Popup::Text - Database migrated, update the configuration tool</comment>
-        <translation>Con questa versione "%1" la struttura dei dati è cambiata.
+        <translation>Con questa versione &quot;%1&quot; la struttura dei dati è cambiata.
  I dati sono stati convertiti. Aggiornare lo strumento di configurazione %2</translation>
     </message>
     <message>
@@ -3252,13 +5926,13 @@ Assicurarsi inoltre che la versione software del %1 sia aggiornata prima della m
         <location line="+2"/>
         <source>Show software update hint again</source>
         <comment>Visualization::Popup::Label - Software update disclaimer show again switch</comment>
-        <translation>Mostra di nuovo l'avviso di aggiornamento software</translation>
+        <translation>Mostra di nuovo l&apos;avviso di aggiornamento software</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Software Update instructions</source>
         <comment>Visualization::Popup::Label - Software update disclaimer link</comment>
-        <translation>Istruzioni per l'aggiornamento software</translation>
+        <translation>Istruzioni per l&apos;aggiornamento software</translation>
     </message>
 </context>
 <context>
