@@ -76,8 +76,10 @@ void tst_stores_client::elementAndValueThroughThePanel()
     std::unique_ptr<ps_object_element_t> lamp(elements->createElementOfType(ps_object_element_t::ELEMENT_TYPE_ONOFF));
     lamp->setName(QStringLiteral("Porch"));
     lamp->setRooms({QStringLiteral("10")});
+    // In BAOS mode the request waits for the panel to confirm the element's
+    // datapoints, so the element may be back before the call returns.
     const QString key = elements->request_add_element(lamp.get());
-    QVERIFY(!elements->getElement(key));
+    QVERIFY(!key.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(elements->getElement(key), 10000);
     QCOMPARE(elements->getElement(key)->getName(), QStringLiteral("Porch"));
     QVERIFY(panel.answeredRequests() > answered);
