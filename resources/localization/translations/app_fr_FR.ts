@@ -234,49 +234,49 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location line="+512"/>
         <source>Invalid configuration!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element with empty function map</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configuration non valide !</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No function linked to a datapoint; please correct and retry</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element with empty function map</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune fonction liée à un point de données ; veuillez corriger et réessayer</translation>
     </message>
     <message>
         <location line="+183"/>
         <source>Max. amount (%1) of allowed elements reached!</source>
         <comment>Visualization::Popup::Title - Cannot copy room due to max. number of allowed elements reached</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre max. (%1) d'éléments autorisés atteint !</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Only first %1 elements copied</source>
         <comment>Visualization::Popup::Text - Cannot copy room due to max. number of allowed elements reached description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les %1 premiers éléments ont été copiés</translation>
     </message>
     <message>
         <location line="+174"/>
         <source>Plugins</source>
         <comment>Visualization::Label - Plugins page title</comment>
-        <translation type="unfinished">Plugins</translation>
+        <translation>Plugins</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Home</source>
         <comment>Visualization::Label - Home page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>Max. amount of allowed elements reached!</source>
         <comment>Visualization::Popup::Title - Max. allowed number of elements reached</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre max. d'éléments autorisés atteint !</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only first %1 elements will be considered</source>
         <comment>Visualization::Popup::Text - Max. allowed number of elements reached description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seuls les %1 premiers éléments seront pris en compte</translation>
     </message>
     <message>
         <location line="+426"/>
@@ -346,133 +346,133 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location filename="../../../src/db/datamodels/ConnectivityModel.cpp" line="+55"/>
         <source>OFFLINE</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;offline&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>HORS LIGNE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OFFLINE PROGRAMMING</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;offline programming&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAMMATION HORS LIGNE</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ERROR</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;error&apos;</comment>
-        <translation type="unfinished">ERREUR</translation>
+        <translation>ERREUR</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TRYING TO CONNECT</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection statu sname &apos;trying to connect&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>CONNEXION EN COURS</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>WAIT FOR CORE SERVICES</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;wait for core services&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTE DES SERVICES PRINCIPAUX</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CONNECTED LOCALLY</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;local connected&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>CONNECTÉ EN LOCAL</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DEMO MODE</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;demo&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>MODE DEMO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CONNECTED OVER CLOUD</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;cloud connected&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>CONNECTÉ VIA LE CLOUD</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CONNECTED TO THE CLOUD</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;product connected to cloud&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>CONNECTÉ AU CLOUD</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>NOT CONNECTED TO THE CLOUD</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;product not connected to cloud&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>NON CONNECTÉ AU CLOUD</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>UNKNOWN</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;unknown&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>INCONNU</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Not possible to establish a connection to the device</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;offline&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'établir une connexion avec l'appareil</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Not connecting to the device, changes are stored in local database and can be synchronized to the device later</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;offline programming&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas de connexion à l'appareil, les modifications sont enregistrées dans la base de données locale et pourront être synchronisées avec l'appareil ultérieurement</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error on trying to connect to device</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;error&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la connexion à l'appareil</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Trying to connect to device</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;trying to connect&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à l'appareil en cours</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connected to device, waiting for core services</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;wait for core services&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connecté à l'appareil, attente des services principaux</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connected to device through local network</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;local connected&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connecté à l'appareil via le réseau local</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Demo project is shown, App can be used as usual, but changes won&apos;t be saved permanently</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;demo&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le projet de démo est affiché, l'application peut être utilisée normalement, mais les modifications ne seront pas enregistrées durablement</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connected to device through cloud</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;cloud connected&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connecté à l'appareil via le cloud</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 connected to the cloud</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;product connected to cloud&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 connecté au cloud</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 not connected to the cloud</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;product not connected to cloud&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non connecté au cloud</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown status</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;unknown&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>État inconnu</translation>
     </message>
 </context>
 <context>
@@ -748,31 +748,31 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location filename="../../../src/db/baos/baos_check_repair.cpp" line="+114"/>
         <source>Checking and repairing the BAOS datapoints...</source>
         <comment>Visualization::Loading::Text - The BAOS check and repair sends its repairs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vérification et réparation des points de données BAOS...</translation>
     </message>
     <message>
         <location filename="../../../src/db/baos/baos_element_creation_t.cpp" line="+1140"/>
         <source>Writing &quot;%1&quot; and its datapoints to the panel...</source>
         <comment>Visualization::Loading::Text - A BAOS element and its datapoints are written</comment>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de « %1 » et de ses points de données dans le panneau...</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Change not confirmed</source>
         <comment>Visualization::Popup::Title - The panel did not confirm a BAOS element change</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modification non confirmée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The panel did not confirm the change of &quot;%1&quot; and its datapoints within %2 seconds. The previous state is being restored.</source>
         <comment>Visualization::Popup::Text - The panel did not confirm a BAOS element change</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le panneau n'a pas confirmé la modification de « %1 » et de ses points de données dans un délai de %2 secondes. L'état précédent est en cours de restauration.</translation>
     </message>
     <message>
         <location filename="../../../src/db/baos/baos_item_detail_t.cpp" line="+123"/>
         <source>Creating datapoint &quot;%1&quot;...</source>
         <comment>Visualization::Loading::Text - A BAOS datapoint is written to the panel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Création du point de données « %1 »...</translation>
     </message>
 </context>
 <context>
@@ -781,182 +781,183 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location filename="../../../qml/elements/dimmer/Detail.qml" line="+43"/>
         <source>0%</source>
         <comment>Visualization::ElementDimmer::DetailView::Slider - Label for value &apos;0%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>100%</source>
         <comment>Visualization::ElementDimmer::DetailView::Slider - Label for value &apos;100%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/music/Detail.qml" line="+67"/>
         <source>0%</source>
         <comment>Visualization::ElementMusic::DetailView::Slider - Label for value &apos;0%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>100%</source>
         <comment>Visualization::ElementMusic::DetailView::Slider - Label for value &apos;100%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/raffstore/Detail.qml" line="+18"/>
         <source>open</source>
         <comment>Visualization::ElementRaffstore::DetailView::Slider - Label for position &apos;open&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>ouvert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>closed</source>
         <comment>Visualization::ElementRaffstore::DetailView::Slider - Label for position &apos;closed&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>fermé</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>position</source>
         <comment>Visualization::ElementRaffstore::DetailView::Label - Section of the blind&apos;s position</comment>
-        <translation type="unfinished"></translation>
+        <translation>position</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>inclination</source>
         <comment>Visualization::ElementRaffstore::DetailView::Label - Section of the lamellae&apos;s inclination</comment>
-        <translation type="unfinished"></translation>
+        <translation>inclinaison</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/rgb/Detail.qml" line="+83"/>
         <source>0%</source>
         <comment>Visualization::ElementRgb::DetailView::Slider - Label for dimming value &apos;0%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>100%</source>
         <comment>Visualization::ElementRgb::DetailView::Slider - Label for dimming value &apos;100%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>0%</source>
         <comment>Visualization::ElementRgb::DetailView::Slider - Label for white channel value &apos;0%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>100%</source>
         <comment>Visualization::ElementRgb::DetailView::Slider - Label for white channel value &apos;100%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/scenario/Detail.qml" line="+29"/>
         <source>ASSIGNED</source>
         <comment>Visualization::ElementSequence::DetailView::Button::Label - Sequence button assigned</comment>
-        <translation type="unfinished"></translation>
+        <translation>ASSIGNÉ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please assign button</source>
         <comment>Visualization::ElementSequence::DetailView::Button::Label - Sequence button unassigned</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez assigner le bouton</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Assignment already in process!</source>
         <comment>Visualization::ElementSequence::DetailView::Popup::Title - Assignment already in process</comment>
-        <translation type="unfinished"></translation>
+        <translation>Assignation déjà en cours !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abort already running assignment now?</source>
         <comment>Visualization::ElementSequence::DetailView::Popup::Text - Abort assignment already in process description text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interrompre maintenant l'assignation en cours ?</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Do you really want to delete the sequence button assignment?</source>
         <comment>Visualization::ElementSequence::DetailView::Popup::Text - Delete assignment confirmation prompt description text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l'assignation du bouton de séquence ?</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>PRESS BUTTON NOW</source>
         <comment>Visualization::ElementSequence::DetailView::Button::Label - Sequence button complete assignment</comment>
-        <translation type="unfinished"></translation>
+        <translation>APPUYEZ SUR LE BOUTON</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SEQUENCE
 BUTTON</source>
         <comment>Visualization::ElementSequence::DetailView::Button::Label - Sequence button</comment>
-        <translation type="unfinished"></translation>
+        <translation>BOUTON
+SÉQUENCE</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/shutter_percent/Detail.qml" line="+50"/>
         <source>open</source>
         <comment>Visualization::ElementShutterPercent::DetailView::Slider - Label for position &apos;open&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>ouvert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>closed</source>
         <comment>Visualization::ElementShutterPercent::DetailView::Slider - Label for position &apos;closed&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>fermé</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/thermo_logic/Detail.qml" line="+31"/>
         <source>Actual set point %1</source>
         <comment>Visualization::ElementThermoLogic::DetailView::Label - Calculated set point</comment>
-        <translation type="unfinished"></translation>
+        <translation>Consigne actuelle %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Set point</source>
         <comment>Visualization::ElementThermoLogic::Label - Set point caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Consigne</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/thermostat/Detail.qml" line="+46"/>
         <source>Actual set point %1</source>
         <comment>Visualization::ElementThermostat::DetailView::Label - Calculated set point</comment>
-        <translation type="unfinished"></translation>
+        <translation>Consigne actuelle %1</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Set point</source>
         <comment>Visualization::ElementThermostat::Label - Set point caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Consigne</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Offset</source>
         <comment>Visualization::ElementThermostat::DetailView::Label - Set point offset caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/tunable_white/Detail.qml" line="+68"/>
         <source>0%</source>
         <comment>Visualization::ElementTunableWhite::DetailView::Slider - Label for dimming value &apos;0%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>100%</source>
         <comment>Visualization::ElementTunableWhite::DetailView::Slider - Label for dimming value &apos;100%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>warm</source>
         <comment>Visualization::ElementTunableWhite::DetailView::Slider - Label for tunable white color temperature &apos;warm&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>chaud</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cold</source>
         <comment>Visualization::ElementTunableWhite::DetailView::Slider - Label for tunable white color temperature &apos;cold&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>froid</translation>
     </message>
 </context>
 <context>
@@ -1055,481 +1056,481 @@ BUTTON</source>
         <location filename="../../../src/db/driverstore/DriverStore.cpp" line="+411"/>
         <source>KNX</source>
         <comment>Preferences::Configuration::Drivers::Label - Driver type KNX</comment>
-        <translation type="unfinished"></translation>
+        <translation>KNX</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>KNX</source>
         <comment>Preferences::Configuration::Drivers::Label - Driver type Baos</comment>
-        <translation type="unfinished"></translation>
+        <translation>KNX</translation>
     </message>
     <message>
         <location line="+170"/>
         <source>Twisted Pair</source>
         <comment>Preferences::Configuration::Drivers::Label - Interface type twisted pair (USB)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paire torsadée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IP tunneling</source>
         <comment>Preferences::Configuration::Drivers::Label - Interface type IP tunneling</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tunneling IP</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IP routing</source>
         <comment>Preferences::Configuration::Drivers::Label - Interface type IP routing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Routage IP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown</source>
         <comment>Preferences::Configuration::Drivers::Label - Interface type unknown</comment>
-        <translation type="unfinished">Inconnu</translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>KNX</source>
         <comment>Preferences::Configuration::Drivers::DriverBaos::Label - Driver name &apos;KNX&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>KNX</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>KNX</source>
         <comment>Preferences::Configuration::Drivers::DriverBaos::Label - Driver name &apos;BAOS&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>KNX</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Unknown Driver type</source>
         <comment>Preferences::Configuration::Drivers::Status - Unknown driver type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type de pilote inconnu</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown status</source>
         <comment>Preferences::Configuration::Drivers::Status - KNX unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>État inconnu</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown</source>
         <comment>Preferences::Configuration::Drivers::Status - Status value unknown</comment>
-        <translation type="unfinished">Inconnu</translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Open</source>
         <comment>Preferences::Configuration::Drivers::Status - accessPortClose 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closed</source>
         <comment>Preferences::Configuration::Drivers::Status - accessPortClose 1</comment>
-        <translation type="unfinished">Fermé</translation>
+        <translation>Fermé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No error</source>
         <comment>Preferences::Configuration::Drivers::Status - accessPortError empty</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No error</source>
         <comment>Preferences::Configuration::Drivers::Status - accessPortError 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
         <comment>Preferences::Configuration::Drivers::Status - accessPortError 1</comment>
-        <translation type="unfinished">Erreur</translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No error</source>
         <comment>Preferences::Configuration::Drivers::Status - accessPortTeminate empty</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No error</source>
         <comment>Preferences::Configuration::Drivers::Status - accessPortTeminate 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
         <comment>Preferences::Configuration::Drivers::Status - accessPortTeminate 1</comment>
-        <translation type="unfinished">Erreur</translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not connected</source>
         <comment>Preferences::Configuration::Drivers::Status - busDisconnected empty</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connected</source>
         <comment>Preferences::Configuration::Drivers::Status - busDisconnected 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connecté</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnected</source>
         <comment>Preferences::Configuration::Drivers::Status - busDisconnected 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déconnecté</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
         <comment>Preferences::Configuration::Drivers::Status - deviceNotFound empty</comment>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
         <comment>Preferences::Configuration::Drivers::Status - deviceNotFound 0</comment>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not found</source>
         <comment>Preferences::Configuration::Drivers::Status - deviceNotFound 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
         <comment>Preferences::Configuration::Drivers::Status - inProgramming 0</comment>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes</source>
         <comment>Preferences::Configuration::Drivers::Status - inProgramming 1</comment>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
         <comment>Preferences::Configuration::Drivers::Status - inDownload 0</comment>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes</source>
         <comment>Preferences::Configuration::Drivers::Status - inDownload 1</comment>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
         <comment>Preferences::Configuration::Drivers::Status - deviceInWrite 0</comment>
-        <translation type="unfinished">Non</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes</source>
         <comment>Preferences::Configuration::Drivers::Status - deviceInWrite 1</comment>
-        <translation type="unfinished">Oui</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Running</source>
         <comment>Preferences::Configuration::Drivers::Status - loop_execution true</comment>
-        <translation type="unfinished"></translation>
+        <translation>En cours</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stopped</source>
         <comment>Preferences::Configuration::Drivers::Status - loop_execution false</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not found</source>
         <comment>Preferences::Configuration::Drivers::Status - interfaceId negative</comment>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Not found</source>
         <comment>Preferences::Configuration::Drivers::Status - internalError negative</comment>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
     <message>
         <location line="+292"/>
         <source>ETS programming mode</source>
         <comment>Visualization::Overlay::Text - BAOS ETS programming mode on</comment>
-        <translation type="unfinished">Mode programmation ETS</translation>
+        <translation>Mode de programmation ETS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ETS operation running</source>
         <comment>Visualization::Overlay::Text - BAOS ETS download running</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opération ETS en cours</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>FREE MODE</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - KNX free mode</comment>
-        <translation type="unfinished">MODE LIBRE</translation>
+        <translation>MODE LIBRE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Programming without ETS</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - KNX free mode</comment>
-        <translation type="unfinished">Programmation sans ETS</translation>
+        <translation>Programmation sans ETS</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ETS MODE</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - KNX ETS mode</comment>
-        <translation type="unfinished">MODE ETS</translation>
+        <translation>MODE ETS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Programming via ETS</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - KNX ETS mode</comment>
-        <translation type="unfinished">Programmation via ETS</translation>
+        <translation>Programmation via ETS</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Please configure address with correct format</source>
         <comment>Preferences::Configuration::Drivers::Label - Address format hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez configurer l'adresse au format correct</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Please configure address with correct format</source>
         <comment>Preferences::Configuration::Drivers::Label - Interface address format hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez configurer l'adresse au format correct</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>%1 --&gt; bus</source>
         <comment>Preferences::Configuration::DateTimeSynch::Selection - Clock sent to the bus</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 --&gt; bus</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 &lt;-- bus</source>
         <comment>Preferences::Configuration::DateTimeSynch::Selection - Clock taken from the bus</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 &lt;-- bus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>--</source>
         <comment>Preferences::Configuration::DateTimeSynch::Selection - Unknown clock mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>--</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Time</source>
         <comment>Preferences::Label - Name of the BAOS clock time datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
         <comment>Preferences::Label - Name of the BAOS clock date datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date/Time</source>
         <comment>Preferences::Label - Name of the BAOS clock date and time datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Date/Heure</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Creating the clock datapoints...</source>
         <comment>Visualization::Loading::Text - BAOS clock datapoints</comment>
-        <translation type="unfinished"></translation>
+        <translation>Création des points de données de l'horloge...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Date/time synchronization not saved</source>
         <comment>Visualization::Popup::Title - BAOS clock failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation date/heure non enregistrée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The panel did not confirm the clock datapoints or no free object indexes were left; the settings were not changed.</source>
         <comment>Visualization::Popup::Text - BAOS clock failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le panneau n'a pas confirmé les points de données de l'horloge ou aucun index d'objet libre n'était disponible ; les paramètres n'ont pas été modifiés.</translation>
     </message>
     <message>
         <location filename="../../../src/db/driverstore/KnxDptTable.cpp" line="+22"/>
         <source>DPT 1 (1 bit) Switch</source>
         <comment>Preferences::Label - KNX data point type 1 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 1 (1 bit) Commutation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPT 2 (2 bit) Priority</source>
         <comment>Preferences::Label - KNX data point type 2 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 2 (2 bit) Priorité</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPT 3 (1/4+ bit) Dimming</source>
         <comment>Preferences::Label - KNX data point type 3 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 3 (1/4+ bit) Variation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPT 4 (1 byte) ASCII character</source>
         <comment>Preferences::Label - KNX data point type 4 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 4 (1 octet) Caractère ASCII</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 5 (1 byte)</source>
         <comment>Preferences::Label - KNX data point type 5 hort name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 5 (1 octet)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPT 6 (1 byte) Integer -128..127</source>
         <comment>Preferences::Label - KNX data point type 6 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 6 (1 octet) Entier -128..127</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 7 (2 byte) Integer 0..65535</source>
         <comment>Preferences::Label - KNX data point type 7 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 7 (2 octets) Entier 0..65535</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 8 (2 byte) Integer ±32767</source>
         <comment>Preferences::Label - KNX data point type 8 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 8 (2 octets) Entier ±32767</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPT 9 (2 byte) Float ±670760.96</source>
         <comment>Preferences::Label - KNX data point type 9 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 9 (2 octets) Flottant ±670760.96</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 10 (3 byte) Time</source>
         <comment>Preferences::Label - KNX data point type 10 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 10 (3 octets) Heure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPT 11 (3 byte) Date</source>
         <comment>Preferences::Label - KNX data point type 11 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 11 (3 octets) Date</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPT 12 (4 byte) Integer 0...4294967295</source>
         <comment>Preferences::Label - KNX data point type 12 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 12 (4 octets) Entier 0...4294967295</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 13 (4 byte) Integer ±2147483647</source>
         <comment>Preferences::Label - KNX data point type 13 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 13 (4 octets) Entier ±2147483647</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 14 (4 byte) Float</source>
         <comment>Preferences::Label - KNX data point type 14 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 14 (4 octets) Flottant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPT 15 (4 byte) Access control</source>
         <comment>Preferences::Label - KNX data point type 15 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 15 (4 octets) Contrôle d'accès</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 16 (14 byte) ASCII string</source>
         <comment>Preferences::Label - KNX data point type 16 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 16 (14 octets) Chaîne ASCII</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 18 (1 byte) scene control</source>
         <comment>Preferences::Label - KNX data point type 18 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 18 (1 octet) contrôle de scène</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 19 (8 byte) date and time</source>
         <comment>Preferences::Label - KNX data point type 19 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 19 (8 octets) date et heure</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 20 (1 byte) 8-Bit enumeration</source>
         <comment>Preferences::Label - KNX data point type 20 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 20 (1 octet) énumération 8 bits</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 232 (3 byte) RGB</source>
         <comment>Preferences::Label - KNX data point type 232 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 232 (3 octets) RGB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPT 251 (6 byte) RGBW</source>
         <comment>Preferences::Label - KNX data point type 251 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 251 (6 octets) RGBW</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>DPT 5 (1 byte) 0-100%</source>
         <comment>Preferences::Label - KNX data point type 5.001 0-100 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 5 (1 octet) 0-100%</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DPT 5 (1 byte) 0-255</source>
         <comment>Preferences::Label - KNX data point type 5.010 0-255 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 5 (1 octet) 0-255</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DPT 5 (1 byte) 0-360°</source>
         <comment>Preferences::Label - KNX data point type 5.003 0-360 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 5 (1 octet) 0-360°</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DPT 232 (3 byte) RGB</source>
         <comment>Preferences::Label - KNX data point type 232 type 600 RGB short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 232 (3 octets) RGB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DPT 232 (3 byte) HSV</source>
         <comment>Preferences::Label - KNX data point type 232 type HSV short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 232 (3 octets) HSV</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DPT 251 (6 byte) RGBW</source>
         <comment>Preferences::Label - KNX data point type 251 type 600 RGBW short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 251 (6 octets) RGBW</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DPT 251 (6 byte) HSVW</source>
         <comment>Preferences::Label - KNX data point type 251 type HSVW short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 251 (6 octets) HSVW</translation>
     </message>
 </context>
 <context>
@@ -1538,1436 +1539,1436 @@ BUTTON</source>
         <location filename="../../../src/db/stores/ElementActionTable.cpp" line="+50"/>
         <source>on</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;on&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>marche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>off</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;off&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>arrêt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>play</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;play&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>lecture</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>pause</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;pause&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>pause</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>stop</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;stop&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>stop</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>down</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;down&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>bas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>up</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;up&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>haut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>auto</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;auto&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ECO</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;ECO&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>ECO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PRE</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;PRE&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>PRE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>COMF</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;COMF&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>COMF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OFF</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;OFF&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>ARRÊT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ON</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;ON&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>MARCHE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>man</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;man&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>man</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>speed 1</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;speed 1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>vitesse 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>speed 2</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;speed 2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>vitesse 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>speed 3</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;speed 3&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>vitesse 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>heating</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;heating&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>chauffage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cooling</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;cooling&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>refroidissement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>N</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;north&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NE</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;north-east&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>NE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;east&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SE</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;south-east&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>SE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;south&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SW</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;south-west&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>SO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>W</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;west&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NW</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;north-west&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>day</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;day&apos;</comment>
-        <translation type="unfinished">jour</translation>
+        <translation>jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>night</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;night&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>nuit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;OK&apos;</comment>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>alarm</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;alarm&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>alarme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>learn</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;learn&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>apprentissage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FROST</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;FROST&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>HORS-GEL</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIGHT</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;NIGHT&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>NUIT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>STBY</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;STBY&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>STBY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>next</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;next&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>suivant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>previous</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;previous&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>précédent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>trigger</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;trigger&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>déclencher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>calculate</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;calculate&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>calculer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>pressed value</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;pressed value&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>valeur appuyée</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>released value</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;released value&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>valeur relâchée</translation>
     </message>
     <message>
         <location line="+338"/>
         <source>No Action</source>
         <comment>Preferences::ElementsList::Element::Lock UI::Label - No action when locked</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune action</translation>
     </message>
     <message>
         <location filename="../../../src/db/stores/ElementFunctionTable.cpp" line="+63"/>
         <source>On/Off</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF default</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marche/Arrêt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forced guidance</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFFAUTO</comment>
-        <translation type="unfinished"></translation>
+        <translation>Commande forcée</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dimming</source>
         <comment>Visualization::Element::Label - Element function KEY_DIMMING</comment>
-        <translation type="unfinished"></translation>
+        <translation>Variation</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Value</source>
         <comment>Visualization::Element::Label - Element function KEY_CUSTOMVALUE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Volume</source>
         <comment>Visualization::Element::Label - Element function KEY_VOLUME</comment>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play/Pause</source>
         <comment>Visualization::Element::Label - Element function KEY_PLAYPAUSE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture/Pause</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next track</source>
         <comment>Visualization::Element::Label - Element function KEY_NEXT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Piste suivante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous track</source>
         <comment>Visualization::Element::Label - Element function KEY_PREV</comment>
-        <translation type="unfinished"></translation>
+        <translation>Piste précédente</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Colour white</source>
         <comment>Visualization::Element::Label - Element function KEY_COLORWHITE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur blanc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour red</source>
         <comment>Visualization::Element::Label - Element function KEY_COLORRED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur rouge</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour green</source>
         <comment>Visualization::Element::Label - Element function KEY_COLORGREEN</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur vert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour blue</source>
         <comment>Visualization::Element::Label - Element function KEY_COLORBLUE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur bleu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation mode</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode de fonctionnement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan auto/man</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_FAN_AUTOMAN</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilateur auto/man</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setpoint heating</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_SP_HEATING</comment>
-        <translation type="unfinished"></translation>
+        <translation>Consigne chauffage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setpoint cooling</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_SP_COOLING</comment>
-        <translation type="unfinished"></translation>
+        <translation>Consigne refroidissement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setpoint</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_SP_SHARED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Consigne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setpoint offset</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_SP_OFFSET</comment>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de consigne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cooling/Heating</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_WINSUM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Refroidissement/Chauffage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Track title</source>
         <comment>Visualization::Element::Label - Element function KEY_TRACKTITLE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titre de la piste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Track interpret</source>
         <comment>Visualization::Element::Label - Element function KEY_TRACKINTERPRET</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interprète de la piste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan speed</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_FAN_SPEED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse du ventilateur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan on/off</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_FAN_ONOFF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilateur marche/arrêt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Temperature</source>
         <comment>Visualization::Element::Label - Element function KEY_TEMPERATURE</comment>
-        <translation type="unfinished">Température</translation>
+        <translation>Température</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Humidity</source>
         <comment>Visualization::Element::Label - Element function KEY_HUMIDITY</comment>
-        <translation type="unfinished">Humidité</translation>
+        <translation>Humidité</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heating on/off</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_HEATING_ONOFF</comment>
-        <translation type="unfinished">Chauffage marche/arrêt</translation>
+        <translation>Chauffage marche/arrêt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cooling on/off</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_COOLING_ONOFF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Refroidissement marche/arrêt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setpoint calc.</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_SP_CALC</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calcul consigne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KNX scene</source>
         <comment>Visualization::Element::Label - Element function KEY_KNXSCENARIO</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scène KNX</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wind speed</source>
         <comment>Visualization::Element::Label - Element function KEY_WIND_SPEED</comment>
-        <translation type="unfinished">Vitesse du vent</translation>
+        <translation>Vitesse du vent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brightness</source>
         <comment>Visualization::Element::Label - Element function KEY_BRIGHTNESS</comment>
-        <translation type="unfinished">Luminosité</translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Day/Night</source>
         <comment>Visualization::Element::Label - Element function KEY_DAY_NIGHT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jour/Nuit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wind alarm</source>
         <comment>Visualization::Element::Label - Element function KEY_ALARM_WIND</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alarme vent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rain alarm</source>
         <comment>Visualization::Element::Label - Element function KEY_ALARM_RAIN</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alarme pluie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wind direction</source>
         <comment>Visualization::Element::Label - Element function KEY_WIND_DIRECTION</comment>
-        <translation type="unfinished"></translation>
+        <translation>Direction du vent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inclination up/down</source>
         <comment>Visualization::Element::Label - Element function KEY_LAMELLAEUPDOWN</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison haut/bas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inclination up/down step</source>
         <comment>Visualization::Element::Label - Element function KEY_LAMELLAEUPDOWN_STEP</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison haut/bas pas à pas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Inclination</source>
         <comment>Visualization::Element::Label - Element function KEY_LAMELLAEPOS</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sequence</source>
         <comment>Visualization::Element::Label - Element function KEY_SCENARIO_EXECUTE</comment>
-        <translation type="unfinished">Séquence</translation>
+        <translation>Séquence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notification</source>
         <comment>Visualization::Element::Label - Element function KEY_NOTIFICATION_EXECUTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Notification</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rule</source>
         <comment>Visualization::Element::Label - Element function KEY_RULE_EXECUTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Règle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lock element</source>
         <comment>Visualization::Element::Label - Element function KEY_LOCK_UI</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller l'élément</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Synch. state</source>
         <comment>Visualization::Element::Label - Element function KEY_SYNCH_STATE</comment>
-        <translation type="unfinished"></translation>
+        <translation>État synchro.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour RGB</source>
         <comment>Visualization::Element::Label - Element function KEY_COLOR_RGB</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur RGB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation mode %1</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM_BIT_AUTO</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode de fonctionnement %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation mode %1</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM_BIT_COM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode de fonctionnement %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation mode %1</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM_BIT_PRE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode de fonctionnement %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation mode %1</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM_BIT_ECO</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode de fonctionnement %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation mode %1</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM_BIT_OFF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode de fonctionnement %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation mode %1</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM_BIT_ONOFF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode de fonctionnement %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Temperature</source>
         <comment>Visualization::Element::Label - Element function KEY_VIRUTAL_THERMO_TEMPERATURE</comment>
-        <translation type="unfinished">Température</translation>
+        <translation>Température</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Output</source>
         <comment>Visualization::Element::Label - Element function KEY_VIRUTAL_THERMO_OUTPUT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setpoint</source>
         <comment>Visualization::Element::Label - Element function KEY_VIRUTAL_THERMO_SETPOINT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Consigne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cooling/Heating</source>
         <comment>Visualization::Element::Label - Element function KEY_VIRUTAL_THERMO_WINSUM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Refroidissement/Chauffage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation mode</source>
         <comment>Visualization::Element::Label - Element function KEY_VIRUTAL_THERMO_OPM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode de fonctionnement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour RGBW</source>
         <comment>Visualization::Element::Label - Element function KEY_COLOR_RGBW</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur RGBW</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour temperature</source>
         <comment>Visualization::Element::Label - Element function KEY_WHITE_TUNE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Température de couleur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour hue</source>
         <comment>Visualization::Element::Label - Element function KEY_COLOR_HUE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Teinte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour saturation</source>
         <comment>Visualization::Element::Label - Element function KEY_COLOR_SATURATION</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saturation de couleur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour value</source>
         <comment>Visualization::Element::Label - Element function KEY_COLOR_VALUE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de couleur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour HSV</source>
         <comment>Visualization::Element::Label - Element function KEY_COLOR_HSV</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur HSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour HSVW</source>
         <comment>Visualization::Element::Label - Element function KEY_COLOR_HSVW</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur HSVW</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>In/Out</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;presence&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Présent/Absent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close/Open</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;door&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fermé/Ouvert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lock/Unlock</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;lock&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller/Déverrouiller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alarm/Ok</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;alarm&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alarme/OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close/Open</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;window&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fermé/Ouvert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close/Open</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;doorlock&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fermé/Ouvert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close/Open</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;garage&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fermé/Ouvert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close/Open</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;window roof&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fermé/Ouvert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Day/Night</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;day/night&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jour/Nuit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close/Open</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;shutter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fermé/Ouvert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rain/No rain</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;rain/not rain&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pluie/Pas de pluie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wind/No wind</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;wind/no wind&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vent/Pas de vent</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>White/Colour</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;white/colour&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blanc/Couleur</translation>
     </message>
     <message>
         <location filename="../../../src/db/stores/ElementLabels.cpp" line="+24"/>
         <source>Unknown</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;unknown&apos;</comment>
-        <translation type="unfinished">Inconnu</translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>On/off</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;on/off&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marche/arrêt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dimmer</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;light dimmer&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Variateur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RGB(W)</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;RGB(W)&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>RGB(W)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shutter up/down</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;shutter up/down&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Volet roulant haut/bas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shutter percent</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;shutter percent&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Volet roulant pourcentage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Thermostat</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;thermostat&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Thermostat</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Music</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;multiroom music&apos;</comment>
-        <translation type="unfinished">Musique</translation>
+        <translation>Musique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom slider</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;custom slider&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Curseur personnalisé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sequence</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;sequence&apos;</comment>
-        <translation type="unfinished">Séquence</translation>
+        <translation>Séquence</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Venetian blinds</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;raffstore&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Store vénitien</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Room</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;room&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pièce</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Page</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;page&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Command button</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;command button&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bouton de commande</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Presence simulation</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;presence simulation&apos;</comment>
-        <translation type="unfinished">Simulation de présence</translation>
+        <translation>Simulation de présence</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>KNX scene</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;knx scene&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scène KNX</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thermostat logic</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;thermostat logic&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Logique de thermostat</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Placeholder</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;placeholder&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Espace réservé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedules panorama</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;schedulers panorama&apos;</comment>
-        <translation type="unfinished">Vue d&apos;ensemble des programmations</translation>
+        <translation>Aperçu des programmations</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tunable white</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;tunable white&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blanc dynamique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Forced guidance</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;priority control&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Commande forcée</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>None</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;none&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On/Off (status only)</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;on/off status only&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marche/Arrêt (état uniquement)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Off/speed 1-3 (status only)</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;off/speed 1-3 status only&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt/vitesse 1-3 (état uniquement)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto/[Man On/Off]</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;auto/man on/off&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auto/[Man Marche/Arrêt]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto/[Man Off/Speed 1-3]</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;auto/man off/speed 1-3&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auto/[Man Arrêt/Vitesse 1-3]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto/Man</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;auto/man switch&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auto/Man</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>None</source>
         <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;none</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AUTO-COM-PRE-ECO-OFF</source>
         <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;AUTO-COM-PRE-ECO-OFF&apos;</comment>
-        <translation type="unfinished">AUTO-COM-PRE-ECO-OFF</translation>
+        <translation>AUTO-COM-PRE-ECO-ARRÊT</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-PRE-ECO-OFF</source>
         <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;COM-PRE-ECO-OFF&apos;</comment>
-        <translation type="unfinished">COM-PRE-ECO-OFF</translation>
+        <translation>COM-PRE-ECO-ARRÊT</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-STBY-NIGHT-FROST</source>
         <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;COM-STBY-NIGHT-FROST&apos;</comment>
-        <translation type="unfinished">COM-STBY-NIGHT-FROST</translation>
+        <translation>COM-STBY-NUIT-HORS-GEL</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ON-OFF</source>
         <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;ON-OFF&apos;</comment>
-        <translation type="unfinished">MARCHE-ARRÊT</translation>
+        <translation>MARCHE-ARRÊT</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-STBY-NIGHT-FROST ANALOGUE RTH</source>
         <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;COM-STBY-NIGHT-FROST analogue rooom thermostat&apos;</comment>
-        <translation type="unfinished">COM-STBY-NIGHT-FROST ANALOGUE RTH</translation>
+        <translation>COM-STBY-NUIT-HORS-GEL THERMOSTAT ANALOGIQUE</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;none&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AUTO</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; status 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>COM</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PRE</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; status 2</comment>
-        <translation type="unfinished"></translation>
+        <translation>PRE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ECO</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; status 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>ECO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OFF</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; status 4</comment>
-        <translation type="unfinished"></translation>
+        <translation>ARRÊT</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-PRE-ECO-OFF&apos; status 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>COM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PRE</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-PRE-ECO-OFF&apos; status 2</comment>
-        <translation type="unfinished"></translation>
+        <translation>PRE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ECO</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-PRE-ECO-OFF&apos; status 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>ECO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OFF</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-PRE-ECO-OFF&apos; status 4</comment>
-        <translation type="unfinished"></translation>
+        <translation>ARRÊT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-PRE-ECO-OFF&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-STBY-NIGHT-FROST&apos; status 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>COM</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>STBY</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-STBY-NIGHT-FROST&apos; status 2</comment>
-        <translation type="unfinished"></translation>
+        <translation>STBY</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>NIGHT</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-STBY-NIGHT-FROST&apos; status 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>NUIT</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FROST</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-STBY-NIGHT-FROST&apos; status 4</comment>
-        <translation type="unfinished"></translation>
+        <translation>HORS-GEL</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-STBY-NIGHT-FROST&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ON</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;ON-OFF&apos; status 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>MARCHE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OFF</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;ON-OFF&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>ARRÊT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;ON-OFF&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+43"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+1"/>
         <source>OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;ON-OFF&apos; status &apos;OFF&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>ARRÊT</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>ON</source>
         <comment>Visualization::Element::Label - Fan mode &apos;ON-OFF&apos; status &apos;ON&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>MARCHE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Fan mode &apos;ON-OFF&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>AUTO</source>
         <comment>Visualization::Element::Label - Fan mode &apos;OFF-SPEED1-3&apos; status &apos;AUTO&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>AUTO 1</source>
         <comment>Visualization::Element::Label - Fan mode &apos;OFF-SPEED1-3&apos; status &apos;AUTO SPEED 1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>AUTO 2</source>
         <comment>Visualization::Element::Label - Fan mode &apos;OFF-SPEED1-3&apos; status &apos;AUTO SPEED 2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>AUTO 3</source>
         <comment>Visualization::Element::Label - Fan mode &apos;OFF-SPEED1-3&apos; status &apos;AUTO SPEED 3&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO 3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Fan mode &apos;OFF-SPEED1-3&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAN OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;MAN OFF&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>MAN ARRÊT</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAN ON</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;MAN ON&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>MAN MARCHE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AUTO OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;AUTO OFF&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO ARRÊT</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AUTO ON</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;AUTO ON&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO MARCHE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAN OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;MAN OFF&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>MAN ARRÊT</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MAN 1</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;MAN SPEED 1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>MAN 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MAN 2</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;MAN SPEED 2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>MAN 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MAN 3</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;MAN SPEED 3&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>MAN 3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AUTO OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;AUTO OFF&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO ARRÊT</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AUTO 1</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;AUTO SPEED 1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AUTO 2</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;AUTO SPEED 2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AUTO 3</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;AUTO SPEED 3&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO 3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAN</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN&apos; status &apos;MAN&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>MAN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AUTO</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN&apos; status &apos;AUTO&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>In</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;presence&apos; status 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Présent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;presence&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Absent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;door&apos; status 1</comment>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;door&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lock</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;padlock&apos; status 1</comment>
-        <translation type="unfinished">Serrure</translation>
+        <translation>Verrouillé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unlock</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;padlock&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouillé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alarm</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;alarm&apos; status 1</comment>
-        <translation type="unfinished">Alarme</translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ok</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;alarm&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;window&apos; status 1</comment>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;window&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;doorlock&apos; status 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;doorlock&apos; status 0</comment>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;garage&apos; status 1</comment>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;garage&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;window roof&apos; status 1</comment>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;window roof&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Day</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;day/night&apos; status 1</comment>
-        <translation type="unfinished">Jour</translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Night</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;day/night&apos; status 0</comment>
-        <translation type="unfinished">Nuit</translation>
+        <translation>Nuit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;up/down&apos; status 1</comment>
-        <translation type="unfinished">Fermer</translation>
+        <translation>Fermé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;up/down&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rain</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;rain/no rain&apos; status 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pluie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No rain</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;rain/not rain&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas de pluie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wind</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;wind/no wind&apos; status 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No wind</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;wind/no wind&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas de vent</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;rgb white&apos; status 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blanc</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;rgb color&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On</source>
         <comment>Visualization::Element::Switch::Label - Default label for status 1</comment>
-        <translation type="unfinished">Marche</translation>
+        <translation>Marche</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
         <comment>Visualization::Element::Switch::Label - Default label for status 0</comment>
-        <translation type="unfinished">Arrêt</translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>On</source>
         <comment>Visualization::Element::SwitchAutoMan::Label - Default label for status 1</comment>
-        <translation type="unfinished">Marche</translation>
+        <translation>Marche</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Off</source>
         <comment>Visualization::Element::SwitchAutoMan::Label - Default label for status 0</comment>
-        <translation type="unfinished">Arrêt</translation>
+        <translation>Arrêt</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Auto</source>
         <comment>Visualization::Element::SwitchAutoMan::Label - Default label for status 2</comment>
-        <translation type="unfinished">Automatique</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Open/Close</source>
         <comment>Visualization::Element::Label - Element function Movement control open/close</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir/Fermer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Up/Down</source>
         <comment>Visualization::Element::Label - Element function Movement control up/down</comment>
-        <translation type="unfinished"></translation>
+        <translation>Haut/Bas</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open/Close step</source>
         <comment>Visualization::Element::Label - Element function Movement control open/close step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir/Fermer pas à pas</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Up/Down step</source>
         <comment>Visualization::Element::Label - Element function Movement control up/down step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas monter/descendre</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Position</source>
         <comment>Visualization::Element::Label - Element function Movement control position</comment>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>open</source>
         <comment>Visualization::Element::Label - Element function Movement control open</comment>
-        <translation type="unfinished"></translation>
+        <translation>ouvert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>up</source>
         <comment>Visualization::Element::Label - Element function Movement control Movement control up</comment>
-        <translation type="unfinished"></translation>
+        <translation>haut</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>close</source>
         <comment>Visualization::Element::Label - Element function Movement control close</comment>
-        <translation type="unfinished"></translation>
+        <translation>fermer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>down</source>
         <comment>Visualization::Element::Label - Element function Movement control down</comment>
-        <translation type="unfinished"></translation>
+        <translation>bas</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>CLASSIC</source>
         <comment>Preferences::RoomList::Room::Menu::Label - CLASSIC design</comment>
-        <translation type="unfinished">CLASSIC</translation>
+        <translation>CLASSIQUE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SLIM</source>
         <comment>Preferences::RoomList::Room::Menu::Label - SLIM design</comment>
-        <translation type="unfinished">SLIM</translation>
+        <translation>SLIM</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Room</source>
         <comment>Preferences::Configuration::Visualization::Design::Label - Single room default name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pièce</translation>
     </message>
 </context>
 <context>
@@ -2976,7 +2977,7 @@ BUTTON</source>
         <location filename="../../../qml/elements/shared/FanModeSelection.qml" line="+19"/>
         <source>Fan mode</source>
         <comment>Visualization::FanModeSelection::Label - Fan mode selection title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode ventilateur</translation>
     </message>
 </context>
 <context>
@@ -2994,25 +2995,25 @@ BUTTON</source>
         <location filename="../../../src/db/stores/GuiFuncStore.cpp" line="+57"/>
         <source>Outdoor temperature</source>
         <comment>Preferences::Configuration::Visualization::Design::Label - Outdoor temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Température extérieure</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Indoor temperature</source>
         <comment>Preferences::Configuration::Visualization::Design::Label - Indoor temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Température intérieure</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>STATUSBAR</source>
         <comment>Preferences::Configuration::Visualization::Design::Label - BAOS Prefix for status bar outdoor temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>BARRE D'ÉTAT</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>STATUSBAR</source>
         <comment>Preferences::Configuration::Visualization::Design::Label - BAOS Prefix for status bar intdoor temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>BARRE D'ÉTAT</translation>
     </message>
 </context>
 <context>
@@ -3021,7 +3022,7 @@ BUTTON</source>
         <location filename="../../../src/db/datamodels/ItemModel.cpp" line="+232"/>
         <source>Not enough free object indexes available: only %1 available of requested %2, pool: %3</source>
         <comment>Visualization::Popup::Text - The remaining free BAOS object indexes are not enought to create the requested datapoints warning description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez d'index d'objets libres : seulement %1 disponibles sur %2 demandés, pool : %3</translation>
     </message>
 </context>
 <context>
@@ -3030,25 +3031,25 @@ BUTTON</source>
         <location filename="../../../src/db/datamodels/scenario/ItemPickerList.cpp" line="+117"/>
         <source>Elements</source>
         <comment>Visualization::Popup::Picker::Label - The name for the element section</comment>
-        <translation type="unfinished">Éléments</translation>
+        <translation>Éléments</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sequences</source>
         <comment>Visualization::Popup::Picker::Label - The name for the sequence section</comment>
-        <translation type="unfinished">Séquences</translation>
+        <translation>Séquences</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rules</source>
         <comment>Visualization::Popup::Picker::Label - The name for the rule section</comment>
-        <translation type="unfinished">Règles</translation>
+        <translation>Règles</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Notifications</source>
         <comment>Visualization::Popup::Picker::Label - The name for the notification section</comment>
-        <translation type="unfinished">Notifications</translation>
+        <translation>Notifications</translation>
     </message>
 </context>
 <context>
@@ -3057,7 +3058,7 @@ BUTTON</source>
         <location filename="../../../qml/elements/shared/OpmSelection.qml" line="+19"/>
         <source>Operation mode</source>
         <comment>Visualization::ThermoOperationModeSelection::Label - Thermostat operation mode selection title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode de fonctionnement</translation>
     </message>
 </context>
 <context>
@@ -3330,31 +3331,31 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/plugins/astroclock/PAstroclock.qml" line="+19"/>
         <source>Astronomical clock</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Title - Astronomical clock plugin title</comment>
-        <translation type="unfinished">Horloge astronomique</translation>
+        <translation>Horloge astronomique</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Settings</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Menu::Entry::Title - Settings menu</comment>
-        <translation type="unfinished">Paramètres</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Astronomical clock settings</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Menu::Entry::Subtitle - Settings menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l'horloge astronomique</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Status</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Menu::Entry::Title - Status menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Astronomical clock status</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Menu::Entry::Subtitle - Status menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>État de l'horloge astronomique</translation>
     </message>
 </context>
 <context>
@@ -3363,73 +3364,73 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/plugins/astroclock/PAstroclock_Pref.qml" line="+34"/>
         <source>Settings</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Title - Astronomical clock Settings title</comment>
-        <translation type="unfinished">Paramètres</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Invalid value!</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Popup::Title - Invalid latitude value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur non valide !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a valid latitude value in the range -90 - 90</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Popup::Text - Invalid latitude value description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une latitude valide comprise entre -90 et 90</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Invalid value!</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Popup::Title - Invalid longitude value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur non valide !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a valid longitude value in the range -180 - 180</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Popup::Text - Invalid longitude value description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une longitude valide comprise entre -180 et 180</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Are you sure?</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Popup::Title - Confirm astronomical clock disable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous sûr ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will delete all existing astronomical clock tasks. Do you really want to proceed?</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Popup::Text - Confirm astronomical clock disable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les tâches existantes de l'horloge astronomique seront supprimées. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Enable astronomical clock</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Menu::Entry::Title - Enable astronomical clock</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer l'horloge astronomique</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Position latitude</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Menu::Entry::Title - Position latitude</comment>
-        <translation type="unfinished"></translation>
+        <translation>Position latitude</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter latitude (%1)</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Menu::Entry::InputField::Placeholder - Position latitude</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la latitude (%1)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Position longitude</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Menu::Entry::Title - Position longitude</comment>
-        <translation type="unfinished"></translation>
+        <translation>Position longitude</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter longitude (%1)</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Menu::Entry::InputField::Placeholder - Position longitude</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la longitude (%1)</translation>
     </message>
 </context>
 <context>
@@ -3438,79 +3439,79 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/plugins/astroclock/PAstroclock_Status.qml" line="+14"/>
         <source>hours</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Label - Unit &apos;hours&apos; for day length</comment>
-        <translation type="unfinished"></translation>
+        <translation>heures</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>minutes</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Label - Unit &apos;minutes&apos; for day length</comment>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Status</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Title - Astronomical clock status title</comment>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>Sunrise</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Title - Sunrise</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lever du soleil</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Sunset</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Title - Sunset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Coucher du soleil</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Day length</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Title - Day length</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durée du jour</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Latitude</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Title - Position latitude</comment>
-        <translation type="unfinished"></translation>
+        <translation>Latitude</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Longitude</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Title - Position longitude</comment>
-        <translation type="unfinished"></translation>
+        <translation>Longitude</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Azimuth</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Title - Azimuth</comment>
-        <translation type="unfinished"></translation>
+        <translation>Azimut</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Altitude</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Title - Altitude</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Declination</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Title - Declination</comment>
-        <translation type="unfinished"></translation>
+        <translation>Déclinaison</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Timezone</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Title - Timezone</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>System timezone</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Subtitle - Timezone</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire du système</translation>
     </message>
 </context>
 <context>
@@ -3519,31 +3520,31 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/auth/PAuth.qml" line="+14"/>
         <source>User management</source>
         <comment>Preferences::Configuration::Users::Title - User management title</comment>
-        <translation type="unfinished">Gestion des utilisateurs</translation>
+        <translation>Gestion des utilisateurs</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Users</source>
         <comment>Preferences::Configuration::Users::Menu::Entry::Title - Users menu</comment>
-        <translation type="unfinished">Utilisateurs</translation>
+        <translation>Utilisateurs</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage users</source>
         <comment>Preferences::Configuration::Users::Menu::Entry::Subtitle - Users menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les utilisateurs</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Permission matrix</source>
         <comment>Preferences::Configuration::Users::Menu::Entry::Title - Permissions matrix menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Matrice des autorisations</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Manage user permissions</source>
         <comment>Preferences::Configuration::Users::Menu::Entry::Subtitle - Permissions matrix menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les autorisations des utilisateurs</translation>
     </message>
 </context>
 <context>
@@ -3552,7 +3553,7 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/auth/PAuth_Permissions.qml" line="+45"/>
         <source>Permissions</source>
         <comment>Preferences::Configuration::Users::Permissions::Title - Permissions matrix title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations</translation>
     </message>
 </context>
 <context>
@@ -3561,147 +3562,147 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/auth/PAuth_User.qml" line="+29"/>
         <source>User</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Title - User page header</comment>
-        <translation type="unfinished">Utilisateur</translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <location line="+43"/>
         <location line="+77"/>
         <source>User not found!</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Title - User deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur introuvable !</translation>
     </message>
     <message>
         <location line="-76"/>
         <location line="+77"/>
         <source>The user no longer exists</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - User deleted meanwhile description</comment>
-        <translation type="unfinished"></translation>
+        <translation>L'utilisateur n'existe plus</translation>
     </message>
     <message>
         <location line="-50"/>
         <source>Name required!</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Title - Name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom requis !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please configure a valid name</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - name required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez configurer un nom valide</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Name already in use!</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Title - Name already in use</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom déjà utilisé !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter another name</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - Name already in use description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un autre nom</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid PIN code</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Title - Invalid PIN code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a valid PIN code with %1 to %2 digits</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - Invalid PIN code description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un code PIN valide de %1 à %2 chiffres</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>PIN codes not matching!</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Title - PIN codes not matching</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les codes PIN ne correspondent pas !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter identical PIN codes</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - PIN codes not matching description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir des codes PIN identiques</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed to create PIN hash code</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Title - Failed to create PIN hash code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création du code de hachage du PIN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please contact the %1 support</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - Failed to create PIN hash code description</comment>
-        <translation type="unfinished">Veuillez contacter le support %1</translation>
+        <translation>Veuillez contacter le support %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>PIN already in use!</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Title - PIN code already in use</comment>
-        <translation type="unfinished"></translation>
+        <translation>PIN déjà utilisé !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter another PIN code</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - PIN code already in use description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un autre code PIN</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>PIN code required!</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Title - PIN code required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN requis !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please configure a valid PIN code</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - PIN code required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez configurer un code PIN valide</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Name</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Menu::Entry::Title - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enter name</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Menu::Entry::InputField::Placeholder - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le nom</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>PIN code</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Menu::Entry::Title - Pin code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enter PIN code (Numbers 0-9 only)</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Menu::Entry::InputField::Placeholder - Pin code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le code PIN (chiffres 0-9 uniquement)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Repeat PIN code</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Menu::Entry::Title - Repeat pin code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Répéter le code PIN</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enter PIN code again (Numbers 0-9 only)</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Menu::Entry::InputField::Placeholder - Repeat pin code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir à nouveau le code PIN (chiffres 0-9 uniquement)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Permissions</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Menu::Entry::Title - permissions menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations</translation>
     </message>
 </context>
 <context>
@@ -3710,7 +3711,7 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/auth/PAuth_Users.qml" line="+18"/>
         <source>Users</source>
         <comment>Preferences::Configuration::Users::UsersList::Title - Users list title</comment>
-        <translation type="unfinished">Utilisateurs</translation>
+        <translation>Utilisateurs</translation>
     </message>
 </context>
 <context>
@@ -3719,91 +3720,91 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/PBaos_Userdata.qml" line="+40"/>
         <source>Save user changes</source>
         <comment>Preferences::BaosUserdata::Title - Save user changes page title</comment>
-        <translation type="unfinished">Enregistrer les modifications utilisateur</translation>
+        <translation>Enregistrer les modifications utilisateur</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Are you sure?</source>
         <comment>Preferences::BaosUserdata::Popup::Title - Save question</comment>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous sûr ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will save all personalization done and can&apos;t be undone. Do you really want to proceed?</source>
         <comment>Preferences::BaosUserdata::Popup::Text - Save question</comment>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les personnalisations effectuées seront enregistrées, sans retour possible. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Are you sure?</source>
         <comment>Preferences::BaosUserdata::Popup::Title - Discard question</comment>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous sûr ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All personalization will be discarded. Do you really want to proceed?</source>
         <comment>Preferences::BaosUserdata::Popup::Text - Discard question</comment>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les personnalisations seront abandonnées. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Timeout reached!</source>
         <comment>Preferences::BaosUserdata::Popup::Title - Save timeout</comment>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saving data to KNX parameter memory timed out, please retry</source>
         <comment>Preferences::BaosUserdata::Popup::Text - Save timeout</comment>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé lors de l'enregistrement dans la mémoire des paramètres KNX, veuillez réessayer</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Timeout reached!</source>
         <comment>Preferences::BaosUserdata::Popup::Title - Discard timeout</comment>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discard changes timed out, please retry</source>
         <comment>Preferences::BaosUserdata::Popup::Text - Discard timeout</comment>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé lors de l'abandon des modifications, veuillez réessayer</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Discard failed!</source>
         <comment>Preferences::BaosUserdata::Popup::Title - Nothing to discard</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'abandon !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No changes available to be discarded</source>
         <comment>Preferences::BaosUserdata::Popup::Text - Nothing to discard</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune modification à abandonner</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Discard succeeded!</source>
         <comment>Preferences::BaosUserdata::Popup::Title - Discard done</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abandon réussi !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All changes discarded successfully</source>
         <comment>Preferences::BaosUserdata::Popup::Text - Discard done</comment>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les modifications ont été abandonnées</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>SAVE</source>
         <comment>Preferences::BaosUserdata::Entry::Title - Save user changes</comment>
-        <translation type="unfinished">ENREGISTRER</translation>
+        <translation>ENREGISTRER</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>DISCARD</source>
         <comment>Preferences::BaosUserdata::Entry::Title - Discard user changes</comment>
-        <translation type="unfinished"></translation>
+        <translation>ABANDONNER</translation>
     </message>
 </context>
 <context>
@@ -3812,145 +3813,145 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/cloud/PCloud_Login.qml" line="+37"/>
         <source>Connecting...</source>
         <comment>Preferences::Configuration::Cloud::Login::Label - Cloud connection status &apos;connecting&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You are connected!</source>
         <comment>Preferences::Configuration::Cloud::Login::Label - Cloud connection status &apos;connected&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes connecté !</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;html&gt;If you aren&apos;t registered yet, please register your account via &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/html&gt;</source>
         <comment>Preferences::Configuration::Cloud::Login::Label - Clount registration hint/link</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;Si vous n'êtes pas encore inscrit, veuillez créer votre compte via &lt;a href="%1"&gt;%1&lt;/a&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cloud Login</source>
         <comment>Preferences::Configuration::Cloud::Login::Title - Cloud login title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au cloud</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Cloud already initialized</source>
         <comment>Preferences::Configuration::Cloud::Login::Dialog::Title - Re-initialize already initialized Cloud prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cloud déjà initialisé</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Initialize Cloud connection again?</source>
         <comment>Preferences::Configuration::Cloud::Login::Dialog::Title - Re-initialize already initialized Cloud prompt description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la connexion au cloud ?</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Missing username/e-mail</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Title - Missing username</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom d'utilisateur/e-mail manquant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please provide a username or e-mail</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Missing username description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez indiquer un nom d'utilisateur ou un e-mail</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Missing password</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Title - Missing password</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe manquant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please provide a password</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Missing password description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez indiquer un mot de passe</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Missing device identification</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Title - Missing device identification</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identification de l'appareil manquante</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please enter a device identification</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Missing device identification description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une identification de l'appareil</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Cloud Login Success</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Title - Login successful</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion au cloud réussie</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are now all set up to use your device with the cloud!</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Login successful description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tout est prêt pour utiliser votre appareil avec le cloud !</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Invalid credentials</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Invalid credentials description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identifiants non valides</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There was an error requesting your cloud token</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Invalid token information description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de la demande de votre jeton cloud</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There was an error while sending your login request</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Unknown error description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s'est produite lors de l'envoi de votre demande de connexion</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cloud Login Error</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Title - Login failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de connexion au cloud</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Enabled</source>
         <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Title - Enable cloud services</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable cloud services</source>
         <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Subtitle - Enable cloud services</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer les services cloud</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Username/e-mail</source>
         <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Title - Login username</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom d'utilisateur/e-mail</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Password</source>
         <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Title - Login password</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Installation ID</source>
         <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Title - Device installation ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>ID d'installation</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Device identification</source>
         <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Title - Device identification</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identification de l'appareil</translation>
     </message>
 </context>
 <context>
@@ -4100,37 +4101,37 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/datapoints/PDatapoints.qml" line="+14"/>
         <source>Datapoints</source>
         <comment>Preferences::Configuration::Datapoints::Menu::Title - Datapoints page title</comment>
-        <translation type="unfinished">Points de données</translation>
+        <translation>Points de données</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Datapoint list</source>
         <comment>Preferences::Configuration::Datapoints::Menu::Entry::Title - Datapoint list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liste des points de données</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage datapoints</source>
         <comment>Preferences::Configuration::Datapoints::Menu::Entry::Subtitle - Datapoint list</comment>
-        <translation type="unfinished">Gérer les points de données</translation>
+        <translation>Gérer les points de données</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Manage Datapoints</source>
         <comment>Preferences::Configuration::Datapoints::DatapointList::Title - Datapoint list title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les points de données</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>ETS-Import</source>
         <comment>Preferences::Configuration::Datapoints::Menu::Entry::Title - ETS import</comment>
-        <translation type="unfinished"></translation>
+        <translation>Import ETS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import KNX datapoints from ETS</source>
         <comment>Preferences::Configuration::Datapoints::Menu::Entry::Subtitle - ETS import</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer les points de données KNX depuis ETS</translation>
     </message>
 </context>
 <context>
@@ -4139,103 +4140,103 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/plugins/date_time_synch/PDateTime_Sync.qml" line="+39"/>
         <source>Date/time synchronization</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Title - Date/time synchronization page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation date/heure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>REMOVE</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Button - Remove datapoint link</comment>
-        <translation type="unfinished"></translation>
+        <translation>SUPPRIMER</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Choose datapoint</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Selection - No datapoint chosen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un point de données</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Mode</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::ModeSelection::Title - Synchronization mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Invalid value!</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Popup::Title - Invalid interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur non valide !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max. allowed time interval(s) &quot;%1&quot; min.</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Popup::Text - Invalid interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle(s) de temps max. autorisé(s) "%1" min.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Enable date/time synchronization</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Enable synchronization</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer la synchronisation date/heure</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Synchronization mode</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Synchronization mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode de synchronisation</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Time datapoint</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Time datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Point de données heure</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Date datapoint</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Date datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Point de données date</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Date/time datapoint</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Date/time datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Point de données date/heure</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Send time interval [min]</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Time interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d'envoi heure [min]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter interval in minutes (0=disabled)</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Placeholder - Time interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir l'intervalle en minutes (0=désactivé)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Send date interval [min]</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Date interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d'envoi date [min]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter interval in minutes (0=disabled)</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Placeholder - Date interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir l'intervalle en minutes (0=désactivé)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Send date-time interval [min]</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Date-time interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d'envoi date-heure [min]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter interval in minutes (0=disabled)</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Placeholder - Date-time interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir l'intervalle en minutes (0=désactivé)</translation>
     </message>
 </context>
 <context>
@@ -4244,123 +4245,123 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/visu/design/PDesign.qml" line="+43"/>
         <source>Design</source>
         <comment>Preferences::Configuration::Visualization::Design::Title - Design title</comment>
-        <translation type="unfinished">Thème</translation>
+        <translation>Design</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>grid mode</source>
         <comment>Preferences::Configuration::Visualization::Design::GridModeSelection::Title - Design grid mode selection title</comment>
-        <translation type="unfinished"></translation>
+        <translation>mode grille</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Create new empty room</source>
         <comment>Preferences::Configuration::Visualization::Design::Label - Single room selection create new empty room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle pièce vide</translation>
     </message>
     <message>
         <location line="+149"/>
         <location line="+23"/>
         <source>Fixed</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Title - Design grid mode &apos;fixed&apos;</comment>
-        <translation type="unfinished">Fixe</translation>
+        <translation>Fixe</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Fixed grid</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Subtitle - Design grid mode &apos;fixed&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grille fixe</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+16"/>
         <source>Dynamic</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Title - Design grid mode &apos;dynamic&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dynamique</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>Dynamic grid</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Subtitle - Design grid mode &apos;dynamic&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Grille dynamique</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Grid mode</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Title - Design grid mode info/selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode grille</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main layout grid mode</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Subtitle - Design grid mode info/selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode grille de la disposition principale</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Grid layout</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Title - Grid layout</comment>
-        <translation type="unfinished">Disposition en grille</translation>
+        <translation>Disposition en grille</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>System pages and defaults</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Subtitle - Grid layout</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pages système et valeurs par défaut</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Show date/time</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Title - Show date/time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher date/heure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show date/time information</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Subtitle - Show date/time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations de date/heure</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Outdoor temperature</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Title - Enable Outdoor temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Température extérieure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outdoor temperature information</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Subtitle - Enable Outdoor temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informations de température extérieure</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Indoor temperature</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Title - Enable Indoor temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Température intérieure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Indoor temperature information</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Subtitle - Enable Indoor temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informations de température intérieure</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Single room</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Title - Enable single room mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pièce unique</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable single room mode </source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Subtitle - Enable single room mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer le mode pièce unique </translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Choose which room to use in single room mode (all other rooms will be deleted)</source>
         <comment>Preferences::Configuration::Visualization::Design::Dialog::Title - Select which room to use for single room mode title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la pièce à utiliser en mode pièce unique (toutes les autres pièces seront supprimées)</translation>
     </message>
 </context>
 <context>
@@ -4369,31 +4370,31 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/visu/design/PDesign_ElementsDesign.qml" line="+108"/>
         <source>Default for new room</source>
         <comment>Preferences::Configuration::Visualization::Design::ElementsDesign::Menu::Entry::Title - New room default grid layout info/selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut pour nouvelle pièce</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Plugins</source>
         <comment>Preferences::Configuration::Visualization::Design::ElementsDesign::Menu::Entry::Title - Plugins grid layout info/selection</comment>
-        <translation type="unfinished">Plugins</translation>
+        <translation>Plugins</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Favorites</source>
         <comment>Preferences::Configuration::Visualization::Design::ElementsDesign::Menu::Entry::Title - Favorites grid layout info/selection</comment>
-        <translation type="unfinished">Favoris</translation>
+        <translation>Favoris</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Home</source>
         <comment>Preferences::Configuration::Visualization::Design::ElementsDesign::Menu::Entry::Title - Home grid layout info/selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Single room</source>
         <comment>Preferences::Configuration::Visualization::Design::ElementsDesign::Menu::Entry::Title - Single room grid layout info/selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pièce unique</translation>
     </message>
 </context>
 <context>
@@ -4402,37 +4403,37 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/visu/design/PDesign_Guifunc.qml" line="+27"/>
         <source>REMOVE</source>
         <comment>Preferences::Configuration::Visualization::Design::DatapointSelection::Label - Remove link to linked datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>SUPPRIMER</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>Enable</source>
         <comment>Preferences::Configuration::Visualization::Design::DatapointSelection::Menu::Entry::Title - Enable Outdoor temperature</comment>
-        <translation type="unfinished">Activer</translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable</source>
         <comment>Preferences::Configuration::Visualization::Design::DatapointSelection::Menu::Entry::Title - Enable Indoor temperature</comment>
-        <translation type="unfinished">Activer</translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Datapoint</source>
         <comment>Preferences::Configuration::Visualization::Design::DatapointSelection::Menu::Entry::Title - Outdoor temperature datapoint selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Point de données</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Datapoint</source>
         <comment>Preferences::Configuration::Visualization::Design::DatapointSelection::Menu::Entry::Title - Indoor temperature datapoint selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Point de données</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose</source>
         <comment>Preferences::Configuration::Visualization::Design::DatapointSelection::Menu::Entry::Selection - Datapoint selection placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
 </context>
 <context>
@@ -4441,241 +4442,241 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/devices/PDevice.qml" line="+52"/>
         <source>Name required!</source>
         <comment>Preferences::DevicesList::Device::Popup::Title - Name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom requis !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a valid name</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Name required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom valide</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Add device</source>
         <comment>Preferences::DevicesList::Device::Title - Add device title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un appareil</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Address required!</source>
         <comment>Preferences::DevicesList::Device::Popup::Title - Address required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adresse requise !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a valid IP address or click on the magnifier icon to use the discovery</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Address required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une adresse IP valide ou cliquer sur l'icône loupe pour utiliser la détection</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enter pairing code</source>
         <comment>Preferences::DevicesList::Device::PinInput::Title - Enter pairing code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le code d'appairage</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Pairing failed!</source>
         <comment>Preferences::DevicesList::Device::Popup::Title - Pairing failed due to unsupported QR code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'appairage !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unsupported QR code, please retry</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Pairing failed due to unsupported QR code description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Code QR non pris en charge, veuillez réessayer</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Pairing Success!</source>
         <comment>Preferences::DevicesList::Device::Popup::Title - Pairing success</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appairage réussi !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Successfully paired: </source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Pairing success description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appairé avec succès : </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Device not in pairing mode!</source>
         <comment>Preferences::DevicesList::Device::Popup::Title - Device not in pairing mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appareil pas en mode appairage !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please start the pairing procedure on your %1 and retry</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Device not in pairing mode description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez lancer la procédure d'appairage sur votre %1 et réessayer</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Pairing failed!</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Not possible to create device, due to Pairing failed description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'appairage !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not possible to add devcie, retry</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Not possible to create device, due to Pairing failed description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ajouter l'appareil, veuillez réessayer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Pairing not possible!</source>
         <comment>Preferences::DevicesList::Device::Popup::Title - Pairing failed due to unsupported product software version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appairage impossible !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The version of %1 is not compatible, please update!</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Pairing failed due to unsupported product software version description</comment>
-        <translation type="unfinished"></translation>
+        <translation>La version de %1 n'est pas compatible, veuillez mettre à jour !</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Timeout</source>
         <comment>Preferences::DevicesList::Device::Popup::Title - Send pairing code timeout</comment>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No response from the device, please check device settings and network connection.</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Send pairing code timeout description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse de l'appareil, veuillez vérifier les paramètres de l'appareil et la connexion réseau.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Unpair device %1 now?</source>
         <comment>Preferences::DevicesList::Device::Dialog::Title - Unpair device confirmation prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dissocier l'appareil %1 maintenant ?</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Connect over %1 cloud</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Connection mode &apos;CLOUD&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter via le cloud %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Connect locally to %1 (local network only!)</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Connection mode &apos;local&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter localement à %1 (réseau local uniquement !)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Name</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter device name</source>
         <comment>Preferences::DevicesList::Device::Menu::InputField::Placeholder - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le nom de l'appareil</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Connection mode</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Connection mode info/selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode de connexion</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect locally or over cloud</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Connection mode info/selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter localement ou via le cloud</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Connection mode</source>
         <comment>Preferences::DevicesList::Device::ConnectionModeSelection::Title - Connection mode selection title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode de connexion</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Address</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter device address or use discovery</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::InputField::Placeholder - Address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir l'adresse de l'appareil ou utiliser la détection</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Serial number</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Serial number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Offline programming mode</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Enable offline programming mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode de programmation hors ligne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit configuration offline</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Enable offline programming mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la configuration hors ligne</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>KNX mode</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - KNX mode info/selection</comment>
-        <translation type="unfinished">Mode KNX</translation>
+        <translation>Mode KNX</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KNX mode in use</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - KNX mode info/selection</comment>
-        <translation type="unfinished">Mode KNX utilisé</translation>
+        <translation>Mode KNX utilisé</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>KNX mode</source>
         <comment>Preferences::DevicesList::Device::KnxModeSelection::Title - KNX mode selection title</comment>
-        <translation type="unfinished">Mode KNX</translation>
+        <translation>Mode KNX</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Default device</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Enable device to be default device</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appareil par défaut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load this device at startup and connect</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Enable device to be default device</comment>
-        <translation type="unfinished"></translation>
+        <translation>Charger cet appareil au démarrage et se connecter</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Pair device</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Pair device</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appairer l'appareil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to start pairing procedure</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Pair device</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour lancer la procédure d'appairage</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Unpair device</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Unpair device</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dissocier l'appareil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to remove pairing data</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Unpair device</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour supprimer les données d'appairage</translation>
     </message>
 </context>
 <context>
@@ -4684,7 +4685,7 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/devices/PDevice_Scan.qml" line="+20"/>
         <source>Devices</source>
         <comment>Preferences::DevicesList::Device::Scan::Title - Scan for devices title</comment>
-        <translation type="unfinished">Appareils</translation>
+        <translation>Appareils</translation>
     </message>
 </context>
 <context>
@@ -4693,49 +4694,49 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/devices/PDevices.qml" line="+39"/>
         <source>Devices</source>
         <comment>Preferences::DevicesList::Title - Devices list title</comment>
-        <translation type="unfinished">Appareils</translation>
+        <translation>Appareils</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Delete device %1?</source>
         <comment>Preferences::DevicesList::Dialog::Title - Delete device confirmation prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l'appareil %1 ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Its connection settings and all data kept for it on this computer are deleted too.</source>
         <comment>Preferences::DevicesList::Dialog::Text - Delete device confirmation prompt description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ses paramètres de connexion et toutes les données conservées pour lui sur cet ordinateur sont également supprimés.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Device not paired!</source>
         <comment>Preferences::DevicesList::Popup::Title - Selected device is not paired</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appareil non appairé !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pair the device to connect, or switch to offline mode to edit offline</source>
         <comment>Preferences::DevicesList::Popup::Text - Selected device is not paired description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appairez l'appareil pour vous connecter ou passez en mode hors ligne pour modifier hors ligne</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Incomplete device information!</source>
         <comment>Preferences::DevicesList::Popup::Title - Incomplete device information</comment>
-        <translation type="unfinished">Informations sur l&apos;appareil incomplètes !</translation>
+        <translation>Informations sur l'appareil incomplètes !</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot connect in local mode without hostname and without IP address; please redo pairing and retry</source>
         <comment>Preferences::DevicesList::Popup::Text - Incomplete device information, missing hostname/IP address description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connexion impossible en mode local sans nom d'hôte ni adresse IP ; veuillez refaire l'appairage et réessayer</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Serial</source>
         <comment>Preferences::DevicesList::Menu::Entry::Subtitle - Device serial number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
 </context>
 <context>
@@ -4744,19 +4745,19 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/driver/PDriver.qml" line="+14"/>
         <source>Drivers</source>
         <comment>Preferences::Configuration::Drivers::Menu::Title - Drivers page title</comment>
-        <translation type="unfinished">Pilotes</translation>
+        <translation>Pilotes</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>KNX</source>
         <comment>Preferences::Configuration::Drivers::Menu::Entry::Title - KNX</comment>
-        <translation type="unfinished"></translation>
+        <translation>KNX</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KNX driver configuration</source>
         <comment>Preferences::Configuration::Drivers::Menu::Entry::Subtitle - KNX</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configuration du pilote KNX</translation>
     </message>
 </context>
 <context>
@@ -4765,61 +4766,61 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/driver/PDriver_Baos.qml" line="+31"/>
         <source>KNX driver</source>
         <comment>Preferences::Configuration::Drivers::Baos::Title - BAOS driver editor title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pilote KNX</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Driver not found!</source>
         <comment>Preferences::Configuration::Drivers::Baos::Popup::Title - Driver deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pilote introuvable !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The driver was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::Configuration::Drivers::Baos::Popup::Text - Driver deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le pilote a été supprimé entre-temps, rien n'a été enregistré</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid status read interval!</source>
         <comment>Preferences::Configuration::Drivers::Baos::Popup::Title - Invalid status read interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de lecture d'état non valide !</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter a value &gt;= %1ms</source>
         <comment>Preferences::Configuration::Drivers::Baos::Popup::Text - Invalid status read interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir une valeur &gt;= %1ms</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Interface type</source>
         <comment>Preferences::Configuration::Drivers::Baos::Entry::Title - Interface type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type d'interface</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Twisted pair (TP)</source>
         <comment>Preferences::Configuration::Drivers::Baos::Entry::Selection - Interface TP</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paire torsadée (TP)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Enable startup read</source>
         <comment>Preferences::Configuration::Drivers::Baos::Entry::Title - Enable startup read</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer la lecture au démarrage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable reading all statuses on startup</source>
         <comment>Preferences::Configuration::Drivers::Baos::Entry::Subtitle - Enable startup read</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer la lecture de tous les états au démarrage</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Status read interval [ms]</source>
         <comment>Preferences::Configuration::Drivers::Baos::Entry::Title - Status read interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de lecture d'état [ms]</translation>
     </message>
 </context>
 <context>
@@ -4828,79 +4829,79 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/driver/PDriver_Info.qml" line="+113"/>
         <source>Driver KNX status</source>
         <comment>Preferences::Configuration::Drivers::Status::Header - Driver status</comment>
-        <translation type="unfinished"></translation>
+        <translation>État du pilote KNX</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Status</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Enabled state</comment>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ENABLED</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Selection - Driver enabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVÉ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DISABLED</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Selection - Driver disabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>DÉSACTIVÉ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Address</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Bus address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Interface ID</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Interface ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>ID d'interface</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Bus</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Bus connection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bus</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reading loop</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Reading loop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Boucle de lecture</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Communication</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Communication</comment>
-        <translation type="unfinished"></translation>
+        <translation>Communication</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Internal error</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Selection - Internal error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Programming mode</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Programming mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode programmation</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Downloading</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Downloading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Writing memory</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Writing memory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Écriture mémoire</translation>
     </message>
 </context>
 <context>
@@ -4909,169 +4910,169 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/driver/PDriver_Knx.qml" line="+41"/>
         <source>KNX driver</source>
         <comment>Preferences::Configuration::Drivers::Knx::Title - KNX driver editor title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pilote KNX</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Twisted pair (TP)</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Selection - Interface TP</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paire torsadée (TP)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IP tunnelling</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Selection - Interface IP tunnelling</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tunneling IP</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IP routing</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Selection - Interface IP routing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Routage IP</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose interface</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Selection - No interface chosen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir l'interface</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Interface type</source>
         <comment>Preferences::Configuration::Drivers::Knx::InterfaceSelection::Title - Interface type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type d'interface</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Driver not found!</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Title - Driver deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pilote introuvable !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The driver was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Text - Driver deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le pilote a été supprimé entre-temps, rien n'a été enregistré</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Max. allowed number of KNX TP drivers reached!</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Title - Too many TP drivers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre max. autorisé de pilotes KNX TP atteint !</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max. 1 KNX TP driver can be configured</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Text - Too many TP drivers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Max. 1 pilote KNX TP configurable</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid physical address!</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Title - Invalid physical address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adresse physique non valide !</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Undefined IP address!</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Title - Undefined IP address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP non définie !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not possible to save driver with invalid IP address</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Text - Undefined IP address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer le pilote avec une adresse IP non valide</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid status read interval!</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Title - Invalid status read interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de lecture d'état non valide !</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter a value &gt;= %1ms</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Text - Invalid status read interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir une valeur &gt;= %1ms</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Max. allowed number of enabled KNX driver reached!</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Title - Too many enabled drivers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre max. autorisé de pilotes KNX activés atteint !</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please disable another driver first or disable before saving</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Text - Too many enabled drivers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d'abord désactiver un autre pilote ou désactiver avant d'enregistrer</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Twisted pair (TP)</source>
         <comment>Preferences::Configuration::Drivers::Knx::InterfaceSelection::Entry::Title - TP</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paire torsadée (TP)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>IP tunnelling</source>
         <comment>Preferences::Configuration::Drivers::Knx::InterfaceSelection::Entry::Title - IP tunnelling</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tunneling IP</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable driver</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - Enable driver</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer le pilote</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Interface type</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - Interface type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type d'interface</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Scan for TP interface</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - Scan for TP interfaces</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une interface TP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scan for IP interace</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - Scan for IP interfaces</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher une interface IP</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>physical address</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - TP physical address</comment>
-        <translation type="unfinished"></translation>
+        <translation>adresse physique</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>IP address</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - IP tunnelling address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adresse IP</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Enable startup read</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - Enable startup read</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer la lecture au démarrage</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable reading all statuses on startup</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Subtitle - Enable startup read</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer la lecture de tous les états au démarrage</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Status read interval [ms]</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - Status read interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de lecture d'état [ms]</translation>
     </message>
 </context>
 <context>
@@ -5080,38 +5081,39 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/driver/PDriver_List.qml" line="+94"/>
         <source>ATTENTION!</source>
         <comment>Preferences::Configuration::Drivers::List::Popup::Title - Delete driver confirmation</comment>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deleting the driver will erease its reference from all datapoints.
 Do you really want to delete the driver?</source>
         <comment>Preferences::Configuration::Drivers::List::Popup::Text - Delete driver confirmation</comment>
-        <translation type="unfinished"></translation>
+        <translation>La suppression du pilote effacera sa référence de tous les points de données.
+Voulez-vous vraiment supprimer le pilote ?</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Drivers KNX</source>
         <comment>Preferences::Configuration::Drivers::List::Header - KNX buses</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pilotes KNX</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drivers KNX</source>
         <comment>Preferences::Configuration::Drivers::List::Header - KNX BAOS buses</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pilotes KNX</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>ENABLED</source>
         <comment>Preferences::Configuration::Drivers::List::Entry::Selection - Driver enabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVÉ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DISABLED</source>
         <comment>Preferences::Configuration::Drivers::List::Entry::Selection - Driver disabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>DÉSACTIVÉ</translation>
     </message>
 </context>
 <context>
@@ -5120,13 +5122,13 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/driver/PDriver_Scan.qml" line="+76"/>
         <source>TP interfaces</source>
         <comment>Preferences::Configuration::Drivers::Scan::Header - TP interfaces</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interfaces TP</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>IP interfaces</source>
         <comment>Preferences::Configuration::Drivers::Scan::Header - IP interfaces</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interfaces IP</translation>
     </message>
 </context>
 <context>
@@ -5135,7 +5137,7 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/driver/PDriver_Selection.qml" line="+41"/>
         <source>Driver</source>
         <comment>Preferences::Configuration::Drivers::Selection::Header - Driver selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pilote</translation>
     </message>
 </context>
 <context>
@@ -5145,268 +5147,268 @@ Do you really want to delete the driver?</source>
         <location line="+224"/>
         <source>Add Element</source>
         <comment>Preferences::ElementsList::Element::Title - Add element</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un élément</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Element not found!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Élément introuvable !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The element was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element deleted meanwhile description</comment>
-        <translation type="unfinished"></translation>
+        <translation>L'élément a été supprimé entre-temps, rien n'a été enregistré</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please set a value in the range %1 - %2</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Value out of datapoint type range</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez définir une valeur comprise entre %1 et %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid datapoint type!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Invalid datapoint type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type de point de données non valide !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a valid datapoint type in paramteres menu and retry</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Invalid datapoint type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un type de point de données valide dans le menu des paramètres et réessayez</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid value for parameter:</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Invalid parameter value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur non valide pour le paramètre :</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+11"/>
         <source>Element type is required!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element type required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type d'élément requis !</translation>
     </message>
     <message>
         <location line="-10"/>
         <location line="+11"/>
         <source>Please choose the element type</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element type required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir le type d'élément</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Element name is required!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom d'élément requis !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a name for the element</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom pour l'élément</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Parameter &quot;type&quot; is required!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Parameter type required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre "type" requis !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please choose a type in parameter menu</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Parameter type required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un type dans le menu des paramètres</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid value for KNX scene!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Invalid KNX scene number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur non valide pour la scène KNX !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please set a valid value 0-63</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Invalid KNX scene number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez définir une valeur valide 0-63</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Offset step</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Thermostat offset step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas de décalage</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Offset max. value</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Thermostat offset max value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur max. du décalage</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Setpoint max. value</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Thermostat setpoint max value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur max. de consigne</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Min. value out of range!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Min value out of range</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur min. hors plage !</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Max. value out of range!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Max value out of range</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur max. hors plage !</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Max. value</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Custom slider max value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur max.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid tick step value!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Invalid tick step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas de graduation non valide !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max. supported tick count (100) exceeded, please set a larger value</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Invalid tick step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre max. de graduations pris en charge (100) dépassé, veuillez définir une valeur plus grande</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid value step!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Invalid value step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas de valeur non valide !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please set a value within value range %1 - %2</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Invalid value step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez définir une valeur dans la plage %1 - %2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Pressed value out of range!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Pressed value out of range</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur à l'appui hors plage !</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Released value out of range!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Released value out of range</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur au relâchement hors plage !</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No action defined!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - No action defined</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune action définie !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Define a valid value for pressed and/or released action</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - No action defined</comment>
-        <translation type="unfinished"></translation>
+        <translation>Définissez une valeur valide pour l'action à l'appui et/ou au relâchement</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Limit reached!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Limit reached</comment>
-        <translation type="unfinished"></translation>
+        <translation>Limite atteinte !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max. %1 elements of type %2 allowed</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Limit reached</comment>
-        <translation type="unfinished"></translation>
+        <translation>Max. %1 éléments de type %2 autorisés</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Tunable white step</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Tunable white step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas Tunable White</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tunable white max. value</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Tunable white max value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur max. Tunable White</translation>
     </message>
     <message>
         <location line="+96"/>
         <location line="+49"/>
         <source>Type</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Choose type</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Selection - Choose type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le type</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Name</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter element name</source>
         <comment>Preferences::ElementsList::Element::Menu::InputField::Placeholder - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le nom de l'élément</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Description</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter description</source>
         <comment>Preferences::ElementsList::Element::Menu::InputField::Placeholder - Description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir une description</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Parameter</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Parameter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Functions</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Functions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Generic</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Generic</comment>
-        <translation type="unfinished">Générique</translation>
+        <translation>Général</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Lock</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Lock</comment>
-        <translation type="unfinished">Serrure</translation>
+        <translation>Verrouillé</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Presence simulation</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Presence simulation</comment>
-        <translation type="unfinished">Simulation de présence</translation>
+        <translation>Simulation de présence</translation>
     </message>
 </context>
 <context>
@@ -5415,13 +5417,13 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/PElement_Auth.qml" line="+42"/>
         <source>Override default permissions</source>
         <comment>Preferences::ElementsList::Element::Auth::Menu::Entry::Title - Override default permissions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer les autorisations par défaut</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Permissions</source>
         <comment>Preferences::ElementsList::Element::Auth::Menu::Entry::Title - Permissions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations</translation>
     </message>
 </context>
 <context>
@@ -5430,32 +5432,32 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/PElement_Functions.qml" line="+30"/>
         <source>REMOVE</source>
         <comment>Preferences::ElementsList::Element::Functions::Label - Remove link to linked datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>SUPPRIMER</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>No datapoint linked</source>
         <comment>Preferences::ElementsList::Element::Functions::Label - No datapoint linked</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun point de données lié</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Element not found!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Élément introuvable !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The element was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element deleted meanwhile description</comment>
-        <translation type="unfinished"></translation>
+        <translation>L'élément a été supprimé entre-temps, rien n'a été enregistré</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+25"/>
         <source>Functions</source>
         <comment>Preferences::ElementsList::Element::Functions::Title - Functions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions</translation>
     </message>
 </context>
 <context>
@@ -5464,31 +5466,31 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/PElement_Generic.qml" line="+61"/>
         <source>Permissions</source>
         <comment>Preferences::ElementsList::Element::Generic::Menu::Entry::Title - Permissions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Visible</source>
         <comment>Preferences::ElementsList::Element::Generic::Menu::Entry::Title - Visible</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable scheduling</source>
         <comment>Preferences::ElementsList::Element::Generic::Menu::Entry::Title - Enable scheduling</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer la programmation</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable sequences</source>
         <comment>Preferences::ElementsList::Element::Generic::Menu::Entry::Title - Enable sequences</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer les séquences</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Status only mode</source>
         <comment>Preferences::ElementsList::Element::Generic::Menu::Entry::Title - Status only mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode état uniquement</translation>
     </message>
 </context>
 <context>
@@ -5497,31 +5499,31 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/PElement_Lock.qml" line="+20"/>
         <source>locked</source>
         <comment>Preferences::ElementsList::Element::Lock UI::Label - Element locked</comment>
-        <translation type="unfinished"></translation>
+        <translation>verrouillé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>unlocked</source>
         <comment>Preferences::ElementsList::Element::Lock UI::Label - Element unlocked</comment>
-        <translation type="unfinished"></translation>
+        <translation>déverrouillé</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Enable lock</source>
         <comment>Preferences::ElementsList::Element::Lock UI::Menu::Entry::Title - Enable lock</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer le verrouillage</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Invert lock value</source>
         <comment>Preferences::ElementsList::Element::Lock UI::Menu::Entry::Title - Invert lock value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inverser la valeur de verrouillage</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Lock behaviour</source>
         <comment>Preferences::ElementsList::Element::Lock UI::Menu::Entry::Title - Lock behaviour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comportement du verrouillage</translation>
     </message>
 </context>
 <context>
@@ -5530,13 +5532,13 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/PElement_LockBehaviour.qml" line="+39"/>
         <source>No Action</source>
         <comment>Preferences::ElementsList::Element::Lock UI::Label - No action when locked</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune action</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Lock behaviour</source>
         <comment>Preferences::ElementsList::Element::Lock UI::Title - Lock behaviour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comportement du verrouillage</translation>
     </message>
 </context>
 <context>
@@ -5545,19 +5547,19 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param00.qml" line="+14"/>
         <source>Control type</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Title - Control type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type de commande</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invert value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Title - Invert value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inverser la valeur</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invert colourization</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Title - Invert colourization</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inverser la coloration</translation>
     </message>
 </context>
 <context>
@@ -5566,20 +5568,20 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param02.qml" line="+34"/>
         <source>Red, green, blue</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Selection - Color mode separate red green blue</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rouge, vert, bleu</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+18"/>
         <source>Separate datapoints</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Subtitle - Color mode separate datapoints</comment>
-        <translation type="unfinished"></translation>
+        <translation>Points de données séparés</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>RGB</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Selection - Color mode one RGB datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5588,67 +5590,67 @@ Do you really want to delete the driver?</source>
         <location line="+6"/>
         <source>One datapoint</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Subtitle - Color mode one datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un point de données</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>RGBW</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Selection - Color mode one RGBW datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>RGBW</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hue, saturation, value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Selection - Color mode separate hue saturation value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Teinte, saturation, valeur</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>HSV</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Selection - Color mode one HSV datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>HSVW</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Selection - Color mode one HSVW datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>HSVW</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Standard</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Selection - Datapoint value range standard</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Interpreted</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Selection - Datapoint value range interpreted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interprété</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable white colour</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Title - Enable white colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer le blanc</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enable dimming</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Title - Enable dimming</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer la variation</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Color datapoint</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Title - Color datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Point de données couleur</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Datapoint value range</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Title - Datapoint value range</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plage de valeurs du point de données</translation>
     </message>
 </context>
 <context>
@@ -5657,7 +5659,7 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param03.qml" line="+13"/>
         <source>Control type</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementShutter::Menu::Entry::Title - Control type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type de commande</translation>
     </message>
 </context>
 <context>
@@ -5666,7 +5668,7 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param04.qml" line="+13"/>
         <source>Control type</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementShutter::Menu::Entry::Title - Control type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type de commande</translation>
     </message>
 </context>
 <context>
@@ -5675,121 +5677,121 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param05.qml" line="+36"/>
         <source>Heating</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Selection - Heating</comment>
-        <translation type="unfinished">Chauffage</translation>
+        <translation>Chauffage</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Heating and cooling</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Selection - Heating and cooling</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chauffage et refroidissement</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Operation mode</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Operation mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode de fonctionnement</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enable Operation mode bits</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Enable Operation mode bits</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer les bits de mode de fonctionnement</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Fan type</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Fan type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type de ventilateur</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invert fan auto/man</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Invert fan auto/man</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inverser ventilateur auto/man</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Heating/Cooling function</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Heating/Cooling function</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fonction chauffage/refroidissement</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invert cooling/heating</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Invert cooling/heating</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inverser refroidissement/chauffage</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable setpoint</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Enable setpoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer la consigne</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Setpoint min. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Setpoint min. value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur min. de consigne</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Setpoint max. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Setpoint max. value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur max. de consigne</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Shared setpoint</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Shared setpoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Consigne partagée</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable humidity</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Enable humidity</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer l'humidité</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable eff. setpoint</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Enable eff. setpoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer la consigne eff.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable heating/cooling status icon</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Enable heating/cooling status icon</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer l'icône d'état chauffage/refroidissement</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable heating/cooling switch button</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Enable heating/cooling switch button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer le bouton de commutation chauffage/refroidissement</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable setpoint offset</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Enable setpoint offset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer le décalage de consigne</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Offset step</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Offset step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas de décalage</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Offset min. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Offset min. value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur min. du décalage</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Offset max. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Offset max. value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur max. du décalage</translation>
     </message>
 </context>
 <context>
@@ -5798,37 +5800,37 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param06.qml" line="+16"/>
         <source>Invert play/pause</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementMusic::Menu::Entry::Title - Invert play/pause</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inverser lecture/pause</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enable volume control</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementMusic::Menu::Entry::Title - Enable volume control</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer le réglage du volume</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enable previous/next controls</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementMusic::Menu::Entry::Title - Enable previous/next controls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer les commandes précédent/suivant</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&quot;Previous&quot; value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementMusic::Menu::Entry::Title - Previous value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur "Précédent"</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;Next&quot; value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementMusic::Menu::Entry::Title - Next value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur "Suivant"</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enable track information</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementMusic::Menu::Entry::Title - Enable track information</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer les informations de piste</translation>
     </message>
 </context>
 <context>
@@ -5837,104 +5839,104 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param07.qml" line="+39"/>
         <source>All</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Controls all</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Only slider</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Controls only slider</comment>
-        <translation type="unfinished"></translation>
+        <translation>Curseur uniquement</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Only Value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Controls only value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur uniquement</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Datapoint type</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Datapoint type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type de point de données</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Icon</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Icon</comment>
-        <translation type="unfinished"></translation>
+        <translation>Icône</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Controls</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Controls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unit</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enter unit</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::InputField::Placeholder - Unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir l'unité</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Decimals</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Decimals</comment>
-        <translation type="unfinished"></translation>
+        <translation>Décimales</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Label min.</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Label min</comment>
-        <translation type="unfinished"></translation>
+        <translation>Libellé min.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+9"/>
         <source>Enter label</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::InputField::Placeholder - Label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le libellé</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Label max.</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Label max</comment>
-        <translation type="unfinished"></translation>
+        <translation>Libellé max.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Min. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Min value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur min.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Max. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Max value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur max.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Tick step</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Tick step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas des graduations</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Value step</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Value step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas de valeur</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Choose</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Choose datapoint type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
 </context>
 <context>
@@ -5943,25 +5945,25 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param08.qml" line="+17"/>
         <source>Stoppable</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementScenario::Menu::Entry::Title - Stoppable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interruptible</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable sequence button</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementScenario::Menu::Entry::Title - Enable sequence button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer le bouton de séquence</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enable learning</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementScenario::Menu::Entry::Title - Enable learning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer l'apprentissage</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Scene number</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementScenario::Menu::Entry::Title - Scene number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de scène</translation>
     </message>
 </context>
 <context>
@@ -5970,25 +5972,25 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param09.qml" line="+15"/>
         <source>Control type</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRaffstore::Menu::Entry::Title - Control type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type de commande</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Up/down slider control</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRaffstore::Menu::Entry::Title - Up/down slider control</comment>
-        <translation type="unfinished"></translation>
+        <translation>Commande par curseur montée/descente</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Lamellae slider control</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRaffstore::Menu::Entry::Title - Lamellae slider control</comment>
-        <translation type="unfinished"></translation>
+        <translation>Commande par curseur des lamelles</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Lamellae step control</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRaffstore::Menu::Entry::Title - Lamellae step control</comment>
-        <translation type="unfinished"></translation>
+        <translation>Commande pas à pas des lamelles</translation>
     </message>
 </context>
 <context>
@@ -5997,50 +5999,50 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param13.qml" line="+34"/>
         <source>Choose</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Choose datapoint type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Datapoint type</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Title - Datapoint type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type de point de données</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Icon</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Title - Icon</comment>
-        <translation type="unfinished"></translation>
+        <translation>Icône</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Value when pressed</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Title - Value when pressed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur à l'appui</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+16"/>
         <source>Enter value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::InputField::Placeholder - Value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la valeur</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Value when released</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Title - Value when released</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur au relâchement</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Label</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Title - Label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Libellé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enter label</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::InputField::Placeholder - Label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le libellé</translation>
     </message>
 </context>
 <context>
@@ -6049,80 +6051,80 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param17.qml" line="+34"/>
         <source>Heating</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Selection - Heating</comment>
-        <translation type="unfinished">Chauffage</translation>
+        <translation>Chauffage</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Heating and cooling</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Selection - Heating and cooling</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chauffage et refroidissement</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Operation mode</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Operation mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode de fonctionnement</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Heating/Cooling function</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Heating/Cooling function</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fonction chauffage/refroidissement</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Hysteresis</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Hysteresis</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hystérésis</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Setpoint min. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Setpoint min. value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur min. de consigne</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Setpoint max. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Setpoint max. value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur max. de consigne</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+11"/>
         <source>Setpoint offset %1</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Setpoint offset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Décalage de consigne %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Enable eff. setpoint</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Enable eff. setpoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer la consigne eff.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable heating/cooling status icon</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Enable heating/cooling status icon</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer l'icône d'état chauffage/refroidissement</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable heating/cooling switch button</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Enable heating/cooling switch button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer le bouton de commutation chauffage/refroidissement</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Antifreeze</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Antifreeze</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hors-gel</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Overheat protection</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Overheat protection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Protection contre la surchauffe</translation>
     </message>
 </context>
 <context>
@@ -6131,19 +6133,19 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param18.qml" line="+15"/>
         <source>Enable background</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementPlaceholder::Menu::Entry::Title - Enable background</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer l'arrière-plan</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enable title</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementPlaceholder::Menu::Entry::Title - Enable title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer le titre</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Show on %1 only</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementPlaceholder::Menu::Entry::Title - Show on product only</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement sur %1</translation>
     </message>
 </context>
 <context>
@@ -6152,31 +6154,31 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param20.qml" line="+17"/>
         <source>Enable dimming</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementTunableWhite::Menu::Entry::Title - Enable dimming</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer la variation</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Colour temperature min. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementTunableWhite::Menu::Entry::Title - Colour temperature min value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur min. de température de couleur</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Colour temperature max. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementTunableWhite::Menu::Entry::Title - Colour temperature max value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur max. de température de couleur</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Colour temperature tick step</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementTunableWhite::Menu::Entry::Title - Colour temperature tick step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas des graduations de température de couleur</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Colour temperature value step</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementTunableWhite::Menu::Entry::Title - Colour temperature value step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas de valeur de température de couleur</translation>
     </message>
 </context>
 <context>
@@ -6185,7 +6187,7 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_ParamBase.qml" line="+99"/>
         <source>Parameter</source>
         <comment>Preferences::ElementsList::Element::Parameter::Title - Parameter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
@@ -6194,211 +6196,211 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/export_import/PExportImport.qml" line="+32"/>
         <source>Export</source>
         <comment>Preferences::Configuration::Exportimport::Menu::Entry::Title - Export</comment>
-        <translation type="unfinished">Exporter</translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export configuration</source>
         <comment>Preferences::Configuration::Exportimport::Menu::Entry::Subtitle - Export</comment>
-        <translation type="unfinished">Exporter la configuration</translation>
+        <translation>Exporter la configuration</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import</source>
         <comment>Preferences::Configuration::Exportimport::Menu::Entry::Title - Import</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import configuration</source>
         <comment>Preferences::Configuration::Exportimport::Menu::Entry::Subtitle - Import</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importer la configuration</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset</source>
         <comment>Preferences::Configuration::Exportimport::Menu::Entry::Title - Reset</comment>
-        <translation type="unfinished">Réinitialiser</translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset configuration</source>
         <comment>Preferences::Configuration::Exportimport::Menu::Entry::Subtitle - Reset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la configuration</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export/import configuration</source>
         <comment>Preferences::Configuration::Exportimport::Title::Subtitle - Export/import configuration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exporter/importer la configuration</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to corrupt import file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'importation !</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>File type %1 is not supported. Please use a supported file type: %2</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to import file type not supported description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le type de fichier %1 n'est pas pris en charge. Veuillez utiliser un type de fichier pris en charge : %2</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Save file</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Title - Save file</comment>
-        <translation type="unfinished">Enregistrer le fichier</translation>
+        <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Select file</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Title - Select import file</comment>
-        <translation type="unfinished">Sélectionner un fichier</translation>
+        <translation>Sélectionner un fichier</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Are you sure?</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Title - Really reset database confirmation prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Êtes-vous sûr ?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This will delete all content of the database and reset the physical address of this device; this action can&apos;t be undone. Do you really want to proceed?</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Text - Really reset database and physical address confirmation prompt description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tout le contenu de la base de données sera supprimé et l'adresse physique de cet appareil réinitialisée ; cette action est irréversible. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This will delete all content of the database and can&apos;t be undone. Do you really want to proceed?</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Text - Really reset database confirmation prompt description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tout le contenu de la base de données sera supprimé et cette action est irréversible. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>File not found!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - File not found</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected file could not be found</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - File not found description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sélectionné est introuvable</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to import file type not supported</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'importation !</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Export failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup database creation failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'exportation !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed creating database.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup database creation failed description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la création de la base de données.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to corrupt versioning sector (BAOS)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'importation !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupt versioning section.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to corrupt versioning sector (BAOS) description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Section de version corrompue.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Corrupt import file.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to corrupt import file description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d'importation corrompu.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to corrupt schedule sector (BAOS)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'importation !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupt schedule section.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to corrupt schedule sector (BAOS) description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Section de programmation corrompue.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to corrupt sequence sector (BAOS)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'importation !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupt sequence section.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to corrupt sequence sector (BAOS) description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Section de séquences corrompue.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to corrupt ets information sector (BAOS)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'importation !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupt ets information section.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to corrupt ets information sector (BAOS) description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Section d'informations ETS corrompue.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Main database export exceeds the maximum size of %1KByte; please reduce size by removing elements before downloading.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Database critical size description</comment>
-        <translation type="unfinished"></translation>
+        <translation>L'exportation de la base de données principale dépasse la taille maximale de %1KByte ; veuillez réduire la taille en supprimant des éléments avant le téléchargement.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scheduler export exceeds the maximum size of %1KByte; please reduce size by reducing schedulers before downloading.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Scheduler critical size description</comment>
-        <translation type="unfinished"></translation>
+        <translation>L'exportation des programmations dépasse la taille maximale de %1KByte ; veuillez réduire la taille en réduisant les programmations avant le téléchargement.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sequences export exceeds the maximum size of %1KByte; please reduce size by reducing sequences before downloading.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Sequences critical size description</comment>
-        <translation type="unfinished"></translation>
+        <translation>L'exportation des séquences dépasse la taille maximale de %1KByte ; veuillez réduire la taille en réduisant les séquences avant le téléchargement.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Critical file size!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Export file critical file size</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille de fichier critique !</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Sofware Update</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Title - Export update hint</comment>
-        <translation type="unfinished">Mise à jour logicielle</translation>
+        <translation>Mise à jour logicielle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Software Update instructions</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Label - Export update hint link text</comment>
-        <translation type="unfinished">Instructions de mise à jour logicielle</translation>
+        <translation>Instructions de mise à jour logicielle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show software update hint again</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Switch::Label - Export update hint do not show again switch</comment>
-        <translation type="unfinished">Afficher à nouveau l&apos;avis de mise à jour logicielle</translation>
+        <translation>Afficher à nouveau l'indication de mise à jour logicielle</translation>
     </message>
 </context>
 <context>
@@ -6514,163 +6516,163 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/datapoints/items/PItem.qml" line="+47"/>
         <source>Datapoint not found!</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Title - Datapoint deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Point de données introuvable !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The datapoint was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Text - Datapoint deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le point de données a été supprimé entre-temps, rien n'a été enregistré</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Add datapoint</source>
         <comment>Preferences::Configuration::Datapoints::DatapointList::Datapoint::Title - Add new datapoint title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un point de données</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Datapoint name is required!</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Title - Name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom du point de données requis !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a name for the datapoint</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Text - Name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom pour le point de données</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Driver selection required!</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Title - Driver required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélection du pilote requise !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select a driver</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Text - Driver required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un pilote</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Datapoint type required!</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Title - Datapoint type required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type de point de données requis !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select a datapoint type</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Text - Datapoint type required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un type de point de données</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Command or status required!</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Title - Address required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Commande ou état requis !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a valid command or/and status definition</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Text - Address required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une définition de commande et/ou d'état valide</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Command address invalid!</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Title - Command address invalid</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de commande invalide !</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Status address invalid!</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Title - Status address invalid</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adresse d'état invalide !</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Name</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Title - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter datapoint name</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Placeholder - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le nom du point de données</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Description</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Title - Description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter description</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Placeholder - Description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir une description</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Driver</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Title - Driver</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pilote</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select driver for datapoint</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Subtitle - Driver</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le pilote du point de données</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose driver</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Selection - No driver chosen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un pilote</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Data point type</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Title - Datapoint type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type de point de données</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select datapoint type</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Subtitle - Datapoint type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le type de point de données</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose datapoint type</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Selection - No datapoint type chosen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le type de point de données</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Command</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Title - Command address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Commande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter command address</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Placeholder - Command address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir l'adresse de commande</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Status</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Title - Status address</comment>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter status address</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Placeholder - Status address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir l'adresse d'état</translation>
     </message>
 </context>
 <context>
@@ -6679,19 +6681,19 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/datapoints/items/PItem_DriverSelection.qml" line="+23"/>
         <source>Driver</source>
         <comment>Preferences::Configuration::Datapoints::DriverSelection::Title - Driver selection title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pilote</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>ENABLED</source>
         <comment>Preferences::Configuration::Datapoints::DriverSelection::Entry::Selection - Driver enabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVÉ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DISABLED</source>
         <comment>Preferences::Configuration::Datapoints::DriverSelection::Entry::Selection - Driver disabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>DÉSACTIVÉ</translation>
     </message>
 </context>
 <context>
@@ -6700,25 +6702,25 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/datapoints/items/PItem_PresSim.qml" line="+61"/>
         <source>Datapoint not found!</source>
         <comment>Preferences::Configuration::Datapoints::PresenceSimulation::Popup::Title - Datapoint deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Point de données introuvable !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The datapoint was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::Configuration::Datapoints::PresenceSimulation::Popup::Text - Datapoint deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le point de données a été supprimé entre-temps, rien n'a été enregistré</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Record</source>
         <comment>Preferences::Configuration::Datapoints::PresenceSimulation::Entry::Title - Record</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Playback</source>
         <comment>Preferences::Configuration::Datapoints::PresenceSimulation::Entry::Title - Playback</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
 </context>
 <context>
@@ -6727,7 +6729,7 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/datapoints/items/PItem_TypeSelection.qml" line="+13"/>
         <source>Data type</source>
         <comment>Preferences::Configuration::Datapoints::TypeSelection::Header - Datapoint type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type de donnée</translation>
     </message>
 </context>
 <context>
@@ -6736,7 +6738,7 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/datapoints/items/PItem_TypeformatSelection.qml" line="+26"/>
         <source>Subtype</source>
         <comment>Preferences::Configuration::Datapoints::TypeformatSelection::Header - Datapoint subtype</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sous-type</translation>
     </message>
 </context>
 <context>
@@ -6745,25 +6747,25 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/datapoints/items/PItems.qml" line="+34"/>
         <source>command</source>
         <comment>Preferences::Configuration::Datapoints::DatapointList::Entry::Subtitle - Command address word</comment>
-        <translation type="unfinished"></translation>
+        <translation>commande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>status</source>
         <comment>Preferences::Configuration::Datapoints::DatapointList::Entry::Subtitle - Status address word</comment>
-        <translation type="unfinished"></translation>
+        <translation>état</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Delete datapoint %1?</source>
         <comment>Preferences::Configuration::Datapoints::DatapointList::Popup::Title - Delete datapoint confirmation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le point de données %1 ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Elements that use the datapoint lose it.</source>
         <comment>Preferences::Configuration::Datapoints::DatapointList::Popup::Text - Delete datapoint confirmation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Les éléments qui utilisent le point de données le perdront.</translation>
     </message>
 </context>
 <context>
@@ -7027,67 +7029,67 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/notifications/PNMail.qml" line="+30"/>
         <source>E-mail not found!</source>
         <comment>Preferences::Configuration::Notifications::Mail::Popup::Title - E-mail deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail introuvable !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The e-mail recipient no longer exists</source>
         <comment>Preferences::Configuration::Notifications::Mail::Popup::Text - E-mail deleted meanwhile description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le destinataire de l'e-mail n'existe plus</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>New e-mail</source>
         <comment>Preferences::Configuration::Notifications::Mail::Title - New e-mail title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel e-mail</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Name required!</source>
         <comment>Preferences::Configuration::Notifications::Mail::Popup::Title - Name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom requis !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a name for the notification</source>
         <comment>Preferences::Configuration::Notifications::Mail::Popup::Text - Name required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom pour la notification</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E-mail address invalid!</source>
         <comment>Preferences::Configuration::Notifications::Mail::Popup::Title - E-mail address invalid</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail invalide !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a correct e-mail address</source>
         <comment>Preferences::Configuration::Notifications::Mail::Popup::Text - E-mail address invalid description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une adresse e-mail correcte</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Description</source>
         <comment>Preferences::Configuration::Notifications::Mail::Menu::Entry::Title - Description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>E-mail</source>
         <comment>Preferences::Configuration::Notifications::Mail::Menu::Entry::Title - E-mail address</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Default</source>
         <comment>Preferences::Configuration::Notifications::Mail::Menu::Entry::Title - Default recipient</comment>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>System notifications</source>
         <comment>Preferences::Configuration::Notifications::Mail::Menu::Entry::Title - System notifications</comment>
-        <translation type="unfinished"></translation>
+        <translation>Notifications système</translation>
     </message>
 </context>
 <context>
@@ -7096,7 +7098,7 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/notifications/PNMails.qml" line="+15"/>
         <source>E-mails</source>
         <comment>Preferences::Configuration::Notifications::MailsList::Title - E-mail recipients list title</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mails</translation>
     </message>
 </context>
 <context>
@@ -7105,85 +7107,85 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/notifications/PNMain.qml" line="+23"/>
         <source>Notifications</source>
         <comment>Preferences::Configuration::Notifications::Title - Notifications page title</comment>
-        <translation type="unfinished">Notifications</translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Infinite</source>
         <comment>Preferences::Configuration::Notifications::SoundDurationSelection::Menu::Entry::Title - Infinite</comment>
-        <translation type="unfinished"></translation>
+        <translation>Infini</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Short</source>
         <comment>Preferences::Configuration::Notifications::SoundDurationSelection::Menu::Entry::Title - Short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Courte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Middle</source>
         <comment>Preferences::Configuration::Notifications::SoundDurationSelection::Menu::Entry::Title - Middle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Long</source>
         <comment>Preferences::Configuration::Notifications::SoundDurationSelection::Menu::Entry::Title - Long</comment>
-        <translation type="unfinished"></translation>
+        <translation>Longue</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose sound duration</source>
         <comment>Preferences::Configuration::Notifications::Menu::Entry::Selection - Sound duration placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la durée du son</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Sound duration selection</source>
         <comment>Preferences::Configuration::Notifications::SoundDurationSelection::Title - Sound duration selection title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélection de la durée du son</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Enabled</source>
         <comment>Preferences::Configuration::Notifications::Menu::Entry::Title - Enable notifications</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable notifications</source>
         <comment>Preferences::Configuration::Notifications::Menu::Entry::Subtitle - Enable notifications</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer les notifications</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Notifications sound duration</source>
         <comment>Preferences::Configuration::Notifications::Menu::Entry::Title - Notifications sound duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durée du son des notifications</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Notifications</source>
         <comment>Preferences::Configuration::Notifications::Menu::Entry::Title - Notifications list</comment>
-        <translation type="unfinished">Notifications</translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>E-mail recipients</source>
         <comment>Preferences::Configuration::Notifications::Menu::Entry::Title - E-mail recipients</comment>
-        <translation type="unfinished"></translation>
+        <translation>Destinataires e-mail</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>SMTP server</source>
         <comment>Preferences::Configuration::Notifications::Menu::Entry::Title - SMTP server</comment>
-        <translation type="unfinished"></translation>
+        <translation>Serveur SMTP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SMTP server for sending e-mail notififcations</source>
         <comment>Preferences::Configuration::Notifications::Menu::Entry::Subtitle - SMTP server</comment>
-        <translation type="unfinished"></translation>
+        <translation>Serveur SMTP pour l'envoi des notifications par e-mail</translation>
     </message>
 </context>
 <context>
@@ -7192,126 +7194,126 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/notifications/PNNotification.qml" line="+36"/>
         <source>info</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Selection - Verbosity info</comment>
-        <translation type="unfinished"></translation>
+        <translation>info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>warning</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Selection - Verbosity warning</comment>
-        <translation type="unfinished"></translation>
+        <translation>avertissement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>alarm</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Selection - Verbosity alarm</comment>
-        <translation type="unfinished"></translation>
+        <translation>alarme</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+103"/>
         <source>E-mail recipients</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Button::Label - E-mail recipients</comment>
-        <translation type="unfinished"></translation>
+        <translation>Destinataires e-mail</translation>
     </message>
     <message>
         <location line="-58"/>
         <location line="+31"/>
         <source>Notification not found!</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Popup::Title - Notification deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Notification introuvable !</translation>
     </message>
     <message>
         <location line="-30"/>
         <location line="+31"/>
         <source>The notification no longer exists</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Popup::Text - Notification deleted meanwhile description</comment>
-        <translation type="unfinished"></translation>
+        <translation>La notification n'existe plus</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>New notification</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Title - New notification title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle notification</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Name required!</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Popup::Title - Name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom requis !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a name for the notification</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Popup::Text - Name required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom pour la notification</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Message required!</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Popup::Title - Message required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Message requis !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the message for the notification</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Popup::Text - Message required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir le message de la notification</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+71"/>
         <source>Type</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>Name</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter name</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Name placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le nom</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Enabled</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Enabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Popup</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Parameter popup</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pop-up</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>Parameters</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Parameters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Sound</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Parameter sound</comment>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Message</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enter message</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Message placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le message</translation>
     </message>
 </context>
 <context>
@@ -7320,7 +7322,7 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/notifications/PNNotifications.qml" line="+15"/>
         <source>Notifications</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Title - Notifications list title</comment>
-        <translation type="unfinished">Notifications</translation>
+        <translation>Notifications</translation>
     </message>
 </context>
 <context>
@@ -7329,61 +7331,61 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/notifications/PNSmtp.qml" line="+113"/>
         <source>SMTP server invalid!</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Popup::Title - SMTP server invalid</comment>
-        <translation type="unfinished"></translation>
+        <translation>Serveur SMTP invalide !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please check smtp server configuration</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Popup::Text - SMTP server invalid description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier la configuration du serveur SMTP</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Description</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Menu::Entry::Title - Description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SMTP server address</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Menu::Entry::Title - Server address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du serveur SMTP</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Connection type</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Menu::Entry::Title - Connection type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type de connexion</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Menu::Entry::Title - Port</comment>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Authentication mode</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Menu::Entry::Title - Authentication mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode d'authentification</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Username</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Menu::Entry::Title - Username</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom d'utilisateur</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Password</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Menu::Entry::Title - Password</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Test</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Button::Label - Test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tester</translation>
     </message>
 </context>
 <context>
@@ -7392,73 +7394,73 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/pairing/PPairing.qml" line="+23"/>
         <source>Pairing</source>
         <comment>Preferences::Pairing::Title - Pairing menu title</comment>
-        <translation type="unfinished">Appairage</translation>
+        <translation>Appairage</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Device identification required!</source>
         <comment>Preferences::Pairing::Popup::Title - Device identification required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identification de l'appareil requise !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter an identification name for this device and retry</source>
         <comment>Preferences::Pairing::Popup::Text - Device identification required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom d'identification pour cet appareil et réessayer</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Device identification not saved!</source>
         <comment>Preferences::Pairing::Popup::Title - Device identification not saved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identification de l'appareil non enregistrée !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device identification changed, but not saved. Do you want to save now?</source>
         <comment>Preferences::Pairing::Popup::Text - Device identification not saved description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identification de l'appareil modifiée mais non enregistrée. Voulez-vous l'enregistrer maintenant ?</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Save device identification failed!</source>
         <comment>Preferences::Pairing::Popup::Title - Save device identification failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'enregistrement de l'identification de l'appareil !</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please retry</source>
         <comment>Preferences::Pairing::Popup::Text - Save device identification failed description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez réessayer</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Device identification saved correctly!</source>
         <comment>Preferences::Pairing::Popup::Title - Device identification saved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identification de l'appareil enregistrée avec succès !</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Device identification</source>
         <comment>Preferences::Pairing::Menu::Entry::Title - Device identification</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identification de l'appareil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter an identification name for this device</source>
         <comment>Preferences::Pairing::Menu::Entry::Subttle - Device identification</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir un nom d'identification pour cet appareil</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Clients</source>
         <comment>Preferences::Pairing::Menu::Entry::Title - Clients list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Clients</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage %1 clients</source>
         <comment>Preferences::Pairing::Menu::Entry::Subtitle - Clients list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les clients %1</translation>
     </message>
 </context>
 <context>
@@ -7467,115 +7469,115 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/pairing/PPairing_Client.qml" line="+52"/>
         <source>Name required!</source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Title - Name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom requis !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a valid name</source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Name required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom valide</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Add client</source>
         <comment>Preferences::Pairing::ClientsList::Client::Title - Add new client title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un client</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Code confirmation timeout reached</source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Pairing failed due timeout reached description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Délai de confirmation du code dépassé</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Request QR/pairing code failed</source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Pairing failed due request pairing code failed description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la demande du code QR/d'appairage</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please retry</source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Pairing failed due to generic failure</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez réessayer</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown error</source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Pairing failed due to unknown error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pairing failed!</source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Title - Pairing failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'appairage !</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Pairing Success!</source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Title - Pairing success</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appairage réussi !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Successfully paired: </source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Pairing success</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appairé avec succès : </translation>
     </message>
     <message>
         <location line="+103"/>
         <source>Pairing code via only local network</source>
         <comment>Preferences::Pairing::ClientsList::Client::Label - Pairing code supported over local network only</comment>
-        <translation type="unfinished"></translation>
+        <translation>Code d'appairage uniquement via le réseau local</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Do have a camera?</source>
         <comment>Preferences::Pairing::ClientsList::Client::Label - Do have a camera question/clickable link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez une caméra ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do not have a camera?</source>
         <comment>Preferences::Pairing::ClientsList::Client::Label - Do not have a camera question/clickable link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vous n'avez pas de caméra ?</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Name</source>
         <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::Title - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter client name</source>
         <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::InputField::Placeholer - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le nom du client</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Enable</source>
         <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::Title - Enable client</comment>
-        <translation type="unfinished">Activer</translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable access for this client</source>
         <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::Subtitle - Enable client</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer l'accès pour ce client</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Generate QR/pairing code</source>
         <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::Title - Generate pairing code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Générer un code QR/d'appairage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click to generate QR/pairing code</source>
         <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::subtitle - Generate pairing code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquer pour générer un code QR/d'appairage</translation>
     </message>
 </context>
 <context>
@@ -7584,31 +7586,31 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/pairing/PPairing_Clients.qml" line="+24"/>
         <source>Clients</source>
         <comment>Preferences::Pairing::ClientsList::Title - Clients list title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Clients</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete client %1?</source>
         <comment>Preferences::Pairing::ClientsList::Dialog::Title - Delete client confirmation prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le client %1 ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The client can no longer connect until it is paired again.</source>
         <comment>Preferences::Pairing::ClientsList::Dialog::Text - Delete client confirmation prompt description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le client ne pourra plus se connecter tant qu'il n'aura pas été appairé à nouveau.</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>ENABLED</source>
         <comment>Preferences::Pairing::ClientsList::Label - Client ENABLED</comment>
-        <translation type="unfinished"></translation>
+        <translation>ACTIVÉ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DISABLED</source>
         <comment>Preferences::Pairing::ClientsList::Label - Client DISABLED</comment>
-        <translation type="unfinished"></translation>
+        <translation>DÉSACTIVÉ</translation>
     </message>
 </context>
 <context>
@@ -7686,79 +7688,79 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/room/PRoom.qml" line="+57"/>
         <source>Add room</source>
         <comment>Preferences::RoomsList::Room::Title - Add new room title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une pièce</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Room name is required!</source>
         <comment>Preferences::RoomsList::Room::Popup::Title - Room name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la pièce requis !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a room name</source>
         <comment>Preferences::RoomsList::Room::Popup::Text - Room name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom de pièce</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Name</source>
         <comment>Preferences::RoomsList::Room::Menu::Entry::Title - Room name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter room name</source>
         <comment>Preferences::RoomsList::Room::Menu::Entry::Placeholder - Room name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le nom de la pièce</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Description</source>
         <comment>Preferences::RoomsList::Room::Menu::Entry::Title - Room description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter description</source>
         <comment>Preferences::RoomsList::Room::Menu::Entry::Placeholder - Room description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir une description</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Background</source>
         <comment>Preferences::RoomsList::Room::Menu::Entry::Title - Room background</comment>
-        <translation type="unfinished">Arrière-plan</translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Grid layout</source>
         <comment>Preferences::RoomsList::Room::Menu::Entry::Title - Room grid layout</comment>
-        <translation type="unfinished">Disposition en grille</translation>
+        <translation>Disposition en grille</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Room main functions</source>
         <comment>Preferences::RoomsList::Room::Menu::Entry::Title - Room main functions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions principales de la pièce</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Main functions</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Title - Room main function title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions principales</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Generic</source>
         <comment>Preferences::RoomsList::Room::Menu::Entry::Title - Room generic settings</comment>
-        <translation type="unfinished">Générique</translation>
+        <translation>Général</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Generic</source>
         <comment>Preferences::RoomsList::Room::Generic::Title - Room generic settings title</comment>
-        <translation type="unfinished">Générique</translation>
+        <translation>Général</translation>
     </message>
 </context>
 <context>
@@ -7767,13 +7769,13 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/room/PRoom_Bkg.qml" line="+61"/>
         <source>Picture</source>
         <comment>Preferences::RoomsList::Room::Background::Menu::Entry::Title - Room picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Image</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Colour</source>
         <comment>Preferences::RoomsList::Room::Background::Menu::Entry::Title - Room colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
 </context>
 <context>
@@ -7782,13 +7784,13 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/room/PRoom_Generic.qml" line="+37"/>
         <source>Permissions</source>
         <comment>Preferences::RoomsList::Room::Generic::Menu::Entry::Title - Room permissions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Visible</source>
         <comment>Preferences::RoomsList::Room::Generic::Menu::Entry::Title - Room visible</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visible</translation>
     </message>
 </context>
 <context>
@@ -7797,61 +7799,61 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/room/PRoom_MainFunc.qml" line="+45"/>
         <source>Visibility for unauthorized</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Title - Show main functions to unauthorized users</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visibilité pour les non-autorisés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show main functions to not authorized users</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Subtitle - Show main functions to unauthorized users</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les fonctions principales aux utilisateurs non autorisés</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Main lights</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Title - Main lights</comment>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage principal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable main light switch</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Subtitle - Main lights</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer l'interrupteur d'éclairage principal</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Main shutters</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Title - Main shutters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Volets roulants principaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable main shutters control</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Subtitle - Main shutters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer la commande principale des volets roulants</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Main music</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Title - Main music</comment>
-        <translation type="unfinished"></translation>
+        <translation>Musique principale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable main music play/pause control</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Subtitle - Main music</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer la commande lecture/pause de la musique principale</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Room temperature</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Title - Room temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Température de la pièce</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable room temperature label</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Subtitle - Room temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer l'affichage de la température de la pièce</translation>
     </message>
 </context>
 <context>
@@ -7860,103 +7862,103 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/rules/PRule.qml" line="+21"/>
         <source>on demand</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Rule type &apos;on demand&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>à la demande</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>trigger</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Rule type &apos;trigger&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>déclencher</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on value change</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Rule type &apos;on value change&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>sur changement de valeur</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Name required!</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom requis !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a name for the rules</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Name required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom pour les règles</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid if condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Invalid &apos;if&apos; condition</comment>
-        <translation type="unfinished"></translation>
+        <translation>Condition si invalide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please correct the if condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Invalid &apos;if&apos; condition description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez corriger la condition si</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid then condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Invalid &apos;then&apos; condition</comment>
-        <translation type="unfinished"></translation>
+        <translation>Condition alors invalide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please correct the then condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Invalid &apos;then&apos; condition description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez corriger la condition alors</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid else condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Invalid &apos;else&apos; condition</comment>
-        <translation type="unfinished"></translation>
+        <translation>Condition sinon invalide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please correct the else condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Invalid &apos;else&apos; condition description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez corriger la condition sinon</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Rule not found!</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Rule deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Règle introuvable !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The rule no longer exists</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Rule deleted meanwhile description</comment>
-        <translation type="unfinished"></translation>
+        <translation>La règle n'existe plus</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>New rule</source>
         <comment>Preferences::Configuration::RulesList::Rule::Title - New rule title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle règle</translation>
     </message>
     <message>
         <location line="+144"/>
         <source>Name</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Name of the rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Type</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Rule type info/selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Enabled</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Enable rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
 </context>
 <context>
@@ -7965,7 +7967,7 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/rules/PRules.qml" line="+18"/>
         <source>Rules</source>
         <comment>Preferences::Configuration::RulesList::Title - Rules list title</comment>
-        <translation type="unfinished">Règles</translation>
+        <translation>Règles</translation>
     </message>
 </context>
 <context>
@@ -7974,74 +7976,74 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/plugins/smartbuttons/PSmartbuttons.qml" line="+27"/>
         <source>Sequence button</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Button::Label - Sequence button plugin title</comment>
-        <translation type="unfinished">Bouton de séquence</translation>
+        <translation>Bouton de séquence</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Choose datapoint</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Selection - Datapoint selection placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un point de données</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Timeout</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::TimeoutSelection::Title - Timeout selection title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+13"/>
         <source>Invalid value!</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Popup::Title - invalid value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur non valide !</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Datapoint required!</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Popup::Title - Datapoint selection required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Point de données requis !</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Enable sequence button</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Enable sequence button plugin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer le bouton de séquence</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Timeout</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Timeout selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Datapoint &quot;listener&quot;</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Datapoint &apos;listener&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Point de données "listener"</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Datapoint &quot;LED RGB&quot;</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Datapoint rgb led</comment>
-        <translation type="unfinished"></translation>
+        <translation>Point de données "LED RGB"</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>LED RGB colour</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Rgb led color</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur LED RGB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter RGB colour #RRGGBB</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::InputField::Placeholder - Rgb color placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir la couleur RGB #RRGGBB</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>REMOVE</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Label - Remove link to linked datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>SUPPRIMER</translation>
     </message>
 </context>
 <context>
@@ -8050,19 +8052,19 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/visu/PVisu.qml" line="+12"/>
         <source>Visualisation</source>
         <comment>Preferences::Configuration::Visualization::Title - Visualisation title</comment>
-        <translation type="unfinished">Visualisation</translation>
+        <translation>Visualisation</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Design</source>
         <comment>Preferences::Configuration::Visualization::Menu::Entry::Title - Design menu</comment>
-        <translation type="unfinished">Thème</translation>
+        <translation>Design</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customize look &amp; feel</source>
         <comment>Preferences::Configuration::Visualization::Menu::Entry::Subtitle - Design menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Personnaliser l'apparence</translation>
     </message>
 </context>
 <context>
@@ -8071,13 +8073,13 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/elements/rgb/PresetBar.qml" line="+56"/>
         <source>Missing datapoints</source>
         <comment>Visualization::Control::ColorPresets::Popup::Title - missing datapoint</comment>
-        <translation type="unfinished">Points de données manquants</translation>
+        <translation>Points de données manquants</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Preset already existing</source>
         <comment>Visualization::Control::ColorPresets::Popup::Title - preset already existing</comment>
-        <translation type="unfinished">Préréglage déjà existant</translation>
+        <translation>Préréglage déjà existant</translation>
     </message>
 </context>
 <context>
@@ -8209,164 +8211,165 @@ Do you really want to delete the driver?</source>
         <location filename="../../../src/db/datamodels/RtNotificationsModel.cpp" line="+218"/>
         <source>KNX Interface with address %1 of type %2 not available. Please check your driver configuration.</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1001) Driver KNX interface with address not found description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interface KNX avec l'adresse %1 de type %2 non disponible. Veuillez vérifier la configuration du pilote.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>KNX datapoint %1 not found</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1002) KNX datapoint not found description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Point de données KNX %1 introuvable</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>KNX bus not connected: %1</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1003) KNX bus disconnected description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bus KNX non connecté : %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>KNX driver access port terminated</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1004) KNX driver access port terminated description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Port d'accès du pilote KNX fermé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid KNX address configured in driver: %1</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1005) Invalid KNX address description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Adresse KNX invalide configurée dans le pilote : %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>KNX interface opening error with %1 address</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1006) KNX Interface opening error description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'ouverture de l'interface KNX avec l'adresse %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No KNX interface found</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1007) No KNX interface found description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune interface KNX trouvée</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to write to the bus %1</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1016) Unable to write to the bus description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire sur le bus %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database major version %1 higher than supported version %2, please update application</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1017) Database major version higher than suported version description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version majeure de la base de données %1 supérieure à la version prise en charge %2, veuillez mettre à jour l'application</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to load configuration</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1018) unable to load configuration description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la configuration</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database migration error, unable to load configuration</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1019) database migration error description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de migration de la base de données, impossible de charger la configuration</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Write KNX parameter memory successful</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1020) Write KNX user parameters succesful description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de la mémoire des paramètres KNX réussie</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Write KNX parameter memory failed! Please try again</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1021) Write KNX user parameters failed description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'écriture de la mémoire des paramètres KNX ! Veuillez réessayer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database major version %1 higher than supported version %2, please update application</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 4001) Database major version higher than suported version description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Version majeure de la base de données %1 supérieure à la version prise en charge %2, veuillez mettre à jour l'application</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to load configuration</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 4002) unable to load configuration description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger la configuration</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database migration error, unable to load configuration</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 4003) database migration error description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de migration de la base de données, impossible de charger la configuration</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Loop detected in rule %1</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 5001) Rule loop detected description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Boucle détectée dans la règle %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>With this version &quot;%1&quot; the data structure has changed (%3-&gt;%4).
  The data has been converted. Please update your %2 configuration tool</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 6001) database migration done description (on panel only)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avec cette version "%1", la structure des données a changé (%3-&gt;%4).
+ Les données ont été converties. Veuillez mettre à jour votre outil de configuration %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>SMTP server test successful</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7000) SMTP: server test successful description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Test du serveur SMTP réussi</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMTP connection timeout</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7001) SMTP connection timeout description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Délai de connexion SMTP dépassé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMTP response timeout</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7002) SMTP response timeout description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Délai de réponse SMTP dépassé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMTP send data timeout</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7003) SMTP send data timeout description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Délai d'envoi des données SMTP dépassé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMTP authentication failed</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7004) SMTP authentication failed description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'authentification SMTP</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMTP server error (4xx)</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7005) SMTP server error 4xx description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du serveur SMTP (4xx)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMTP client error (5xx)</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7006) SMTP client error 5xx description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur du client SMTP (5xx)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMTP connection type invalid</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7007) SMTP connection type invalid description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type de connexion SMTP invalide</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Loop detected in sequence %1</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 8001) Sequence loop detected description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Boucle détectée dans la séquence %1</translation>
     </message>
 </context>
 <context>
@@ -8402,13 +8405,13 @@ Do you really want to delete the driver?</source>
         <location filename="../../../src/db/stores/ScenaryStore.cpp" line="+444"/>
         <source>Sequence button</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Label - Localized name for sequence smartbutton datapoint (BAOS mode)</comment>
-        <translation type="unfinished">Bouton de séquence</translation>
+        <translation>Bouton de séquence</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Sequence button LED</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Label - Localized name for sequence smartbutton RGB LED datapoint (BAOS mode)</comment>
-        <translation type="unfinished"></translation>
+        <translation>LED du bouton de séquence</translation>
     </message>
 </context>
 <context>
@@ -8417,31 +8420,31 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/elements/shared/SeasonSelection.qml" line="+17"/>
         <source>Heating / Cooling</source>
         <comment>Visualization::ThermoHeatingCoolingSelection::Label - Thermostat heating/cooling mode mode selection title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chauffage / Refroidissement</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Heating</source>
         <comment>Visualization::ThermoHeatingCoolingSelection::Label - Heating mode</comment>
-        <translation type="unfinished">Chauffage</translation>
+        <translation>Chauffage</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cooling</source>
         <comment>Visualization::ThermoHeatingCoolingSelection::Label - Cooling mode</comment>
-        <translation type="unfinished">Refroidissement</translation>
+        <translation>Refroidissement</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Apply only to this one</source>
         <comment>Visualization::ThermoHeatingCoolingSelection::Label - Apply only to this element</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer uniquement à celui-ci</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Apply to all</source>
         <comment>Visualization::ThermoHeatingCoolingSelection::Label - Apply selection to all label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer à tous</translation>
     </message>
 </context>
 <context>
@@ -8450,13 +8453,13 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/elements/thermo_logic/Small.qml" line="+33"/>
         <source>Set point</source>
         <comment>Visualization::ElementThermoLogic::Label - Set point caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Consigne</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/thermostat/Small.qml" line="+45"/>
         <source>Set point</source>
         <comment>Visualization::ElementThermostat::Label - Set point caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Consigne</translation>
     </message>
 </context>
 <context>

@@ -234,49 +234,49 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location line="+512"/>
         <source>Invalid configuration!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element with empty function map</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione non valida!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>No function linked to a datapoint; please correct and retry</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element with empty function map</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna funzione collegata a un datapoint; correggere e riprovare</translation>
     </message>
     <message>
         <location line="+183"/>
         <source>Max. amount (%1) of allowed elements reached!</source>
         <comment>Visualization::Popup::Title - Cannot copy room due to max. number of allowed elements reached</comment>
-        <translation type="unfinished"></translation>
+        <translation>Numero max. (%1) di elementi consentiti raggiunto!</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Only first %1 elements copied</source>
         <comment>Visualization::Popup::Text - Cannot copy room due to max. number of allowed elements reached description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copiati solo i primi %1 elementi</translation>
     </message>
     <message>
         <location line="+174"/>
         <source>Plugins</source>
         <comment>Visualization::Label - Plugins page title</comment>
-        <translation type="unfinished">Plugin</translation>
+        <translation>Plugin</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>Home</source>
         <comment>Visualization::Label - Home page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+103"/>
         <source>Max. amount of allowed elements reached!</source>
         <comment>Visualization::Popup::Title - Max. allowed number of elements reached</comment>
-        <translation type="unfinished"></translation>
+        <translation>Numero max. di elementi consentiti raggiunto!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only first %1 elements will be considered</source>
         <comment>Visualization::Popup::Text - Max. allowed number of elements reached description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verranno considerati solo i primi %1 elementi</translation>
     </message>
     <message>
         <location line="+426"/>
@@ -346,133 +346,133 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location filename="../../../src/db/datamodels/ConnectivityModel.cpp" line="+55"/>
         <source>OFFLINE</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;offline&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>OFFLINE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OFFLINE PROGRAMMING</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;offline programming&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>PROGRAMMAZIONE OFFLINE</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ERROR</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;error&apos;</comment>
-        <translation type="unfinished">ERRORE</translation>
+        <translation>ERRORE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>TRYING TO CONNECT</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection statu sname &apos;trying to connect&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>CONNESSIONE IN CORSO</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>WAIT FOR CORE SERVICES</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;wait for core services&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>IN ATTESA DEI SERVIZI PRINCIPALI</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CONNECTED LOCALLY</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;local connected&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>CONNESSO IN LOCALE</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DEMO MODE</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;demo&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>MODALITÀ DEMO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CONNECTED OVER CLOUD</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;cloud connected&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>CONNESSO TRAMITE CLOUD</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>CONNECTED TO THE CLOUD</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;product connected to cloud&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>CONNESSO AL CLOUD</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>NOT CONNECTED TO THE CLOUD</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;product not connected to cloud&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>NON CONNESSO AL CLOUD</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>UNKNOWN</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;unknown&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>SCONOSCIUTO</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Not possible to establish a connection to the device</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;offline&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stabilire una connessione al dispositivo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Not connecting to the device, changes are stored in local database and can be synchronized to the device later</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;offline programming&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna connessione al dispositivo, le modifiche vengono salvate nel database locale e possono essere sincronizzate con il dispositivo in seguito</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error on trying to connect to device</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;error&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la connessione al dispositivo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Trying to connect to device</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;trying to connect&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connessione al dispositivo in corso</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connected to device, waiting for core services</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;wait for core services&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connesso al dispositivo, in attesa dei servizi principali</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connected to device through local network</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;local connected&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connesso al dispositivo tramite rete locale</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Demo project is shown, App can be used as usual, but changes won&apos;t be saved permanently</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;demo&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Viene mostrato il progetto demo, l'app può essere usata normalmente, ma le modifiche non verranno salvate in modo permanente</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connected to device through cloud</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;cloud connected&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connesso al dispositivo tramite cloud</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 connected to the cloud</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;product connected to cloud&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 connesso al cloud</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 not connected to the cloud</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;product not connected to cloud&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non connesso al cloud</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown status</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;unknown&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stato sconosciuto</translation>
     </message>
 </context>
 <context>
@@ -748,31 +748,31 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location filename="../../../src/db/baos/baos_check_repair.cpp" line="+114"/>
         <source>Checking and repairing the BAOS datapoints...</source>
         <comment>Visualization::Loading::Text - The BAOS check and repair sends its repairs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verifica e riparazione dei datapoint BAOS in corso...</translation>
     </message>
     <message>
         <location filename="../../../src/db/baos/baos_element_creation_t.cpp" line="+1140"/>
         <source>Writing &quot;%1&quot; and its datapoints to the panel...</source>
         <comment>Visualization::Loading::Text - A BAOS element and its datapoints are written</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura di "%1" e dei suoi datapoint nel pannello...</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Change not confirmed</source>
         <comment>Visualization::Popup::Title - The panel did not confirm a BAOS element change</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica non confermata</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The panel did not confirm the change of &quot;%1&quot; and its datapoints within %2 seconds. The previous state is being restored.</source>
         <comment>Visualization::Popup::Text - The panel did not confirm a BAOS element change</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il pannello non ha confermato la modifica di "%1" e dei suoi datapoint entro %2 secondi. Lo stato precedente viene ripristinato.</translation>
     </message>
     <message>
         <location filename="../../../src/db/baos/baos_item_detail_t.cpp" line="+123"/>
         <source>Creating datapoint &quot;%1&quot;...</source>
         <comment>Visualization::Loading::Text - A BAOS datapoint is written to the panel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del datapoint "%1"...</translation>
     </message>
 </context>
 <context>
@@ -781,182 +781,183 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location filename="../../../qml/elements/dimmer/Detail.qml" line="+43"/>
         <source>0%</source>
         <comment>Visualization::ElementDimmer::DetailView::Slider - Label for value &apos;0%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>100%</source>
         <comment>Visualization::ElementDimmer::DetailView::Slider - Label for value &apos;100%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/music/Detail.qml" line="+67"/>
         <source>0%</source>
         <comment>Visualization::ElementMusic::DetailView::Slider - Label for value &apos;0%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>100%</source>
         <comment>Visualization::ElementMusic::DetailView::Slider - Label for value &apos;100%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/raffstore/Detail.qml" line="+18"/>
         <source>open</source>
         <comment>Visualization::ElementRaffstore::DetailView::Slider - Label for position &apos;open&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>aperto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>closed</source>
         <comment>Visualization::ElementRaffstore::DetailView::Slider - Label for position &apos;closed&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>chiuso</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>position</source>
         <comment>Visualization::ElementRaffstore::DetailView::Label - Section of the blind&apos;s position</comment>
-        <translation type="unfinished"></translation>
+        <translation>posizione</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>inclination</source>
         <comment>Visualization::ElementRaffstore::DetailView::Label - Section of the lamellae&apos;s inclination</comment>
-        <translation type="unfinished"></translation>
+        <translation>inclinazione</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/rgb/Detail.qml" line="+83"/>
         <source>0%</source>
         <comment>Visualization::ElementRgb::DetailView::Slider - Label for dimming value &apos;0%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>100%</source>
         <comment>Visualization::ElementRgb::DetailView::Slider - Label for dimming value &apos;100%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>0%</source>
         <comment>Visualization::ElementRgb::DetailView::Slider - Label for white channel value &apos;0%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>100%</source>
         <comment>Visualization::ElementRgb::DetailView::Slider - Label for white channel value &apos;100%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/scenario/Detail.qml" line="+29"/>
         <source>ASSIGNED</source>
         <comment>Visualization::ElementSequence::DetailView::Button::Label - Sequence button assigned</comment>
-        <translation type="unfinished"></translation>
+        <translation>ASSEGNATO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please assign button</source>
         <comment>Visualization::ElementSequence::DetailView::Button::Label - Sequence button unassigned</comment>
-        <translation type="unfinished"></translation>
+        <translation>Assegnare il pulsante</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Assignment already in process!</source>
         <comment>Visualization::ElementSequence::DetailView::Popup::Title - Assignment already in process</comment>
-        <translation type="unfinished"></translation>
+        <translation>Assegnazione già in corso!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Abort already running assignment now?</source>
         <comment>Visualization::ElementSequence::DetailView::Popup::Text - Abort assignment already in process description text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interrompere ora l'assegnazione in corso?</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Do you really want to delete the sequence button assignment?</source>
         <comment>Visualization::ElementSequence::DetailView::Popup::Text - Delete assignment confirmation prompt description text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero l'assegnazione del pulsante sequenza?</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>PRESS BUTTON NOW</source>
         <comment>Visualization::ElementSequence::DetailView::Button::Label - Sequence button complete assignment</comment>
-        <translation type="unfinished"></translation>
+        <translation>PREMERE ORA IL PULSANTE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SEQUENCE
 BUTTON</source>
         <comment>Visualization::ElementSequence::DetailView::Button::Label - Sequence button</comment>
-        <translation type="unfinished"></translation>
+        <translation>PULSANTE
+SEQUENZA</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/shutter_percent/Detail.qml" line="+50"/>
         <source>open</source>
         <comment>Visualization::ElementShutterPercent::DetailView::Slider - Label for position &apos;open&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>aperto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>closed</source>
         <comment>Visualization::ElementShutterPercent::DetailView::Slider - Label for position &apos;closed&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>chiuso</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/thermo_logic/Detail.qml" line="+31"/>
         <source>Actual set point %1</source>
         <comment>Visualization::ElementThermoLogic::DetailView::Label - Calculated set point</comment>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint attuale %1</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Set point</source>
         <comment>Visualization::ElementThermoLogic::Label - Set point caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/thermostat/Detail.qml" line="+46"/>
         <source>Actual set point %1</source>
         <comment>Visualization::ElementThermostat::DetailView::Label - Calculated set point</comment>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint attuale %1</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Set point</source>
         <comment>Visualization::ElementThermostat::Label - Set point caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Offset</source>
         <comment>Visualization::ElementThermostat::DetailView::Label - Set point offset caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/tunable_white/Detail.qml" line="+68"/>
         <source>0%</source>
         <comment>Visualization::ElementTunableWhite::DetailView::Slider - Label for dimming value &apos;0%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>0%</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>100%</source>
         <comment>Visualization::ElementTunableWhite::DetailView::Slider - Label for dimming value &apos;100%&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>warm</source>
         <comment>Visualization::ElementTunableWhite::DetailView::Slider - Label for tunable white color temperature &apos;warm&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>caldo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cold</source>
         <comment>Visualization::ElementTunableWhite::DetailView::Slider - Label for tunable white color temperature &apos;cold&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>freddo</translation>
     </message>
 </context>
 <context>
@@ -1055,481 +1056,481 @@ BUTTON</source>
         <location filename="../../../src/db/driverstore/DriverStore.cpp" line="+411"/>
         <source>KNX</source>
         <comment>Preferences::Configuration::Drivers::Label - Driver type KNX</comment>
-        <translation type="unfinished"></translation>
+        <translation>KNX</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>KNX</source>
         <comment>Preferences::Configuration::Drivers::Label - Driver type Baos</comment>
-        <translation type="unfinished"></translation>
+        <translation>KNX</translation>
     </message>
     <message>
         <location line="+170"/>
         <source>Twisted Pair</source>
         <comment>Preferences::Configuration::Drivers::Label - Interface type twisted pair (USB)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Twisted Pair</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IP tunneling</source>
         <comment>Preferences::Configuration::Drivers::Label - Interface type IP tunneling</comment>
-        <translation type="unfinished"></translation>
+        <translation>IP tunneling</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IP routing</source>
         <comment>Preferences::Configuration::Drivers::Label - Interface type IP routing</comment>
-        <translation type="unfinished"></translation>
+        <translation>IP routing</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unknown</source>
         <comment>Preferences::Configuration::Drivers::Label - Interface type unknown</comment>
-        <translation type="unfinished">Sconosciuto</translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>KNX</source>
         <comment>Preferences::Configuration::Drivers::DriverBaos::Label - Driver name &apos;KNX&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>KNX</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>KNX</source>
         <comment>Preferences::Configuration::Drivers::DriverBaos::Label - Driver name &apos;BAOS&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>KNX</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Unknown Driver type</source>
         <comment>Preferences::Configuration::Drivers::Status - Unknown driver type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di driver sconosciuto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Unknown status</source>
         <comment>Preferences::Configuration::Drivers::Status - KNX unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stato sconosciuto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Unknown</source>
         <comment>Preferences::Configuration::Drivers::Status - Status value unknown</comment>
-        <translation type="unfinished">Sconosciuto</translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Open</source>
         <comment>Preferences::Configuration::Drivers::Status - accessPortClose 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aperto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Closed</source>
         <comment>Preferences::Configuration::Drivers::Status - accessPortClose 1</comment>
-        <translation type="unfinished">Chiuso</translation>
+        <translation>Chiuso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No error</source>
         <comment>Preferences::Configuration::Drivers::Status - accessPortError empty</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun errore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No error</source>
         <comment>Preferences::Configuration::Drivers::Status - accessPortError 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun errore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
         <comment>Preferences::Configuration::Drivers::Status - accessPortError 1</comment>
-        <translation type="unfinished">Errore</translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No error</source>
         <comment>Preferences::Configuration::Drivers::Status - accessPortTeminate empty</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun errore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No error</source>
         <comment>Preferences::Configuration::Drivers::Status - accessPortTeminate 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun errore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
         <comment>Preferences::Configuration::Drivers::Status - accessPortTeminate 1</comment>
-        <translation type="unfinished">Errore</translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not connected</source>
         <comment>Preferences::Configuration::Drivers::Status - busDisconnected empty</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non connesso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connected</source>
         <comment>Preferences::Configuration::Drivers::Status - busDisconnected 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connesso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Disconnected</source>
         <comment>Preferences::Configuration::Drivers::Status - busDisconnected 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disconnesso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
         <comment>Preferences::Configuration::Drivers::Status - deviceNotFound empty</comment>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
         <comment>Preferences::Configuration::Drivers::Status - deviceNotFound 0</comment>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not found</source>
         <comment>Preferences::Configuration::Drivers::Status - deviceNotFound 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non trovato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
         <comment>Preferences::Configuration::Drivers::Status - inProgramming 0</comment>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes</source>
         <comment>Preferences::Configuration::Drivers::Status - inProgramming 1</comment>
-        <translation type="unfinished">Sì</translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
         <comment>Preferences::Configuration::Drivers::Status - inDownload 0</comment>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes</source>
         <comment>Preferences::Configuration::Drivers::Status - inDownload 1</comment>
-        <translation type="unfinished">Sì</translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
         <comment>Preferences::Configuration::Drivers::Status - deviceInWrite 0</comment>
-        <translation type="unfinished">No</translation>
+        <translation>No</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes</source>
         <comment>Preferences::Configuration::Drivers::Status - deviceInWrite 1</comment>
-        <translation type="unfinished">Sì</translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Running</source>
         <comment>Preferences::Configuration::Drivers::Status - loop_execution true</comment>
-        <translation type="unfinished"></translation>
+        <translation>In esecuzione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stopped</source>
         <comment>Preferences::Configuration::Drivers::Status - loop_execution false</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arrestato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not found</source>
         <comment>Preferences::Configuration::Drivers::Status - interfaceId negative</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non trovato</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Not found</source>
         <comment>Preferences::Configuration::Drivers::Status - internalError negative</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non trovato</translation>
     </message>
     <message>
         <location line="+292"/>
         <source>ETS programming mode</source>
         <comment>Visualization::Overlay::Text - BAOS ETS programming mode on</comment>
-        <translation type="unfinished">Modalità programmazione ETS</translation>
+        <translation>Modalità di programmazione ETS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ETS operation running</source>
         <comment>Visualization::Overlay::Text - BAOS ETS download running</comment>
-        <translation type="unfinished"></translation>
+        <translation>Operazione ETS in corso</translation>
     </message>
     <message>
         <location line="+73"/>
         <source>FREE MODE</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - KNX free mode</comment>
-        <translation type="unfinished">MODALITÀ LIBERA</translation>
+        <translation>MODALITÀ LIBERA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Programming without ETS</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - KNX free mode</comment>
-        <translation type="unfinished">Programmazione senza ETS</translation>
+        <translation>Programmazione senza ETS</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ETS MODE</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - KNX ETS mode</comment>
-        <translation type="unfinished">MODALITÀ ETS</translation>
+        <translation>MODALITÀ ETS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Programming via ETS</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - KNX ETS mode</comment>
-        <translation type="unfinished">Programmazione tramite ETS</translation>
+        <translation>Programmazione tramite ETS</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Please configure address with correct format</source>
         <comment>Preferences::Configuration::Drivers::Label - Address format hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configurare l'indirizzo nel formato corretto</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Please configure address with correct format</source>
         <comment>Preferences::Configuration::Drivers::Label - Interface address format hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configurare l'indirizzo nel formato corretto</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>%1 --&gt; bus</source>
         <comment>Preferences::Configuration::DateTimeSynch::Selection - Clock sent to the bus</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 --&gt; bus</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 &lt;-- bus</source>
         <comment>Preferences::Configuration::DateTimeSynch::Selection - Clock taken from the bus</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 &lt;-- bus</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>--</source>
         <comment>Preferences::Configuration::DateTimeSynch::Selection - Unknown clock mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>--</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Time</source>
         <comment>Preferences::Label - Name of the BAOS clock time datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date</source>
         <comment>Preferences::Label - Name of the BAOS clock date datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Date/Time</source>
         <comment>Preferences::Label - Name of the BAOS clock date and time datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data/Ora</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Creating the clock datapoints...</source>
         <comment>Visualization::Loading::Text - BAOS clock datapoints</comment>
-        <translation type="unfinished"></translation>
+        <translation>Creazione dei datapoint dell'orologio...</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Date/time synchronization not saved</source>
         <comment>Visualization::Popup::Title - BAOS clock failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione data/ora non salvata</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The panel did not confirm the clock datapoints or no free object indexes were left; the settings were not changed.</source>
         <comment>Visualization::Popup::Text - BAOS clock failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il pannello non ha confermato i datapoint dell'orologio oppure non erano più disponibili indici di oggetto liberi; le impostazioni non sono state modificate.</translation>
     </message>
     <message>
         <location filename="../../../src/db/driverstore/KnxDptTable.cpp" line="+22"/>
         <source>DPT 1 (1 bit) Switch</source>
         <comment>Preferences::Label - KNX data point type 1 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 1 (1 bit) Commutazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPT 2 (2 bit) Priority</source>
         <comment>Preferences::Label - KNX data point type 2 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 2 (2 bit) Priorità</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPT 3 (1/4+ bit) Dimming</source>
         <comment>Preferences::Label - KNX data point type 3 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 3 (1/4+ bit) Dimmerazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPT 4 (1 byte) ASCII character</source>
         <comment>Preferences::Label - KNX data point type 4 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 4 (1 byte) Carattere ASCII</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 5 (1 byte)</source>
         <comment>Preferences::Label - KNX data point type 5 hort name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 5 (1 byte)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPT 6 (1 byte) Integer -128..127</source>
         <comment>Preferences::Label - KNX data point type 6 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 6 (1 byte) Intero -128..127</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 7 (2 byte) Integer 0..65535</source>
         <comment>Preferences::Label - KNX data point type 7 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 7 (2 byte) Intero 0..65535</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 8 (2 byte) Integer ±32767</source>
         <comment>Preferences::Label - KNX data point type 8 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 8 (2 byte) Intero ±32767</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPT 9 (2 byte) Float ±670760.96</source>
         <comment>Preferences::Label - KNX data point type 9 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 9 (2 byte) Virgola mobile ±670760.96</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 10 (3 byte) Time</source>
         <comment>Preferences::Label - KNX data point type 10 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 10 (3 byte) Ora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPT 11 (3 byte) Date</source>
         <comment>Preferences::Label - KNX data point type 11 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 11 (3 byte) Data</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPT 12 (4 byte) Integer 0...4294967295</source>
         <comment>Preferences::Label - KNX data point type 12 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 12 (4 byte) Intero 0...4294967295</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 13 (4 byte) Integer ±2147483647</source>
         <comment>Preferences::Label - KNX data point type 13 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 13 (4 byte) Intero ±2147483647</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 14 (4 byte) Float</source>
         <comment>Preferences::Label - KNX data point type 14 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 14 (4 byte) Virgola mobile</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPT 15 (4 byte) Access control</source>
         <comment>Preferences::Label - KNX data point type 15 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 15 (4 byte) Controllo accessi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 16 (14 byte) ASCII string</source>
         <comment>Preferences::Label - KNX data point type 16 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 16 (14 byte) Stringa ASCII</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 18 (1 byte) scene control</source>
         <comment>Preferences::Label - KNX data point type 18 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 18 (1 byte) controllo scene</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 19 (8 byte) date and time</source>
         <comment>Preferences::Label - KNX data point type 19 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 19 (8 byte) data e ora</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 20 (1 byte) 8-Bit enumeration</source>
         <comment>Preferences::Label - KNX data point type 20 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 20 (1 byte) enumerazione a 8 bit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>DPT 232 (3 byte) RGB</source>
         <comment>Preferences::Label - KNX data point type 232 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 232 (3 byte) RGB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DPT 251 (6 byte) RGBW</source>
         <comment>Preferences::Label - KNX data point type 251 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 251 (6 byte) RGBW</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>DPT 5 (1 byte) 0-100%</source>
         <comment>Preferences::Label - KNX data point type 5.001 0-100 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 5 (1 byte) 0-100%</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DPT 5 (1 byte) 0-255</source>
         <comment>Preferences::Label - KNX data point type 5.010 0-255 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 5 (1 byte) 0-255</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DPT 5 (1 byte) 0-360°</source>
         <comment>Preferences::Label - KNX data point type 5.003 0-360 short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 5 (1 byte) 0-360°</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DPT 232 (3 byte) RGB</source>
         <comment>Preferences::Label - KNX data point type 232 type 600 RGB short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 232 (3 byte) RGB</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DPT 232 (3 byte) HSV</source>
         <comment>Preferences::Label - KNX data point type 232 type HSV short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 232 (3 byte) HSV</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DPT 251 (6 byte) RGBW</source>
         <comment>Preferences::Label - KNX data point type 251 type 600 RGBW short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 251 (6 byte) RGBW</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>DPT 251 (6 byte) HSVW</source>
         <comment>Preferences::Label - KNX data point type 251 type HSVW short name</comment>
-        <translation type="unfinished"></translation>
+        <translation>DPT 251 (6 byte) HSVW</translation>
     </message>
 </context>
 <context>
@@ -1538,1436 +1539,1436 @@ BUTTON</source>
         <location filename="../../../src/db/stores/ElementActionTable.cpp" line="+50"/>
         <source>on</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;on&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>on</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>off</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;off&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>off</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>play</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;play&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>play</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>pause</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;pause&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>pausa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>stop</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;stop&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>stop</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>down</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;down&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>giù</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>up</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;up&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>auto</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;auto&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>auto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ECO</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;ECO&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>ECO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PRE</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;PRE&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>PRE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>COMF</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;COMF&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>COMF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OFF</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;OFF&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ON</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;ON&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>man</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;man&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>man</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>speed 1</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;speed 1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>velocità 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>speed 2</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;speed 2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>velocità 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>speed 3</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;speed 3&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>velocità 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>heating</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;heating&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>riscaldamento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>cooling</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;cooling&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>raffrescamento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>N</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;north&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NE</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;north-east&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>NE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;east&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SE</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;south-east&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>SE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>S</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;south&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>S</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SW</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;south-west&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>SO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>W</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;west&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NW</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;north-west&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>NO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>day</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;day&apos;</comment>
-        <translation type="unfinished">giorno</translation>
+        <translation>giorno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>night</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;night&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>notte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;OK&apos;</comment>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>alarm</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;alarm&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>allarme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>learn</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;learn&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>apprendi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>FROST</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;FROST&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>ANTIGELO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>NIGHT</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;NIGHT&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>NOTTE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>STBY</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;STBY&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>STBY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>next</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;next&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>successivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>previous</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;previous&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>precedente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>trigger</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;trigger&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>attiva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>calculate</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;calculate&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>calcola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>pressed value</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;pressed value&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>valore premuto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>released value</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;released value&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>valore rilasciato</translation>
     </message>
     <message>
         <location line="+338"/>
         <source>No Action</source>
         <comment>Preferences::ElementsList::Element::Lock UI::Label - No action when locked</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna azione</translation>
     </message>
     <message>
         <location filename="../../../src/db/stores/ElementFunctionTable.cpp" line="+63"/>
         <source>On/Off</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF default</comment>
-        <translation type="unfinished"></translation>
+        <translation>On/Off</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Forced guidance</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFFAUTO</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comando forzato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dimming</source>
         <comment>Visualization::Element::Label - Element function KEY_DIMMING</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimmerazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Value</source>
         <comment>Visualization::Element::Label - Element function KEY_CUSTOMVALUE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Volume</source>
         <comment>Visualization::Element::Label - Element function KEY_VOLUME</comment>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play/Pause</source>
         <comment>Visualization::Element::Label - Element function KEY_PLAYPAUSE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Play/Pausa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next track</source>
         <comment>Visualization::Element::Label - Element function KEY_NEXT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brano successivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous track</source>
         <comment>Visualization::Element::Label - Element function KEY_PREV</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brano precedente</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Colour white</source>
         <comment>Visualization::Element::Label - Element function KEY_COLORWHITE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colore bianco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour red</source>
         <comment>Visualization::Element::Label - Element function KEY_COLORRED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colore rosso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour green</source>
         <comment>Visualization::Element::Label - Element function KEY_COLORGREEN</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colore verde</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour blue</source>
         <comment>Visualization::Element::Label - Element function KEY_COLORBLUE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colore blu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation mode</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità operativa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan auto/man</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_FAN_AUTOMAN</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatore auto/man</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setpoint heating</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_SP_HEATING</comment>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint riscaldamento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setpoint cooling</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_SP_COOLING</comment>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint raffrescamento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setpoint</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_SP_SHARED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setpoint offset</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_SP_OFFSET</comment>
-        <translation type="unfinished"></translation>
+        <translation>Offset setpoint</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cooling/Heating</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_WINSUM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Raffrescamento/Riscaldamento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Track title</source>
         <comment>Visualization::Element::Label - Element function KEY_TRACKTITLE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titolo brano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Track interpret</source>
         <comment>Visualization::Element::Label - Element function KEY_TRACKINTERPRET</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interprete brano</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan speed</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_FAN_SPEED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Velocità ventilatore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fan on/off</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_FAN_ONOFF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatore on/off</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Temperature</source>
         <comment>Visualization::Element::Label - Element function KEY_TEMPERATURE</comment>
-        <translation type="unfinished">Temperatura</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Humidity</source>
         <comment>Visualization::Element::Label - Element function KEY_HUMIDITY</comment>
-        <translation type="unfinished">Umidità</translation>
+        <translation>Umidità</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Heating on/off</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_HEATING_ONOFF</comment>
-        <translation type="unfinished">Riscaldamento acceso/spento</translation>
+        <translation>Riscaldamento on/off</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cooling on/off</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_COOLING_ONOFF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Raffrescamento on/off</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setpoint calc.</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_SP_CALC</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calcolo setpoint</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KNX scene</source>
         <comment>Visualization::Element::Label - Element function KEY_KNXSCENARIO</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scena KNX</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wind speed</source>
         <comment>Visualization::Element::Label - Element function KEY_WIND_SPEED</comment>
-        <translation type="unfinished">Velocità del vento</translation>
+        <translation>Velocità del vento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Brightness</source>
         <comment>Visualization::Element::Label - Element function KEY_BRIGHTNESS</comment>
-        <translation type="unfinished">Luminosità</translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Day/Night</source>
         <comment>Visualization::Element::Label - Element function KEY_DAY_NIGHT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Giorno/Notte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wind alarm</source>
         <comment>Visualization::Element::Label - Element function KEY_ALARM_WIND</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allarme vento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rain alarm</source>
         <comment>Visualization::Element::Label - Element function KEY_ALARM_RAIN</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allarme pioggia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wind direction</source>
         <comment>Visualization::Element::Label - Element function KEY_WIND_DIRECTION</comment>
-        <translation type="unfinished"></translation>
+        <translation>Direzione del vento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inclination up/down</source>
         <comment>Visualization::Element::Label - Element function KEY_LAMELLAEUPDOWN</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inclinazione su/giù</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inclination up/down step</source>
         <comment>Visualization::Element::Label - Element function KEY_LAMELLAEUPDOWN_STEP</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inclinazione su/giù passo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Inclination</source>
         <comment>Visualization::Element::Label - Element function KEY_LAMELLAEPOS</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inclinazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sequence</source>
         <comment>Visualization::Element::Label - Element function KEY_SCENARIO_EXECUTE</comment>
-        <translation type="unfinished">Sequenza</translation>
+        <translation>Sequenza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Notification</source>
         <comment>Visualization::Element::Label - Element function KEY_NOTIFICATION_EXECUTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Notifica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rule</source>
         <comment>Visualization::Element::Label - Element function KEY_RULE_EXECUTE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Regola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lock element</source>
         <comment>Visualization::Element::Label - Element function KEY_LOCK_UI</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blocca elemento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Synch. state</source>
         <comment>Visualization::Element::Label - Element function KEY_SYNCH_STATE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stato sincr.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour RGB</source>
         <comment>Visualization::Element::Label - Element function KEY_COLOR_RGB</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colore RGB</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation mode %1</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM_BIT_AUTO</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità operativa %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation mode %1</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM_BIT_COM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità operativa %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation mode %1</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM_BIT_PRE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità operativa %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation mode %1</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM_BIT_ECO</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità operativa %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation mode %1</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM_BIT_OFF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità operativa %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation mode %1</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_OPM_BIT_ONOFF</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità operativa %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Temperature</source>
         <comment>Visualization::Element::Label - Element function KEY_VIRUTAL_THERMO_TEMPERATURE</comment>
-        <translation type="unfinished">Temperatura</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Output</source>
         <comment>Visualization::Element::Label - Element function KEY_VIRUTAL_THERMO_OUTPUT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uscita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setpoint</source>
         <comment>Visualization::Element::Label - Element function KEY_VIRUTAL_THERMO_SETPOINT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cooling/Heating</source>
         <comment>Visualization::Element::Label - Element function KEY_VIRUTAL_THERMO_WINSUM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Raffrescamento/Riscaldamento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation mode</source>
         <comment>Visualization::Element::Label - Element function KEY_VIRUTAL_THERMO_OPM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità operativa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour RGBW</source>
         <comment>Visualization::Element::Label - Element function KEY_COLOR_RGBW</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colore RGBW</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour temperature</source>
         <comment>Visualization::Element::Label - Element function KEY_WHITE_TUNE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura colore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour hue</source>
         <comment>Visualization::Element::Label - Element function KEY_COLOR_HUE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità colore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour saturation</source>
         <comment>Visualization::Element::Label - Element function KEY_COLOR_SATURATION</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione colore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour value</source>
         <comment>Visualization::Element::Label - Element function KEY_COLOR_VALUE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore colore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour HSV</source>
         <comment>Visualization::Element::Label - Element function KEY_COLOR_HSV</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colore HSV</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour HSVW</source>
         <comment>Visualization::Element::Label - Element function KEY_COLOR_HSVW</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colore HSVW</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>In/Out</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;presence&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Presente/Assente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close/Open</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;door&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chiuso/Aperto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lock/Unlock</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;lock&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blocca/Sblocca</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alarm/Ok</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;alarm&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allarme/Ok</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close/Open</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;window&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chiuso/Aperto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close/Open</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;doorlock&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chiuso/Aperto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close/Open</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;garage&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chiuso/Aperto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close/Open</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;window roof&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chiuso/Aperto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Day/Night</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;day/night&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Giorno/Notte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close/Open</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;shutter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chiuso/Aperto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rain/No rain</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;rain/not rain&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pioggia/Niente pioggia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Wind/No wind</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;wind/no wind&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vento/Niente vento</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>White/Colour</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF type &apos;white/colour&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bianco/Colore</translation>
     </message>
     <message>
         <location filename="../../../src/db/stores/ElementLabels.cpp" line="+24"/>
         <source>Unknown</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;unknown&apos;</comment>
-        <translation type="unfinished">Sconosciuto</translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>On/off</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;on/off&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>On/off</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Dimmer</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;light dimmer&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimmer</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>RGB(W)</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;RGB(W)&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>RGB(W)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Shutter up/down</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;shutter up/down&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tapparella su/giù</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shutter percent</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;shutter percent&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tapparella percentuale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Thermostat</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;thermostat&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Termostato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Music</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;multiroom music&apos;</comment>
-        <translation type="unfinished">Musica</translation>
+        <translation>Musica</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Custom slider</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;custom slider&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Slider personalizzato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sequence</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;sequence&apos;</comment>
-        <translation type="unfinished">Sequenza</translation>
+        <translation>Sequenza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Venetian blinds</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;raffstore&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veneziana</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Room</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;room&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stanza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Page</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;page&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pagina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Command button</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;command button&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pulsante di comando</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Presence simulation</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;presence simulation&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Simulazione presenza</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>KNX scene</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;knx scene&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scena KNX</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Thermostat logic</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;thermostat logic&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Logica termostato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Placeholder</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;placeholder&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segnaposto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Schedules panorama</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;schedulers panorama&apos;</comment>
-        <translation type="unfinished">Panoramica programmazioni</translation>
+        <translation>Panoramica programmazioni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tunable white</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;tunable white&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tunable White</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Forced guidance</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;priority control&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comando forzato</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>None</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;none&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>On/Off (status only)</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;on/off status only&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>On/Off (solo stato)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Off/speed 1-3 (status only)</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;off/speed 1-3 status only&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Off/velocità 1-3 (solo stato)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto/[Man On/Off]</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;auto/man on/off&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auto/[Man On/Off]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto/[Man Off/Speed 1-3]</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;auto/man off/speed 1-3&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auto/[Man Off/Velocità 1-3]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto/Man</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;auto/man switch&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auto/Man</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>None</source>
         <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;none</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AUTO-COM-PRE-ECO-OFF</source>
         <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;AUTO-COM-PRE-ECO-OFF&apos;</comment>
-        <translation type="unfinished">AUTO-COM-PRE-ECO-OFF</translation>
+        <translation>AUTO-COM-PRE-ECO-OFF</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-PRE-ECO-OFF</source>
         <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;COM-PRE-ECO-OFF&apos;</comment>
-        <translation type="unfinished">COM-PRE-ECO-OFF</translation>
+        <translation>COM-PRE-ECO-OFF</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-STBY-NIGHT-FROST</source>
         <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;COM-STBY-NIGHT-FROST&apos;</comment>
-        <translation type="unfinished">COM-STBY-NIGHT-FROST</translation>
+        <translation>COM-STBY-NOTTE-ANTIGELO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ON-OFF</source>
         <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;ON-OFF&apos;</comment>
-        <translation type="unfinished">ON-OFF</translation>
+        <translation>ON-OFF</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-STBY-NIGHT-FROST ANALOGUE RTH</source>
         <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;COM-STBY-NIGHT-FROST analogue rooom thermostat&apos;</comment>
-        <translation type="unfinished">COM-STBY-NIGHT-FROST ANALOGUE RTH</translation>
+        <translation>COM-STBY-NOTTE-ANTIGELO TERMOSTATO ANALOGICO</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;none&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AUTO</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; status 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>COM</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PRE</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; status 2</comment>
-        <translation type="unfinished"></translation>
+        <translation>PRE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ECO</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; status 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>ECO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OFF</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; status 4</comment>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-PRE-ECO-OFF&apos; status 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>COM</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PRE</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-PRE-ECO-OFF&apos; status 2</comment>
-        <translation type="unfinished"></translation>
+        <translation>PRE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ECO</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-PRE-ECO-OFF&apos; status 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>ECO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OFF</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-PRE-ECO-OFF&apos; status 4</comment>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-PRE-ECO-OFF&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-STBY-NIGHT-FROST&apos; status 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>COM</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>STBY</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-STBY-NIGHT-FROST&apos; status 2</comment>
-        <translation type="unfinished"></translation>
+        <translation>STBY</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>NIGHT</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-STBY-NIGHT-FROST&apos; status 3</comment>
-        <translation type="unfinished"></translation>
+        <translation>NOTTE</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>FROST</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-STBY-NIGHT-FROST&apos; status 4</comment>
-        <translation type="unfinished"></translation>
+        <translation>ANTIGELO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-STBY-NIGHT-FROST&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ON</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;ON-OFF&apos; status 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OFF</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;ON-OFF&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;ON-OFF&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+43"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="-42"/>
         <location line="+1"/>
         <source>OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;ON-OFF&apos; status &apos;OFF&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>OFF</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>ON</source>
         <comment>Visualization::Element::Label - Fan mode &apos;ON-OFF&apos; status &apos;ON&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>ON</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Fan mode &apos;ON-OFF&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>AUTO</source>
         <comment>Visualization::Element::Label - Fan mode &apos;OFF-SPEED1-3&apos; status &apos;AUTO&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>AUTO 1</source>
         <comment>Visualization::Element::Label - Fan mode &apos;OFF-SPEED1-3&apos; status &apos;AUTO SPEED 1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>AUTO 2</source>
         <comment>Visualization::Element::Label - Fan mode &apos;OFF-SPEED1-3&apos; status &apos;AUTO SPEED 2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>AUTO 3</source>
         <comment>Visualization::Element::Label - Fan mode &apos;OFF-SPEED1-3&apos; status &apos;AUTO SPEED 3&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO 3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Fan mode &apos;OFF-SPEED1-3&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAN OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;MAN OFF&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>MAN OFF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAN ON</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;MAN ON&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>MAN ON</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AUTO OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;AUTO OFF&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO OFF</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AUTO ON</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;AUTO ON&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO ON</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAN OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;MAN OFF&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>MAN OFF</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MAN 1</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;MAN SPEED 1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>MAN 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MAN 2</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;MAN SPEED 2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>MAN 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>MAN 3</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;MAN SPEED 3&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>MAN 3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AUTO OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;AUTO OFF&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO OFF</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AUTO 1</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;AUTO SPEED 1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO 1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AUTO 2</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;AUTO SPEED 2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO 2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AUTO 3</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;AUTO SPEED 3&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO 3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>-</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; unknown status</comment>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAN</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN&apos; status &apos;MAN&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>MAN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AUTO</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN&apos; status &apos;AUTO&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>AUTO</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>In</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;presence&apos; status 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Presente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Out</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;presence&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Assente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;door&apos; status 1</comment>
-        <translation type="unfinished">Chiudi</translation>
+        <translation>Chiuso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;door&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aperto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Lock</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;padlock&apos; status 1</comment>
-        <translation type="unfinished">Serratura</translation>
+        <translation>Bloccato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unlock</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;padlock&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sbloccato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Alarm</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;alarm&apos; status 1</comment>
-        <translation type="unfinished">Allarme</translation>
+        <translation>Allarme</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Ok</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;alarm&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;window&apos; status 1</comment>
-        <translation type="unfinished">Chiudi</translation>
+        <translation>Chiuso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;window&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aperto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;doorlock&apos; status 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aperto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;doorlock&apos; status 0</comment>
-        <translation type="unfinished">Chiudi</translation>
+        <translation>Chiuso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;garage&apos; status 1</comment>
-        <translation type="unfinished">Chiudi</translation>
+        <translation>Chiuso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;garage&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aperto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;window roof&apos; status 1</comment>
-        <translation type="unfinished">Chiudi</translation>
+        <translation>Chiuso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;window roof&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aperto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Day</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;day/night&apos; status 1</comment>
-        <translation type="unfinished">Giorno</translation>
+        <translation>Giorno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Night</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;day/night&apos; status 0</comment>
-        <translation type="unfinished">Notte</translation>
+        <translation>Notte</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;up/down&apos; status 1</comment>
-        <translation type="unfinished">Chiudi</translation>
+        <translation>Chiuso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;up/down&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aperto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rain</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;rain/no rain&apos; status 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pioggia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No rain</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;rain/not rain&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niente pioggia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Wind</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;wind/no wind&apos; status 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No wind</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;wind/no wind&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niente vento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>White</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;rgb white&apos; status 1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bianco</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Colour</source>
         <comment>Visualization::Element::Switch::Label - Type &apos;rgb color&apos; status 0</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>On</source>
         <comment>Visualization::Element::Switch::Label - Default label for status 1</comment>
-        <translation type="unfinished">Acceso</translation>
+        <translation>On</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
         <comment>Visualization::Element::Switch::Label - Default label for status 0</comment>
-        <translation type="unfinished">Spento</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>On</source>
         <comment>Visualization::Element::SwitchAutoMan::Label - Default label for status 1</comment>
-        <translation type="unfinished">Acceso</translation>
+        <translation>On</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Off</source>
         <comment>Visualization::Element::SwitchAutoMan::Label - Default label for status 0</comment>
-        <translation type="unfinished">Spento</translation>
+        <translation>Off</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Auto</source>
         <comment>Visualization::Element::SwitchAutoMan::Label - Default label for status 2</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Open/Close</source>
         <comment>Visualization::Element::Label - Element function Movement control open/close</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apri/Chiudi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Up/Down</source>
         <comment>Visualization::Element::Label - Element function Movement control up/down</comment>
-        <translation type="unfinished"></translation>
+        <translation>Su/Giù</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open/Close step</source>
         <comment>Visualization::Element::Label - Element function Movement control open/close step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apri/Chiudi passo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Up/Down step</source>
         <comment>Visualization::Element::Label - Element function Movement control up/down step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passo su/giù</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Position</source>
         <comment>Visualization::Element::Label - Element function Movement control position</comment>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>open</source>
         <comment>Visualization::Element::Label - Element function Movement control open</comment>
-        <translation type="unfinished"></translation>
+        <translation>aperto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>up</source>
         <comment>Visualization::Element::Label - Element function Movement control Movement control up</comment>
-        <translation type="unfinished"></translation>
+        <translation>su</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>close</source>
         <comment>Visualization::Element::Label - Element function Movement control close</comment>
-        <translation type="unfinished"></translation>
+        <translation>chiudi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>down</source>
         <comment>Visualization::Element::Label - Element function Movement control down</comment>
-        <translation type="unfinished"></translation>
+        <translation>giù</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>CLASSIC</source>
         <comment>Preferences::RoomList::Room::Menu::Label - CLASSIC design</comment>
-        <translation type="unfinished">CLASSIC</translation>
+        <translation>CLASSICO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SLIM</source>
         <comment>Preferences::RoomList::Room::Menu::Label - SLIM design</comment>
-        <translation type="unfinished">SLIM</translation>
+        <translation>SLIM</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Room</source>
         <comment>Preferences::Configuration::Visualization::Design::Label - Single room default name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stanza</translation>
     </message>
 </context>
 <context>
@@ -2976,7 +2977,7 @@ BUTTON</source>
         <location filename="../../../qml/elements/shared/FanModeSelection.qml" line="+19"/>
         <source>Fan mode</source>
         <comment>Visualization::FanModeSelection::Label - Fan mode selection title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità ventilatore</translation>
     </message>
 </context>
 <context>
@@ -2994,25 +2995,25 @@ BUTTON</source>
         <location filename="../../../src/db/stores/GuiFuncStore.cpp" line="+57"/>
         <source>Outdoor temperature</source>
         <comment>Preferences::Configuration::Visualization::Design::Label - Outdoor temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura esterna</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Indoor temperature</source>
         <comment>Preferences::Configuration::Visualization::Design::Label - Indoor temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura interna</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>STATUSBAR</source>
         <comment>Preferences::Configuration::Visualization::Design::Label - BAOS Prefix for status bar outdoor temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>BARRA DI STATO</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>STATUSBAR</source>
         <comment>Preferences::Configuration::Visualization::Design::Label - BAOS Prefix for status bar intdoor temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>BARRA DI STATO</translation>
     </message>
 </context>
 <context>
@@ -3021,7 +3022,7 @@ BUTTON</source>
         <location filename="../../../src/db/datamodels/ItemModel.cpp" line="+232"/>
         <source>Not enough free object indexes available: only %1 available of requested %2, pool: %3</source>
         <comment>Visualization::Popup::Text - The remaining free BAOS object indexes are not enought to create the requested datapoints warning description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indici oggetto liberi insufficienti: solo %1 disponibili su %2 richiesti, pool: %3</translation>
     </message>
 </context>
 <context>
@@ -3030,25 +3031,25 @@ BUTTON</source>
         <location filename="../../../src/db/datamodels/scenario/ItemPickerList.cpp" line="+117"/>
         <source>Elements</source>
         <comment>Visualization::Popup::Picker::Label - The name for the element section</comment>
-        <translation type="unfinished">Elementi</translation>
+        <translation>Elementi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Sequences</source>
         <comment>Visualization::Popup::Picker::Label - The name for the sequence section</comment>
-        <translation type="unfinished">Sequenze</translation>
+        <translation>Sequenze</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Rules</source>
         <comment>Visualization::Popup::Picker::Label - The name for the rule section</comment>
-        <translation type="unfinished">Regole</translation>
+        <translation>Regole</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Notifications</source>
         <comment>Visualization::Popup::Picker::Label - The name for the notification section</comment>
-        <translation type="unfinished">Notifiche</translation>
+        <translation>Notifiche</translation>
     </message>
 </context>
 <context>
@@ -3057,7 +3058,7 @@ BUTTON</source>
         <location filename="../../../qml/elements/shared/OpmSelection.qml" line="+19"/>
         <source>Operation mode</source>
         <comment>Visualization::ThermoOperationModeSelection::Label - Thermostat operation mode selection title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità operativa</translation>
     </message>
 </context>
 <context>
@@ -3330,31 +3331,31 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/plugins/astroclock/PAstroclock.qml" line="+19"/>
         <source>Astronomical clock</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Title - Astronomical clock plugin title</comment>
-        <translation type="unfinished">Orologio astronomico</translation>
+        <translation>Orologio astronomico</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Settings</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Menu::Entry::Title - Settings menu</comment>
-        <translation type="unfinished">Impostazioni</translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Astronomical clock settings</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Menu::Entry::Subtitle - Settings menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni orologio astronomico</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Status</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Menu::Entry::Title - Status menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Astronomical clock status</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Menu::Entry::Subtitle - Status menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stato orologio astronomico</translation>
     </message>
 </context>
 <context>
@@ -3363,73 +3364,73 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/plugins/astroclock/PAstroclock_Pref.qml" line="+34"/>
         <source>Settings</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Title - Astronomical clock Settings title</comment>
-        <translation type="unfinished">Impostazioni</translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>Invalid value!</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Popup::Title - Invalid latitude value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore non valido!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a valid latitude value in the range -90 - 90</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Popup::Text - Invalid latitude value description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un valore di latitudine valido nell'intervallo -90 - 90</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Invalid value!</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Popup::Title - Invalid longitude value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore non valido!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a valid longitude value in the range -180 - 180</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Popup::Text - Invalid longitude value description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un valore di longitudine valido nell'intervallo -180 - 180</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Are you sure?</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Popup::Title - Confirm astronomical clock disable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sei sicuro?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will delete all existing astronomical clock tasks. Do you really want to proceed?</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Popup::Text - Confirm astronomical clock disable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verranno eliminate tutte le attività esistenti dell'orologio astronomico. Procedere davvero?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Enable astronomical clock</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Menu::Entry::Title - Enable astronomical clock</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita orologio astronomico</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Position latitude</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Menu::Entry::Title - Position latitude</comment>
-        <translation type="unfinished"></translation>
+        <translation>Posizione latitudine</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter latitude (%1)</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Menu::Entry::InputField::Placeholder - Position latitude</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire latitudine (%1)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Position longitude</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Menu::Entry::Title - Position longitude</comment>
-        <translation type="unfinished"></translation>
+        <translation>Posizione longitudine</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enter longitude (%1)</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Menu::Entry::InputField::Placeholder - Position longitude</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire longitudine (%1)</translation>
     </message>
 </context>
 <context>
@@ -3438,79 +3439,79 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/plugins/astroclock/PAstroclock_Status.qml" line="+14"/>
         <source>hours</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Label - Unit &apos;hours&apos; for day length</comment>
-        <translation type="unfinished"></translation>
+        <translation>ore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>minutes</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Label - Unit &apos;minutes&apos; for day length</comment>
-        <translation type="unfinished"></translation>
+        <translation>minuti</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Status</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Title - Astronomical clock status title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+100"/>
         <source>Sunrise</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Title - Sunrise</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alba</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Sunset</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Title - Sunset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tramonto</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Day length</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Title - Day length</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durata del giorno</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Latitude</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Title - Position latitude</comment>
-        <translation type="unfinished"></translation>
+        <translation>Latitudine</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Longitude</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Title - Position longitude</comment>
-        <translation type="unfinished"></translation>
+        <translation>Longitudine</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Azimuth</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Title - Azimuth</comment>
-        <translation type="unfinished"></translation>
+        <translation>Azimut</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Altitude</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Title - Altitude</comment>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Declination</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Title - Declination</comment>
-        <translation type="unfinished"></translation>
+        <translation>Declinazione</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Timezone</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Title - Timezone</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fuso orario</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>System timezone</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Status::Menu::Entry::Subtitle - Timezone</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fuso orario di sistema</translation>
     </message>
 </context>
 <context>
@@ -3519,31 +3520,31 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/auth/PAuth.qml" line="+14"/>
         <source>User management</source>
         <comment>Preferences::Configuration::Users::Title - User management title</comment>
-        <translation type="unfinished">Gestione utenti</translation>
+        <translation>Gestione utenti</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Users</source>
         <comment>Preferences::Configuration::Users::Menu::Entry::Title - Users menu</comment>
-        <translation type="unfinished">Utenti</translation>
+        <translation>Utenti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage users</source>
         <comment>Preferences::Configuration::Users::Menu::Entry::Subtitle - Users menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci utenti</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Permission matrix</source>
         <comment>Preferences::Configuration::Users::Menu::Entry::Title - Permissions matrix menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Matrice dei permessi</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Manage user permissions</source>
         <comment>Preferences::Configuration::Users::Menu::Entry::Subtitle - Permissions matrix menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci permessi utente</translation>
     </message>
 </context>
 <context>
@@ -3552,7 +3553,7 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/auth/PAuth_Permissions.qml" line="+45"/>
         <source>Permissions</source>
         <comment>Preferences::Configuration::Users::Permissions::Title - Permissions matrix title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Permessi</translation>
     </message>
 </context>
 <context>
@@ -3561,147 +3562,147 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/auth/PAuth_User.qml" line="+29"/>
         <source>User</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Title - User page header</comment>
-        <translation type="unfinished">Utente</translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <location line="+43"/>
         <location line="+77"/>
         <source>User not found!</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Title - User deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utente non trovato!</translation>
     </message>
     <message>
         <location line="-76"/>
         <location line="+77"/>
         <source>The user no longer exists</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - User deleted meanwhile description</comment>
-        <translation type="unfinished"></translation>
+        <translation>L'utente non esiste più</translation>
     </message>
     <message>
         <location line="-50"/>
         <source>Name required!</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Title - Name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome obbligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please configure a valid name</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - name required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configurare un nome valido</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Name already in use!</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Title - Name already in use</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome già in uso!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter another name</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - Name already in use description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un altro nome</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid PIN code</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Title - Invalid PIN code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Codice PIN non valido</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a valid PIN code with %1 to %2 digits</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - Invalid PIN code description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un codice PIN valido da %1 a %2 cifre</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>PIN codes not matching!</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Title - PIN codes not matching</comment>
-        <translation type="unfinished"></translation>
+        <translation>I codici PIN non corrispondono!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter identical PIN codes</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - PIN codes not matching description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire codici PIN identici</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Failed to create PIN hash code</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Title - Failed to create PIN hash code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il codice hash del PIN</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please contact the %1 support</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - Failed to create PIN hash code description</comment>
-        <translation type="unfinished">Contattare l&apos;assistenza %1</translation>
+        <translation>Contattare l'assistenza %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>PIN already in use!</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Title - PIN code already in use</comment>
-        <translation type="unfinished"></translation>
+        <translation>PIN già in uso!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter another PIN code</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - PIN code already in use description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un altro codice PIN</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>PIN code required!</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Title - PIN code required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Codice PIN obbligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please configure a valid PIN code</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - PIN code required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configurare un codice PIN valido</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Name</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Menu::Entry::Title - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enter name</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Menu::Entry::InputField::Placeholder - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire nome</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>PIN code</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Menu::Entry::Title - Pin code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Codice PIN</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enter PIN code (Numbers 0-9 only)</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Menu::Entry::InputField::Placeholder - Pin code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire codice PIN (solo cifre 0-9)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Repeat PIN code</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Menu::Entry::Title - Repeat pin code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti codice PIN</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enter PIN code again (Numbers 0-9 only)</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Menu::Entry::InputField::Placeholder - Repeat pin code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire di nuovo il codice PIN (solo cifre 0-9)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Permissions</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Menu::Entry::Title - permissions menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Permessi</translation>
     </message>
 </context>
 <context>
@@ -3710,7 +3711,7 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/auth/PAuth_Users.qml" line="+18"/>
         <source>Users</source>
         <comment>Preferences::Configuration::Users::UsersList::Title - Users list title</comment>
-        <translation type="unfinished">Utenti</translation>
+        <translation>Utenti</translation>
     </message>
 </context>
 <context>
@@ -3719,91 +3720,91 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/PBaos_Userdata.qml" line="+40"/>
         <source>Save user changes</source>
         <comment>Preferences::BaosUserdata::Title - Save user changes page title</comment>
-        <translation type="unfinished">Salva modifiche utente</translation>
+        <translation>Salva modifiche utente</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Are you sure?</source>
         <comment>Preferences::BaosUserdata::Popup::Title - Save question</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sei sicuro?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>This will save all personalization done and can&apos;t be undone. Do you really want to proceed?</source>
         <comment>Preferences::BaosUserdata::Popup::Text - Save question</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verranno salvate tutte le personalizzazioni effettuate e l'operazione non potrà essere annullata. Procedere davvero?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Are you sure?</source>
         <comment>Preferences::BaosUserdata::Popup::Title - Discard question</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sei sicuro?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All personalization will be discarded. Do you really want to proceed?</source>
         <comment>Preferences::BaosUserdata::Popup::Text - Discard question</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le personalizzazioni verranno annullate. Procedere davvero?</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Timeout reached!</source>
         <comment>Preferences::BaosUserdata::Popup::Title - Save timeout</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timeout raggiunto!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Saving data to KNX parameter memory timed out, please retry</source>
         <comment>Preferences::BaosUserdata::Popup::Text - Save timeout</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timeout durante il salvataggio nella memoria parametri KNX, riprovare</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Timeout reached!</source>
         <comment>Preferences::BaosUserdata::Popup::Title - Discard timeout</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timeout raggiunto!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Discard changes timed out, please retry</source>
         <comment>Preferences::BaosUserdata::Popup::Text - Discard timeout</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timeout durante l'annullamento delle modifiche, riprovare</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Discard failed!</source>
         <comment>Preferences::BaosUserdata::Popup::Title - Nothing to discard</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annullamento non riuscito!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No changes available to be discarded</source>
         <comment>Preferences::BaosUserdata::Popup::Text - Nothing to discard</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna modifica da annullare</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Discard succeeded!</source>
         <comment>Preferences::BaosUserdata::Popup::Title - Discard done</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annullamento riuscito!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>All changes discarded successfully</source>
         <comment>Preferences::BaosUserdata::Popup::Text - Discard done</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le modifiche annullate correttamente</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>SAVE</source>
         <comment>Preferences::BaosUserdata::Entry::Title - Save user changes</comment>
-        <translation type="unfinished">SALVA</translation>
+        <translation>SALVA</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>DISCARD</source>
         <comment>Preferences::BaosUserdata::Entry::Title - Discard user changes</comment>
-        <translation type="unfinished"></translation>
+        <translation>ANNULLA</translation>
     </message>
 </context>
 <context>
@@ -3812,145 +3813,145 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/cloud/PCloud_Login.qml" line="+37"/>
         <source>Connecting...</source>
         <comment>Preferences::Configuration::Cloud::Login::Label - Cloud connection status &apos;connecting&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connessione...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>You are connected!</source>
         <comment>Preferences::Configuration::Cloud::Login::Label - Cloud connection status &apos;connected&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sei connesso!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&lt;html&gt;If you aren&apos;t registered yet, please register your account via &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/html&gt;</source>
         <comment>Preferences::Configuration::Cloud::Login::Label - Clount registration hint/link</comment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;Se non sei ancora registrato, registra il tuo account tramite &lt;a href="%1"&gt;%1&lt;/a&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cloud Login</source>
         <comment>Preferences::Configuration::Cloud::Login::Title - Cloud login title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Accesso cloud</translation>
     </message>
     <message>
         <location line="+104"/>
         <source>Cloud already initialized</source>
         <comment>Preferences::Configuration::Cloud::Login::Dialog::Title - Re-initialize already initialized Cloud prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cloud già inizializzato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Initialize Cloud connection again?</source>
         <comment>Preferences::Configuration::Cloud::Login::Dialog::Title - Re-initialize already initialized Cloud prompt description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inizializzare di nuovo la connessione cloud?</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Missing username/e-mail</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Title - Missing username</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente/e-mail mancante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please provide a username or e-mail</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Missing username description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Specificare un nome utente o un'e-mail</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Missing password</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Title - Missing password</comment>
-        <translation type="unfinished"></translation>
+        <translation>Password mancante</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please provide a password</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Missing password description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Specificare una password</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Missing device identification</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Title - Missing device identification</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identificativo dispositivo mancante</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please enter a device identification</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Missing device identification description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un identificativo dispositivo</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Cloud Login Success</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Title - Login successful</comment>
-        <translation type="unfinished"></translation>
+        <translation>Accesso cloud riuscito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are now all set up to use your device with the cloud!</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Login successful description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ora è tutto pronto per usare il dispositivo con il cloud!</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Invalid credentials</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Invalid credentials description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Credenziali non valide</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>There was an error requesting your cloud token</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Invalid token information description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante la richiesta del token cloud</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There was an error while sending your login request</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Unknown error description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante l'invio della richiesta di accesso</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cloud Login Error</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Title - Login failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errore di accesso cloud</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Enabled</source>
         <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Title - Enable cloud services</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilitato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable cloud services</source>
         <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Subtitle - Enable cloud services</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita servizi cloud</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Username/e-mail</source>
         <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Title - Login username</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente/e-mail</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Password</source>
         <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Title - Login password</comment>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Installation ID</source>
         <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Title - Device installation ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>ID installazione</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Device identification</source>
         <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Title - Device identification</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identificativo dispositivo</translation>
     </message>
 </context>
 <context>
@@ -4100,37 +4101,37 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/datapoints/PDatapoints.qml" line="+14"/>
         <source>Datapoints</source>
         <comment>Preferences::Configuration::Datapoints::Menu::Title - Datapoints page title</comment>
-        <translation type="unfinished">Punti dati</translation>
+        <translation>Datapoint</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Datapoint list</source>
         <comment>Preferences::Configuration::Datapoints::Menu::Entry::Title - Datapoint list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elenco datapoint</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage datapoints</source>
         <comment>Preferences::Configuration::Datapoints::Menu::Entry::Subtitle - Datapoint list</comment>
-        <translation type="unfinished">Gestisci punti dati</translation>
+        <translation>Gestisci datapoint</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Manage Datapoints</source>
         <comment>Preferences::Configuration::Datapoints::DatapointList::Title - Datapoint list title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci datapoint</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>ETS-Import</source>
         <comment>Preferences::Configuration::Datapoints::Menu::Entry::Title - ETS import</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importazione ETS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import KNX datapoints from ETS</source>
         <comment>Preferences::Configuration::Datapoints::Menu::Entry::Subtitle - ETS import</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importa datapoint KNX da ETS</translation>
     </message>
 </context>
 <context>
@@ -4139,103 +4140,103 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/plugins/date_time_synch/PDateTime_Sync.qml" line="+39"/>
         <source>Date/time synchronization</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Title - Date/time synchronization page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione data/ora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>REMOVE</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Button - Remove datapoint link</comment>
-        <translation type="unfinished"></translation>
+        <translation>RIMUOVI</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Choose datapoint</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Selection - No datapoint chosen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli datapoint</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Mode</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::ModeSelection::Title - Synchronization mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Invalid value!</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Popup::Title - Invalid interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore non valido!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max. allowed time interval(s) &quot;%1&quot; min.</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Popup::Text - Invalid interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo/i di tempo max. consentito/i "%1" min.</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Enable date/time synchronization</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Enable synchronization</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita sincronizzazione data/ora</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Synchronization mode</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Synchronization mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di sincronizzazione</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Time datapoint</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Time datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datapoint ora</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Date datapoint</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Date datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datapoint data</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Date/time datapoint</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Date/time datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datapoint data/ora</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Send time interval [min]</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Time interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo invio ora [min]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter interval in minutes (0=disabled)</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Placeholder - Time interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire intervallo in minuti (0=disabilitato)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Send date interval [min]</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Date interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo invio data [min]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter interval in minutes (0=disabled)</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Placeholder - Date interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire intervallo in minuti (0=disabilitato)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Send date-time interval [min]</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Date-time interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo invio data-ora [min]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter interval in minutes (0=disabled)</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Placeholder - Date-time interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire intervallo in minuti (0=disabilitato)</translation>
     </message>
 </context>
 <context>
@@ -4244,123 +4245,123 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/visu/design/PDesign.qml" line="+43"/>
         <source>Design</source>
         <comment>Preferences::Configuration::Visualization::Design::Title - Design title</comment>
-        <translation type="unfinished">Design</translation>
+        <translation>Design</translation>
     </message>
     <message>
         <location line="+67"/>
         <source>grid mode</source>
         <comment>Preferences::Configuration::Visualization::Design::GridModeSelection::Title - Design grid mode selection title</comment>
-        <translation type="unfinished"></translation>
+        <translation>modalità griglia</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Create new empty room</source>
         <comment>Preferences::Configuration::Visualization::Design::Label - Single room selection create new empty room</comment>
-        <translation type="unfinished"></translation>
+        <translation>Crea nuova stanza vuota</translation>
     </message>
     <message>
         <location line="+149"/>
         <location line="+23"/>
         <source>Fixed</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Title - Design grid mode &apos;fixed&apos;</comment>
-        <translation type="unfinished">Fisso</translation>
+        <translation>Fissa</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Fixed grid</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Subtitle - Design grid mode &apos;fixed&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Griglia fissa</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+16"/>
         <source>Dynamic</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Title - Design grid mode &apos;dynamic&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dinamica</translation>
     </message>
     <message>
         <location line="-15"/>
         <source>Dynamic grid</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Subtitle - Design grid mode &apos;dynamic&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Griglia dinamica</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Grid mode</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Title - Design grid mode info/selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità griglia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Main layout grid mode</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Subtitle - Design grid mode info/selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità griglia del layout principale</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Grid layout</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Title - Grid layout</comment>
-        <translation type="unfinished">Layout a griglia</translation>
+        <translation>Layout griglia</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>System pages and defaults</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Subtitle - Grid layout</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pagine di sistema e predefiniti</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Show date/time</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Title - Show date/time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra data/ora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show date/time information</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Subtitle - Show date/time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra informazioni data/ora</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Outdoor temperature</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Title - Enable Outdoor temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura esterna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outdoor temperature information</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Subtitle - Enable Outdoor temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni temperatura esterna</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Indoor temperature</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Title - Enable Indoor temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura interna</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Indoor temperature information</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Subtitle - Enable Indoor temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni temperatura interna</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Single room</source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Title - Enable single room mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stanza singola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable single room mode </source>
         <comment>Preferences::Configuration::Visualization::Design::Menu::Entry::Subtitle - Enable single room mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita modalità stanza singola </translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Choose which room to use in single room mode (all other rooms will be deleted)</source>
         <comment>Preferences::Configuration::Visualization::Design::Dialog::Title - Select which room to use for single room mode title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la stanza da usare in modalità stanza singola (tutte le altre stanze verranno eliminate)</translation>
     </message>
 </context>
 <context>
@@ -4369,31 +4370,31 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/visu/design/PDesign_ElementsDesign.qml" line="+108"/>
         <source>Default for new room</source>
         <comment>Preferences::Configuration::Visualization::Design::ElementsDesign::Menu::Entry::Title - New room default grid layout info/selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito per nuova stanza</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Plugins</source>
         <comment>Preferences::Configuration::Visualization::Design::ElementsDesign::Menu::Entry::Title - Plugins grid layout info/selection</comment>
-        <translation type="unfinished">Plugin</translation>
+        <translation>Plugin</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Favorites</source>
         <comment>Preferences::Configuration::Visualization::Design::ElementsDesign::Menu::Entry::Title - Favorites grid layout info/selection</comment>
-        <translation type="unfinished">Preferiti</translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Home</source>
         <comment>Preferences::Configuration::Visualization::Design::ElementsDesign::Menu::Entry::Title - Home grid layout info/selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Home</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Single room</source>
         <comment>Preferences::Configuration::Visualization::Design::ElementsDesign::Menu::Entry::Title - Single room grid layout info/selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stanza singola</translation>
     </message>
 </context>
 <context>
@@ -4402,37 +4403,37 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/visu/design/PDesign_Guifunc.qml" line="+27"/>
         <source>REMOVE</source>
         <comment>Preferences::Configuration::Visualization::Design::DatapointSelection::Label - Remove link to linked datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>RIMUOVI</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>Enable</source>
         <comment>Preferences::Configuration::Visualization::Design::DatapointSelection::Menu::Entry::Title - Enable Outdoor temperature</comment>
-        <translation type="unfinished">Abilita</translation>
+        <translation>Abilita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable</source>
         <comment>Preferences::Configuration::Visualization::Design::DatapointSelection::Menu::Entry::Title - Enable Indoor temperature</comment>
-        <translation type="unfinished">Abilita</translation>
+        <translation>Abilita</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Datapoint</source>
         <comment>Preferences::Configuration::Visualization::Design::DatapointSelection::Menu::Entry::Title - Outdoor temperature datapoint selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datapoint</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Datapoint</source>
         <comment>Preferences::Configuration::Visualization::Design::DatapointSelection::Menu::Entry::Title - Indoor temperature datapoint selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datapoint</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Choose</source>
         <comment>Preferences::Configuration::Visualization::Design::DatapointSelection::Menu::Entry::Selection - Datapoint selection placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli</translation>
     </message>
 </context>
 <context>
@@ -4441,241 +4442,241 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/devices/PDevice.qml" line="+52"/>
         <source>Name required!</source>
         <comment>Preferences::DevicesList::Device::Popup::Title - Name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome obbligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a valid name</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Name required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un nome valido</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Add device</source>
         <comment>Preferences::DevicesList::Device::Title - Add device title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi dispositivo</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Address required!</source>
         <comment>Preferences::DevicesList::Device::Popup::Title - Address required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo obbligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a valid IP address or click on the magnifier icon to use the discovery</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Address required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un indirizzo IP valido o fare clic sull'icona della lente per usare la ricerca</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enter pairing code</source>
         <comment>Preferences::DevicesList::Device::PinInput::Title - Enter pairing code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire codice di associazione</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Pairing failed!</source>
         <comment>Preferences::DevicesList::Device::Popup::Title - Pairing failed due to unsupported QR code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Associazione non riuscita!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unsupported QR code, please retry</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Pairing failed due to unsupported QR code description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Codice QR non supportato, riprovare</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Pairing Success!</source>
         <comment>Preferences::DevicesList::Device::Popup::Title - Pairing success</comment>
-        <translation type="unfinished"></translation>
+        <translation>Associazione riuscita!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Successfully paired: </source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Pairing success description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Associato correttamente: </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Device not in pairing mode!</source>
         <comment>Preferences::DevicesList::Device::Popup::Title - Device not in pairing mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo non in modalità di associazione!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please start the pairing procedure on your %1 and retry</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Device not in pairing mode description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avviare la procedura di associazione sul tuo %1 e riprovare</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Pairing failed!</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Not possible to create device, due to Pairing failed description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Associazione non riuscita!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not possible to add devcie, retry</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Not possible to create device, due to Pairing failed description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aggiungere il dispositivo, riprovare</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Pairing not possible!</source>
         <comment>Preferences::DevicesList::Device::Popup::Title - Pairing failed due to unsupported product software version</comment>
-        <translation type="unfinished"></translation>
+        <translation>Associazione non possibile!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The version of %1 is not compatible, please update!</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Pairing failed due to unsupported product software version description</comment>
-        <translation type="unfinished"></translation>
+        <translation>La versione di %1 non è compatibile, aggiornare!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Timeout</source>
         <comment>Preferences::DevicesList::Device::Popup::Title - Send pairing code timeout</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timeout</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No response from the device, please check device settings and network connection.</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Send pairing code timeout description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta dal dispositivo, verificare le impostazioni del dispositivo e la connessione di rete.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Unpair device %1 now?</source>
         <comment>Preferences::DevicesList::Device::Dialog::Title - Unpair device confirmation prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annullare ora l'associazione del dispositivo %1?</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>Connect over %1 cloud</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Connection mode &apos;CLOUD&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connetti tramite cloud %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Connect locally to %1 (local network only!)</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Connection mode &apos;local&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connetti localmente a %1 (solo rete locale!)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Name</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter device name</source>
         <comment>Preferences::DevicesList::Device::Menu::InputField::Placeholder - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire nome dispositivo</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Connection mode</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Connection mode info/selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di connessione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Connect locally or over cloud</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Connection mode info/selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Connetti localmente o tramite cloud</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Connection mode</source>
         <comment>Preferences::DevicesList::Device::ConnectionModeSelection::Title - Connection mode selection title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di connessione</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Address</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter device address or use discovery</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::InputField::Placeholder - Address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire indirizzo dispositivo o usare la ricerca</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Serial number</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Serial number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Numero di serie</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Offline programming mode</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Enable offline programming mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di programmazione offline</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Edit configuration offline</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Enable offline programming mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica configurazione offline</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>KNX mode</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - KNX mode info/selection</comment>
-        <translation type="unfinished">Modalità KNX</translation>
+        <translation>Modalità KNX</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KNX mode in use</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - KNX mode info/selection</comment>
-        <translation type="unfinished">Modalità KNX in uso</translation>
+        <translation>Modalità KNX in uso</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>KNX mode</source>
         <comment>Preferences::DevicesList::Device::KnxModeSelection::Title - KNX mode selection title</comment>
-        <translation type="unfinished">Modalità KNX</translation>
+        <translation>Modalità KNX</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Default device</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Enable device to be default device</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo predefinito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Load this device at startup and connect</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Enable device to be default device</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carica questo dispositivo all'avvio e connetti</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Pair device</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Pair device</comment>
-        <translation type="unfinished"></translation>
+        <translation>Associa dispositivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to start pairing procedure</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Pair device</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per avviare la procedura di associazione</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Unpair device</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Unpair device</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dissocia dispositivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to remove pairing data</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Unpair device</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per rimuovere i dati di associazione</translation>
     </message>
 </context>
 <context>
@@ -4684,7 +4685,7 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/devices/PDevice_Scan.qml" line="+20"/>
         <source>Devices</source>
         <comment>Preferences::DevicesList::Device::Scan::Title - Scan for devices title</comment>
-        <translation type="unfinished">Dispositivi</translation>
+        <translation>Dispositivi</translation>
     </message>
 </context>
 <context>
@@ -4693,49 +4694,49 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/devices/PDevices.qml" line="+39"/>
         <source>Devices</source>
         <comment>Preferences::DevicesList::Title - Devices list title</comment>
-        <translation type="unfinished">Dispositivi</translation>
+        <translation>Dispositivi</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Delete device %1?</source>
         <comment>Preferences::DevicesList::Dialog::Title - Delete device confirmation prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il dispositivo %1?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Its connection settings and all data kept for it on this computer are deleted too.</source>
         <comment>Preferences::DevicesList::Dialog::Text - Delete device confirmation prompt description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verranno eliminati anche le impostazioni di connessione e tutti i dati conservati per esso su questo computer.</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Device not paired!</source>
         <comment>Preferences::DevicesList::Popup::Title - Selected device is not paired</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivo non associato!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pair the device to connect, or switch to offline mode to edit offline</source>
         <comment>Preferences::DevicesList::Popup::Text - Selected device is not paired description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Associa il dispositivo per connetterti o passa alla modalità offline per modificare offline</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Incomplete device information!</source>
         <comment>Preferences::DevicesList::Popup::Title - Incomplete device information</comment>
-        <translation type="unfinished">Informazioni sul dispositivo incomplete!</translation>
+        <translation>Informazioni dispositivo incomplete!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot connect in local mode without hostname and without IP address; please redo pairing and retry</source>
         <comment>Preferences::DevicesList::Popup::Text - Incomplete device information, missing hostname/IP address description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile connettersi in modalità locale senza nome host e senza indirizzo IP; ripetere l'associazione e riprovare</translation>
     </message>
     <message>
         <location line="+64"/>
         <source>Serial</source>
         <comment>Preferences::DevicesList::Menu::Entry::Subtitle - Device serial number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Serie</translation>
     </message>
 </context>
 <context>
@@ -4744,19 +4745,19 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/driver/PDriver.qml" line="+14"/>
         <source>Drivers</source>
         <comment>Preferences::Configuration::Drivers::Menu::Title - Drivers page title</comment>
-        <translation type="unfinished">Driver</translation>
+        <translation>Driver</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>KNX</source>
         <comment>Preferences::Configuration::Drivers::Menu::Entry::Title - KNX</comment>
-        <translation type="unfinished"></translation>
+        <translation>KNX</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KNX driver configuration</source>
         <comment>Preferences::Configuration::Drivers::Menu::Entry::Subtitle - KNX</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione driver KNX</translation>
     </message>
 </context>
 <context>
@@ -4765,61 +4766,61 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/driver/PDriver_Baos.qml" line="+31"/>
         <source>KNX driver</source>
         <comment>Preferences::Configuration::Drivers::Baos::Title - BAOS driver editor title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Driver KNX</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Driver not found!</source>
         <comment>Preferences::Configuration::Drivers::Baos::Popup::Title - Driver deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Driver non trovato!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The driver was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::Configuration::Drivers::Baos::Popup::Text - Driver deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il driver è stato eliminato nel frattempo, non è stato salvato nulla</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid status read interval!</source>
         <comment>Preferences::Configuration::Drivers::Baos::Popup::Title - Invalid status read interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di lettura stato non valido!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter a value &gt;= %1ms</source>
         <comment>Preferences::Configuration::Drivers::Baos::Popup::Text - Invalid status read interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un valore &gt;= %1ms</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Interface type</source>
         <comment>Preferences::Configuration::Drivers::Baos::Entry::Title - Interface type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di interfaccia</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Twisted pair (TP)</source>
         <comment>Preferences::Configuration::Drivers::Baos::Entry::Selection - Interface TP</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doppino (TP)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Enable startup read</source>
         <comment>Preferences::Configuration::Drivers::Baos::Entry::Title - Enable startup read</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita lettura all'avvio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable reading all statuses on startup</source>
         <comment>Preferences::Configuration::Drivers::Baos::Entry::Subtitle - Enable startup read</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita la lettura di tutti gli stati all'avvio</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Status read interval [ms]</source>
         <comment>Preferences::Configuration::Drivers::Baos::Entry::Title - Status read interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di lettura stato [ms]</translation>
     </message>
 </context>
 <context>
@@ -4828,79 +4829,79 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/driver/PDriver_Info.qml" line="+113"/>
         <source>Driver KNX status</source>
         <comment>Preferences::Configuration::Drivers::Status::Header - Driver status</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stato driver KNX</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Status</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Enabled state</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ENABLED</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Selection - Driver enabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>ABILITATO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DISABLED</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Selection - Driver disabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>DISABILITATO</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Address</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Bus address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Interface ID</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Interface ID</comment>
-        <translation type="unfinished"></translation>
+        <translation>ID interfaccia</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Bus</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Bus connection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bus</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Reading loop</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Reading loop</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo di lettura</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Communication</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Communication</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comunicazione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Internal error</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Selection - Internal error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errore interno</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Programming mode</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Programming mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di programmazione</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Downloading</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Downloading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Writing memory</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Writing memory</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura memoria</translation>
     </message>
 </context>
 <context>
@@ -4909,169 +4910,169 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/driver/PDriver_Knx.qml" line="+41"/>
         <source>KNX driver</source>
         <comment>Preferences::Configuration::Drivers::Knx::Title - KNX driver editor title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Driver KNX</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Twisted pair (TP)</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Selection - Interface TP</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doppino (TP)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IP tunnelling</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Selection - Interface IP tunnelling</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tunneling IP</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IP routing</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Selection - Interface IP routing</comment>
-        <translation type="unfinished"></translation>
+        <translation>IP routing</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose interface</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Selection - No interface chosen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli interfaccia</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Interface type</source>
         <comment>Preferences::Configuration::Drivers::Knx::InterfaceSelection::Title - Interface type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di interfaccia</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Driver not found!</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Title - Driver deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Driver non trovato!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The driver was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Text - Driver deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il driver è stato eliminato nel frattempo, non è stato salvato nulla</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Max. allowed number of KNX TP drivers reached!</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Title - Too many TP drivers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Numero max. consentito di driver KNX TP raggiunto!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Max. 1 KNX TP driver can be configured</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Text - Too many TP drivers</comment>
-        <translation type="unfinished"></translation>
+        <translation>È configurabile max. 1 driver KNX TP</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid physical address!</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Title - Invalid physical address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo fisico non valido!</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Undefined IP address!</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Title - Undefined IP address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo IP non definito!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not possible to save driver with invalid IP address</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Text - Undefined IP address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il driver con un indirizzo IP non valido</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid status read interval!</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Title - Invalid status read interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di lettura stato non valido!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter a value &gt;= %1ms</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Text - Invalid status read interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un valore &gt;= %1ms</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Max. allowed number of enabled KNX driver reached!</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Title - Too many enabled drivers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Numero max. consentito di driver KNX abilitati raggiunto!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please disable another driver first or disable before saving</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Text - Too many enabled drivers</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disabilitare prima un altro driver oppure disabilitare prima di salvare</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Twisted pair (TP)</source>
         <comment>Preferences::Configuration::Drivers::Knx::InterfaceSelection::Entry::Title - TP</comment>
-        <translation type="unfinished"></translation>
+        <translation>Doppino (TP)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>IP tunnelling</source>
         <comment>Preferences::Configuration::Drivers::Knx::InterfaceSelection::Entry::Title - IP tunnelling</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tunneling IP</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable driver</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - Enable driver</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita driver</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Interface type</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - Interface type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di interfaccia</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Scan for TP interface</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - Scan for TP interfaces</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cerca interfaccia TP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Scan for IP interace</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - Scan for IP interfaces</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cerca interfaccia IP</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>physical address</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - TP physical address</comment>
-        <translation type="unfinished"></translation>
+        <translation>indirizzo fisico</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>IP address</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - IP tunnelling address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo IP</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Enable startup read</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - Enable startup read</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita lettura all'avvio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable reading all statuses on startup</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Subtitle - Enable startup read</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita la lettura di tutti gli stati all'avvio</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Status read interval [ms]</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - Status read interval</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di lettura stato [ms]</translation>
     </message>
 </context>
 <context>
@@ -5080,38 +5081,39 @@ BUTTON</source>
         <location filename="../../../qml/prefstack/config/driver/PDriver_List.qml" line="+94"/>
         <source>ATTENTION!</source>
         <comment>Preferences::Configuration::Drivers::List::Popup::Title - Delete driver confirmation</comment>
-        <translation type="unfinished"></translation>
+        <translation>ATTENZIONE!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Deleting the driver will erease its reference from all datapoints.
 Do you really want to delete the driver?</source>
         <comment>Preferences::Configuration::Drivers::List::Popup::Text - Delete driver confirmation</comment>
-        <translation type="unfinished"></translation>
+        <translation>L'eliminazione del driver rimuoverà il suo riferimento da tutti i datapoint.
+Eliminare davvero il driver?</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Drivers KNX</source>
         <comment>Preferences::Configuration::Drivers::List::Header - KNX buses</comment>
-        <translation type="unfinished"></translation>
+        <translation>Driver KNX</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Drivers KNX</source>
         <comment>Preferences::Configuration::Drivers::List::Header - KNX BAOS buses</comment>
-        <translation type="unfinished"></translation>
+        <translation>Driver KNX</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>ENABLED</source>
         <comment>Preferences::Configuration::Drivers::List::Entry::Selection - Driver enabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>ABILITATO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DISABLED</source>
         <comment>Preferences::Configuration::Drivers::List::Entry::Selection - Driver disabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>DISABILITATO</translation>
     </message>
 </context>
 <context>
@@ -5120,13 +5122,13 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/driver/PDriver_Scan.qml" line="+76"/>
         <source>TP interfaces</source>
         <comment>Preferences::Configuration::Drivers::Scan::Header - TP interfaces</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interfacce TP</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>IP interfaces</source>
         <comment>Preferences::Configuration::Drivers::Scan::Header - IP interfaces</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interfacce IP</translation>
     </message>
 </context>
 <context>
@@ -5135,7 +5137,7 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/driver/PDriver_Selection.qml" line="+41"/>
         <source>Driver</source>
         <comment>Preferences::Configuration::Drivers::Selection::Header - Driver selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Driver</translation>
     </message>
 </context>
 <context>
@@ -5145,268 +5147,268 @@ Do you really want to delete the driver?</source>
         <location line="+224"/>
         <source>Add Element</source>
         <comment>Preferences::ElementsList::Element::Title - Add element</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi elemento</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Element not found!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elemento non trovato!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The element was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element deleted meanwhile description</comment>
-        <translation type="unfinished"></translation>
+        <translation>L'elemento è stato eliminato nel frattempo, non è stato salvato nulla</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please set a value in the range %1 - %2</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Value out of datapoint type range</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostare un valore nell'intervallo %1 - %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid datapoint type!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Invalid datapoint type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di datapoint non valido!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select a valid datapoint type in paramteres menu and retry</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Invalid datapoint type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un tipo di datapoint valido nel menu parametri e riprovare</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid value for parameter:</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Invalid parameter value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore non valido per il parametro:</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+11"/>
         <source>Element type is required!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element type required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di elemento obbligatorio!</translation>
     </message>
     <message>
         <location line="-10"/>
         <location line="+11"/>
         <source>Please choose the element type</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element type required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere il tipo di elemento</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Element name is required!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome elemento obbligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a name for the element</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un nome per l'elemento</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Parameter &quot;type&quot; is required!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Parameter type required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Parametro "tipo" obbligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please choose a type in parameter menu</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Parameter type required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un tipo nel menu parametri</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid value for KNX scene!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Invalid KNX scene number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore non valido per scena KNX!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please set a valid value 0-63</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Invalid KNX scene number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostare un valore valido 0-63</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Offset step</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Thermostat offset step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passo offset</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Offset max. value</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Thermostat offset max value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore max. offset</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Setpoint max. value</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Thermostat setpoint max value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore max. setpoint</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Min. value out of range!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Min value out of range</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore min. fuori intervallo!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Max. value out of range!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Max value out of range</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore max. fuori intervallo!</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Max. value</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Custom slider max value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore max.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid tick step value!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Invalid tick step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passo tacche non valido!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max. supported tick count (100) exceeded, please set a larger value</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Invalid tick step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Superato il numero max. di tacche supportato (100), impostare un valore più grande</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid value step!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Invalid value step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passo valore non valido!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please set a value within value range %1 - %2</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Invalid value step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostare un valore compreso nell'intervallo %1 - %2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Pressed value out of range!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Pressed value out of range</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore alla pressione fuori intervallo!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Released value out of range!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Released value out of range</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore al rilascio fuori intervallo!</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No action defined!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - No action defined</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna azione definita!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Define a valid value for pressed and/or released action</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - No action defined</comment>
-        <translation type="unfinished"></translation>
+        <translation>Definire un valore valido per l'azione alla pressione e/o al rilascio</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Limit reached!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Limit reached</comment>
-        <translation type="unfinished"></translation>
+        <translation>Limite raggiunto!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Max. %1 elements of type %2 allowed</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Limit reached</comment>
-        <translation type="unfinished"></translation>
+        <translation>Consentiti max. %1 elementi di tipo %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Tunable white step</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Tunable white step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passo Tunable White</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tunable white max. value</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Tunable white max value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore max. Tunable White</translation>
     </message>
     <message>
         <location line="+96"/>
         <location line="+49"/>
         <source>Type</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Choose type</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Selection - Choose type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli tipo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Name</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter element name</source>
         <comment>Preferences::ElementsList::Element::Menu::InputField::Placeholder - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire nome elemento</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Description</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter description</source>
         <comment>Preferences::ElementsList::Element::Menu::InputField::Placeholder - Description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire descrizione</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Parameter</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Parameter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Functions</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Functions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Generic</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Generic</comment>
-        <translation type="unfinished">Generico</translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Lock</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Lock</comment>
-        <translation type="unfinished">Serratura</translation>
+        <translation>Bloccato</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Presence simulation</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Presence simulation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Simulazione presenza</translation>
     </message>
 </context>
 <context>
@@ -5415,13 +5417,13 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/PElement_Auth.qml" line="+42"/>
         <source>Override default permissions</source>
         <comment>Preferences::ElementsList::Element::Auth::Menu::Entry::Title - Override default permissions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sovrascrivi permessi predefiniti</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Permissions</source>
         <comment>Preferences::ElementsList::Element::Auth::Menu::Entry::Title - Permissions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Permessi</translation>
     </message>
 </context>
 <context>
@@ -5430,32 +5432,32 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/PElement_Functions.qml" line="+30"/>
         <source>REMOVE</source>
         <comment>Preferences::ElementsList::Element::Functions::Label - Remove link to linked datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>RIMUOVI</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>No datapoint linked</source>
         <comment>Preferences::ElementsList::Element::Functions::Label - No datapoint linked</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun datapoint collegato</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Element not found!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elemento non trovato!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The element was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element deleted meanwhile description</comment>
-        <translation type="unfinished"></translation>
+        <translation>L'elemento è stato eliminato nel frattempo, non è stato salvato nulla</translation>
     </message>
     <message>
         <location line="+14"/>
         <location line="+25"/>
         <source>Functions</source>
         <comment>Preferences::ElementsList::Element::Functions::Title - Functions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni</translation>
     </message>
 </context>
 <context>
@@ -5464,31 +5466,31 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/PElement_Generic.qml" line="+61"/>
         <source>Permissions</source>
         <comment>Preferences::ElementsList::Element::Generic::Menu::Entry::Title - Permissions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Permessi</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Visible</source>
         <comment>Preferences::ElementsList::Element::Generic::Menu::Entry::Title - Visible</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visibile</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable scheduling</source>
         <comment>Preferences::ElementsList::Element::Generic::Menu::Entry::Title - Enable scheduling</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita programmazione</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable sequences</source>
         <comment>Preferences::ElementsList::Element::Generic::Menu::Entry::Title - Enable sequences</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita sequenze</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Status only mode</source>
         <comment>Preferences::ElementsList::Element::Generic::Menu::Entry::Title - Status only mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità solo stato</translation>
     </message>
 </context>
 <context>
@@ -5497,31 +5499,31 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/PElement_Lock.qml" line="+20"/>
         <source>locked</source>
         <comment>Preferences::ElementsList::Element::Lock UI::Label - Element locked</comment>
-        <translation type="unfinished"></translation>
+        <translation>bloccato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>unlocked</source>
         <comment>Preferences::ElementsList::Element::Lock UI::Label - Element unlocked</comment>
-        <translation type="unfinished"></translation>
+        <translation>sbloccato</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Enable lock</source>
         <comment>Preferences::ElementsList::Element::Lock UI::Menu::Entry::Title - Enable lock</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita blocco</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Invert lock value</source>
         <comment>Preferences::ElementsList::Element::Lock UI::Menu::Entry::Title - Invert lock value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inverti valore blocco</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Lock behaviour</source>
         <comment>Preferences::ElementsList::Element::Lock UI::Menu::Entry::Title - Lock behaviour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento blocco</translation>
     </message>
 </context>
 <context>
@@ -5530,13 +5532,13 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/PElement_LockBehaviour.qml" line="+39"/>
         <source>No Action</source>
         <comment>Preferences::ElementsList::Element::Lock UI::Label - No action when locked</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna azione</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Lock behaviour</source>
         <comment>Preferences::ElementsList::Element::Lock UI::Title - Lock behaviour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comportamento blocco</translation>
     </message>
 </context>
 <context>
@@ -5545,19 +5547,19 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param00.qml" line="+14"/>
         <source>Control type</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Title - Control type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di comando</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invert value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Title - Invert value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inverti valore</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Invert colourization</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementOnOff::Menu::Entry::Title - Invert colourization</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inverti colorazione</translation>
     </message>
 </context>
 <context>
@@ -5566,20 +5568,20 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param02.qml" line="+34"/>
         <source>Red, green, blue</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Selection - Color mode separate red green blue</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rosso, verde, blu</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+18"/>
         <source>Separate datapoints</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Subtitle - Color mode separate datapoints</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datapoint separati</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>RGB</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Selection - Color mode one RGB datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>RGB</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5588,67 +5590,67 @@ Do you really want to delete the driver?</source>
         <location line="+6"/>
         <source>One datapoint</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Subtitle - Color mode one datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un datapoint</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>RGBW</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Selection - Color mode one RGBW datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>RGBW</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Hue, saturation, value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Selection - Color mode separate hue saturation value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tonalità, saturazione, luminosità</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>HSV</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Selection - Color mode one HSV datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>HSV</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>HSVW</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Selection - Color mode one HSVW datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>HSVW</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Standard</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Selection - Datapoint value range standard</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Interpreted</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Selection - Datapoint value range interpreted</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interpretato</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable white colour</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Title - Enable white colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita bianco</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enable dimming</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Title - Enable dimming</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita dimmerazione</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Color datapoint</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Title - Color datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datapoint colore</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Datapoint value range</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRgb::Menu::Entry::Title - Datapoint value range</comment>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo valori datapoint</translation>
     </message>
 </context>
 <context>
@@ -5657,7 +5659,7 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param03.qml" line="+13"/>
         <source>Control type</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementShutter::Menu::Entry::Title - Control type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di comando</translation>
     </message>
 </context>
 <context>
@@ -5666,7 +5668,7 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param04.qml" line="+13"/>
         <source>Control type</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementShutter::Menu::Entry::Title - Control type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di comando</translation>
     </message>
 </context>
 <context>
@@ -5675,121 +5677,121 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param05.qml" line="+36"/>
         <source>Heating</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Selection - Heating</comment>
-        <translation type="unfinished">Riscaldamento</translation>
+        <translation>Riscaldamento</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Heating and cooling</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Selection - Heating and cooling</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riscaldamento e raffrescamento</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Operation mode</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Operation mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità operativa</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enable Operation mode bits</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Enable Operation mode bits</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita bit modalità operativa</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Fan type</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Fan type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo ventilatore</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invert fan auto/man</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Invert fan auto/man</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inverti ventilatore auto/man</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Heating/Cooling function</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Heating/Cooling function</comment>
-        <translation type="unfinished"></translation>
+        <translation>Funzione riscaldamento/raffrescamento</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Invert cooling/heating</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Invert cooling/heating</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inverti raffrescamento/riscaldamento</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable setpoint</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Enable setpoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita setpoint</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Setpoint min. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Setpoint min. value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore min. setpoint</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Setpoint max. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Setpoint max. value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore max. setpoint</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Shared setpoint</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Shared setpoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint condiviso</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable humidity</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Enable humidity</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita umidità</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable eff. setpoint</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Enable eff. setpoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita setpoint eff.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable heating/cooling status icon</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Enable heating/cooling status icon</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita icona stato riscaldamento/raffrescamento</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable heating/cooling switch button</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Enable heating/cooling switch button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita pulsante commutazione riscaldamento/raffrescamento</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable setpoint offset</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Enable setpoint offset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita offset setpoint</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Offset step</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Offset step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passo offset</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Offset min. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Offset min. value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore min. offset</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Offset max. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Offset max. value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore max. offset</translation>
     </message>
 </context>
 <context>
@@ -5798,37 +5800,37 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param06.qml" line="+16"/>
         <source>Invert play/pause</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementMusic::Menu::Entry::Title - Invert play/pause</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inverti play/pausa</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enable volume control</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementMusic::Menu::Entry::Title - Enable volume control</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita controllo volume</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enable previous/next controls</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementMusic::Menu::Entry::Title - Enable previous/next controls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita controlli precedente/successivo</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>&quot;Previous&quot; value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementMusic::Menu::Entry::Title - Previous value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore "Precedente"</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;Next&quot; value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementMusic::Menu::Entry::Title - Next value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore "Successivo"</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enable track information</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementMusic::Menu::Entry::Title - Enable track information</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita informazioni brano</translation>
     </message>
 </context>
 <context>
@@ -5837,104 +5839,104 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param07.qml" line="+39"/>
         <source>All</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Controls all</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Only slider</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Controls only slider</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solo cursore</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Only Value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Controls only value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Solo valore</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Datapoint type</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Datapoint type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo datapoint</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Icon</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Icon</comment>
-        <translation type="unfinished"></translation>
+        <translation>Icona</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Controls</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Controls</comment>
-        <translation type="unfinished"></translation>
+        <translation>Controlli</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Unit</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enter unit</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::InputField::Placeholder - Unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci unità</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Decimals</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Decimals</comment>
-        <translation type="unfinished"></translation>
+        <translation>Decimali</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Label min.</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Label min</comment>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta min.</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+9"/>
         <source>Enter label</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::InputField::Placeholder - Label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci etichetta</translation>
     </message>
     <message>
         <location line="-3"/>
         <source>Label max.</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Label max</comment>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta max.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Min. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Min value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore min.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Max. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Max value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore max.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Tick step</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Tick step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passo tacche</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Value step</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Title - Value step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passo valore</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Choose</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::Entry::Selection - Choose datapoint type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli</translation>
     </message>
 </context>
 <context>
@@ -5943,25 +5945,25 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param08.qml" line="+17"/>
         <source>Stoppable</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementScenario::Menu::Entry::Title - Stoppable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interrompibile</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable sequence button</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementScenario::Menu::Entry::Title - Enable sequence button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita pulsante sequenza</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enable learning</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementScenario::Menu::Entry::Title - Enable learning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita apprendimento</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Scene number</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementScenario::Menu::Entry::Title - Scene number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Numero scena</translation>
     </message>
 </context>
 <context>
@@ -5970,25 +5972,25 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param09.qml" line="+15"/>
         <source>Control type</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRaffstore::Menu::Entry::Title - Control type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di comando</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Up/down slider control</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRaffstore::Menu::Entry::Title - Up/down slider control</comment>
-        <translation type="unfinished"></translation>
+        <translation>Controllo a cursore su/giù</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Lamellae slider control</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRaffstore::Menu::Entry::Title - Lamellae slider control</comment>
-        <translation type="unfinished"></translation>
+        <translation>Controllo a cursore lamelle</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Lamellae step control</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementRaffstore::Menu::Entry::Title - Lamellae step control</comment>
-        <translation type="unfinished"></translation>
+        <translation>Controllo a passi lamelle</translation>
     </message>
 </context>
 <context>
@@ -5997,50 +5999,50 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param13.qml" line="+34"/>
         <source>Choose</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - Choose datapoint type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Datapoint type</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Title - Datapoint type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo datapoint</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Icon</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Title - Icon</comment>
-        <translation type="unfinished"></translation>
+        <translation>Icona</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Value when pressed</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Title - Value when pressed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore alla pressione</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+16"/>
         <source>Enter value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::InputField::Placeholder - Value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci valore</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Value when released</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Title - Value when released</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore al rilascio</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Label</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Title - Label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enter label</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::InputField::Placeholder - Label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci etichetta</translation>
     </message>
 </context>
 <context>
@@ -6049,80 +6051,80 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param17.qml" line="+34"/>
         <source>Heating</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Selection - Heating</comment>
-        <translation type="unfinished">Riscaldamento</translation>
+        <translation>Riscaldamento</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Heating and cooling</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Selection - Heating and cooling</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riscaldamento e raffrescamento</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Operation mode</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Operation mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità operativa</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Heating/Cooling function</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Heating/Cooling function</comment>
-        <translation type="unfinished"></translation>
+        <translation>Funzione riscaldamento/raffrescamento</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Hysteresis</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Hysteresis</comment>
-        <translation type="unfinished"></translation>
+        <translation>Isteresi</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Setpoint min. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Setpoint min. value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore min. setpoint</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Setpoint max. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Setpoint max. value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore max. setpoint</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+11"/>
         <source>Setpoint offset %1</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Setpoint offset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Offset setpoint %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Enable eff. setpoint</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Enable eff. setpoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita setpoint eff.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable heating/cooling status icon</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Enable heating/cooling status icon</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita icona stato riscaldamento/raffrescamento</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enable heating/cooling switch button</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Enable heating/cooling switch button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita pulsante commutazione riscaldamento/raffrescamento</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Antifreeze</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Antifreeze</comment>
-        <translation type="unfinished"></translation>
+        <translation>Antigelo</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Overheat protection</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Overheat protection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Protezione surriscaldamento</translation>
     </message>
 </context>
 <context>
@@ -6131,19 +6133,19 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param18.qml" line="+15"/>
         <source>Enable background</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementPlaceholder::Menu::Entry::Title - Enable background</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita sfondo</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Enable title</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementPlaceholder::Menu::Entry::Title - Enable title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita titolo</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Show on %1 only</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementPlaceholder::Menu::Entry::Title - Show on product only</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra solo su %1</translation>
     </message>
 </context>
 <context>
@@ -6152,31 +6154,31 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param20.qml" line="+17"/>
         <source>Enable dimming</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementTunableWhite::Menu::Entry::Title - Enable dimming</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita dimmerazione</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Colour temperature min. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementTunableWhite::Menu::Entry::Title - Colour temperature min value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore min. temperatura colore</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Colour temperature max. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementTunableWhite::Menu::Entry::Title - Colour temperature max value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore max. temperatura colore</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Colour temperature tick step</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementTunableWhite::Menu::Entry::Title - Colour temperature tick step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passo tacche temperatura colore</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Colour temperature value step</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementTunableWhite::Menu::Entry::Title - Colour temperature value step</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passo valore temperatura colore</translation>
     </message>
 </context>
 <context>
@@ -6185,7 +6187,7 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_ParamBase.qml" line="+99"/>
         <source>Parameter</source>
         <comment>Preferences::ElementsList::Element::Parameter::Title - Parameter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
 </context>
 <context>
@@ -6194,211 +6196,211 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/export_import/PExportImport.qml" line="+32"/>
         <source>Export</source>
         <comment>Preferences::Configuration::Exportimport::Menu::Entry::Title - Export</comment>
-        <translation type="unfinished">Esporta</translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export configuration</source>
         <comment>Preferences::Configuration::Exportimport::Menu::Entry::Subtitle - Export</comment>
-        <translation type="unfinished">Esporta configurazione</translation>
+        <translation>Esporta configurazione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Import</source>
         <comment>Preferences::Configuration::Exportimport::Menu::Entry::Title - Import</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import configuration</source>
         <comment>Preferences::Configuration::Exportimport::Menu::Entry::Subtitle - Import</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importa configurazione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset</source>
         <comment>Preferences::Configuration::Exportimport::Menu::Entry::Title - Reset</comment>
-        <translation type="unfinished">Ripristina</translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset configuration</source>
         <comment>Preferences::Configuration::Exportimport::Menu::Entry::Subtitle - Reset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina configurazione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export/import configuration</source>
         <comment>Preferences::Configuration::Exportimport::Title::Subtitle - Export/import configuration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esporta/importa configurazione</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to corrupt import file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importazione non riuscita!</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>File type %1 is not supported. Please use a supported file type: %2</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to import file type not supported description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il tipo di file %1 non è supportato. Utilizzare un tipo di file supportato: %2</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>Save file</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Title - Save file</comment>
-        <translation type="unfinished">Salva file</translation>
+        <translation>Salva file</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Select file</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Title - Select import file</comment>
-        <translation type="unfinished">Seleziona file</translation>
+        <translation>Seleziona file</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Are you sure?</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Title - Really reset database confirmation prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sei sicuro?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This will delete all content of the database and reset the physical address of this device; this action can&apos;t be undone. Do you really want to proceed?</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Text - Really reset database and physical address confirmation prompt description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verrà eliminato tutto il contenuto del database e ripristinato l'indirizzo fisico di questo dispositivo; l'operazione non può essere annullata. Procedere davvero?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This will delete all content of the database and can&apos;t be undone. Do you really want to proceed?</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Text - Really reset database confirmation prompt description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verrà eliminato tutto il contenuto del database e l'operazione non può essere annullata. Procedere davvero?</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>File not found!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - File not found</comment>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected file could not be found</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - File not found description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il file selezionato</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to import file type not supported</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importazione non riuscita!</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Export failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup database creation failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione non riuscita!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed creating database.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup database creation failed description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Creazione del database non riuscita.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to corrupt versioning sector (BAOS)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importazione non riuscita!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupt versioning section.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to corrupt versioning sector (BAOS) description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sezione versione danneggiata.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Corrupt import file.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to corrupt import file description</comment>
-        <translation type="unfinished"></translation>
+        <translation>File di importazione danneggiato.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to corrupt schedule sector (BAOS)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importazione non riuscita!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupt schedule section.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to corrupt schedule sector (BAOS) description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sezione programmazione danneggiata.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to corrupt sequence sector (BAOS)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importazione non riuscita!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupt sequence section.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to corrupt sequence sector (BAOS) description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sezione sequenze danneggiata.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to corrupt ets information sector (BAOS)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importazione non riuscita!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupt ets information section.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to corrupt ets information sector (BAOS) description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sezione informazioni ETS danneggiata.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Main database export exceeds the maximum size of %1KByte; please reduce size by removing elements before downloading.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Database critical size description</comment>
-        <translation type="unfinished"></translation>
+        <translation>L'esportazione del database principale supera la dimensione massima di %1KByte; ridurre la dimensione rimuovendo elementi prima del download.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scheduler export exceeds the maximum size of %1KByte; please reduce size by reducing schedulers before downloading.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Scheduler critical size description</comment>
-        <translation type="unfinished"></translation>
+        <translation>L'esportazione delle programmazioni supera la dimensione massima di %1KByte; ridurre la dimensione riducendo le programmazioni prima del download.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sequences export exceeds the maximum size of %1KByte; please reduce size by reducing sequences before downloading.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Sequences critical size description</comment>
-        <translation type="unfinished"></translation>
+        <translation>L'esportazione delle sequenze supera la dimensione massima di %1KByte; ridurre la dimensione riducendo le sequenze prima del download.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Critical file size!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Export file critical file size</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione file critica!</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Sofware Update</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Title - Export update hint</comment>
-        <translation type="unfinished">Aggiornamento software</translation>
+        <translation>Aggiornamento software</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Software Update instructions</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Label - Export update hint link text</comment>
-        <translation type="unfinished">Istruzioni per l&apos;aggiornamento software</translation>
+        <translation>Istruzioni aggiornamento software</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Show software update hint again</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Switch::Label - Export update hint do not show again switch</comment>
-        <translation type="unfinished">Mostra di nuovo l&apos;avviso di aggiornamento software</translation>
+        <translation>Mostra di nuovo suggerimento aggiornamento software</translation>
     </message>
 </context>
 <context>
@@ -6514,163 +6516,163 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/datapoints/items/PItem.qml" line="+47"/>
         <source>Datapoint not found!</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Title - Datapoint deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datapoint non trovato!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The datapoint was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Text - Datapoint deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il datapoint è stato eliminato nel frattempo, nulla è stato salvato</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Add datapoint</source>
         <comment>Preferences::Configuration::Datapoints::DatapointList::Datapoint::Title - Add new datapoint title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi datapoint</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Datapoint name is required!</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Title - Name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome datapoint obbligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a name for the datapoint</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Text - Name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un nome per il datapoint</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Driver selection required!</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Title - Driver required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selezione driver obbligatoria!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select a driver</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Text - Driver required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un driver</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Datapoint type required!</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Title - Datapoint type required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo datapoint obbligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select a datapoint type</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Text - Datapoint type required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un tipo di datapoint</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Command or status required!</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Title - Address required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comando o stato obbligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a valid command or/and status definition</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Text - Address required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire una definizione valida di comando e/o stato</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Command address invalid!</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Title - Command address invalid</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo comando non valido!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Status address invalid!</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Title - Status address invalid</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo stato non valido!</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Name</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Title - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter datapoint name</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Placeholder - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci nome datapoint</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Description</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Title - Description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter description</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Placeholder - Description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire descrizione</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Driver</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Title - Driver</comment>
-        <translation type="unfinished"></translation>
+        <translation>Driver</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select driver for datapoint</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Subtitle - Driver</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona driver per il datapoint</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose driver</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Selection - No driver chosen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli driver</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Data point type</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Title - Datapoint type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo datapoint</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Select datapoint type</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Subtitle - Datapoint type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tipo datapoint</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose datapoint type</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Selection - No datapoint type chosen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli tipo datapoint</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Command</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Title - Command address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comando</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter command address</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Placeholder - Command address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci indirizzo comando</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Status</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Title - Status address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter status address</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Placeholder - Status address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci indirizzo stato</translation>
     </message>
 </context>
 <context>
@@ -6679,19 +6681,19 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/datapoints/items/PItem_DriverSelection.qml" line="+23"/>
         <source>Driver</source>
         <comment>Preferences::Configuration::Datapoints::DriverSelection::Title - Driver selection title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Driver</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>ENABLED</source>
         <comment>Preferences::Configuration::Datapoints::DriverSelection::Entry::Selection - Driver enabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>ABILITATO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DISABLED</source>
         <comment>Preferences::Configuration::Datapoints::DriverSelection::Entry::Selection - Driver disabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>DISABILITATO</translation>
     </message>
 </context>
 <context>
@@ -6700,25 +6702,25 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/datapoints/items/PItem_PresSim.qml" line="+61"/>
         <source>Datapoint not found!</source>
         <comment>Preferences::Configuration::Datapoints::PresenceSimulation::Popup::Title - Datapoint deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datapoint non trovato!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The datapoint was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::Configuration::Datapoints::PresenceSimulation::Popup::Text - Datapoint deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il datapoint è stato eliminato nel frattempo, nulla è stato salvato</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>Record</source>
         <comment>Preferences::Configuration::Datapoints::PresenceSimulation::Entry::Title - Record</comment>
-        <translation type="unfinished"></translation>
+        <translation>Registra</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Playback</source>
         <comment>Preferences::Configuration::Datapoints::PresenceSimulation::Entry::Title - Playback</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione</translation>
     </message>
 </context>
 <context>
@@ -6727,7 +6729,7 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/datapoints/items/PItem_TypeSelection.qml" line="+13"/>
         <source>Data type</source>
         <comment>Preferences::Configuration::Datapoints::TypeSelection::Header - Datapoint type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di dato</translation>
     </message>
 </context>
 <context>
@@ -6736,7 +6738,7 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/datapoints/items/PItem_TypeformatSelection.qml" line="+26"/>
         <source>Subtype</source>
         <comment>Preferences::Configuration::Datapoints::TypeformatSelection::Header - Datapoint subtype</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sottotipo</translation>
     </message>
 </context>
 <context>
@@ -6745,25 +6747,25 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/datapoints/items/PItems.qml" line="+34"/>
         <source>command</source>
         <comment>Preferences::Configuration::Datapoints::DatapointList::Entry::Subtitle - Command address word</comment>
-        <translation type="unfinished"></translation>
+        <translation>comando</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>status</source>
         <comment>Preferences::Configuration::Datapoints::DatapointList::Entry::Subtitle - Status address word</comment>
-        <translation type="unfinished"></translation>
+        <translation>stato</translation>
     </message>
     <message>
         <location line="+90"/>
         <source>Delete datapoint %1?</source>
         <comment>Preferences::Configuration::Datapoints::DatapointList::Popup::Title - Delete datapoint confirmation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il datapoint %1?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Elements that use the datapoint lose it.</source>
         <comment>Preferences::Configuration::Datapoints::DatapointList::Popup::Text - Delete datapoint confirmation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gli elementi che utilizzano il datapoint lo perderanno.</translation>
     </message>
 </context>
 <context>
@@ -7027,67 +7029,67 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/notifications/PNMail.qml" line="+30"/>
         <source>E-mail not found!</source>
         <comment>Preferences::Configuration::Notifications::Mail::Popup::Title - E-mail deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail non trovata!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The e-mail recipient no longer exists</source>
         <comment>Preferences::Configuration::Notifications::Mail::Popup::Text - E-mail deleted meanwhile description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il destinatario e-mail non esiste più</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>New e-mail</source>
         <comment>Preferences::Configuration::Notifications::Mail::Title - New e-mail title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nuova e-mail</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Name required!</source>
         <comment>Preferences::Configuration::Notifications::Mail::Popup::Title - Name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome obbligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a name for the notification</source>
         <comment>Preferences::Configuration::Notifications::Mail::Popup::Text - Name required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un nome per la notifica</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>E-mail address invalid!</source>
         <comment>Preferences::Configuration::Notifications::Mail::Popup::Title - E-mail address invalid</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo e-mail non valido!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a correct e-mail address</source>
         <comment>Preferences::Configuration::Notifications::Mail::Popup::Text - E-mail address invalid description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un indirizzo e-mail corretto</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Description</source>
         <comment>Preferences::Configuration::Notifications::Mail::Menu::Entry::Title - Description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>E-mail</source>
         <comment>Preferences::Configuration::Notifications::Mail::Menu::Entry::Title - E-mail address</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Default</source>
         <comment>Preferences::Configuration::Notifications::Mail::Menu::Entry::Title - Default recipient</comment>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>System notifications</source>
         <comment>Preferences::Configuration::Notifications::Mail::Menu::Entry::Title - System notifications</comment>
-        <translation type="unfinished"></translation>
+        <translation>Notifiche di sistema</translation>
     </message>
 </context>
 <context>
@@ -7096,7 +7098,7 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/notifications/PNMails.qml" line="+15"/>
         <source>E-mails</source>
         <comment>Preferences::Configuration::Notifications::MailsList::Title - E-mail recipients list title</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
 </context>
 <context>
@@ -7105,85 +7107,85 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/notifications/PNMain.qml" line="+23"/>
         <source>Notifications</source>
         <comment>Preferences::Configuration::Notifications::Title - Notifications page title</comment>
-        <translation type="unfinished">Notifiche</translation>
+        <translation>Notifiche</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Infinite</source>
         <comment>Preferences::Configuration::Notifications::SoundDurationSelection::Menu::Entry::Title - Infinite</comment>
-        <translation type="unfinished"></translation>
+        <translation>Infinito</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Short</source>
         <comment>Preferences::Configuration::Notifications::SoundDurationSelection::Menu::Entry::Title - Short</comment>
-        <translation type="unfinished"></translation>
+        <translation>Breve</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Middle</source>
         <comment>Preferences::Configuration::Notifications::SoundDurationSelection::Menu::Entry::Title - Middle</comment>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Long</source>
         <comment>Preferences::Configuration::Notifications::SoundDurationSelection::Menu::Entry::Title - Long</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lunga</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Choose sound duration</source>
         <comment>Preferences::Configuration::Notifications::Menu::Entry::Selection - Sound duration placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli durata suono</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Sound duration selection</source>
         <comment>Preferences::Configuration::Notifications::SoundDurationSelection::Title - Sound duration selection title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selezione durata suono</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Enabled</source>
         <comment>Preferences::Configuration::Notifications::Menu::Entry::Title - Enable notifications</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilitato</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable notifications</source>
         <comment>Preferences::Configuration::Notifications::Menu::Entry::Subtitle - Enable notifications</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita notifiche</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Notifications sound duration</source>
         <comment>Preferences::Configuration::Notifications::Menu::Entry::Title - Notifications sound duration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Durata suono notifiche</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Notifications</source>
         <comment>Preferences::Configuration::Notifications::Menu::Entry::Title - Notifications list</comment>
-        <translation type="unfinished">Notifiche</translation>
+        <translation>Notifiche</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>E-mail recipients</source>
         <comment>Preferences::Configuration::Notifications::Menu::Entry::Title - E-mail recipients</comment>
-        <translation type="unfinished"></translation>
+        <translation>Destinatari e-mail</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>SMTP server</source>
         <comment>Preferences::Configuration::Notifications::Menu::Entry::Title - SMTP server</comment>
-        <translation type="unfinished"></translation>
+        <translation>Server SMTP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>SMTP server for sending e-mail notififcations</source>
         <comment>Preferences::Configuration::Notifications::Menu::Entry::Subtitle - SMTP server</comment>
-        <translation type="unfinished"></translation>
+        <translation>Server SMTP per l'invio di notifiche e-mail</translation>
     </message>
 </context>
 <context>
@@ -7192,126 +7194,126 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/notifications/PNNotification.qml" line="+36"/>
         <source>info</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Selection - Verbosity info</comment>
-        <translation type="unfinished"></translation>
+        <translation>info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>warning</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Selection - Verbosity warning</comment>
-        <translation type="unfinished"></translation>
+        <translation>avviso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>alarm</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Selection - Verbosity alarm</comment>
-        <translation type="unfinished"></translation>
+        <translation>allarme</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+103"/>
         <source>E-mail recipients</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Button::Label - E-mail recipients</comment>
-        <translation type="unfinished"></translation>
+        <translation>Destinatari e-mail</translation>
     </message>
     <message>
         <location line="-58"/>
         <location line="+31"/>
         <source>Notification not found!</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Popup::Title - Notification deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Notifica non trovata!</translation>
     </message>
     <message>
         <location line="-30"/>
         <location line="+31"/>
         <source>The notification no longer exists</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Popup::Text - Notification deleted meanwhile description</comment>
-        <translation type="unfinished"></translation>
+        <translation>La notifica non esiste più</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>New notification</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Title - New notification title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nuova notifica</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Name required!</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Popup::Title - Name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome obbligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a name for the notification</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Popup::Text - Name required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un nome per la notifica</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Message required!</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Popup::Title - Message required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio obbligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter the message for the notification</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Popup::Text - Message required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il messaggio per la notifica</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+71"/>
         <source>Type</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="-11"/>
         <source>Name</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter name</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Name placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire nome</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Enabled</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Enabled</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilitato</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Popup</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Parameter popup</comment>
-        <translation type="unfinished"></translation>
+        <translation>Popup</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+8"/>
         <source>Parameters</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Parameters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Parametri</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Sound</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Parameter sound</comment>
-        <translation type="unfinished"></translation>
+        <translation>Suono</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Message</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Message</comment>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enter message</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Message placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci messaggio</translation>
     </message>
 </context>
 <context>
@@ -7320,7 +7322,7 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/notifications/PNNotifications.qml" line="+15"/>
         <source>Notifications</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Title - Notifications list title</comment>
-        <translation type="unfinished">Notifiche</translation>
+        <translation>Notifiche</translation>
     </message>
 </context>
 <context>
@@ -7329,61 +7331,61 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/notifications/PNSmtp.qml" line="+113"/>
         <source>SMTP server invalid!</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Popup::Title - SMTP server invalid</comment>
-        <translation type="unfinished"></translation>
+        <translation>Server SMTP non valido!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please check smtp server configuration</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Popup::Text - SMTP server invalid description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verificare la configurazione del server SMTP</translation>
     </message>
     <message>
         <location line="+45"/>
         <source>Description</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Menu::Entry::Title - Description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>SMTP server address</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Menu::Entry::Title - Server address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo server SMTP</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Connection type</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Menu::Entry::Title - Connection type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di connessione</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Port</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Menu::Entry::Title - Port</comment>
-        <translation type="unfinished"></translation>
+        <translation>Porta</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Authentication mode</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Menu::Entry::Title - Authentication mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di autenticazione</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Username</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Menu::Entry::Title - Username</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Password</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Menu::Entry::Title - Password</comment>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Test</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Button::Label - Test</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prova</translation>
     </message>
 </context>
 <context>
@@ -7392,73 +7394,73 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/pairing/PPairing.qml" line="+23"/>
         <source>Pairing</source>
         <comment>Preferences::Pairing::Title - Pairing menu title</comment>
-        <translation type="unfinished">Associazione</translation>
+        <translation>Associazione</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Device identification required!</source>
         <comment>Preferences::Pairing::Popup::Title - Device identification required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identificazione dispositivo obbligatoria!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter an identification name for this device and retry</source>
         <comment>Preferences::Pairing::Popup::Text - Device identification required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un nome identificativo per questo dispositivo e riprovare</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Device identification not saved!</source>
         <comment>Preferences::Pairing::Popup::Title - Device identification not saved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identificazione dispositivo non salvata!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device identification changed, but not saved. Do you want to save now?</source>
         <comment>Preferences::Pairing::Popup::Text - Device identification not saved description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identificazione dispositivo modificata ma non salvata. Salvare ora?</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Save device identification failed!</source>
         <comment>Preferences::Pairing::Popup::Title - Save device identification failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio identificazione dispositivo non riuscito!</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please retry</source>
         <comment>Preferences::Pairing::Popup::Text - Save device identification failed description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riprovare</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Device identification saved correctly!</source>
         <comment>Preferences::Pairing::Popup::Title - Device identification saved</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identificazione dispositivo salvata correttamente!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Device identification</source>
         <comment>Preferences::Pairing::Menu::Entry::Title - Device identification</comment>
-        <translation type="unfinished"></translation>
+        <translation>Identificativo dispositivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter an identification name for this device</source>
         <comment>Preferences::Pairing::Menu::Entry::Subttle - Device identification</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nome identificativo per questo dispositivo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Clients</source>
         <comment>Preferences::Pairing::Menu::Entry::Title - Clients list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage %1 clients</source>
         <comment>Preferences::Pairing::Menu::Entry::Subtitle - Clients list</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci client %1</translation>
     </message>
 </context>
 <context>
@@ -7467,115 +7469,115 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/pairing/PPairing_Client.qml" line="+52"/>
         <source>Name required!</source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Title - Name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome obbligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a valid name</source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Name required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un nome valido</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Add client</source>
         <comment>Preferences::Pairing::ClientsList::Client::Title - Add new client title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi client</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Code confirmation timeout reached</source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Pairing failed due timeout reached description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timeout conferma codice raggiunto</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Request QR/pairing code failed</source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Pairing failed due request pairing code failed description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta codice QR/di associazione non riuscita</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Please retry</source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Pairing failed due to generic failure</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riprovare</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown error</source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Pairing failed due to unknown error</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pairing failed!</source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Title - Pairing failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Associazione non riuscita!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Pairing Success!</source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Title - Pairing success</comment>
-        <translation type="unfinished"></translation>
+        <translation>Associazione riuscita!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Successfully paired: </source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Pairing success</comment>
-        <translation type="unfinished"></translation>
+        <translation>Associato correttamente: </translation>
     </message>
     <message>
         <location line="+103"/>
         <source>Pairing code via only local network</source>
         <comment>Preferences::Pairing::ClientsList::Client::Label - Pairing code supported over local network only</comment>
-        <translation type="unfinished"></translation>
+        <translation>Codice di associazione solo tramite rete locale</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Do have a camera?</source>
         <comment>Preferences::Pairing::ClientsList::Client::Label - Do have a camera question/clickable link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hai una fotocamera?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do not have a camera?</source>
         <comment>Preferences::Pairing::ClientsList::Client::Label - Do not have a camera question/clickable link</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non hai una fotocamera?</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Name</source>
         <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::Title - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter client name</source>
         <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::InputField::Placeholer - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci nome client</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Enable</source>
         <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::Title - Enable client</comment>
-        <translation type="unfinished">Abilita</translation>
+        <translation>Abilita</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable access for this client</source>
         <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::Subtitle - Enable client</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita accesso per questo client</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Generate QR/pairing code</source>
         <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::Title - Generate pairing code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Genera codice QR/di associazione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click to generate QR/pairing code</source>
         <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::subtitle - Generate pairing code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Clicca per generare il codice QR/di associazione</translation>
     </message>
 </context>
 <context>
@@ -7584,31 +7586,31 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/pairing/PPairing_Clients.qml" line="+24"/>
         <source>Clients</source>
         <comment>Preferences::Pairing::ClientsList::Title - Clients list title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Delete client %1?</source>
         <comment>Preferences::Pairing::ClientsList::Dialog::Title - Delete client confirmation prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il client %1?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The client can no longer connect until it is paired again.</source>
         <comment>Preferences::Pairing::ClientsList::Dialog::Text - Delete client confirmation prompt description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il client non potrà più connettersi finché non verrà associato di nuovo.</translation>
     </message>
     <message>
         <location line="+55"/>
         <source>ENABLED</source>
         <comment>Preferences::Pairing::ClientsList::Label - Client ENABLED</comment>
-        <translation type="unfinished"></translation>
+        <translation>ABILITATO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>DISABLED</source>
         <comment>Preferences::Pairing::ClientsList::Label - Client DISABLED</comment>
-        <translation type="unfinished"></translation>
+        <translation>DISABILITATO</translation>
     </message>
 </context>
 <context>
@@ -7686,79 +7688,79 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/room/PRoom.qml" line="+57"/>
         <source>Add room</source>
         <comment>Preferences::RoomsList::Room::Title - Add new room title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi stanza</translation>
     </message>
     <message>
         <location line="+49"/>
         <source>Room name is required!</source>
         <comment>Preferences::RoomsList::Room::Popup::Title - Room name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome stanza obbligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a room name</source>
         <comment>Preferences::RoomsList::Room::Popup::Text - Room name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un nome per la stanza</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>Name</source>
         <comment>Preferences::RoomsList::Room::Menu::Entry::Title - Room name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter room name</source>
         <comment>Preferences::RoomsList::Room::Menu::Entry::Placeholder - Room name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci nome stanza</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Description</source>
         <comment>Preferences::RoomsList::Room::Menu::Entry::Title - Room description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter description</source>
         <comment>Preferences::RoomsList::Room::Menu::Entry::Placeholder - Room description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire descrizione</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Background</source>
         <comment>Preferences::RoomsList::Room::Menu::Entry::Title - Room background</comment>
-        <translation type="unfinished">In background</translation>
+        <translation>Sfondo</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Grid layout</source>
         <comment>Preferences::RoomsList::Room::Menu::Entry::Title - Room grid layout</comment>
-        <translation type="unfinished">Layout a griglia</translation>
+        <translation>Layout griglia</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Room main functions</source>
         <comment>Preferences::RoomsList::Room::Menu::Entry::Title - Room main functions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni principali stanza</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Main functions</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Title - Room main function title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni principali</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Generic</source>
         <comment>Preferences::RoomsList::Room::Menu::Entry::Title - Room generic settings</comment>
-        <translation type="unfinished">Generico</translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Generic</source>
         <comment>Preferences::RoomsList::Room::Generic::Title - Room generic settings title</comment>
-        <translation type="unfinished">Generico</translation>
+        <translation>Generale</translation>
     </message>
 </context>
 <context>
@@ -7767,13 +7769,13 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/room/PRoom_Bkg.qml" line="+61"/>
         <source>Picture</source>
         <comment>Preferences::RoomsList::Room::Background::Menu::Entry::Title - Room picture</comment>
-        <translation type="unfinished"></translation>
+        <translation>Immagine</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Colour</source>
         <comment>Preferences::RoomsList::Room::Background::Menu::Entry::Title - Room colour</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
 </context>
 <context>
@@ -7782,13 +7784,13 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/room/PRoom_Generic.qml" line="+37"/>
         <source>Permissions</source>
         <comment>Preferences::RoomsList::Room::Generic::Menu::Entry::Title - Room permissions</comment>
-        <translation type="unfinished"></translation>
+        <translation>Permessi</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Visible</source>
         <comment>Preferences::RoomsList::Room::Generic::Menu::Entry::Title - Room visible</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visibile</translation>
     </message>
 </context>
 <context>
@@ -7797,61 +7799,61 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/room/PRoom_MainFunc.qml" line="+45"/>
         <source>Visibility for unauthorized</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Title - Show main functions to unauthorized users</comment>
-        <translation type="unfinished"></translation>
+        <translation>Visibilità per non autorizzati</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show main functions to not authorized users</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Subtitle - Show main functions to unauthorized users</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra funzioni principali agli utenti non autorizzati</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Main lights</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Title - Main lights</comment>
-        <translation type="unfinished"></translation>
+        <translation>Luci principali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable main light switch</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Subtitle - Main lights</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita interruttore luci principale</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Main shutters</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Title - Main shutters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tapparelle principali</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable main shutters control</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Subtitle - Main shutters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita controllo principale tapparelle</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Main music</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Title - Main music</comment>
-        <translation type="unfinished"></translation>
+        <translation>Musica principale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable main music play/pause control</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Subtitle - Main music</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita controllo play/pausa musica principale</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Room temperature</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Title - Room temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura stanza</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable room temperature label</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Subtitle - Room temperature</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita etichetta temperatura stanza</translation>
     </message>
 </context>
 <context>
@@ -7860,103 +7862,103 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/rules/PRule.qml" line="+21"/>
         <source>on demand</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Rule type &apos;on demand&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>su richiesta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>trigger</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Rule type &apos;trigger&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>attiva</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>on value change</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Rule type &apos;on value change&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>al cambio di valore</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Name required!</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Name required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome obbligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a name for the rules</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Name required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un nome per le regole</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid if condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Invalid &apos;if&apos; condition</comment>
-        <translation type="unfinished"></translation>
+        <translation>Condizione se non valida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please correct the if condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Invalid &apos;if&apos; condition description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correggere la condizione se</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid then condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Invalid &apos;then&apos; condition</comment>
-        <translation type="unfinished"></translation>
+        <translation>Condizione allora non valida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please correct the then condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Invalid &apos;then&apos; condition description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correggere la condizione allora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid else condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Invalid &apos;else&apos; condition</comment>
-        <translation type="unfinished"></translation>
+        <translation>Condizione altrimenti non valida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please correct the else condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Invalid &apos;else&apos; condition description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correggere la condizione altrimenti</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Rule not found!</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Rule deleted meanwhile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Regola non trovata!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The rule no longer exists</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Rule deleted meanwhile description</comment>
-        <translation type="unfinished"></translation>
+        <translation>La regola non esiste più</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>New rule</source>
         <comment>Preferences::Configuration::RulesList::Rule::Title - New rule title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nuova regola</translation>
     </message>
     <message>
         <location line="+144"/>
         <source>Name</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Name of the rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Type</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Rule type info/selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Enabled</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Enable rule</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilitato</translation>
     </message>
 </context>
 <context>
@@ -7965,7 +7967,7 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/rules/PRules.qml" line="+18"/>
         <source>Rules</source>
         <comment>Preferences::Configuration::RulesList::Title - Rules list title</comment>
-        <translation type="unfinished">Regole</translation>
+        <translation>Regole</translation>
     </message>
 </context>
 <context>
@@ -7974,74 +7976,74 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/plugins/smartbuttons/PSmartbuttons.qml" line="+27"/>
         <source>Sequence button</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Button::Label - Sequence button plugin title</comment>
-        <translation type="unfinished">Pulsante sequenza</translation>
+        <translation>Pulsante sequenza</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Choose datapoint</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Selection - Datapoint selection placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli datapoint</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Timeout</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::TimeoutSelection::Title - Timeout selection title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timeout</translation>
     </message>
     <message>
         <location line="+66"/>
         <location line="+13"/>
         <source>Invalid value!</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Popup::Title - invalid value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valore non valido!</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Datapoint required!</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Popup::Title - Datapoint selection required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datapoint obbligatorio!</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Enable sequence button</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Enable sequence button plugin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abilita pulsante sequenza</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Timeout</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Timeout selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timeout</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Datapoint &quot;listener&quot;</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Datapoint &apos;listener&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datapoint "listener"</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Datapoint &quot;LED RGB&quot;</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Datapoint rgb led</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datapoint "LED RGB"</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>LED RGB colour</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Rgb led color</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colore LED RGB</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter RGB colour #RRGGBB</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::InputField::Placeholder - Rgb color placeholder</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci colore RGB #RRGGBB</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>REMOVE</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Label - Remove link to linked datapoint</comment>
-        <translation type="unfinished"></translation>
+        <translation>RIMUOVI</translation>
     </message>
 </context>
 <context>
@@ -8050,19 +8052,19 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/prefstack/config/visu/PVisu.qml" line="+12"/>
         <source>Visualisation</source>
         <comment>Preferences::Configuration::Visualization::Title - Visualisation title</comment>
-        <translation type="unfinished">Visualizzazione</translation>
+        <translation>Visualizzazione</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Design</source>
         <comment>Preferences::Configuration::Visualization::Menu::Entry::Title - Design menu</comment>
-        <translation type="unfinished">Design</translation>
+        <translation>Design</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Customize look &amp; feel</source>
         <comment>Preferences::Configuration::Visualization::Menu::Entry::Subtitle - Design menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Personalizza aspetto</translation>
     </message>
 </context>
 <context>
@@ -8071,13 +8073,13 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/elements/rgb/PresetBar.qml" line="+56"/>
         <source>Missing datapoints</source>
         <comment>Visualization::Control::ColorPresets::Popup::Title - missing datapoint</comment>
-        <translation type="unfinished">Punti dati mancanti</translation>
+        <translation>Datapoint mancanti</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Preset already existing</source>
         <comment>Visualization::Control::ColorPresets::Popup::Title - preset already existing</comment>
-        <translation type="unfinished">Preimpostazione già esistente</translation>
+        <translation>Preset già esistente</translation>
     </message>
 </context>
 <context>
@@ -8209,164 +8211,165 @@ Do you really want to delete the driver?</source>
         <location filename="../../../src/db/datamodels/RtNotificationsModel.cpp" line="+218"/>
         <source>KNX Interface with address %1 of type %2 not available. Please check your driver configuration.</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1001) Driver KNX interface with address not found description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interfaccia KNX con indirizzo %1 di tipo %2 non disponibile. Verificare la configurazione del driver.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>KNX datapoint %1 not found</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1002) KNX datapoint not found description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datapoint KNX %1 non trovato</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>KNX bus not connected: %1</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1003) KNX bus disconnected description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bus KNX non connesso: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>KNX driver access port terminated</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1004) KNX driver access port terminated description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Porta di accesso driver KNX terminata</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Invalid KNX address configured in driver: %1</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1005) Invalid KNX address description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo KNX non valido configurato nel driver: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>KNX interface opening error with %1 address</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1006) KNX Interface opening error description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errore di apertura interfaccia KNX con indirizzo %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>No KNX interface found</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1007) No KNX interface found description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna interfaccia KNX trovata</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to write to the bus %1</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1016) Unable to write to the bus description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere sul bus %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database major version %1 higher than supported version %2, please update application</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1017) Database major version higher than suported version description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versione principale database %1 superiore alla versione supportata %2, aggiornare l'applicazione</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to load configuration</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1018) unable to load configuration description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare la configurazione</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database migration error, unable to load configuration</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1019) database migration error description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errore di migrazione database, impossibile caricare la configurazione</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Write KNX parameter memory successful</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1020) Write KNX user parameters succesful description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura memoria parametri KNX riuscita</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Write KNX parameter memory failed! Please try again</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1021) Write KNX user parameters failed description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura memoria parametri KNX non riuscita! Riprovare</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database major version %1 higher than supported version %2, please update application</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 4001) Database major version higher than suported version description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Versione principale database %1 superiore alla versione supportata %2, aggiornare l'applicazione</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Unable to load configuration</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 4002) unable to load configuration description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare la configurazione</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database migration error, unable to load configuration</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 4003) database migration error description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errore di migrazione database, impossibile caricare la configurazione</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Loop detected in rule %1</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 5001) Rule loop detected description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Loop rilevato nella regola %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>With this version &quot;%1&quot; the data structure has changed (%3-&gt;%4).
  The data has been converted. Please update your %2 configuration tool</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 6001) database migration done description (on panel only)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Con questa versione "%1" la struttura dei dati è cambiata (%3-&gt;%4).
+ I dati sono stati convertiti. Aggiornare il tool di configurazione %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>SMTP server test successful</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7000) SMTP: server test successful description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Test server SMTP riuscito</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMTP connection timeout</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7001) SMTP connection timeout description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timeout connessione SMTP</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMTP response timeout</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7002) SMTP response timeout description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timeout risposta SMTP</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMTP send data timeout</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7003) SMTP send data timeout description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timeout invio dati SMTP</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMTP authentication failed</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7004) SMTP authentication failed description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autenticazione SMTP non riuscita</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMTP server error (4xx)</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7005) SMTP server error 4xx description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errore server SMTP (4xx)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMTP client error (5xx)</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7006) SMTP client error 5xx description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Errore client SMTP (5xx)</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMTP connection type invalid</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7007) SMTP connection type invalid description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di connessione SMTP non valido</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Loop detected in sequence %1</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 8001) Sequence loop detected description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Loop rilevato nella sequenza %1</translation>
     </message>
 </context>
 <context>
@@ -8402,13 +8405,13 @@ Do you really want to delete the driver?</source>
         <location filename="../../../src/db/stores/ScenaryStore.cpp" line="+444"/>
         <source>Sequence button</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Label - Localized name for sequence smartbutton datapoint (BAOS mode)</comment>
-        <translation type="unfinished">Pulsante sequenza</translation>
+        <translation>Pulsante sequenza</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Sequence button LED</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Label - Localized name for sequence smartbutton RGB LED datapoint (BAOS mode)</comment>
-        <translation type="unfinished"></translation>
+        <translation>LED pulsante sequenza</translation>
     </message>
 </context>
 <context>
@@ -8417,31 +8420,31 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/elements/shared/SeasonSelection.qml" line="+17"/>
         <source>Heating / Cooling</source>
         <comment>Visualization::ThermoHeatingCoolingSelection::Label - Thermostat heating/cooling mode mode selection title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riscaldamento / Raffrescamento</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Heating</source>
         <comment>Visualization::ThermoHeatingCoolingSelection::Label - Heating mode</comment>
-        <translation type="unfinished">Riscaldamento</translation>
+        <translation>Riscaldamento</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cooling</source>
         <comment>Visualization::ThermoHeatingCoolingSelection::Label - Cooling mode</comment>
-        <translation type="unfinished">Raffrescamento</translation>
+        <translation>Raffrescamento</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Apply only to this one</source>
         <comment>Visualization::ThermoHeatingCoolingSelection::Label - Apply only to this element</comment>
-        <translation type="unfinished"></translation>
+        <translation>Applica solo a questo</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Apply to all</source>
         <comment>Visualization::ThermoHeatingCoolingSelection::Label - Apply selection to all label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Applica a tutti</translation>
     </message>
 </context>
 <context>
@@ -8450,13 +8453,13 @@ Do you really want to delete the driver?</source>
         <location filename="../../../qml/elements/thermo_logic/Small.qml" line="+33"/>
         <source>Set point</source>
         <comment>Visualization::ElementThermoLogic::Label - Set point caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/thermostat/Small.qml" line="+45"/>
         <source>Set point</source>
         <comment>Visualization::ElementThermostat::Label - Set point caption</comment>
-        <translation type="unfinished"></translation>
+        <translation>Setpoint</translation>
     </message>
 </context>
 <context>
