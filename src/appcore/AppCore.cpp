@@ -3387,8 +3387,25 @@ QObject *AppCore::addRoomPage(psoe_room *room, int index)
     return page;
 }
 
+void AppCore::removeLeavingRoom(const QString &key)
+{
+    roomsLeaving.removeAll(key);
+    QTimer::singleShot(200, this, [this, key] {
+        if (ElementStore *store = databaseManager()->getElement_store())
+            store->removeElementFromModel(key);
+    });
+}
+
 void AppCore::onUiUpdatePageStack()
 {
+    if (!roomsLeaving.isEmpty()) {
+        ElementStore *store = databaseManager()->getElement_store();
+        const QStringList shown = store ? store->getPage_stack().value(QStringLiteral("0")) : QStringList();
+        const QStringList leaving = roomsLeaving;
+        for (const QString &key : leaving)
+            if (!shown.contains(key))
+                removeLeavingRoom(key);
+    }
     bool deletionWaiting = false;
     if (roomDeletionTimer->isActive()) {
         roomDeletionTimer->stop();
@@ -3693,10 +3710,16 @@ void AppCore::onUiDeleteElement(QString key)
     if (element->getTypeIndex() == ps_object_element_t::ELEMENT_TYPE_ROOM) {
         // Rooms leave through the page-stack update; a deleted room that
         // the page stack still lists is taken out of it.
+        // A room the page stack no longer lists leaves the store at once.
         map_stringlist stack = elements->getPage_stack();
         auto main = stack.find(QStringLiteral("0"));
-        if (main != stack.end() && main->removeAll(key) > 0)
+        if (main != stack.end() && main->removeAll(key) > 0) {
+            if (!roomsLeaving.contains(key))
+                roomsLeaving.append(key);
             elements->request_set_pagestack(stack);
+        } else {
+            removeLeavingRoom(key);
+        }
         return;
     }
     // Rooms that still list the element let go of it.

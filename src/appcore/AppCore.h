@@ -575,6 +575,7 @@ private:
     std::unique_ptr<ps_object_element_t> prepareCopy(ps_object_element_t *origin, const QString &room_key);
     void addToRoomList(const QString &roomKey, const QString &key, const QString &after);
     void removeFromRoomList(const QString &roomKey, const QString &key);
+    void removeLeavingRoom(const QString &key);
 
     // Pages and tiles.
     static QQuickItem *pageGrid(QObject *page);
@@ -619,6 +620,9 @@ private:
     QPointer<QObject> mainStackView;
     QPointer<QObject> mainSwipeViewLayout;
     QList<QObject *> swipepages;
+    // Deleted rooms that leave the element store once the page stack no
+    // longer lists them.
+    QStringList roomsLeaving;
     bool favoritesVisible = false;
     bool homepageVisible = true;
     bool pluginspageVisible = false;

@@ -430,13 +430,12 @@ Item {
         }
 
         function test_addNeedsItsDatapoints() {
-            var copy = dbman.element_store.createElementFrom(element)
-            var map = copy.function_map
+            // As loaded from a panel whose element lost its dimming datapoint
+            // (a change sent through the store would get it back in BAOS mode).
+            var map = element.function_map
             delete map["dimming"]
-            copy.function_map = map
-            dbman.element_store.request_set_element("103", copy, null)
-            dbman.deletePointer(copy)
-            tryVerify(function() { return element.function_map["dimming"] === undefined }, 3000)
+            element.function_map = map
+            compare(element.function_map["dimming"], undefined)
             panelbench.clearRequests()
             show("10;20;30", "50")
             findChild(doc, "presetBar").addPreset()

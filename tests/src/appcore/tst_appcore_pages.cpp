@@ -7,6 +7,8 @@
 // everything. Every QML warning fails the test unless the test announced it.
 
 #include "AppCore.h"
+#include "BaosElementRoad.h"
+#include "baos_element_creation_t.h"
 #include "ConnectivityModel.h"
 #include "DbMan.h"
 #include "ElementStore.h"
@@ -861,6 +863,8 @@ void TestAppCorePages::maximalProjectShowsFirst300()
     // One element more than the product allows: the first 300 show, the
     // rest stays stored (nothing is deleted), one box says so.
     expect(QStringLiteral("Max. amount of allowed elements reached!"));
+    // The maximal project has no free BAOS index for the extra element's datapoints.
+    expect(QStringLiteral("Maximal BAOS index overflow"));
     QSignalSpy published(m_harness.get(), &NetManHarness::onPublish);
     loadMaximal(1);
     QCOMPARE(elements()->getElementsCount(), Info::getLimitElements() + 1);
@@ -898,6 +902,13 @@ void TestAppCorePages::copyRoomAtTheLimit()
     QFETCH(int, deleted);
     QFETCH(int, copied);
     expect(QStringLiteral("Max. amount (300) of allowed elements reached!"));
+    // The element limit, not the BAOS indexes the maximal project has used
+    // up: copies go the plain way here.
+    BaosElementRoad::setFactory(nullptr);
+    struct RoadBack
+    {
+        ~RoadBack() { BaosElementRoad::setFactory([] { return std::make_unique<baos_element_creation_t>(); }); }
+    } roadBack;
     loadMaximal(0);
     closeBoxes();
     const QString firstRoom = m_core->getRooms().first();

@@ -377,7 +377,7 @@ void tst_element_store::sideObjectsLeaveFirst()
     QCOMPARE(store()->getScenarioElements().keys(), QStringList{sceneKey});
 }
 
-// A room is copied with its elements into the new room.
+// A room is copied with its elements into the new room, which lists them.
 void tst_element_store::copyRoom()
 {
     QVERIFY(m_bench->openLocal(QStringLiteral("202")));
@@ -407,11 +407,16 @@ void tst_element_store::copyRoom()
     }
     QVERIFY(!copiedRoom.isEmpty());
     QCOMPARE(store()->getElement(copiedRoom)->getName(), QStringLiteral("copy-Living"));
-    QVERIFY(roomElements(copiedRoom).isEmpty());
-    for (const QString &key : added) {
-        if (key != copiedRoom)
-            QCOMPARE(store()->getElement(key)->getRooms(), QStringList{copiedRoom});
-    }
+    QStringList copies = added;
+    copies.removeAll(copiedRoom);
+    for (const QString &key : qAsConst(copies))
+        QCOMPARE(store()->getElement(key)->getRooms(), QStringList{copiedRoom});
+    // The copied room lists its copies, so that they are seen.
+    QTRY_VERIFY_WITH_TIMEOUT(roomElements(copiedRoom).size() == copies.size(), 5000);
+    QStringList listed = roomElements(copiedRoom);
+    listed.sort();
+    copies.sort();
+    QCOMPARE(listed, copies);
 }
 
 // An element replaced by one of another type under its key keeps its row

@@ -14,6 +14,7 @@
 #include "RoomBroadcast.h"
 #include "StoreBench.h"
 #include "Theme.h"
+#include "ThermoStore.h"
 
 #include "database_t.h"
 #include "persistent/objects/elements/psoe_room.h"
@@ -165,23 +166,6 @@ std::unique_ptr<ProjectBuilder> fixture()
 
 // Stands in for the thermo store until the database manager has one: it
 // records the realtime commands and announces thermostat changes.
-class ThermoProbe : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QStringList> commands;
-
-signals:
-    void update_thermo_rt_by_key(QString _key);
-
-public slots:
-    void request_rt_cmd(int _cmd_enum, QString _key, QString _value)
-    {
-        commands.append({QString::number(_cmd_enum), _key, _value});
-    }
-};
-
 RoomBroadcast *broadcast()
 {
     return RoomBroadcast::getInstance();
@@ -227,6 +211,8 @@ private:
     bool open(const QString &user = QStringLiteral("0"));
     // The value requests published since the spy started.
     Sent sentValues() const;
+    // Realtime thermo requests sent, as "key/field=value".
+    QStringList thermoRequests() const;
     QString itemOf(const char *element, const char *function) const
     {
         return m_project->itemOf(QLatin1String(element), QLatin1String(function));
@@ -235,8 +221,6 @@ private:
     std::unique_ptr<StoreBench> m_bench;
     std::unique_ptr<ProjectBuilder> m_project;
     std::unique_ptr<QSignalSpy> m_published;
-    ThermoProbe m_thermo;
-    bool m_probeInstalled = false;
     int m_index = 400;
 };
 
@@ -244,19 +228,11 @@ void tst_room_broadcast::initTestCase()
 {
     m_bench = std::make_unique<StoreBench>();
     m_project = fixture();
-    // The thermo store joins the database manager with the function stores;
-    // until then the probe takes its place.
-    if (dbman()->metaObject()->indexOfProperty("thermo_store") < 0) {
-        dbman()->setProperty("thermo_store", QVariant::fromValue<QObject *>(&m_thermo));
-        m_probeInstalled = true;
-    }
 }
 
 void tst_room_broadcast::cleanupTestCase()
 {
     broadcast()->disable();
-    if (m_probeInstalled)
-        dbman()->setProperty("thermo_store", QVariant());
     m_bench.reset();
 }
 
@@ -264,7 +240,6 @@ void tst_room_broadcast::init()
 {
     Info::getInstance()->setAppIdeOnlyMode(false);
     Info::getInstance()->setIdeConfigMode(false);
-    m_thermo.commands.clear();
 }
 
 void tst_room_broadcast::cleanup()
@@ -312,6 +287,21 @@ Sent tst_room_broadcast::sentValues() const
     return sent;
 }
 
+QStringList tst_room_broadcast::thermoRequests() const
+{
+    m_bench->settle(100);
+    QStringList sent;
+    const QString prefix = QStringLiteral("request/DB/realtime/thermo/");
+    for (const QList<QVariant> &call : *m_published) {
+        const QJsonObject packet = call.first().toJsonObject();
+        const QString topic = packet.value(QStringLiteral("topic")).toString();
+        if (topic.startsWith(prefix))
+            sent << topic.mid(prefix.size()).section(QLatin1Char('/'), -2) + QLatin1Char('=')
+                        + packet.value(QStringLiteral("payload")).toVariant().toString();
+    }
+    return sent;
+}
+
 // Disabled, every slot does nothing, and disabling empties both maps.
 void tst_room_broadcast::disabledDoesNothing()
 {
@@ -338,7 +328,7 @@ void tst_room_broadcast::disabledDoesNothing()
     QCOMPARE(available.count(), 0);
     QCOMPARE(lights.count(), 0);
     QVERIFY(broadcast()->getMainFunc_avail_map().isEmpty());
-    QVERIFY(m_thermo.commands.isEmpty());
+    QVERIFY(thermoRequests().isEmpty());
 }
 
 // What each room has follows its elements, not their items; the keys of
@@ -504,7 +494,7 @@ void tst_room_broadcast::commands()
     }
     broadcast()->send_cmd(room, kind, value);
     QCOMPARE(sentValues(), expected);
-    QVERIFY(m_thermo.commands.isEmpty());
+    QVERIFY(thermoRequests().isEmpty());
 }
 
 // A command without a room is refused with a log line and sends nothing.
@@ -526,27 +516,14 @@ void tst_room_broadcast::season()
     broadcast()->broadcast_season(true);
     QCOMPARE(sentValues(), Sent({{itemOf("21", "wintersummer"), QStringLiteral("1")},
                                  {itemOf("22", "wintersummer"), QStringLiteral("0")}}));
-    if (m_probeInstalled) {
-        QCOMPARE(m_thermo.commands, (QList<QStringList>{{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("1")}}));
-    } else {
-        // The real thermo store sets the thermostat's season on the panel.
-        NetMan *net = NetMan::getInstance();
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [net] {
-                QMutexLocker locker(net->database->getRealtime()->dataLock());
-                auto *thermostat = net->database->getRealtime()->getData()->getThermo()->list(QStringLiteral("1"));
-                return thermostat && thermostat->getThermo()->getSeason() == 1;
-            }(),
-            5000);
-    }
+    // Only the thermo logic that takes the season gets it.
+    QCOMPARE(thermoRequests(), QStringList{QStringLiteral("1/season=1")});
 
     m_published->clear();
-    m_thermo.commands.clear();
     broadcast()->broadcast_season(false);
     QCOMPARE(sentValues(), Sent({{itemOf("21", "wintersummer"), QStringLiteral("0")},
                                  {itemOf("22", "wintersummer"), QStringLiteral("1")}}));
-    if (m_probeInstalled)
-        QCOMPARE(m_thermo.commands, (QList<QStringList>{{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")}}));
+    QCOMPARE(thermoRequests(), QStringList{QStringLiteral("1/season=0")});
 }
 
 // A value that comes back refreshes the status of the rooms that use its
@@ -603,11 +580,9 @@ void tst_room_broadcast::valuesRefreshTheirRooms()
         QMutexLocker locker(db->getRealtime()->dataLock());
         db->getRealtime()->getData()->getThermo()->list(QStringLiteral("1"))->getThermo()->setActual_temp(18.5);
     });
-    if (m_probeInstalled) {
-        emit m_thermo.update_thermo_rt_by_key(QStringLiteral("1"));
-        QTRY_VERIFY_WITH_TIMEOUT(!temperature.isEmpty(), 5000);
-        QCOMPARE(temperature.last(), (QList<QVariant>{QStringLiteral("2"), 18.5}));
-    }
+    dbman()->getThermo_store()->readRealtimeValues({QStringLiteral("1")});
+    QTRY_VERIFY_WITH_TIMEOUT(!temperature.isEmpty(), 5000);
+    QCOMPARE(temperature.last(), (QList<QVariant>{QStringLiteral("2"), 18.5}));
 
     // Items of no room change no status.
     lights.clear();
