@@ -708,6 +708,8 @@ void TestAppCorePages::deleteRoom()
     // The confirmation ends the wait at once.
     QTRY_VERIFY(!loading->property("visible").toBool());
     QVERIFY(!roomPage(QStringLiteral("7")));
+    // The room itself leaves the store once no page shows it.
+    QTRY_VERIFY(!elements()->getElement(QStringLiteral("7")));
     loadDemo();
 }
 
