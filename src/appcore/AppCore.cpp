@@ -3391,8 +3391,12 @@ void AppCore::removeLeavingRoom(const QString &key)
 {
     roomsLeaving.removeAll(key);
     QTimer::singleShot(200, this, [this, key] {
-        if (ElementStore *store = databaseManager()->getElement_store())
+        ElementStore *store = databaseManager()->getElement_store();
+        ps_object_element_t *room = store ? store->getElement(key) : nullptr;
+        if (room && room->getTypeIndex() == ps_object_element_t::ELEMENT_TYPE_ROOM) {
             store->removeElementFromModel(key);
+            roomsGone.insert(key);
+        }
     });
 }
 
@@ -3704,7 +3708,9 @@ void AppCore::onUiDeleteElement(QString key)
     ElementStore *elements = databaseManager()->getElement_store();
     ps_object_element_t *element = elements ? elements->getElement(key) : nullptr;
     if (!element) {
-        qWarning().noquote() << "Delete element with id " + key + " not possible, element not found";
+        // The panel may report a room again after it has left the store.
+        if (!roomsGone.contains(key))
+            qWarning().noquote() << "Delete element with id " + key + " not possible, element not found";
         return;
     }
     if (element->getTypeIndex() == ps_object_element_t::ELEMENT_TYPE_ROOM) {

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlIncubator>
@@ -623,6 +624,7 @@ private:
     // Deleted rooms that leave the element store once the page stack no
     // longer lists them.
     QStringList roomsLeaving;
+    QSet<QString> roomsGone;
     bool favoritesVisible = false;
     bool homepageVisible = true;
     bool pluginspageVisible = false;

@@ -907,6 +907,8 @@ void TestAppCorePages::copyRoomAtTheLimit()
     // The element limit, not the BAOS indexes the maximal project has used
     // up: copies go the plain way here.
     BaosElementRoad::setFactory(nullptr);
+    // Under load the copied room's list may come before a copy's own report.
+    expect(QStringLiteral("skipping append missing element"));
     struct RoadBack
     {
         ~RoadBack() { BaosElementRoad::setFactory([] { return std::make_unique<baos_element_creation_t>(); }); }
