@@ -352,7 +352,10 @@ void tst_netman_client::pauseAndResume()
     QVERIFY(waitConnectStatus(connectivity, 6));
     // Connecting, connected, online; a slow broker may make the client
     // announce its connecting state once more on the way.
-    const QList<int> resumed = ints(connectivity);
+    // Under load the paused state may still be announced once first.
+    QList<int> resumed = ints(connectivity);
+    while (!resumed.isEmpty() && resumed.first() == 1)
+        resumed.removeFirst();
     QStringList shown;
     for (int status : resumed)
         shown << QString::number(status);

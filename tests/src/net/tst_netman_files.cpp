@@ -344,7 +344,7 @@ void tst_netman_files::killedSaveKeepsFile()
         QVERIFY(process.waitForStarted(5000));
         QVERIFY(QTest::qWaitFor([&process] {
             return process.canReadLine() || process.state() == QProcess::NotRunning;
-        }, 20000));
+        }, 60000)); // a sanitizer build starts slowly on a loaded machine
         QCOMPARE(process.readLine(), QByteArray("saving\n"));
         QTest::qWait(100 + QRandomGenerator::global()->bounded(400));
         process.kill();
