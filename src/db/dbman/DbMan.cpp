@@ -20,6 +20,7 @@
 #include "NotificationsEmailModel.h"
 #include "NotificationsModel.h"
 #include "RtNotificationsModel.h"
+#include "RtNotificationsModelFilter.h"
 #include "SchedulerModel.h"
 #include "ThermoModel.h"
 #include "ActionResolver.h"
@@ -371,6 +372,7 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<NotificationsModel>(CoreModels, 1, 0, "NotificationsModel");
     qmlRegisterType<NotificationsEmailModel>(CoreModels, 1, 0, "NotificationsEmailModel");
     qmlRegisterType<RtNotificationsModel>(CoreModels, 1, 0, "RealtimeNotificationsModel");
+    qmlRegisterType<RtNotificationsModelFilter>(CoreModels, 1, 0, "RealtimeNotificationsModelFilter");
     qmlRegisterType<SchedulerModel>(CoreModels, 1, 0, "SchedulerModel");
     qmlRegisterType<ThermoModel>(CoreModels, 1, 0, "ThermoModel");
     qmlRegisterType<ItemPickerList>(CoreModels, 1, 0, "ItemPickerList");
