@@ -3758,7 +3758,7 @@ int AppCore::detailViewSlot(int type, const QString &subview)
     case ps_object_element_t::ELEMENT_TYPE_RAFFSTORE: return SlotDetailRaffstore;
     case ps_object_element_t::ELEMENT_TYPE_COMMAND_BUTTON: return SlotDetailCommandButton;
     case ps_object_element_t::ELEMENT_TYPE_PRESENCE_SIMULATION:
-        if (none)
+        if (none || subview == QLatin1String("Detail"))
             return SlotDetailPresenceSimulation;
         if (subview == QLatin1String("DetailSettings"))
             return SlotPsiSettings;
