@@ -14,6 +14,7 @@
 #include "NetBon.h"
 #include "PairMan.h"
 #include "RoomBroadcast.h"
+#include "RtNotificationsModel.h"
 #include "TerminationSignals.h"
 #include "Theme.h"
 #include "UserPref.h"
@@ -1828,8 +1829,13 @@ void AppCore::onProcessNetManSystemNotification(QJsonObject json)
     }
     if (notification.getRead())
         return;
-    dlgBox(notificationText(notification.getMessage(), notification.getArgs()), QString(),
-           notificationMessageLevel(notification.getVerbosity()), MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+    // A known system code shows its own text, as in the notification centre.
+    const QString text = RtNotificationsModel::isSystemCode(notification.getName())
+        ? RtNotificationsModel::systemNotificationText(notification.getMessage(), notification.getArgs(),
+                                                       notification.getName())
+        : notificationText(notification.getMessage(), notification.getArgs());
+    dlgBox(text, QString(), notificationMessageLevel(notification.getVerbosity()), MSG_BUTTONS_OK,
+           MSG_TAG_NO_VALIDATION, false);
 }
 
 QString AppCore::notificationText(const QString &message, const QStringList &args)
