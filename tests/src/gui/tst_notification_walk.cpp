@@ -290,6 +290,8 @@ void TestNotificationWalk::wideFilterButtons()
     for (const QString &name : buttons)
         QVERIFY2(m_gui.clickItem(named(QStringLiteral("ncWideBtn_") + name)), qPrintable(name));
     QTRY_COMPARE(shownKeySet(), keys);
+    if (QLatin1String(QTest::currentDataTag()) == QLatin1String("warning"))
+        shoot(QStringLiteral("notifications_filtered_light"));
     for (const QString &name : {"system", "user", "alarm", "warning", "info", "unread", "read"})
         QCOMPARE(named(QStringLiteral("ncWideBtn_") + name)->property("checked").toBool(), pressedIn.contains(name));
     // Nothing left: only the hint.
@@ -388,6 +390,10 @@ void TestNotificationWalk::escapeKeepsFilters()
     filter()->resetFilter();
     QVERIFY(m_gui.clickItem(named(QStringLiteral("ncWideBtn_user"))));
     QTRY_COMPARE(filter()->getTypeFilter(), int(RtNotificationsModelFilter::TYPEFILTER_USER));
+    // Keys reach the popup of the active window (on a bare X server the
+    // window is not activated by itself).
+    m_gui.window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_gui.window()));
     QVERIFY(m_gui.pressKey(Qt::Key_Escape));
     QTRY_VERIFY(!centre()->property("visible").toBool());
     // Also by the runtime view's function.
