@@ -289,6 +289,8 @@ Templates.RenderingDetail {
         anchors.left: parent.left
         anchors.leftMargin: 50
         anchors.right: parent.right
+        // The delete-all button has a column of its own beside the rows.
+        anchors.rightMargin: _deleteAll.visible ? page._deleteAllSize + 10 : 0
         anchors.top: _levelBar.bottom
         anchors.topMargin: 10
         anchors.bottom: parent.bottom
@@ -330,6 +332,7 @@ Templates.RenderingDetail {
                     anchors.verticalCenter: parent.verticalCenter
                     width: page._rowHeight * 0.8
                     height: width
+                    symbolMargin: width / 4
                     visible: page._admin
                     onClicked: page.askDeleteDay(_weekRow.modelData)
                 }
@@ -369,6 +372,7 @@ Templates.RenderingDetail {
                     anchors.verticalCenter: parent.verticalCenter
                     width: page._rowHeight * 0.8
                     height: width
+                    symbolMargin: width / 4
                     visible: page._admin
                     onClicked: page.askDeleteHour(_dayRow.modelData)
                 }
@@ -413,6 +417,7 @@ Templates.RenderingDetail {
                     anchors.verticalCenter: parent.verticalCenter
                     width: page._rowHeight * 0.8
                     height: width
+                    symbolMargin: width / 4
                     visible: page._admin
                     onClicked: page.askDeleteAction(_actionRow.action_minute, _actionRow.action_id,
                                                     _actionRow.action_value, _actionRow.element_value)
