@@ -10,6 +10,7 @@
 #include "NetMan.h"
 #include "NetManHarness.h"
 #include "NetTestProject.h"
+#include "NotifyStore.h"
 #include "PanelSimulator.h"
 #include "StoreBench.h"
 
@@ -187,9 +188,18 @@ void tst_notification_panel::raisedOnThePanelReachesTheOpenCentre()
     QVERIFY(panel.database()->getRealtime()->getData()->getNotify()->syslist(key)->getRead());
     QTRY_VERIFY_WITH_TIMEOUT(newest->property("isRead").toBool(), 10000);
 
+    // The panel gone: the store sends nothing, and the row stays as it is.
+    panel.stop(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!NetMan::getInstance()->isServerOnline(), 10000);
+    QSignalSpy requests(NetMan::getInstance()->database->getRealtime(),
+                        &database::realtime::realtime_t::onRealtimeRequest);
+    DbMan::getInstance()->getNotify_store()->request_read_sys_notification(key, false);
+    DbMan::getInstance()->getNotify_store()->request_reset_usr_notification();
+    QCOMPARE(requests.count(), 0);
+    QCOMPARE(list->property("count").toInt(), 2);
+
     window.reset();
     m_bench->close();
-    panel.stop(false);
     QMutexLocker locker(&warningsLock);
     QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
