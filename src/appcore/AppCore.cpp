@@ -14,6 +14,7 @@
 #include "NetBon.h"
 #include "PairMan.h"
 #include "RoomBroadcast.h"
+#include "RtNotificationsModel.h"
 #include "TerminationSignals.h"
 #include "Theme.h"
 #include "UserPref.h"
@@ -1828,8 +1829,13 @@ void AppCore::onProcessNetManSystemNotification(QJsonObject json)
     }
     if (notification.getRead())
         return;
-    dlgBox(notificationText(notification.getMessage(), notification.getArgs()), QString(),
-           notificationMessageLevel(notification.getVerbosity()), MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+    // A known system code shows its own text, as in the notification centre.
+    const QString text = RtNotificationsModel::isSystemCode(notification.getName())
+        ? RtNotificationsModel::systemNotificationText(notification.getMessage(), notification.getArgs(),
+                                                       notification.getName())
+        : notificationText(notification.getMessage(), notification.getArgs());
+    dlgBox(text, QString(), notificationMessageLevel(notification.getVerbosity()), MSG_BUTTONS_OK,
+           MSG_TAG_NO_VALIDATION, false);
 }
 
 QString AppCore::notificationText(const QString &message, const QStringList &args)
@@ -3787,7 +3793,7 @@ int AppCore::detailViewSlot(int type, const QString &subview)
     case ps_object_element_t::ELEMENT_TYPE_RAFFSTORE: return SlotDetailRaffstore;
     case ps_object_element_t::ELEMENT_TYPE_COMMAND_BUTTON: return SlotDetailCommandButton;
     case ps_object_element_t::ELEMENT_TYPE_PRESENCE_SIMULATION:
-        if (none)
+        if (none || subview == QLatin1String("Detail"))
             return SlotDetailPresenceSimulation;
         if (subview == QLatin1String("DetailSettings"))
             return SlotPsiSettings;

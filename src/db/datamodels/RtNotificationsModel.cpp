@@ -209,7 +209,29 @@ QString RtNotificationsModel::fillPlaceholders(const QString &text, const QStrin
 
 QString RtNotificationsModel::getSystemNotificationText(QString message, QStringList args, QString code) const
 {
-    QString text = message;
+    return systemNotificationText(message, args, code);
+}
+
+bool RtNotificationsModel::isSystemCode(const QString &code)
+{
+    return !systemCodeText(code).isNull();
+}
+
+QString RtNotificationsModel::systemNotificationText(const QString &message, const QStringList &args,
+                                                     const QString &code)
+{
+    const QString known = systemCodeText(code);
+    if (known.isNull())
+        return fillPlaceholders(message, args);
+    // %1 and %2 of the migration notice are ours; the arguments fill %3 and %4.
+    if (code.toInt() == 6001)
+        return fillPlaceholders(known, QStringList{Info::getAppInfoVersion(), Info::getAppInfoProduct()} + args);
+    return fillPlaceholders(known, args);
+}
+
+QString RtNotificationsModel::systemCodeText(const QString &code)
+{
+    QString text;
     if (!code.isEmpty()) {
         bool ok = false;
         const int number = code.toInt(&ok, 10);
@@ -304,8 +326,7 @@ QString RtNotificationsModel::getSystemNotificationText(QString message, QString
                       " The data has been converted. Please update your %2 configuration tool",
                       "Visualization::Notifications::SystemInfo::Text - (Info code 6001) database migration done "
                       "description (on panel only)");
-            // %1 and %2 are ours; the arguments fill %3 and %4.
-            return fillPlaceholders(text, QStringList{Info::getAppInfoVersion(), Info::getAppInfoProduct()} + args);
+            break;
         case 7000:
             text = tr("SMTP server test successful",
                       "Visualization::Notifications::SystemInfo::Text - (Info code 7000) SMTP: server test successful "
@@ -355,5 +376,5 @@ QString RtNotificationsModel::getSystemNotificationText(QString message, QString
             break;
         }
     }
-    return fillPlaceholders(text, args);
+    return text;
 }

@@ -59,10 +59,17 @@ public:
     // %2, ... in one pass (the lowest number left takes the first argument),
     // so a "%2" inside an argument is shown as it stands.
     Q_INVOKABLE QString getSystemNotificationText(QString message, QStringList args, QString code) const;
+    static QString systemNotificationText(const QString &message, const QStringList &args, const QString &code);
+    // Whether `code` (decimal text) is a system code with a text of its own.
+    static bool isSystemCode(const QString &code);
 
     // The two parts of a row key ("user"/"system" and the notification key);
     // false for a key of another form.
     static bool splitKey(const QString &key, QString *kind, QString *notificationKey);
     // Fills %1 .. %99 of `text` with `values` in one pass.
     static QString fillPlaceholders(const QString &text, const QStringList &values);
+
+private:
+    // The translated text of a system code; a null text for other codes.
+    static QString systemCodeText(const QString &code);
 };

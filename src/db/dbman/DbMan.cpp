@@ -20,6 +20,8 @@
 #include "NotificationsEmailModel.h"
 #include "NotificationsModel.h"
 #include "RtNotificationsModel.h"
+#include "RtNotificationsModelFilter.h"
+#include "PresSimActionModel.h"
 #include "SchedulerModel.h"
 #include "ThermoModel.h"
 #include "ActionResolver.h"
@@ -91,6 +93,7 @@
 #include "persistent/ps_handler_topic_t.h"
 #include "definition/psi_type_state_presence_simulation_t.h"
 #include "definition/type_interfaces_baos_t.h"
+#include "definition/type_object_t.h"
 #include "presencesimulation/objects/psi_object_presencesimulation_day_t.h"
 #include "presencesimulation/objects/psi_object_presencesimulation_hour_t.h"
 #include "presencesimulation/objects/psi_object_presencesimulation_minute_t.h"
@@ -103,9 +106,11 @@
 #include "realtime/objects/rt_object_hydro_t.h"
 #include "realtime/objects/rt_object_installation_mqtt_device_t.h"
 #include "realtime/objects/rt_object_notify_t.h"
+#include "realtime/objects/rt_object_presencesimulation_action_t.h"
 #include "realtime/objects/rt_object_thermo_t.h"
 #include "realtime/objects/rt_object_thermostat_t.h"
 #include "utility/json_file_t.h"
+#include "utility/serializer.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -239,6 +244,7 @@ DbMan::DbMan(QObject *parent)
     serializer->setPolymorphing(JsonSerializer::Polymorphing::Enabled);
     modelusers = new UsersModel(this);
     connectivity = new ConnectivityModel(this);
+    presence_simulation = new PresSimModel(this);
 
     const auto queuedUnique = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
     connect(element_store, &ElementStore::processElementChanged, this, &DbMan::onProcessElementChanged, queuedUnique);
@@ -371,8 +377,11 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<NotificationsModel>(CoreModels, 1, 0, "NotificationsModel");
     qmlRegisterType<NotificationsEmailModel>(CoreModels, 1, 0, "NotificationsEmailModel");
     qmlRegisterType<RtNotificationsModel>(CoreModels, 1, 0, "RealtimeNotificationsModel");
+    qmlRegisterType<RtNotificationsModelFilter>(CoreModels, 1, 0, "RealtimeNotificationsModelFilter");
     qmlRegisterType<SchedulerModel>(CoreModels, 1, 0, "SchedulerModel");
     qmlRegisterType<ThermoModel>(CoreModels, 1, 0, "ThermoModel");
+    qmlRegisterType<PresSimModel>(CoreModels, 1, 0, "PresSimModel");
+    qmlRegisterType<PresSimActionModel>(CoreModels, 1, 0, "PresSimActionModel");
     qmlRegisterType<ItemPickerList>(CoreModels, 1, 0, "ItemPickerList");
     qmlRegisterType<ItemPickerListFilter>(CoreModels, 1, 0, "ItemPickerListFilter");
     qmlRegisterType<ActionResolver>(CoreModels, 1, 0, "ActionResolver");
@@ -501,6 +510,7 @@ DBMAN_OBJECT_SETTER(setGeneral, general, ps_general_t)
 DBMAN_OBJECT_SETTER(setFavorites, favorites, Favorites)
 DBMAN_OBJECT_SETTER(setUser_pref, user_pref, UserPref)
 DBMAN_OBJECT_SETTER(setRt_astro, rt_astro, rt_astronomical_t)
+DBMAN_OBJECT_SETTER(setPresence_simulation, presence_simulation, PresSimModel)
 DBMAN_VALUE_SETTER(setEnableTemperatureOutdoor, enableTemperatureOutdoor, bool)
 DBMAN_VALUE_SETTER(setEnableTemperatureIndoor, enableTemperatureIndoor, bool)
 DBMAN_VALUE_SETTER(setInstallationmaster, installationmaster, const QString &)
@@ -624,6 +634,8 @@ void DbMan::connectNetMan()
     link(on, this, &DbMan::dbRequestPresenceSimulationDataDelete, net,
          &NetMan::onGuiRequestPresenceSimulationDataDelete);
     link(on, net, &NetMan::processPresenceSimulationError, this, &DbMan::onProcessPresenceSimulationError);
+    link(on, net, &NetMan::processRtPresenceSimulationChanged, this, &DbMan::onProcessRtPresenceSimulationChanged);
+    link(on, net, &NetMan::processPresenceSimulationDataChanged, this, &DbMan::onProcessPresenceSimulationDataChanged);
     link(on, this, &DbMan::dbRequestPauseConnection, net, &NetMan::onPauseConnection);
     link(on, this, &DbMan::dbRequestResumeConnection, net, &NetMan::onResumeConnection);
     if (net->database)
@@ -672,6 +684,8 @@ void DbMan::disconnectNetMan()
     link(off, this, &DbMan::dbRequestPresenceSimulationDataDelete, net,
          &NetMan::onGuiRequestPresenceSimulationDataDelete);
     link(off, net, &NetMan::processPresenceSimulationError, this, &DbMan::onProcessPresenceSimulationError);
+    link(off, net, &NetMan::processRtPresenceSimulationChanged, this, &DbMan::onProcessRtPresenceSimulationChanged);
+    link(off, net, &NetMan::processPresenceSimulationDataChanged, this, &DbMan::onProcessPresenceSimulationDataChanged);
     link(off, this, &DbMan::dbRequestPauseConnection, net, &NetMan::onPauseConnection);
     link(off, this, &DbMan::dbRequestResumeConnection, net, &NetMan::onResumeConnection);
     if (net->database)
@@ -746,6 +760,7 @@ void DbMan::createDatabase()
             createGeneral();
             createGuiFuncStore();
             createCloudStore();
+            updatePresenceSimulationModel();
         } else {
             LOG_ASYNCH(LogWarning, QStringLiteral("No panel database yet, only the link to the network manager is made"));
         }
@@ -793,6 +808,7 @@ void DbMan::resetDatabase()
     destroyCloudStore();
     destroyRtAstro();
     destroyVersions();
+    destroyPresenceSimulation();
 }
 
 // ---- status-bar functions -------------------------------------------------------
@@ -1108,6 +1124,7 @@ void DbMan::checkDriverKnx()
 
 void DbMan::createPresenceSimulation(bool check_plugins)
 {
+    updatePresenceSimulationModel();
     if (check_plugins)
         checkPlugins();
 }
@@ -1120,7 +1137,165 @@ void DbMan::createPresenceSimulation()
 void DbMan::onProcessPresenceSimulationChanged(QJsonObject json)
 {
     Q_UNUSED(json)
+    updatePresenceSimulationModel();
     checkPlugins();
+}
+
+void DbMan::updatePresenceSimulationModel()
+{
+    if (!presence_simulation)
+        presence_simulation = new PresSimModel(this);
+    NetMan *net = NetMan::getInstance();
+    if (net->database) {
+        database::persistent::persistent_t *persistent = net->database->getPersistent();
+        std::unique_ptr<database::persistent::dbs::ps_presencesimulation_t> settings;
+        {
+            QMutexLocker lock(persistent->dataLock());
+            settings.reset(new database::persistent::dbs::ps_presencesimulation_t(
+                *persistent->getData()->getPresencesimulation()));
+        }
+        presence_simulation->setPref(settings.get());
+    }
+    emit presence_simulationChanged(presence_simulation);
+}
+
+// Unbound from the panel the model shows a stopped simulation without
+// recorded data or running actions: nothing of the last panel is kept.
+void DbMan::destroyPresenceSimulation()
+{
+    if (!presence_simulation)
+        return;
+    presence_simulation->setPref(nullptr);
+    presence_simulation->setPsidata(nullptr);
+    presence_simulation->setRt_actions(nullptr);
+    emit presenceSimulationSynchLastActions(QStringList());
+    emit presenceSimulationSynchNextActions(QStringList());
+    emit presence_simulationChanged(presence_simulation);
+}
+
+void DbMan::onProcessPresenceSimulationDataChanged()
+{
+    NetMan *net = NetMan::getInstance();
+    if (!net->database || !presence_simulation)
+        return;
+    database::presencesimulation::psi_data_t *part = net->database->getPresenceSimulation();
+    database::presencesimulation::psi_data_t *copy = nullptr;
+    {
+        QMutexLocker lock(part->dataLock());
+        copy = new database::presencesimulation::psi_data_t(*part);
+    }
+    presence_simulation->setPsidata(copy);
+}
+
+QString DbMan::presenceSimulationActionText(const QString &itemKey, const QString &value,
+                                            const QString &datetime) const
+{
+    if (!element_store)
+        return QString();
+    database::persistent::objects::ps_object_element_t *element = element_store->getFirstElementWithFunctionId(itemKey);
+    if (!element)
+        return QString();
+    const QVariantMap functions = element->getFunction_map();
+    QString functionKey;
+    for (auto it = functions.cbegin(); it != functions.cend(); ++it) {
+        if (it.value().toString() == itemKey) {
+            functionKey = it.key();
+            break;
+        }
+    }
+    if (functionKey.isEmpty() || element_store->getFunctionEnum(functionKey) < 0)
+        return QString();
+    const QString function = element_store->getLocalizedFunctionName(element_store->getFunctionEnum(functionKey), element);
+    QString shown = value;
+    const QMap<QString, QString> actions = element_store->getFunctionActions(element, functionKey);
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
+        if (it.value() == value) {
+            shown = element_store->getLocalizedFunctionAction(
+                it.key(), database::definition::type_object_t::item.ToString(), itemKey);
+            break;
+        }
+    }
+    QString time;
+    const QDateTime when = QDateTime::fromString(datetime, Qt::ISODate);
+    if (when.isValid())
+        time = QStringLiteral("%1 %2 ").arg(getLocalizedWeekday(when.date().dayOfWeek()),
+                                            when.toString(QStringLiteral("HH:mm")));
+    // One replacement pass: a "%2" in a name stays as it is.
+    return QStringLiteral("%1%2 - %3: %4").arg(time, element->getName(), function, shown);
+}
+
+void DbMan::onProcessRtPresenceSimulationChanged(QJsonObject json)
+{
+    if (!presence_simulation) {
+        qCritical("Processing presence simulation realtime changed event not possible due to presence "
+                  "simulation not accessible");
+        return;
+    }
+    QString error;
+    auto *rt = ::database::utility::serializer().deserialize<database::realtime::dbs::rt_presencesimulation_t *>(
+        json, nullptr, &error);
+    if (!rt) {
+        LOG_ASYNCH(LogWarning, QStringLiteral("Realtime presence simulation not readable: ") + error);
+        rt = new database::realtime::dbs::rt_presencesimulation_t();
+    }
+    presence_simulation->setRt_actions(rt);
+    const auto texts = [this](const QList<database::realtime::objects::rt_object_presencesimulation_action_t *> &list) {
+        QStringList lines;
+        for (const auto *action : list) {
+            if (!action)
+                continue;
+            const QString line = presenceSimulationActionText(action->getItem(), action->getValue(), action->getDatetime());
+            if (!line.isEmpty())
+                lines.append(line);
+        }
+        return lines;
+    };
+    emit presenceSimulationSynchLastActions(texts(rt->getLastActions()));
+    emit presenceSimulationSynchNextActions(texts(rt->getNextActions()));
+}
+
+void DbMan::updatePresenceSimulation(database::persistent::dbs::ps_presencesimulation_t *psi)
+{
+    using database::definition::psi_type_state_presence_simulation_t;
+    if (!psi)
+        return;
+    // The manager's own copy; the BAOS datapoint below waits for the panel
+    // with the event loop running, so the copy is not left to deleteLater.
+    std::unique_ptr<database::persistent::dbs::ps_presencesimulation_t> copy(
+        new database::persistent::dbs::ps_presencesimulation_t(*psi));
+    if (copy->getState() == psi_type_state_presence_simulation_t::stop.ToString()) {
+        if (Info::getAppKnxBaosMode() && !copy->getIdItem().isEmpty() && item_store)
+            item_store->request_remove_item(copy->getIdItem());
+        copy->update_id_item(QString(), false);
+    } else if (Info::getAppKnxBaosMode()) {
+        QString key = copy->getIdItem();
+        const QString name = QStringLiteral("%1.%2 - %3")
+                                 .arg(getLocalizedSystemPrefix(),
+                                      element_store ? element_store->getElementTypeLocalizedName(
+                                                          database::persistent::objects::ps_object_element_t::ELEMENT_TYPE_PRESENCE_SIMULATION)
+                                                    : QString(),
+                                      element_store ? element_store->getLocalizedFunctionName(
+                                                          ElementStore::ELEMENT_FUNCTION_SYNCH_STATE)
+                                                    : QString());
+        baos_item_detail_t detail(key, name, DriverStore::staticGetDriverId(DriverStore::DRIVER_TYPE_BAOS, QStringLiteral("1")),
+                                  KnxDptTable::tag(0), QStringLiteral("001"), true, true, QString(), QString(), 36);
+        detail.apply_to_database();
+        copy->update_id_item(detail.getKey(), false);
+    } else if (!copy->getIdItem().isEmpty() && item_store && !item_store->getModel()->itemExists(copy->getIdItem())) {
+        copy->update_id_item(QString(), false);
+    }
+    NetMan *net = NetMan::getInstance();
+    if (!net->database)
+        return;
+    if (net->database->getService() == database::definition::service_t::client && !net->isServerOnline())
+        return;
+    QString error;
+    const QJsonObject json = ::database::utility::serializer().serializeObject(copy.get(), &error);
+    if (json.isEmpty()) {
+        LOG_ASYNCH(LogError, QStringLiteral("Presence simulation settings not sent, they cannot be written: ") + error);
+        return;
+    }
+    emit dbRequestSetPresenceSimulation(json);
 }
 
 // ---- BAOS run options -----------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "GuiFuncStore.h"
 #include "ItemStore.h"
 #include "NotifyStore.h"
+#include "PresSimModel.h"
 #include "JsonSerializer.h"
 #include "RulesStore.h"
 #include "ScenaryStore.h"
@@ -85,6 +86,7 @@ class DbMan : public QObject
     Q_PROPERTY(EtsInfo *ets_info READ getEts_info WRITE setEts_info)
     Q_PROPERTY(UsersModel *modelusers READ getModelusers NOTIFY modelusersChanged)
     Q_PROPERTY(ConnectivityModel *connectivity READ getConnectivity NOTIFY connectivityChanged)
+    Q_PROPERTY(PresSimModel *presence_simulation READ getPresence_simulation WRITE setPresence_simulation NOTIFY presence_simulationChanged)
     Q_PROPERTY(bool enableTemperatureOutdoor READ getEnableTemperatureOutdoor WRITE setEnableTemperatureOutdoor NOTIFY enableTemperatureOutdoorChanged)
     Q_PROPERTY(bool enableTemperatureIndoor READ getEnableTemperatureIndoor WRITE setEnableTemperatureIndoor NOTIFY enableTemperatureIndoorChanged)
     Q_PROPERTY(QString installationmaster READ getInstallationmaster WRITE setInstallationmaster NOTIFY installationmasterChanged)
@@ -183,6 +185,8 @@ public:
     void setGuifunc_store(GuiFuncStore *value);
     UsersModel *getModelusers() const { return modelusers; }
     ConnectivityModel *getConnectivity() const { return connectivity; }
+    PresSimModel *getPresence_simulation() const { return presence_simulation; }
+    void setPresence_simulation(PresSimModel *value);
     RulesStore *getRules_store() const { return rules_store; }
     void setRules_store(RulesStore *value);
     UserStore *getUser_store() const { return user_store; }
@@ -324,6 +328,7 @@ signals:
     void guifunc_storeChanged(GuiFuncStore *value);
     void modelusersChanged(UsersModel *value);
     void connectivityChanged(ConnectivityModel *value);
+    void presence_simulationChanged(PresSimModel *value);
     void rules_storeChanged(RulesStore *value);
     void user_storeChanged(UserStore *value);
     void notify_storeChanged(NotifyStore *value);
@@ -443,6 +448,12 @@ public slots:
     void updateGuiFunction(QVariantMap map);
     void createPresenceSimulation(bool check_plugins);
     void createPresenceSimulation();
+    void destroyPresenceSimulation();
+    // Sends changed settings to the panel; works on its own copy, the
+    // caller keeps and frees psi.
+    void updatePresenceSimulation(database::persistent::dbs::ps_presencesimulation_t *psi);
+    void onProcessPresenceSimulationDataChanged();
+    void onProcessRtPresenceSimulationChanged(QJsonObject json);
     void onProcessElementChanged(QString key, database::persistent::objects::ps_object_element_t *obj);
     void onProcessPageStackChanged();
     void onProcessStorageChanged(QString _prefix, QJsonObject json);
@@ -544,6 +555,12 @@ private:
     // Runs the event loop without user input, 100 ms at a time, while the
     // consistency flag is up.
     void waitWhileConsistencyInRun();
+    // The settings of the panel database into the presence-simulation
+    // model (created when missing).
+    void updatePresenceSimulationModel();
+    // The display line of one action of the running simulation; empty when
+    // no element function uses its item.
+    QString presenceSimulationActionText(const QString &itemKey, const QString &value, const QString &datetime) const;
     // Reads and checks an export file; a failure status, or -1 with the
     // data, version records and ETS information (null when not carried).
     int readExportFile(const QString &path, QJsonObject *database, VersionStore **versions, EtsInfo **etsInfo);
@@ -562,6 +579,7 @@ private:
     QPointer<GuiFuncStore> guifunc_store;
     QPointer<UsersModel> modelusers;
     QPointer<ConnectivityModel> connectivity;
+    QPointer<PresSimModel> presence_simulation;
     QPointer<RulesStore> rules_store;
     QPointer<UserStore> user_store;
     QPointer<SchedulerStore> scheduler_store;

@@ -418,8 +418,18 @@ void TestAppCoreWindow::systemNotifications_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("alarm") << QByteArray(R"({"name":"1001","verbosity":"alarm","message":"Fire in %1","args":["kitchen"]})")
+    QTest::newRow("alarm") << QByteArray(R"({"name":"Fire","verbosity":"alarm","message":"Fire in %1","args":["kitchen"]})")
                            << true << QString("ALARM") << QString("Fire in kitchen");
+    // A system code shows its own text with the arguments, not the message.
+    QTest::newRow("system code") << QByteArray(R"({"name":"1003","verbosity":"alarm","message":"bus down","args":["1.1.7"]})")
+                                 << true << QString("ALARM") << QString("KNX bus not connected: 1.1.7");
+    QTest::newRow("system code, argument holding a placeholder")
+        << QByteArray(R"({"name":"1001","verbosity":"warning","message":"x","args":["%2","IP"]})") << true
+        << QString("WARNING")
+        << QString("KNX Interface with address %2 of type IP not available. Please check your driver configuration.");
+    QTest::newRow("unknown code keeps the message")
+        << QByteArray(R"({"name":"9999","verbosity":"info","message":"Panel says %1","args":["hi"]})") << true
+        << QString("INFO") << QString("Panel says hi");
     QTest::newRow("ALARM any case") << QByteArray(R"({"verbosity":"ALARM","message":"Water"})") << true << QString("ALARM") << QString("Water");
     QTest::newRow("warning") << QByteArray(R"({"verbosity":"warning","message":"%2 before %1","args":["a","b"]})")
                              << true << QString("WARNING") << QString("b before a");

@@ -13,8 +13,8 @@ namespace dbs {
 class ps_presencesimulation_t : public utility::record_t
 {
     Q_OBJECT
-    Q_PROPERTY(QString state READ getState WRITE setState)
-    Q_PROPERTY(QString idItem READ getIdItem WRITE setIdItem)
+    Q_PROPERTY(QString state READ getState WRITE setState NOTIFY updated)
+    Q_PROPERTY(QString idItem READ getIdItem WRITE setIdItem NOTIFY updated)
 
 public:
     Q_INVOKABLE explicit ps_presencesimulation_t(QObject *parent = nullptr);

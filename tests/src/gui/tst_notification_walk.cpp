@@ -1,0 +1,476 @@
+// The notification centre walked on the real program with the demo data:
+// opened from the header's notification button, its rows newest first with
+// the system texts, the filter buttons of the wide bar and of the narrow
+// drawer, a row read and unread by a click, all marked read, everything
+// deleted down to the empty hint, and closed by Escape with its filters
+// kept. Any QML warning, error or binding loop fails the walk.
+//
+// With TRELMARK_SCREENS_DIR set (scripts/screens, on a real X server) the
+// walk writes pictures of the centre, wide and narrow, light and dark.
+#include "AppCore.h"
+#include "DbMan.h"
+#include "GuiDriver.h"
+#include "NetMan.h"
+#include "NotifyStore.h"
+#include "RtNotificationsModel.h"
+#include "RtNotificationsModelFilter.h"
+#include "Theme.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+// Messages of the test's surroundings, not of the program.
+const QStringList surroundings{
+    QStringLiteral("due to small screen"),
+    QStringLiteral("This plugin does not support propagateSizeHints()"),
+};
+
+QStringList missingDocuments()
+{
+    QStringList missing;
+    for (const char *url : AppCore::componentUrls) {
+        const QString path = QString::fromLatin1(url);
+        if (!QFile::exists(path.mid(3)))
+            missing << path;
+    }
+    return missing;
+}
+
+} // namespace
+
+class TestNotificationWalk : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestNotificationWalk(AppCore *core)
+        : m_core(core)
+        , m_gui(core)
+        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void opensFromTheHeader();
+    void wideFilterButtons_data();
+    void wideFilterButtons();
+    void narrowDrawer();
+    void rowClickTogglesRead();
+    void escapeKeepsFilters();
+    void markAllAndDeleteAll();
+
+private:
+    QObject *frame() const { return m_core->getAppFrame(); }
+    QObject *centre() const;
+    RtNotificationsModelFilter *filter() const;
+    QQuickItem *named(const QString &name) const;
+    QList<QQuickItem *> rows() const;
+    QStringList shownKeys() const;
+    // The shown keys in a fixed order (the demo's notifications share time
+    // stamps, whose order among each other is free).
+    QStringList shownKeySet() const;
+    QQuickItem *rowOf(const QString &key) const;
+    // Scrolls the row of the key into the list's view and clicks it.
+    bool clickRow(const QString &key);
+    bool openByHeader();
+    void closeCentre();
+    void shoot(const QString &name);
+
+    AppCore *m_core;
+    GuiDriver m_gui;
+    QString m_screens;
+    QStringList m_startupFaults;
+};
+
+QObject *TestNotificationWalk::centre() const
+{
+    QObject *loader = frame() ? frame()->findChild<QObject *>(QStringLiteral("notificationsDialog")) : nullptr;
+    return loader ? loader->property("item").value<QObject *>() : nullptr;
+}
+
+RtNotificationsModelFilter *TestNotificationWalk::filter() const
+{
+    QObject *c = centre();
+    return c ? qobject_cast<RtNotificationsModelFilter *>(c->property("notificationsModelFilter").value<QObject *>())
+             : nullptr;
+}
+
+// An item of the window by its name, searched in the visual tree: the
+// centre and its drawer lie on the window's overlay.
+QQuickItem *TestNotificationWalk::named(const QString &name) const
+{
+    QList<QQuickItem *> pending;
+    if (m_gui.window())
+        pending << m_gui.window()->contentItem();
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->objectName() == name)
+            return item;
+        pending << item->childItems();
+    }
+    return nullptr;
+}
+
+QList<QQuickItem *> TestNotificationWalk::rows() const
+{
+    QObject *c = centre();
+    auto *list = c ? c->property("list").value<QQuickItem *>() : nullptr;
+    auto *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
+    QList<QQuickItem *> out;
+    if (!content)
+        return out;
+    for (QQuickItem *row : content->childItems()) {
+        if (row->objectName() == QLatin1String("ncDelegate") && row->isVisible())
+            out << row;
+    }
+    std::sort(out.begin(), out.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+    return out;
+}
+
+QStringList TestNotificationWalk::shownKeys() const
+{
+    QStringList keys;
+    for (QQuickItem *row : rows())
+        keys << row->property("type").toString() + QLatin1Char('_') + row->property("key").toString();
+    return keys;
+}
+
+QStringList TestNotificationWalk::shownKeySet() const
+{
+    QStringList keys = shownKeys();
+    keys.sort();
+    return keys;
+}
+
+QQuickItem *TestNotificationWalk::rowOf(const QString &key) const
+{
+    for (QQuickItem *row : rows()) {
+        if (row->property("type").toString() + QLatin1Char('_') + row->property("key").toString() == key)
+            return row;
+    }
+    return nullptr;
+}
+
+bool TestNotificationWalk::clickRow(const QString &key)
+{
+    QQuickItem *row = rowOf(key);
+    auto *list = centre()->property("list").value<QQuickItem *>();
+    if (!row || !list)
+        return false;
+    const qreal most = qMax(0.0, list->property("contentHeight").toReal() - list->height());
+    list->setProperty("contentY", qBound(0.0, row->y(), most));
+    m_gui.waitForFrame();
+    row = rowOf(key);
+    return row && m_gui.clickItem(row);
+}
+
+bool TestNotificationWalk::openByHeader()
+{
+    QQuickItem *button = frame()->findChild<QQuickItem *>(QStringLiteral("btnNotifications"));
+    if (!button || !m_gui.clickItem(button))
+        return false;
+    return QTest::qWaitFor([this] { return centre() && centre()->property("opened").toBool(); }, 5000);
+}
+
+void TestNotificationWalk::closeCentre()
+{
+    if (centre() && centre()->property("visible").toBool()) {
+        QMetaObject::invokeMethod(centre(), "close");
+        QTest::qWaitFor([this] { return !centre()->property("visible").toBool(); }, 5000);
+    }
+}
+
+void TestNotificationWalk::shoot(const QString &name)
+{
+    if (m_screens.isEmpty())
+        return;
+    QTest::qWait(400);
+    const QImage image = m_gui.grab();
+    QVERIFY2(!image.isNull(), qPrintable(name));
+    QVERIFY2(image.save(m_screens + QLatin1Char('/') + name + QStringLiteral(".png")), qPrintable(name));
+}
+
+void TestNotificationWalk::initTestCase()
+{
+    // The start-up of the runtime view as a whole is the runtime walk's
+    // case; here the faults that concern the notification centre count.
+    for (const QString &fault : GuiMessages::faults(GuiMessages::take())) {
+        const bool header = fault.contains(QStringLiteral("runtime.qml")) && fault.contains(QStringLiteral("non-NOTIFYable"));
+        if (!header && !fault.contains(QStringLiteral("presencesimulation")))
+            m_startupFaults << fault;
+    }
+    GuiMessages::install();
+    QVERIFY(m_gui.window());
+    QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
+    QVERIFY2(m_startupFaults.isEmpty(), qPrintable(m_startupFaults.join(QLatin1Char('\n'))));
+    if (!m_screens.isEmpty())
+        QVERIFY(QDir().mkpath(m_screens));
+    QVERIFY(centre());
+    // Wide bar unless a case asks otherwise.
+    if (Theme::getInstance()->getPageColumns() < 2)
+        Theme::getInstance()->setPageColumns(2);
+}
+
+void TestNotificationWalk::init()
+{
+    GuiMessages::take();
+}
+
+void TestNotificationWalk::cleanup()
+{
+    closeCentre();
+    if (Theme::getInstance()->getPageColumns() < 2)
+        Theme::getInstance()->setPageColumns(2);
+    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
+    m_gui.waitForFrame();
+    const QStringList faults = GuiMessages::faults(GuiMessages::take());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestNotificationWalk::cleanupTestCase()
+{
+    GuiMessages::uninstall();
+}
+
+// The header's button opens the centre over the runtime view: the demo's
+// three notifications, newest first, the system one with its code's text.
+void TestNotificationWalk::opensFromTheHeader()
+{
+    QVERIFY(openByHeader());
+    QTRY_COMPARE(shownKeySet(), QStringList({"system_1", "user_1", "user_2"}));
+    QCOMPARE(shownKeys().first(), QStringLiteral("user_2"));
+    QCOMPARE(rowOf(QStringLiteral("user_1"))->property("message").toString(), QStringLiteral("The garage door is open."));
+    QVERIFY(rowOf(QStringLiteral("system_1"))->property("message").toString().startsWith(QStringLiteral("KNX Interface with address 1.7.13")));
+    QVERIFY(!rowOf(QStringLiteral("user_1"))->property("dateText").toString().isEmpty());
+    QVERIFY(!named(QStringLiteral("ncEmptyHint"))->isVisible());
+    QVERIFY(named(QStringLiteral("ncHeaderWide"))->isVisible());
+    shoot(QStringLiteral("notifications_light"));
+    GuiDriver::setDesign(Theme::THEME_INDEX_DARK);
+    shoot(QStringLiteral("notifications_dark"));
+}
+
+void TestNotificationWalk::wideFilterButtons_data()
+{
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("pressedIn");
+    QTest::newRow("system") << QStringList{"system"} << QStringList{"system_1"} << QStringList{"system"};
+    QTest::newRow("user") << QStringList{"user"} << QStringList{"user_1", "user_2"} << QStringList{"user"};
+    QTest::newRow("system then user") << QStringList{"system", "user"} << QStringList{"user_1", "user_2"}
+                                      << QStringList{"user"};
+    QTest::newRow("pressed twice shows all") << QStringList{"system", "system"}
+                                             << QStringList{"system_1", "user_1", "user_2"} << QStringList();
+    QTest::newRow("warning") << QStringList{"warning"} << QStringList{"user_1"} << QStringList{"warning"};
+    QTest::newRow("information, unread") << QStringList{"info", "unread"} << QStringList() << QStringList{"info", "unread"};
+    QTest::newRow("read information") << QStringList{"info", "read"} << QStringList{"system_1", "user_2"}
+                                      << QStringList{"info", "read"};
+    QTest::newRow("alarm") << QStringList{"alarm"} << QStringList() << QStringList{"alarm"};
+}
+
+void TestNotificationWalk::wideFilterButtons()
+{
+    QFETCH(QStringList, buttons);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, pressedIn);
+    QVERIFY(openByHeader());
+    filter()->resetFilter();
+    for (const QString &name : buttons)
+        QVERIFY2(m_gui.clickItem(named(QStringLiteral("ncWideBtn_") + name)), qPrintable(name));
+    QTRY_COMPARE(shownKeySet(), keys);
+    if (QLatin1String(QTest::currentDataTag()) == QLatin1String("warning"))
+        shoot(QStringLiteral("notifications_filtered_light"));
+    for (const QString &name : {"system", "user", "alarm", "warning", "info", "unread", "read"})
+        QCOMPARE(named(QStringLiteral("ncWideBtn_") + name)->property("checked").toBool(), pressedIn.contains(name));
+    // Nothing left: only the hint.
+    QCOMPARE(named(QStringLiteral("ncEmptyHint"))->isVisible(), keys.isEmpty());
+    if (keys.isEmpty())
+        QCOMPARE(named(QStringLiteral("ncEmptyHint"))->property("text").toString(),
+                 QStringLiteral("No notifications to display..."));
+    filter()->resetFilter();
+}
+
+// One page column: the filter button opens the drawer of labelled buttons;
+// each action closes it again.
+void TestNotificationWalk::narrowDrawer()
+{
+    Theme *theme = Theme::getInstance();
+    const int columns = theme->getPageColumns();
+    theme->setPageColumns(1);
+    QVERIFY(openByHeader());
+    filter()->resetFilter();
+    QTRY_VERIFY(named(QStringLiteral("ncHeaderNarrow"))->isVisible());
+    QVERIFY(!named(QStringLiteral("ncHeaderWide"))->isVisible());
+    QObject *drawer = centre()->findChild<QObject *>(QStringLiteral("ncDrawer"));
+    if (!drawer)
+        drawer = named(QStringLiteral("ncHeader"))->findChild<QObject *>(QStringLiteral("ncDrawer"));
+    QVERIFY(drawer);
+
+    const auto press = [&](const QString &name) {
+        if (!m_gui.clickItem(named(QStringLiteral("ncBtnFilter"))))
+            return false;
+        if (!QTest::qWaitFor([&] { return drawer->property("opened").toBool(); }, 5000))
+            return false;
+        QQuickItem *button = named(QStringLiteral("ncDrawerBtn_") + name);
+        if (!button)
+            button = named(name);
+        if (!m_gui.clickItem(button))
+            return false;
+        return QTest::qWaitFor([&] { return !drawer->property("visible").toBool(); }, 5000);
+    };
+
+    QVERIFY(press(QStringLiteral("alarm")));
+    QCOMPARE(filter()->getVerbosityFilter(), int(RtNotificationsModelFilter::VERBOSITYFILTER_ALARM));
+    // Warning while Error is pressed in: only warnings, only Warning pressed.
+    QVERIFY(press(QStringLiteral("warning")));
+    QCOMPARE(filter()->getVerbosityFilter(), int(RtNotificationsModelFilter::VERBOSITYFILTER_WARNING));
+    QTRY_COMPARE(shownKeys(), QStringList{"user_1"});
+    QVERIFY(m_gui.clickItem(named(QStringLiteral("ncBtnFilter"))));
+    QTRY_VERIFY(drawer->property("opened").toBool());
+    QVERIFY(named(QStringLiteral("ncDrawerBtn_warning"))->property("checked").toBool());
+    QVERIFY(!named(QStringLiteral("ncDrawerBtn_alarm"))->property("checked").toBool());
+    shoot(QStringLiteral("notifications_drawer_light"));
+    GuiDriver::setDesign(Theme::THEME_INDEX_DARK);
+    shoot(QStringLiteral("notifications_drawer_dark"));
+    QVERIFY(m_gui.clickItem(named(QStringLiteral("ncDrawerBtn_warning"))));
+    QTRY_VERIFY(!drawer->property("visible").toBool());
+    // Pressed again: every verbosity.
+    QCOMPARE(filter()->getVerbosityFilter(), int(RtNotificationsModelFilter::VERBOSITYFILTER_ALL));
+    QTRY_COMPARE(shownKeySet(), QStringList({"system_1", "user_1", "user_2"}));
+    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
+    shoot(QStringLiteral("notifications_narrow_light"));
+
+    // The close button of the narrow bar.
+    QVERIFY(m_gui.clickItem(named(QStringLiteral("ncBtnCloseNarrow"))));
+    QTRY_VERIFY(!centre()->property("visible").toBool());
+    theme->setPageColumns(columns);
+}
+
+// A click asks for the other read state; the row follows the answer.
+void TestNotificationWalk::rowClickTogglesRead()
+{
+    QVERIFY(openByHeader());
+    filter()->resetFilter();
+    QTRY_VERIFY(rowOf(QStringLiteral("user_1")));
+    // The list settles after the filter change before the row is clicked.
+    QTest::qWait(300);
+    m_gui.waitForFrame();
+    QQuickItem *garage = rowOf(QStringLiteral("user_1"));
+    QCOMPARE(garage->property("isRead").toBool(), false);
+    // The rows may be made anew while the model follows the panel.
+    const auto isRead = [this] {
+        QQuickItem *row = rowOf(QStringLiteral("user_1"));
+        return row ? int(row->property("isRead").toBool()) : -1;
+    };
+    QVERIFY(clickRow(QStringLiteral("user_1")));
+    QVERIFY(centre()->property("visible").toBool());
+    QTRY_COMPARE_WITH_TIMEOUT(isRead(), 1, 5000);
+    QVERIFY(!DbMan::getInstance()->getNotify_store()->hasUnreadUserNotifications());
+    QVERIFY(clickRow(QStringLiteral("user_1")));
+    QTRY_COMPARE_WITH_TIMEOUT(isRead(), 0, 5000);
+    QVERIFY(DbMan::getInstance()->getNotify_store()->hasUnreadUserNotifications());
+}
+
+// Escape closes the centre; it comes back with the same filters.
+void TestNotificationWalk::escapeKeepsFilters()
+{
+    QVERIFY(openByHeader());
+    filter()->resetFilter();
+    QVERIFY(m_gui.clickItem(named(QStringLiteral("ncWideBtn_user"))));
+    QTRY_COMPARE(filter()->getTypeFilter(), int(RtNotificationsModelFilter::TYPEFILTER_USER));
+    // Keys reach the popup of the active window (on a bare X server the
+    // window is not activated by itself).
+    m_gui.window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_gui.window()));
+    QVERIFY(m_gui.pressKey(Qt::Key_Escape));
+    QTRY_VERIFY(!centre()->property("visible").toBool());
+    // Also by the runtime view's function.
+    QVERIFY(QMetaObject::invokeMethod(frame(), "showNotificationsPopup"));
+    QTRY_VERIFY(centre()->property("opened").toBool());
+    QCOMPARE(filter()->getTypeFilter(), int(RtNotificationsModelFilter::TYPEFILTER_USER));
+    QTRY_COMPARE(shownKeySet(), QStringList({"user_1", "user_2"}));
+    QVERIFY(m_gui.clickItem(named(QStringLiteral("ncBtnCloseWide"))));
+    QTRY_VERIFY(!centre()->property("visible").toBool());
+    filter()->resetFilter();
+}
+
+// The two actions of the bar: every row read, then no rows and the hint.
+void TestNotificationWalk::markAllAndDeleteAll()
+{
+    QVERIFY(openByHeader());
+    filter()->resetFilter();
+    QVERIFY(m_gui.clickItem(named(QStringLiteral("ncWideBtn_readall"))));
+    QTRY_VERIFY_WITH_TIMEOUT(!DbMan::getInstance()->getNotify_store()->hasUnreadUserNotifications(), 5000);
+    for (QQuickItem *row : rows())
+        QVERIFY(row->property("isRead").toBool());
+    QVERIFY(m_gui.clickItem(named(QStringLiteral("ncWideBtn_deleteall"))));
+    QTRY_COMPARE_WITH_TIMEOUT(DbMan::getInstance()->getNotify_store()->getRtModel()->count(), 0, 5000);
+    QTRY_VERIFY(rows().isEmpty());
+    QVERIFY(named(QStringLiteral("ncEmptyHint"))->isVisible());
+    shoot(QStringLiteral("notifications_empty_light"));
+}
+
+int main(int argc, char **argv)
+{
+    QStringList testArguments;
+    for (int i = 0; i < argc; ++i)
+        testArguments << QString::fromLocal8Bit(argv[i]);
+
+    // The demo data, in English, the update notice already read.
+    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
+                                   {QStringLiteral("discl_update"), true},
+                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
+                                   {QStringLiteral("theme"), 0}})) {
+        std::fprintf(stderr, "cannot write the user preferences\n");
+        return 1;
+    }
+    GuiMessages::setTolerated(missingDocuments() + surroundings);
+    GuiMessages::install();
+
+    auto *core = new AppCore();
+    TestNotificationWalk walk(core);
+    int result = 1;
+    bool started = false;
+    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
+        if (started)
+            return;
+        if (status == NetMan::APP_GUI_STATUS_UNINITIALIZED) {
+            QTimer::singleShot(180000, core, [&] {
+                if (!started) {
+                    std::fprintf(stderr, "the interface did not become ready\n");
+                    QCoreApplication::exit(1);
+                }
+            });
+        }
+        if (status != NetMan::APP_GUI_STATUS_READY)
+            return;
+        started = true;
+        QTimer::singleShot(0, core, [&] {
+            result = QTest::qExec(&walk, testArguments);
+            QCoreApplication::exit(result);
+        });
+    });
+    const int exitCode = core->exec(argc, argv);
+    delete core->application();
+
+    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
+    if (!shutdown.isEmpty()) {
+        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
+        return 1;
+    }
+    return started ? exitCode : 1;
+}
+
+#include "tst_notification_walk.moc"

@@ -1,0 +1,849 @@
+// The presence-simulation walk: the real program with the demo data. The
+// element's tile and detail page switch the simulation between play and
+// record; the settings lead to the playback switches and to the recorded
+// week, which is walked down to an hour, edited and deleted level by
+// level; the plugin page switches the simulation on and off. Any QML
+// warning, error or binding loop fails the walk.
+//
+// With TRELMARK_SCREENS_DIR set (scripts/screens, on a real X server) the
+// walk writes a picture of every page, light and dark.
+#include "AppCore.h"
+#include "DbMan.h"
+#include "ElementStore.h"
+#include "GuiDriver.h"
+#include "ItemModel.h"
+#include "ItemStore.h"
+#include "NetMan.h"
+#include "PresSimActionModel.h"
+#include "PrefModel.h"
+#include "PresSimModel.h"
+#include "Theme.h"
+#include "UserPref.h"
+
+#include "database_t.h"
+#include "persistent/dbs/ps_presencesimulation_t.h"
+#include "persistent/objects/elements/psoe_room.h"
+#include "persistent/objects/ps_object_element_t.h"
+#include "persistent/objects/ps_object_item_t.h"
+#include "persistent/objects/ps_object_user_t.h"
+#include "presencesimulation/psi_data_t.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMutexLocker>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStyleHints>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+
+using database::persistent::objects::ps_object_element_t;
+using database::persistent::objects::ps_object_item_t;
+using database::persistent::objects::ps_object_user_t;
+using database::persistent::objects::psoe_room;
+
+namespace {
+
+const QString Element = QStringLiteral("605");
+const QString Room = QStringLiteral("6");
+
+const QStringList surroundings{
+    // The plugin page's safety hint, which the message box also logs.
+    QStringLiteral("When presence simulation configuration is changed"),
+    QStringLiteral("due to small screen"),
+    QStringLiteral("This plugin does not support propagateSizeHints()"),
+};
+
+QStringList missingDocuments()
+{
+    QStringList missing;
+    for (const char *url : AppCore::componentUrls) {
+        const QString path = QString::fromLatin1(url);
+        if (!QFile::exists(path.mid(3)))
+            missing << path;
+    }
+    return missing;
+}
+
+QString designName(int themeId)
+{
+    return themeId == Theme::THEME_INDEX_DARK ? QStringLiteral("dark") : QStringLiteral("light");
+}
+
+QString panelState()
+{
+    auto *persistent = NetMan::getInstance()->database->getPersistent();
+    QMutexLocker lock(persistent->dataLock());
+    return persistent->getData()->getPresencesimulation()->getState();
+}
+
+// The entries of a level (a record's map of days, hours, minutes or actions).
+QJsonObject entries(const QJsonObject &level)
+{
+    for (const char *map : {"days", "hours", "minutes", "actions"}) {
+        if (level.contains(QLatin1String(map)))
+            return level.value(QLatin1String(map)).toObject();
+    }
+    return level;
+}
+
+// The number of actions the panel database has recorded.
+int panelActions()
+{
+    auto *part = NetMan::getInstance()->database->getPresenceSimulation();
+    QMutexLocker lock(part->dataLock());
+    int count = 0;
+    const QJsonObject week = entries(part->toJson().value(QStringLiteral("week")).toObject());
+    for (const QJsonValue &day : week)
+        for (const QJsonValue &hour : entries(day.toObject()))
+            for (const QJsonValue &minute : entries(hour.toObject()))
+                count += entries(minute.toObject()).size();
+    return count;
+}
+
+} // namespace
+
+class TestPresenceWalk : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestPresenceWalk(AppCore *core)
+        : m_core(core)
+        , m_gui(core)
+        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void tilesSwitchPlayAndRecord_data();
+    void tilesSwitchPlayAndRecord();
+    void detailAndSettings_data();
+    void detailAndSettings();
+    void playbackSwitches();
+    void recordedWeek();
+    void editorChecksAndMoves();
+    void withoutAdministration();
+    void pluginPage();
+
+private:
+    void shoot(const QString &name);
+    ElementStore *elements() const { return DbMan::getInstance()->getElement_store(); }
+    PresSimModel *model() const { return DbMan::getInstance()->getPresence_simulation(); }
+    ps_object_element_t *element() const { return elements()->getElement(Element); }
+    QObject *frame() const { return m_core->getAppFrame(); }
+    QObject *stack() const { return frame()->findChild<QObject *>(QStringLiteral("_mainStackView")); }
+    QQuickItem *top() const { return stack()->property("currentItem").value<QQuickItem *>(); }
+    QQuickItem *child(QQuickItem *page, const QString &name) const;
+    QQuickItem *tile() const;
+    bool waitIdle();
+    bool waitStill(QQuickItem *tile);
+    bool click(QQuickItem *item);
+    // A click on the play/record button; where the small test window shows
+    // it only in part, its own click handler.
+    bool press(QQuickItem *button);
+    QObject *messageBox() const;
+    bool answerBox(const char *button);
+    // Cancels the open PIN box as its cancel button does.
+    bool cancelPin();
+    // The plugin page through the preferences: Configuration, Plugins.
+    bool openPlugin();
+    QObject *openView(const QString &name, const QStringList &parameters = QStringList());
+    void setUser(const QString &key, int permission);
+    void setState(const QString &state);
+    void record(const QStringList &actions);
+    void closeAll();
+
+    AppCore *m_core;
+    GuiDriver m_gui;
+    QString m_screens;
+    QStringList m_startupFaults;
+};
+
+void TestPresenceWalk::initTestCase()
+{
+    m_startupFaults = GuiMessages::faults(GuiMessages::take());
+    GuiMessages::install();
+    QVERIFY(m_gui.window());
+    QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
+    QVERIFY2(m_startupFaults.isEmpty(), qPrintable(m_startupFaults.join(QLatin1Char('\n'))));
+    if (!m_screens.isEmpty())
+        QVERIFY(QDir().mkpath(m_screens));
+    QVERIFY(element());
+    QVERIFY(model());
+}
+
+void TestPresenceWalk::init()
+{
+    GuiMessages::take();
+    setUser(QStringLiteral("99"), -1);
+}
+
+void TestPresenceWalk::cleanup()
+{
+    closeAll();
+    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
+    m_gui.waitForFrame();
+    const QStringList faults = GuiMessages::faults(GuiMessages::take());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestPresenceWalk::cleanupTestCase()
+{
+    GuiMessages::uninstall();
+}
+
+void TestPresenceWalk::shoot(const QString &name)
+{
+    if (m_screens.isEmpty())
+        return;
+    QTest::qWait(400);
+    const QImage image = m_gui.grab();
+    QVERIFY2(!image.isNull(), qPrintable(name));
+    QVERIFY2(image.save(m_screens + QStringLiteral("/presence_") + name + QStringLiteral(".png")), qPrintable(name));
+}
+
+// A visible item of that name below the page, in the object tree or the
+// item tree (list delegates hang in the latter only).
+QQuickItem *TestPresenceWalk::child(QQuickItem *page, const QString &name) const
+{
+    if (!page)
+        return nullptr;
+    for (QQuickItem *item : page->findChildren<QQuickItem *>(name)) {
+        if (item->isVisible())
+            return item;
+    }
+    QList<QQuickItem *> todo = page->childItems();
+    while (!todo.isEmpty()) {
+        QQuickItem *item = todo.takeFirst();
+        if (!item->isVisible())
+            continue;
+        if (item->objectName() == name)
+            return item;
+        todo += item->childItems();
+    }
+    return nullptr;
+}
+
+QQuickItem *TestPresenceWalk::tile() const
+{
+    auto *room = qobject_cast<psoe_room *>(elements()->getElement(Room));
+    QObject *page = room ? room->getPagePtr() : nullptr;
+    auto *grid = page ? page->findChild<QQuickItem *>(QStringLiteral("Control_Page_grid")) : nullptr;
+    if (!grid)
+        return nullptr;
+    for (QQuickItem *t : grid->childItems()) {
+        auto *e = qobject_cast<ps_object_element_t *>(t->property("element").value<QObject *>());
+        if (e && e->getId() == Element)
+            return t;
+    }
+    return nullptr;
+}
+
+bool TestPresenceWalk::waitIdle()
+{
+    return QTest::qWaitFor([this] { return !stack()->property("busy").toBool(); }, 5000)
+           && QTest::qWaitFor([this] {
+                  QObject *view = m_core->getMainSwipeView();
+                  return !view || !view->property("moving").toBool();
+              }, 5000);
+}
+
+// Scrolls the tile into its page's view and waits until it stands still
+// inside the window.
+bool TestPresenceWalk::waitStill(QQuickItem *tile)
+{
+    QQuickWindow *w = m_gui.window();
+    if (!w || !tile || !tile->isVisible())
+        return false;
+    for (QQuickItem *up = tile->parentItem(); up; up = up->parentItem()) {
+        if (up->objectName() == QLatin1String("Control_Page_frame")) {
+            const qreal top = tile->mapToItem(up->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
+            const qreal most = qMax(0.0, up->property("contentHeight").toReal() - up->height());
+            up->setProperty("contentY", qBound(0.0, top, most));
+            break;
+        }
+    }
+    QRectF at(-1, -1, 0, 0);
+    return QTest::qWaitFor([&] {
+        const QRectF before = at;
+        QTest::qWait(60);
+        at = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
+        return at == before && at.x() >= 0 && at.y() >= 0 && at.x() < w->width() && at.y() < w->height();
+    }, 5000);
+}
+
+bool TestPresenceWalk::press(QQuickItem *button)
+{
+    if (!button)
+        return false;
+    if (m_gui.clickItem(button))
+        return true;
+    return QMetaObject::invokeMethod(button, "_click");
+}
+
+bool TestPresenceWalk::click(QQuickItem *item)
+{
+    if (!item)
+        return false;
+    // A row of the record page's own stack waits for its push to end.
+    QObject *inner = top() ? top()->findChild<QObject *>(QStringLiteral("recordStack")) : nullptr;
+    if (inner)
+        QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, 5000);
+    const bool clicked = m_gui.clickItem(item);
+    waitIdle();
+    if (inner)
+        QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, 5000);
+    return clicked;
+}
+
+QObject *TestPresenceWalk::messageBox() const
+{
+    QObject *main = m_gui.root();
+    if (!main)
+        return nullptr;
+    for (QObject *box : main->findChildren<QObject *>(QStringLiteral("messageBox"))) {
+        if (box->property("visible").toBool())
+            return box;
+    }
+    return nullptr;
+}
+
+bool TestPresenceWalk::answerBox(const char *button)
+{
+    if (!QTest::qWaitFor([this] { return messageBox() != nullptr; }, 5000))
+        return false;
+    QPointer<QObject> box = messageBox();
+    auto *b = box->property(button).value<QQuickItem *>();
+    if (!b || !m_gui.clickItem(b))
+        return false;
+    return QTest::qWaitFor([this] { return messageBox() == nullptr; }, 5000);
+}
+
+bool TestPresenceWalk::cancelPin()
+{
+    QObject *pin = m_gui.root()->findChild<QObject *>(QStringLiteral("appPinLock"));
+    if (!pin || !QTest::qWaitFor([pin] { return pin->property("visible").toBool(); }, 3000))
+        return false;
+    QMetaObject::invokeMethod(pin, "abort");
+    return QTest::qWaitFor([pin] { return !pin->property("visible").toBool(); }, 3000);
+}
+
+bool TestPresenceWalk::openPlugin()
+{
+    if (!m_gui.prefsShown() && !m_gui.openPrefs())
+        return false;
+    m_gui.backToFirstPage();
+    QString why;
+    // The configuration pages are the installer's: the configuration mode.
+    QQuickItem *main = m_gui.currentPage();
+    const int modeRow = m_gui.entryRow(main, QStringLiteral("Configuration mode"));
+    if (modeRow >= 0 && !m_gui.entryData(main, modeRow, PrefModel::ROLE_SWITCH_CHECKED).toBool()
+        && !m_gui.toggleEntrySwitch(QStringLiteral("Configuration mode"), &why)) {
+        qWarning().noquote() << why;
+        return false;
+    }
+    setUser(QStringLiteral("99"), -1);
+    for (const QString &entry : {QStringLiteral("Configuration"), QStringLiteral("Plugins")}) {
+        if (!m_gui.openEntry(entry, &why)) {
+            qWarning().noquote() << why;
+            return false;
+        }
+    }
+    const int depth = m_gui.depth();
+    QQuickItem *plugins = m_gui.currentPage();
+    if (!m_gui.clickItem(m_gui.entryCell(plugins, m_gui.entryRow(plugins, QStringLiteral("Presence simulation")))))
+        return false;
+    return QTest::qWaitFor([&] { return m_gui.depth() == depth + 1; }, 5000) && m_gui.waitForStackIdle();
+}
+
+// Opens a presence-simulation view the way its page does.
+QObject *TestPresenceWalk::openView(const QString &name, const QStringList &parameters)
+{
+    const QVariant view = m_core->showDetailView(QVariant::fromValue<QObject *>(element()),
+                                                 QVariant::fromValue<QObject *>(top()), name, parameters);
+    waitIdle();
+    return view.value<QObject *>();
+}
+
+void TestPresenceWalk::setUser(const QString &key, int permission)
+{
+    Theme::getInstance()->setCurrentUserPermission(key, permission);
+    QTest::qWait(150);
+}
+
+void TestPresenceWalk::setState(const QString &state)
+{
+    std::unique_ptr<database::persistent::dbs::ps_presencesimulation_t> copy(model()->createPsiFrom(model()->getPref()));
+    copy->setState(state);
+    DbMan::getInstance()->updatePresenceSimulation(copy.get());
+    QTRY_COMPARE_WITH_TIMEOUT(model()->getPref()->getState(), state, 10000);
+}
+
+// "day/hour/minute/item=value", through the manager's requests.
+void TestPresenceWalk::record(const QStringList &actions)
+{
+    DbMan *dbman = DbMan::getInstance();
+    dbman->requestPresenceSimulationDataDelete();
+    for (const QString &action : actions) {
+        const QStringList parts = action.split(QLatin1Char('='));
+        const QStringList path = parts.at(0).split(QLatin1Char('/'));
+        dbman->requestPresenceSimulationDataSetAction(path.at(0).toUInt(), path.at(1).toUInt(), path.at(2).toUInt(),
+                                                      path.at(3), parts.at(1));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), actions.size(), 10000);
+}
+
+void TestPresenceWalk::closeAll()
+{
+    while (messageBox())
+        answerBox("btnNo") || answerBox("btnOk");
+    for (int i = 0; i < 8 && stack()->property("depth").toInt() > 1; ++i) {
+        QQuickItem *back = child(top(), QStringLiteral("detailBack"));
+        if (!back || !click(back))
+            QMetaObject::invokeMethod(frame(), "popTopView");
+        waitIdle();
+    }
+    QMetaObject::invokeMethod(frame(), "gotoHome");
+    waitIdle();
+}
+
+void TestPresenceWalk::tilesSwitchPlayAndRecord_data()
+{
+    QTest::addColumn<int>("tileDesign");
+    QTest::newRow("small") << int(UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_CLASSIC);
+    QTest::newRow("slim") << int(UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_SLIM);
+}
+
+// The tile shows play while recording or stopped and asks for play; it
+// shows record while playing and asks for record.
+void TestPresenceWalk::tilesSwitchPlayAndRecord()
+{
+    QFETCH(int, tileDesign);
+    DbMan::getInstance()->getUser_pref()->setElements_design(tileDesign);
+    setState(QStringLiteral("stop"));
+    m_core->gotoRoom(Room);
+    QVERIFY(waitIdle());
+    QQuickItem *t = tile();
+    QVERIFY(t);
+    QTRY_VERIFY(t->property("content").value<QObject *>());
+    auto *content = t->property("content").value<QQuickItem *>();
+    QQuickItem *button = nullptr;
+    QTRY_VERIFY((button = child(content, QStringLiteral("btn_play_rec"))) != nullptr);
+    QCOMPARE(button->property("btnGenericStatus").toBool(), false);
+
+    QVERIFY(waitStill(t));
+    QVERIFY(press(button));
+    QTRY_COMPARE_WITH_TIMEOUT(panelState(), QStringLiteral("play"), 10000);
+    QTRY_COMPARE(button->property("btnGenericStatus").toBool(), true);
+    shoot(QStringLiteral("tile_playing_") + QString::fromLatin1(QTest::currentDataTag()));
+
+    QVERIFY(press(button));
+    QTRY_COMPARE_WITH_TIMEOUT(panelState(), QStringLiteral("rec"), 10000);
+    QTRY_COMPARE(button->property("btnGenericStatus").toBool(), false);
+
+    // A user without the operation permission is asked for a PIN; nothing
+    // is requested when the entry is cancelled.
+    setUser(QStringLiteral("4"), 0);
+    QVERIFY(press(button));
+    QTest::qWait(300);
+    QCOMPARE(panelState(), QStringLiteral("rec"));
+    QVERIFY(cancelPin());
+    QCOMPARE(panelState(), QStringLiteral("rec"));
+    QCOMPARE(button->property("btnGenericStatus").toBool(), false);
+    DbMan::getInstance()->getUser_pref()->setElements_design(UserPref::ELEMENTS_DESIGN_MODE_AUTO);
+}
+
+void TestPresenceWalk::detailAndSettings_data()
+{
+    QTest::addColumn<int>("design");
+    QTest::newRow("light") << int(Theme::THEME_INDEX_LIGHT);
+    QTest::newRow("dark") << int(Theme::THEME_INDEX_DARK);
+}
+
+// The detail page plays and records and dims the action table unless it
+// plays; its settings button opens the settings, whose record tile needs a
+// connected panel.
+void TestPresenceWalk::detailAndSettings()
+{
+    QFETCH(int, design);
+    GuiDriver::setDesign(design);
+    setState(QStringLiteral("rec"));
+    QObject *view = openView(QStringLiteral("Detail"));
+    QVERIFY(view);
+    QTRY_COMPARE(top(), view);
+    QQuickItem *page = top();
+    QQuickItem *button = child(page, QStringLiteral("btn_play_rec"));
+    QQuickItem *table = child(page, QStringLiteral("actionTable"));
+    QVERIFY(button && table);
+    QVERIFY(!table->isEnabled());
+    QCOMPARE(table->opacity(), 0.2);
+    QVERIFY(click(button));
+    QTRY_COMPARE_WITH_TIMEOUT(model()->getStatusEnum(), 1, 10000);
+    QTRY_VERIFY(table->isEnabled());
+    // The demo's running simulation: its last and next actions as lines.
+    QQuickItem *next = child(page, QStringLiteral("nextActions"));
+    QVERIFY(next);
+    QTRY_COMPARE_WITH_TIMEOUT(next->property("count").toInt(), 2, 5000);
+    shoot(QStringLiteral("detail_") + designName(design));
+
+    QVERIFY(click(child(page, QStringLiteral("detailSettings"))));
+    QTRY_COMPARE(top(), m_core->viewObject(AppCore::SlotPsiSettings));
+    QQuickItem *settings = top();
+    QVERIFY(m_gui.pageShowsText(settings, QStringLiteral("Playback")));
+    QQuickItem *recordTile = child(settings, QStringLiteral("tile_psi_record"));
+    QVERIFY(recordTile);
+    // The demo has no panel: the record tile is dimmed and does nothing.
+    QVERIFY(!recordTile->isEnabled());
+    QCOMPARE(recordTile->opacity(), 0.25);
+    shoot(QStringLiteral("settings_") + designName(design));
+    QVERIFY(click(child(settings, QStringLiteral("tile_psi_playback"))));
+    QTRY_COMPARE(top(), m_core->viewObject(AppCore::SlotPsiPlayback));
+    shoot(QStringLiteral("playback_") + designName(design));
+}
+
+// One card per element with functions that play; a switch sends the
+// item's play flag; a refused PIN puts the switch back.
+void TestPresenceWalk::playbackSwitches()
+{
+    QObject *view = openView(QStringLiteral("DetailSettingsElements"));
+    QTRY_COMPARE(top(), view);
+    QQuickItem *page = top();
+    auto *list = child(page, QStringLiteral("playbackList"));
+    QVERIFY(list);
+    int expected = 0;
+    for (ps_object_element_t *e : elements()->getObjects_list())
+        expected += elements()->getPresenceSimulationFunctionMap(e).isEmpty() ? 0 : 1;
+    QVERIFY(expected > 0);
+    QTRY_COMPARE(list->property("count").toInt(), expected);
+    // The first card: Ceiling light, dimming and on/off.
+    QQuickItem *card = child(page, QStringLiteral("card_Ceiling light"));
+    QVERIFY(card);
+    QQuickItem *sw = child(card, QStringLiteral("switch_onoff"));
+    QVERIFY(sw);
+    QTRY_COMPARE(sw->property("_state").toBool(), true);
+
+    // A user without the presence-simulation permission: the cards are
+    // dimmed and take no click.
+    setUser(QStringLiteral("4"), 1);
+    QTRY_VERIFY(!card->isEnabled());
+    QCOMPARE(card->opacity(), 0.3);
+    QVERIFY(click(sw));
+    QCOMPARE(sw->property("_state").toBool(), true);
+    QVERIFY(std::unique_ptr<ps_object_item_t>(ItemModel::copyOfItem(QStringLiteral("1")))
+                ->getFlag(ps_object_item_t::ITEM_FLAG_PLAY_PRESENCE_SIMULATION));
+
+    // Granted: the item's play flag goes off; the element keeps its other
+    // function on the list.
+    setUser(QStringLiteral("99"), -1);
+    QTRY_VERIFY(card->isEnabled());
+    QTest::qWait(600);
+    // A tap, through the switch's own handling where the test window does
+    // not show the switch.
+    const QPointF centre = sw->mapToScene(QPointF(sw->width() / 2, sw->height() / 2));
+    if (centre.x() < m_gui.window()->width() && centre.y() < m_gui.window()->height())
+        QVERIFY(click(sw));
+    else
+        QVERIFY(QMetaObject::invokeMethod(sw, "_moveTo", Q_ARG(QVariant, false)));
+    QTRY_VERIFY_WITH_TIMEOUT(!std::unique_ptr<ps_object_item_t>(ItemModel::copyOfItem(QStringLiteral("1")))
+                                  ->getFlag(ps_object_item_t::ITEM_FLAG_PLAY_PRESENCE_SIMULATION),
+                             10000);
+    shoot(QStringLiteral("playback_switched_light"));
+    // And back on.
+    std::unique_ptr<ps_object_item_t> item(ItemModel::copyOfItem(QStringLiteral("1")));
+    item->setFlags(item->getFlags() | ps_object_item_t::ITEM_FLAG_PLAY_PRESENCE_SIMULATION);
+    DbMan::getInstance()->getItem_store()->request_set_item(QStringLiteral("1"), item.get());
+    QTRY_VERIFY_WITH_TIMEOUT(std::unique_ptr<ps_object_item_t>(ItemModel::copyOfItem(QStringLiteral("1")))
+                                 ->getFlag(ps_object_item_t::ITEM_FLAG_PLAY_PRESENCE_SIMULATION),
+                             10000);
+}
+
+// The recorded week walked down to an hour and deleted level by level,
+// each after a confirmation; declining sends nothing.
+void TestPresenceWalk::recordedWeek()
+{
+    record({"1/7/5/1=1", "1/7/40/3=0", "1/9/0/64=1", "3/20/15/64=0"});
+    for (const int design : {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)}) {
+        GuiDriver::setDesign(design);
+        QObject *view = openView(QStringLiteral("DetailSettingsData"));
+        QTRY_COMPARE(top(), view);
+        QQuickItem *page = top();
+        QTRY_VERIFY(child(page, QStringLiteral("weekRow1")));
+        QCOMPARE(page->property("levelTitle").toString(), QStringLiteral("Week"));
+        QVERIFY(child(page, QStringLiteral("deleteAllData")));
+        shoot(QStringLiteral("week_") + designName(design));
+
+        QVERIFY(click(child(page, QStringLiteral("weekRow0"))));
+        QTRY_COMPARE(model()->getCurrentWeekday(), 1);
+        QTRY_VERIFY(child(page, QStringLiteral("dayRow1")));
+        QCOMPARE(page->property("levelTitle").toString(), DbMan::getInstance()->getLocalizedWeekday(1));
+        QVERIFY(!child(page, QStringLiteral("deleteAllData")));
+        shoot(QStringLiteral("day_") + designName(design));
+
+        QVERIFY(click(child(page, QStringLiteral("dayRow0"))));
+        QTRY_COMPARE(model()->getCurrentHour(), 7);
+        QTRY_VERIFY(child(page, QStringLiteral("actionRow1")));
+        QCOMPARE(page->property("levelTitle").toString(),
+                 DbMan::getInstance()->getLocalizedWeekday(1) + QStringLiteral(": 07:00-07:59"));
+        shoot(QStringLiteral("hour_") + designName(design));
+
+        // Back to the week resets the choice.
+        QVERIFY(click(child(page, QStringLiteral("levelBack"))));
+        QVERIFY(click(child(page, QStringLiteral("levelBack"))));
+        QTRY_COMPARE(model()->getCurrentWeekday(), -1);
+        QCOMPARE(model()->getCurrentHour(), -1);
+        closeAll();
+    }
+    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
+
+    QObject *view = openView(QStringLiteral("DetailSettingsData"));
+    QTRY_COMPARE(top(), view);
+    QQuickItem *page = top();
+    QTRY_VERIFY(child(page, QStringLiteral("weekRow0")));
+    QVERIFY(click(child(page, QStringLiteral("weekRow0"))));
+    QTRY_VERIFY(child(page, QStringLiteral("dayRow1")));
+    QVERIFY(click(child(page, QStringLiteral("dayRow0"))));
+    QTRY_VERIFY(child(page, QStringLiteral("actionRow1")));
+
+    // Declined: nothing leaves.
+    QSignalSpy deleteAction(DbMan::getInstance(), &DbMan::dbRequestPresenceSimulationDataDeleteAction);
+    QVERIFY(click(child(page, QStringLiteral("deleteAction0"))));
+    QTRY_VERIFY(messageBox());
+    QVERIFY(messageBox()->property("dlgText").toString().startsWith(QStringLiteral("Do you really want to delete action \"")));
+    shoot(QStringLiteral("delete_action_light"));
+    QVERIFY(answerBox("btnNo"));
+    QCOMPARE(deleteAction.count(), 0);
+    QCOMPARE(page->property("_updateMin").toInt(), -1);
+
+    // Confirmed (minutes in text order: 07:40 is the first row): 07:40 goes,
+    // then 07:05, the last of the hour: back to the day.
+    QVERIFY(click(child(page, QStringLiteral("deleteAction0"))));
+    QVERIFY(answerBox("btnYes"));
+    QCOMPARE(deleteAction.count(), 1);
+    QCOMPARE(deleteAction.at(0), (QList<QVariant>{1u, 7u, 40u, QStringLiteral("3")}));
+    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), 3, 10000);
+    QTRY_VERIFY(!child(page, QStringLiteral("actionRow1")));
+    QVERIFY(click(child(page, QStringLiteral("deleteAction0"))));
+    QVERIFY(answerBox("btnYes"));
+    QTRY_COMPARE_WITH_TIMEOUT(model()->getCurrentHour(), -1, 10000);
+    QTRY_COMPARE(page->property("levelTitle").toString(), DbMan::getInstance()->getLocalizedWeekday(1));
+    QCOMPARE(model()->getActions()->rowCount(), 0);
+
+    // The hour 09, the last of Monday: back to the week.
+    QTRY_VERIFY(child(page, QStringLiteral("deleteHour0")));
+    QVERIFY(click(child(page, QStringLiteral("deleteHour0"))));
+    QTRY_VERIFY(messageBox());
+    QCOMPARE(messageBox()->property("informativeText").toString(),
+             page->property("_msgDeleteInvalidEmpty").toString());
+    QVERIFY(answerBox("btnYes"));
+    QTRY_COMPARE_WITH_TIMEOUT(model()->getCurrentWeekday(), -1, 10000);
+    QTRY_COMPARE(page->property("levelTitle").toString(), QStringLiteral("Week"));
+
+    // Wednesday through its row, then everything.
+    QTRY_VERIFY(child(page, QStringLiteral("deleteDay0")));
+    QVERIFY(click(child(page, QStringLiteral("deleteDay0"))));
+    QVERIFY(answerBox("btnYes"));
+    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), 0, 10000);
+    record({"2/8/0/1=1"});
+    QTRY_VERIFY(child(page, QStringLiteral("weekRow0")));
+    QVERIFY(click(child(page, QStringLiteral("deleteAllData"))));
+    QVERIFY(answerBox("btnYes"));
+    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), 0, 10000);
+    QTRY_VERIFY(!child(page, QStringLiteral("weekRow0")));
+}
+
+// Saving checks day, time and action in that order; an action moved to
+// another minute is deleted at its old place, then set at the new one.
+void TestPresenceWalk::editorChecksAndMoves()
+{
+    record({"1/7/5/1=1"});
+    QObject *data = openView(QStringLiteral("DetailSettingsData"));
+    QTRY_COMPARE(top(), data);
+
+    // The add button on the week list: no day yet.
+    QVERIFY(click(child(top(), QStringLiteral("addAction"))));
+    QTRY_COMPARE(top(), m_core->viewObject(AppCore::SlotPsiDataEdit));
+    QQuickItem *editor = top();
+    QCOMPARE(editor->property("title").toString(), QStringLiteral("Add action"));
+    QCOMPARE(editor->property("_action_day").toInt(), -1);
+    shoot(QStringLiteral("edit_add_light"));
+    QVERIFY(click(child(editor, QStringLiteral("detailSave"))));
+    QTRY_VERIFY(messageBox());
+    QCOMPARE(messageBox()->property("dlgText").toString(), QStringLiteral("Invalid value!"));
+    QCOMPARE(messageBox()->property("informativeText").toString(), QStringLiteral("\"Day\""));
+    QVERIFY(answerBox("btnOk"));
+    QCOMPARE(top(), editor);
+    QVERIFY(click(child(editor, QStringLiteral("detailBack"))));
+    QTRY_COMPARE(top(), data);
+
+    // An existing action: the lamp at Monday 07:05.
+    const QStringList params{QStringLiteral("Monday 07:05 Ceiling light"), "1", "7", "5", "1", "1", "101"};
+    QObject *edit = openView(QStringLiteral("DetailSettingsEdit"), params);
+    QTRY_COMPARE(top(), edit);
+    editor = top();
+    QCOMPARE(editor->property("title").toString(), QStringLiteral("Edit action"));
+    QTRY_VERIFY(editor->property("_action_element").value<QObject *>());
+    QVERIFY(!editor->property("_functionKeys").toStringList().isEmpty());
+    shoot(QStringLiteral("edit_action_light"));
+
+    // Another element clears function and value: "Action" is refused.
+    QVERIFY(QMetaObject::invokeMethod(editor, "chooseElement", Q_ARG(QVariant, QStringLiteral("102"))));
+    QCOMPARE(editor->property("_action_id").toString(), QString());
+    QVERIFY(click(child(editor, QStringLiteral("detailSave"))));
+    QTRY_VERIFY(messageBox());
+    QCOMPARE(messageBox()->property("informativeText").toString(), QStringLiteral("\"Action\""));
+    QVERIFY(answerBox("btnOk"));
+    QCOMPARE(top(), editor);
+
+    // Back to the lamp's on/off at 07:05 with value 0: only the set leaves.
+    QSignalSpy deleted(DbMan::getInstance(), &DbMan::dbRequestPresenceSimulationDataDeleteAction);
+    QSignalSpy set(DbMan::getInstance(), &DbMan::dbRequestPresenceSimulationDataSetAction);
+    QVERIFY(QMetaObject::invokeMethod(editor, "chooseElement", Q_ARG(QVariant, QStringLiteral("101"))));
+    const QStringList keys = editor->property("_functionKeys").toStringList();
+    QVERIFY(QMetaObject::invokeMethod(editor, "chooseFunction", Q_ARG(QVariant, keys.indexOf(QStringLiteral("onoff")))));
+    QCOMPARE(editor->property("_action_id").toString(), QStringLiteral("1"));
+    QVERIFY(QMetaObject::invokeMethod(editor, "chooseAction", Q_ARG(QVariant, 0)));
+    QVERIFY(!editor->property("_action_value").toString().isEmpty());
+    QVERIFY(click(child(editor, QStringLiteral("detailSave"))));
+    QTRY_COMPARE(top(), data);
+    QCOMPARE(deleted.count(), 0);
+    QCOMPARE(set.count(), 1);
+
+    // Moved to 07:30: the old one goes first.
+    edit = openView(QStringLiteral("DetailSettingsEdit"), params);
+    QTRY_COMPARE(top(), edit);
+    editor = top();
+    editor->setProperty("_action_min", 30);
+    QVERIFY(click(child(editor, QStringLiteral("detailSave"))));
+    QTRY_COMPARE(top(), data);
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.at(0), (QList<QVariant>{1u, 7u, 5u, QStringLiteral("1")}));
+    QCOMPARE(set.count(), 2);
+    QCOMPARE(set.at(1), (QList<QVariant>{1u, 7u, 30u, QStringLiteral("1"), QStringLiteral("1")}));
+    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), 1, 10000);
+    // The editor leaves nothing behind.
+    QCOMPARE(editor->property("_action_element").value<QObject *>(), nullptr);
+}
+
+// Without the preferences administration: no delete, add or delete-all
+// buttons, and a click on an action opens no editor.
+void TestPresenceWalk::withoutAdministration()
+{
+    record({"1/7/5/1=1"});
+    setUser(QStringLiteral("3"), 7);
+    QObject *view = openView(QStringLiteral("DetailSettingsData"));
+    QTRY_COMPARE(top(), view);
+    QQuickItem *page = top();
+    QTRY_VERIFY(child(page, QStringLiteral("weekRow0")));
+    QVERIFY(!child(page, QStringLiteral("deleteAllData")));
+    QVERIFY(!child(page, QStringLiteral("addAction")));
+    QVERIFY(!child(page, QStringLiteral("deleteDay0")));
+    QVERIFY(click(child(page, QStringLiteral("weekRow0"))));
+    QTRY_VERIFY(child(page, QStringLiteral("dayRow0")));
+    QVERIFY(click(child(page, QStringLiteral("dayRow0"))));
+    QTRY_VERIFY(child(page, QStringLiteral("actionRow0")));
+    QVERIFY(click(child(page, QStringLiteral("actionRow0"))));
+    QTest::qWait(300);
+    QCOMPARE(top(), page);
+    shoot(QStringLiteral("hour_no_admin_light"));
+}
+
+// The plugin page: on records, also over a playing simulation it keeps
+// playing; off stops. Turning it on shows the safety hint.
+void TestPresenceWalk::pluginPage()
+{
+    setState(QStringLiteral("play"));
+    QVERIFY(openPlugin());
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("Presence simulation"));
+    QQuickItem *page = m_gui.currentPage();
+    QCOMPARE(page->property("_enable").toBool(), true);
+    shoot(QStringLiteral("plugin_light"));
+
+    // Saved on: the playing simulation is left playing.
+    QVERIFY(QMetaObject::invokeMethod(page, "aboutToSave"));
+    QTest::qWait(300);
+    QCOMPARE(panelState(), QStringLiteral("play"));
+
+    QVERIFY(openPlugin());
+    page = m_gui.currentPage();
+    QString why;
+    QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Enable presence simulation"), &why), qPrintable(why));
+    QCOMPARE(page->property("_enable").toBool(), false);
+    QVERIFY(!messageBox());
+    QVERIFY(QMetaObject::invokeMethod(page, "aboutToSave"));
+    QTRY_COMPARE_WITH_TIMEOUT(panelState(), QStringLiteral("stop"), 10000);
+
+    QVERIFY(openPlugin());
+    page = m_gui.currentPage();
+    QCOMPARE(page->property("_enable").toBool(), false);
+    QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Enable presence simulation"), &why), qPrintable(why));
+    QTRY_VERIFY(messageBox());
+    QVERIFY(messageBox()->property("informativeText").toString().startsWith(QStringLiteral("When presence simulation")));
+    shoot(QStringLiteral("plugin_hint_light"));
+    QVERIFY(answerBox("btnOk"));
+    QVERIFY(QMetaObject::invokeMethod(page, "aboutToSave"));
+    QTRY_COMPARE_WITH_TIMEOUT(panelState(), QStringLiteral("rec"), 10000);
+    setState(QStringLiteral("stop"));
+}
+
+int main(int argc, char **argv)
+{
+    QStringList testArguments;
+    for (int i = 0; i < argc; ++i)
+        testArguments << QString::fromLocal8Bit(argv[i]);
+
+    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
+                                   {QStringLiteral("discl_update"), true},
+                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
+                                   {QStringLiteral("theme"), 0}})) {
+        std::fprintf(stderr, "cannot write the user preferences\n");
+        return 1;
+    }
+    GuiMessages::setTolerated(missingDocuments() + surroundings);
+    GuiMessages::install();
+
+    auto *core = new AppCore();
+    TestPresenceWalk walk(core);
+    int result = 1;
+    bool started = false;
+    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
+        if (started)
+            return;
+        if (status == NetMan::APP_GUI_STATUS_UNINITIALIZED) {
+            QTimer::singleShot(180000, core, [&] {
+                if (!started) {
+                    std::fprintf(stderr, "the interface did not become ready\n");
+                    QCoreApplication::exit(1);
+                }
+            });
+        }
+        if (status != NetMan::APP_GUI_STATUS_READY)
+            return;
+        started = true;
+        QTimer::singleShot(0, core, [&] {
+            result = QTest::qExec(&walk, testArguments);
+            QCoreApplication::exit(result);
+        });
+    });
+    const int exitCode = core->exec(argc, argv);
+    delete core->application();
+
+    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
+    if (!shutdown.isEmpty()) {
+        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
+        return 1;
+    }
+    return started ? exitCode : 1;
+}
+
+#include "tst_presence_walk.moc"
