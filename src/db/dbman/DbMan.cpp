@@ -168,6 +168,7 @@ const char *const CoreDatabase = "Core.CoreDatabase";
 const char *const CoreModels = "Core.Models";
 const char *const CoreElements = "Core.Elements";
 const char *const CorePresenceSimulation = "Core.PresenceSimulation";
+const char *const CoreConverter = "Core.Converter";
 
 // The pointer type and the QML list type of a class under a short name, so
 // that signatures written with that name reach QML.
@@ -463,6 +464,10 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<rt_presencesimulation_t>(CorePresenceSimulation, 1, 0, "PresSimRealtime");
     qmlRegisterType<psi_data_t>(CorePresenceSimulation, 1, 0, "PresSimData");
 
+    // Terminal project import.
+    qmlRegisterType<ConvTerminal>(CoreConverter, 1, 0, "ConvTerminal");
+    registerInterface<ConvTerminal>("ConvTerminal");
+
     // Containers of the configuration objects for the serializer.
     JsonSerializer::registerMapConverters<Device *>();
     JsonSerializer::registerListConverters<EtsImportRule *>();
@@ -534,6 +539,32 @@ void DbMan::setVersion_store(VersionStore *value)
 void DbMan::setEts_info(EtsInfo *value)
 {
     ets_info = value;
+}
+
+void DbMan::setCterminal(ConvTerminal *value)
+{
+    if (cterminal == value)
+        return;
+    cterminal = value;
+    emit cterminalChanged(value);
+}
+
+ConvTerminal *DbMan::createTerminalConverter(QString file)
+{
+    delete cterminal.data();
+    cterminal = new ConvTerminal(this, file);
+    // Returned to QML, it stays the manager's.
+    QQmlEngine::setObjectOwnership(cterminal, QQmlEngine::CppOwnership);
+    emit cterminalChanged(cterminal);
+    return cterminal;
+}
+
+void DbMan::destroyTerminalConverter()
+{
+    if (cterminal)
+        cterminal->deleteLater();
+    cterminal = nullptr;
+    emit cterminalChanged(nullptr);
 }
 
 void DbMan::linkDeviceStore(DeviceStore *previous)
@@ -2959,6 +2990,15 @@ void DbMan::restore_database_from_file(QString path)
     }
     sendPersistentData(database);
     emit backupRestoreStatusChanged(DBMAN_IMPORT_STATUS_DONE);
+}
+
+void DbMan::onImportExternalTerminal(QString file)
+{
+    if (!checkExternalImportAllowed())
+        return;
+    const QString stored = copyExternalFile(file);
+    createTerminalConverter(stored.isEmpty() ? file : stored);
+    cterminal->convert();
 }
 
 void DbMan::onImportExternalConf(QString file)
