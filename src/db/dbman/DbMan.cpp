@@ -15,6 +15,7 @@
 #include "ElementLockUiMap.h"
 #include "ElementsModel.h"
 #include "EtsImportRule.h"
+#include "EtsImportRuleModel.h"
 #include "Info.h"
 #include "ItemModel.h"
 #include "NotificationsEmailModel.h"
@@ -239,6 +240,7 @@ DbMan::DbMan(QObject *parent)
     registerQmlTypes();
     serializer->setPolymorphing(JsonSerializer::Polymorphing::Enabled);
     modelusers = new UsersModel(this);
+    etsirmodel = new EtsImportRuleModel(this);
     connectivity = new ConnectivityModel(this);
 
     const auto queuedUnique = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
@@ -369,6 +371,7 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<DriverModelKnx>(CoreModels, 1, 0, "DriverModelKnx");
     qmlRegisterType<DriverModelBaos>(CoreModels, 1, 0, "DriverModelBaos");
     qmlRegisterType<EtsImportRule>(CoreModels, 1, 0, "EtsImportRule");
+    qmlRegisterType<EtsImportRuleModel>(CoreModels, 1, 0, "EtsImportRuleModel");
     qmlRegisterType<NotificationsModel>(CoreModels, 1, 0, "NotificationsModel");
     qmlRegisterType<NotificationsEmailModel>(CoreModels, 1, 0, "NotificationsEmailModel");
     qmlRegisterType<RtNotificationsModel>(CoreModels, 1, 0, "RealtimeNotificationsModel");
@@ -581,7 +584,9 @@ void DbMan::linkDeviceStore(DeviceStore *previous)
 QList<EtsImportRule *> DbMan::getEtsImportRules() const
 {
     QList<EtsImportRule *> rules;
-    for (const QPointer<EtsImportRule> &rule : etsImportRules) {
+    if (!etsirmodel)
+        return rules;
+    for (EtsImportRule *rule : etsirmodel->rules()) {
         if (rule)
             rules.append(rule);
     }
@@ -599,17 +604,15 @@ QVariantMap DbMan::getDefaultEtsImportConf()
 
 void DbMan::replaceEtsImportRules(const QList<EtsImportRule *> &rules)
 {
-    for (const QPointer<EtsImportRule> &rule : qAsConst(etsImportRules)) {
-        if (rule && rule->parent() == this)
-            rule->deleteLater();
-    }
-    etsImportRules.clear();
+    if (!etsirmodel)
+        return;
+    etsirmodel->clear();
     for (EtsImportRule *rule : rules) {
         if (!rule)
             continue;
         if (!rule->parent())
             rule->setParent(this);
-        etsImportRules.append(rule);
+        etsirmodel->append(rule);
     }
 }
 

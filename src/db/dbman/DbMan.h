@@ -38,6 +38,7 @@
 #include <QVariantMap>
 
 class EtsImportRule;
+class EtsImportRuleModel;
 class QTimer;
 namespace database {
 namespace persistent {
@@ -92,6 +93,7 @@ class DbMan : public QObject
     Q_PROPERTY(QString installationdescription READ getInstallationdescription WRITE setInstallationdescription NOTIFY installationdescriptionChanged)
     Q_PROPERTY(QString installationid READ getInstallationid WRITE setInstallationid NOTIFY installationidChanged)
     Q_PROPERTY(QVariantMap etsimportconf READ getEtsimportconf WRITE setEtsimportconf NOTIFY etsimportconfChanged)
+    Q_PROPERTY(EtsImportRuleModel *etsirmodel READ getEtsirmodel CONSTANT)
     Q_PROPERTY(database::realtime::dbs::rt_astronomical_t *rt_astro READ getRt_astro WRITE setRt_astro NOTIFY rt_astroChanged)
     Q_PROPERTY(ConvTerminal *cterminal READ getCterminal WRITE setCterminal NOTIFY cterminalChanged)
 
@@ -234,6 +236,7 @@ public:
 
     // The ETS import rules of the current panel ("rules" of "etsimport.json").
     QList<EtsImportRule *> getEtsImportRules() const;
+    EtsImportRuleModel *getEtsirmodel() const { return etsirmodel; }
     static QVariantMap getDefaultEtsImportConf();
 
     // Folders written by the application core at start-up. The configuration
@@ -598,7 +601,8 @@ private:
     bool enableTemperatureOutdoor = false;
     bool enableTemperatureIndoor = false;
     QVariantMap etsimportconf;
-    QList<QPointer<EtsImportRule>> etsImportRules;
+    // The import rules of "etsimport.json", in their stored order.
+    EtsImportRuleModel *etsirmodel = nullptr;
 
     jsonserializer::JsonSerializer *serializer = nullptr;
     const QStringList configFileNames;
