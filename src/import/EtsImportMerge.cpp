@@ -153,7 +153,10 @@ bool EtsImportMerge::merge(const ItemMap &imported, const ItemMap &existing, con
     commandIndex.reserve(existing.size());
     int nextKey = 1;
     for (auto it = existing.cbegin(); it != existing.cend(); ++it) {
-        commandIndex.insert(it.value()->getCommand(), it.key());
+        // A datapoint without command address (status only) is no match
+        // for a group address, nor for a row without one.
+        if (!it.value()->getCommand().isEmpty())
+            commandIndex.insert(it.value()->getCommand(), it.key());
         nextKey = qMax(nextKey, keyNumber(it.key()) + 1);
     }
     QVector<int> freeKeys;
@@ -171,7 +174,8 @@ bool EtsImportMerge::merge(const ItemMap &imported, const ItemMap &existing, con
     for (auto it = imported.cbegin(); it != imported.cend(); ++it) {
         Item *item = it.value();
         const QString command = item->getCommand();
-        importedCommands.insert(command);
+        if (!command.isEmpty())
+            importedCommands.insert(command);
         const auto match = commandIndex.constFind(command);
         if (match != commandIndex.cend()) {
             Item *present = existing.value(match.value());
