@@ -316,15 +316,27 @@ void TestTerminalImportWalk::unreadableFileEndsWithItsBox()
         QVERIFY2(fault.contains(QStringLiteral("Encountered xml reader error")), qPrintable(fault));
 }
 
+// Two projects: the first is chosen, then the floor question is cancelled.
 void TestTerminalImportWalk::cancelledFloorQuestionLeavesNoTrace()
 {
     ConvTerminal::setTerminalSupport(true);
     openPage();
     QSignalSpy statuses(DbMan::getInstance(), &DbMan::backupRestoreStatusChanged);
-    answerFileDialog(terminalFile(QStringLiteral("haus")));
+    const QByteArray floors = "<floors><floor><name>Ground</name></floor><floor><name>Attic</name></floor></floors>";
+    answerFileDialog(terminalFile(QStringLiteral("two"),
+                                  "<configuration><header><file><version>1</version></file></header><projects>"
+                                  "<project><name>Alpha</name>" + floors + "</project>"
+                                  "<project><name>Beta</name>" + floors + "</project></projects></configuration>"));
     QVERIFY(clickEntry(QStringLiteral("Import")));
+    QTRY_VERIFY(visibleNamed(QStringLiteral("terminalProjectTumbler")));
+    QVERIFY(windowShowsText(QStringLiteral("Project selection")));
+    QVERIFY(windowShowsText(QStringLiteral("Alpha")));
+    shoot(QStringLiteral("config_export_import_terminal_projects"));
+    QVERIFY(clickDialogButton(QStringLiteral("OK")));
     QTRY_VERIFY(visibleNamed(QStringLiteral("terminalFloorList")));
     QVERIFY(windowShowsText(QStringLiteral("Floor selection")));
+    QVERIFY(windowShowsText(QStringLiteral("Attic")));
+    QCOMPARE(DbMan::getInstance()->getCterminal()->getProjectIndex(), 0);
     // OK waits for a ticked floor.
     QVERIFY(clickDialogButton(QStringLiteral("Cancel")));
     QTRY_COMPARE(DbMan::getInstance()->getCterminal(), nullptr);
