@@ -26,7 +26,6 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QMap>
-#include <QSet>
 #include <QThread>
 #include <QVariantMap>
 
