@@ -2163,8 +2163,7 @@ void AppCore::onEtsImportDone()
         etsImportFinalizeTimer->stop();
     // The database holds the datapoints now.
     etsImportReleaseItems();
-    if (etsImportSetDptModel)
-        etsImportSetDptModel->clear();
+    etsImportClearDptModel();
     emit etsImportDone();
     QCoreApplication::processEvents();
     etsImportStepRunning = false;
@@ -3890,14 +3889,27 @@ void AppCore::etsImportReleaseItems()
     etsImportItems.clear();
 }
 
+void AppCore::etsImportClearDptModel()
+{
+    if (!etsImportSetDptModel)
+        return;
+    // The rows go by their own deferred deletion: taken from the model
+    // first, so that the model's end does not meet thousands of pending
+    // deletions one by one.
+    for (int row = 0; row < etsImportSetDptModel->count(); ++row) {
+        if (PrefModelElement *entry = etsImportSetDptModel->get(row))
+            entry->setParent(nullptr);
+    }
+    etsImportSetDptModel->clear();
+}
+
 void AppCore::etsImportReset()
 {
     if (etsImportFinalizeTimer)
         etsImportFinalizeTimer->stop();
     etsImportReleaseItems();
     etsImportAbortRequested = false;
-    if (etsImportSetDptModel)
-        etsImportSetDptModel->clear();
+    etsImportClearDptModel();
     emit etsImportAborted();
     QCoreApplication::processEvents();
     etsImportActive = false;
@@ -4107,7 +4119,7 @@ void AppCore::etsImportApplyUpdates()
     QCoreApplication::processEvents();
     etsImportItems = result;
 
-    DriverStore *drivers = DbMan::getInstance()->getDriver_store();
+    QHash<QString, QString> labels;
     for (const EtsImportMerge::DptRow &row : EtsImportMerge::dptPass(etsImportItems)) {
         auto *entry = new PrefModelElement(model);
         entry->entryTarget = row.key;
@@ -4115,8 +4127,11 @@ void AppCore::etsImportApplyUpdates()
         entry->entrySubtitle = row.placeholder;
         entry->entryTag = row.type;
         entry->entrySection = row.typeformat;
-        entry->entrySelectionText = drivers ? drivers->getLocalizedKnxDptName(row.type, row.typeformat)
-                                            : KnxDptTable::label(row.type, row.typeformat);
+        const QString labelKey = row.type + QLatin1Char('.') + row.typeformat;
+        auto label = labels.constFind(labelKey);
+        if (label == labels.cend())
+            label = labels.insert(labelKey, KnxDptTable::label(row.type, row.typeformat));
+        entry->entrySelectionText = label.value();
         entry->entryEnableSelectionText = true;
         entry->entryEnableArrow = true;
         model->append(entry);
@@ -4146,6 +4161,7 @@ void AppCore::etsImportApplyRules()
     QCoreApplication::processEvents();
     const EtsImportMerge::Options options = EtsImportMerge::options(etsImportConf);
 
+    QHash<QString, QString> interpreters;
     for (int row = 0; etsImportSetDptModel && row < etsImportSetDptModel->count(); ++row) {
         const PrefModelElement *entry = etsImportSetDptModel->get(row);
         if (!entry)
@@ -4157,10 +4173,14 @@ void AppCore::etsImportApplyRules()
                                         .arg(entry->entryTarget);
             continue;
         }
-        item->setProperty("type", entry->entryTag);
-        item->setProperty("typeformat", entry->entrySection);
-        item->setProperty("interpreter", DriverStore::staticGetInterpreterForDpt(DriverStore::DRIVER_TYPE_KNX,
-                                                                                 entry->entryTag, entry->entrySection));
+        item->setType(entry->entryTag);
+        item->setTypeformat(entry->entrySection);
+        const QString dpt = entry->entryTag + QLatin1Char('.') + entry->entrySection;
+        auto interpreter = interpreters.constFind(dpt);
+        if (interpreter == interpreters.cend())
+            interpreter = interpreters.insert(dpt, DriverStore::staticGetInterpreterForDpt(
+                                                       DriverStore::DRIVER_TYPE_KNX, entry->entryTag, entry->entrySection));
+        item->setInterpreter(interpreter.value());
     }
     if (etsImportAbortRequested) {
         etsImportReset();

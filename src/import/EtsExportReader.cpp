@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QTextCodec>
 #include <QtDebug>
 
 namespace {
@@ -36,20 +35,42 @@ bool aborted(const std::atomic_bool *abort)
 
 } // namespace
 
-void EtsExportReader::sizeToType(const QString &size, QString *type, QString *typeformat)
+namespace {
+
+// The index in the marker table of the last marker that occurs, -1 for none.
+int lastMarker(const QStringRef &size, bool *oneByte)
 {
+    int found = -1;
+    *oneByte = false;
+    const int count = int(sizeof(sizeMarkers) / sizeof(sizeMarkers[0]));
+    for (int at = size.indexOf(QLatin1Char('(')); at >= 0; at = size.indexOf(QLatin1Char('('), at + 1)) {
+        const QStringRef rest = size.mid(at);
+        for (int i = 0; i < count; ++i) {
+            if (!rest.startsWith(sizeMarkers[i].marker))
+                continue;
+            found = qMax(found, i);
+            if (sizeMarkers[i].placeholder == QLatin1String("1 BYTE"))
+                *oneByte = true;
+        }
+    }
+    return found;
+}
+
+void typeOfSize(const QStringRef &size, QString *type, QString *typeformat)
+{
+    bool oneByte = false;
+    const int marker = lastMarker(size, &oneByte);
     type->clear();
     typeformat->clear();
-    for (const SizeMarker &entry : sizeMarkers) {
-        if (!size.contains(entry.marker))
-            continue;
+    if (marker >= 0) {
+        const SizeMarker &entry = sizeMarkers[marker];
         *type = entry.dpt >= 0 ? KnxDptTable::tag(entry.dpt) : QString(entry.placeholder);
     }
-    if (size.contains(QLatin1String("(1 Byte)")))
+    if (oneByte)
         *typeformat = QStringLiteral("001");
 }
 
-QString EtsExportReader::nameOfPath(const QString &path, int *parts)
+QString nameOf(const QStringRef &path, int *parts)
 {
     // Main and middle group end at the first two dots; the rest is the name.
     const int first = path.indexOf(QLatin1Char('.'));
@@ -57,35 +78,96 @@ QString EtsExportReader::nameOfPath(const QString &path, int *parts)
     *parts = path.count(QLatin1Char('.')) + 1;
     if (second < 0)
         return QString();
-    return path.mid(second + 1);
+    return path.mid(second + 1).toString();
 }
 
-bool EtsExportReader::parseLine(const QString &line, EtsExportRow *row)
+bool parseRef(const QStringRef &line, EtsExportRow *row)
 {
-    const QVector<QStringRef> fields = line.splitRef(QLatin1Char('\t'), Qt::KeepEmptyParts);
-    if (fields.size() < 4)
+    // Four fields at least: three tabs.
+    const int tab1 = line.indexOf(QLatin1Char('\t'));
+    const int tab2 = tab1 < 0 ? -1 : line.indexOf(QLatin1Char('\t'), tab1 + 1);
+    const int tab3 = tab2 < 0 ? -1 : line.indexOf(QLatin1Char('\t'), tab2 + 1);
+    if (tab3 < 0)
         return false;
-    row->name = nameOfPath(fields.at(0).toString(), &row->pathParts);
+    row->name = nameOf(line.left(tab1), &row->pathParts);
     if (row->pathParts < 3) {
         qWarning().noquote() << QStringLiteral("Not possible to extract group address due Address field in OPC file is "
                                                "corrupted (too few arguments, found: %1, expected: 3")
                                     .arg(row->pathParts);
     }
-    row->address = fields.at(1).toString();
-    sizeToType(fields.at(2).toString(), &row->type, &row->typeformat);
+    row->address = line.mid(tab1 + 1, tab2 - tab1 - 1).toString();
+    typeOfSize(line.mid(tab2 + 1, tab3 - tab2 - 1), &row->type, &row->typeformat);
     return true;
+}
+
+// Whether the bytes are well-formed UTF-8 (overlong forms and surrogates
+// excluded); `ascii` tells whether they are plain ASCII.
+bool validUtf8(const QByteArray &bytes, bool *ascii)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const auto *end = p + bytes.size();
+    *ascii = true;
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        *ascii = false;
+        int extra = 0;
+        unsigned int code = 0;
+        if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            code = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            code = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (end - p <= extra)
+            return false;
+        for (int i = 1; i <= extra; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (p[i] & 0x3F);
+        }
+        const unsigned int least[] = {0, 0x80, 0x800, 0x10000};
+        if (code < least[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        p += extra + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+void EtsExportReader::sizeToType(const QString &size, QString *type, QString *typeformat)
+{
+    typeOfSize(QStringRef(&size), type, typeformat);
+}
+
+QString EtsExportReader::nameOfPath(const QString &path, int *parts)
+{
+    return nameOf(QStringRef(&path), parts);
+}
+
+bool EtsExportReader::parseLine(const QString &line, EtsExportRow *row)
+{
+    return parseRef(QStringRef(&line), row);
 }
 
 QString EtsExportReader::decode(const QByteArray &bytes)
 {
-    QByteArray data = bytes;
     static const QByteArray bom("\xEF\xBB\xBF");
-    if (data.startsWith(bom))
-        data.remove(0, bom.size());
-    QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
-    const QString utf8 = QTextCodec::codecForName("UTF-8")->toUnicode(data.constData(), data.size(), &state);
-    if (state.invalidChars == 0 && state.remainingChars == 0)
-        return utf8;
+    const bool marked = bytes.startsWith(bom);
+    bool ascii = true;
+    if (validUtf8(bytes, &ascii) && !ascii)
+        return QString::fromUtf8(bytes.constData() + (marked ? bom.size() : 0),
+                                 bytes.size() - (marked ? bom.size() : 0));
     return QString::fromLatin1(bytes);
 }
 
@@ -105,7 +187,7 @@ QVector<EtsExportRow> EtsExportReader::parseText(const QString &text, const std:
         if (stop > start && text.at(stop - 1) == QLatin1Char('\r'))
             --stop;
         EtsExportRow row;
-        if (parseLine(text.mid(start, stop - start), &row))
+        if (parseRef(text.midRef(start, stop - start), &row))
             rows.append(row);
         start = end + 1;
     }

@@ -14,25 +14,41 @@ namespace {
 struct SizeFamily
 {
     QString placeholder;
-    QRegularExpression family;
     int defaultDpt;
 };
 
 const QVector<SizeFamily> &families()
 {
     static const QVector<SizeFamily> list{
-        {QStringLiteral("1 BYTE"), QRegularExpression(KnxDptTable::familyByte1()), DriverStore::KNX_DPT_5},
-        {QStringLiteral("2 BYTE"), QRegularExpression(KnxDptTable::familyByte2()), DriverStore::KNX_DPT_9},
-        {QStringLiteral("3 BYTE"), QRegularExpression(KnxDptTable::familyByte3()), DriverStore::KNX_DPT_10},
-        {QStringLiteral("4 BYTE"), QRegularExpression(KnxDptTable::familyByte4()), DriverStore::KNX_DPT_14},
+        {QStringLiteral("1 BYTE"), DriverStore::KNX_DPT_5},
+        {QStringLiteral("2 BYTE"), DriverStore::KNX_DPT_9},
+        {QStringLiteral("3 BYTE"), DriverStore::KNX_DPT_10},
+        {QStringLiteral("4 BYTE"), DriverStore::KNX_DPT_14},
     };
     return list;
 }
 
-bool inFamily(const SizeFamily &size, const QString &type)
+// Tag and placeholder to the placeholder of their size: every known tag
+// tried once against the size patterns (each alternative is anchored, so a
+// match is a whole-text match).
+const QHash<QString, QString> &sizeOfType()
 {
-    // The patterns anchor every alternative: a match is a whole-text match.
-    return !type.isEmpty() && size.family.match(type).hasMatch();
+    static const QHash<QString, QString> sizes = [] {
+        QHash<QString, QString> map;
+        const QString patterns[] = {KnxDptTable::familyByte1(), KnxDptTable::familyByte2(),
+                                    KnxDptTable::familyByte3(), KnxDptTable::familyByte4()};
+        for (int size = 0; size < 4; ++size) {
+            const QString &placeholder = families().at(size).placeholder;
+            const QRegularExpression family(patterns[size]);
+            for (const QString &tag : KnxDptTable::tags()) {
+                if (!map.contains(tag) && family.match(tag).hasMatch())
+                    map.insert(tag, placeholder);
+            }
+            map.insert(placeholder, placeholder);
+        }
+        return map;
+    }();
+    return sizes;
 }
 
 int keyNumber(const QString &key)
@@ -88,11 +104,7 @@ bool EtsImportMerge::isSystemItem(const Item *item)
 
 QString EtsImportMerge::placeholderOf(const QString &type)
 {
-    for (const SizeFamily &size : families()) {
-        if (type == size.placeholder || inFamily(size, type))
-            return size.placeholder;
-    }
-    return QString();
+    return sizeOfType().value(type);
 }
 
 QString EtsImportMerge::defaultTagOf(const QString &placeholder)
