@@ -8,6 +8,7 @@
 #include "persistent/objects/ps_object_scheduler_t.h"
 #include "persistent/objects/elements/psoe_room.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -71,7 +72,9 @@ private:
     Q_PROPERTY(bool homepageVisible READ getHomepageVisible WRITE setHomepageVisible NOTIFY homepageVisibleChanged)
     Q_PROPERTY(bool pluginspageVisible READ getPluginspageVisible WRITE setPluginspageVisible NOTIFY pluginspageVisibleChanged)
     Q_PROPERTY(bool pluginPresSimEnabled READ getPluginPresSimEnabled WRITE setPluginPresSimEnabled NOTIFY pluginPresSimEnabledChanged)
-    Q_PROPERTY(PrefModel *etsImportSetDptModel READ getEtsImportSetDptModel WRITE setEtsImportSetDptModel NOTIFY etsImportSetDptModelChanged)
+    Q_PROPERTY(PrefModel *etsImportSetDptModel READ getEtsImportSetDptModel NOTIFY etsImportSetDptModelChanged)
+    // Share of the export file read by the running import, 0 to 100.
+    Q_PROPERTY(int etsImportProgress READ getEtsImportProgress NOTIFY etsImportProgressChanged)
 
 public:
     enum PrefMenuMode {
@@ -293,6 +296,7 @@ public:
     void setPluginPresSimEnabled(bool value);
     PrefModel *getEtsImportSetDptModel() const { return etsImportSetDptModel; }
     void setEtsImportSetDptModel(PrefModel *value);
+    int getEtsImportProgress() const { return etsImportProgress; }
 
     // Link state (GUI thread).
     void setAppGuiStatus(int value);
@@ -332,6 +336,10 @@ public:
     // Longest wait of the interface build for the main window's runtime view.
     void setInterfaceWaitLimit(int limitMs) { interfaceWaitLimitMs = limitMs; }
     int getInterfaceWaitLimit() const { return interfaceWaitLimitMs; }
+    // The ETS import's wait for the database after finalising.
+    static constexpr int EtsImportFinalizeTimeoutMs = 60000;
+    static constexpr int EtsImportPumpMs = 10;
+    void setEtsImportFinalizeTimeout(int ms) { etsImportFinalizeTimeoutMs = ms; }
     // Message boxes asked for before the interface exists, shown once it does.
     int pendingBoxCount() const { return pendingBoxes.size(); }
 
@@ -388,6 +396,7 @@ signals:
     void etsImportRulesApplied();
     void etsImportAborted();
     void etsImportSetDptModelChanged();
+    void etsImportProgressChanged(int value);
     void requestDownloadOfflineProg();
     void requestWaitForDischargeOfflineProgData();
     void languageChanged(QString lang);
@@ -525,6 +534,9 @@ public:
     Q_INVOKABLE void etsImportFinalize();
     Q_INVOKABLE void etsImportSetDpt(QString key, int typeEnum);
     Q_INVOKABLE void etsImportAbort();
+    // Datapoints of the BAOS driver in the panel database, which "delete
+    // existing" and "remove missing" remove only when the user agrees.
+    Q_INVOKABLE int etsImportSystemItemCount();
     Q_INVOKABLE bool appIsDebug();
     Q_INVOKABLE void showLauncherPref(int authlevel, bool master);
     Q_INVOKABLE void startScreenCleaner();
@@ -661,13 +673,25 @@ private:
     QString fileDialogTag;
     bool reloadRunning = false;
     bool reloadAbortRequested = false;
+    // The running ETS import (GUI thread only); the map owns its
+    // datapoints until the finalising step has sent them.
     QVariantMap etsImportConf;
-    QVariantMap etsImportItems;
+    database::persistent::objects::ps_items_map etsImportItems;
     PrefModel *etsImportSetDptModel = nullptr;
-    bool etsImportRunning = false;
-    bool etsImportWaitDone = false;
     bool etsImportAbortRequested = false;
-    QTimer *etsImportTimer = nullptr;
+    bool etsImportStepRunning = false;
+    bool etsImportActive = false;
+    QTimer *etsImportFinalizeTimer = nullptr;
+    int etsImportProgress = 0;
+    int etsImportFinalizeTimeoutMs = EtsImportFinalizeTimeoutMs;
+    QElapsedTimer etsImportPumpClock;
+    void etsImportReset();
+    // Runs pending events at most every EtsImportPumpMs; true when an
+    // abort was asked for.
+    bool etsImportPoll();
+    void etsImportReleaseItems();
+    void etsImportClearDptModel();
+    void setEtsImportProgress(int value);
     QTimer *roomDeletionTimer = nullptr;
     // The element of the schedule panorama, made on its first opening.
     ps_object_element_t *panoramaElement = nullptr;

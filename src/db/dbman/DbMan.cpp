@@ -15,6 +15,7 @@
 #include "ElementLockUiMap.h"
 #include "ElementsModel.h"
 #include "EtsImportRule.h"
+#include "EtsImportRuleModel.h"
 #include "Info.h"
 #include "ItemModel.h"
 #include "NotificationsEmailModel.h"
@@ -173,6 +174,7 @@ const char *const CoreDatabase = "Core.CoreDatabase";
 const char *const CoreModels = "Core.Models";
 const char *const CoreElements = "Core.Elements";
 const char *const CorePresenceSimulation = "Core.PresenceSimulation";
+const char *const CoreConverter = "Core.Converter";
 
 // The pointer type and the QML list type of a class under a short name, so
 // that signatures written with that name reach QML.
@@ -243,6 +245,7 @@ DbMan::DbMan(QObject *parent)
     registerQmlTypes();
     serializer->setPolymorphing(JsonSerializer::Polymorphing::Enabled);
     modelusers = new UsersModel(this);
+    etsirmodel = new EtsImportRuleModel(this);
     connectivity = new ConnectivityModel(this);
     presence_simulation = new PresSimModel(this);
 
@@ -374,6 +377,7 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<DriverModelKnx>(CoreModels, 1, 0, "DriverModelKnx");
     qmlRegisterType<DriverModelBaos>(CoreModels, 1, 0, "DriverModelBaos");
     qmlRegisterType<EtsImportRule>(CoreModels, 1, 0, "EtsImportRule");
+    qmlRegisterType<EtsImportRuleModel>(CoreModels, 1, 0, "EtsImportRuleModel");
     qmlRegisterType<NotificationsModel>(CoreModels, 1, 0, "NotificationsModel");
     qmlRegisterType<NotificationsEmailModel>(CoreModels, 1, 0, "NotificationsEmailModel");
     qmlRegisterType<RtNotificationsModel>(CoreModels, 1, 0, "RealtimeNotificationsModel");
@@ -472,6 +476,10 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<rt_presencesimulation_t>(CorePresenceSimulation, 1, 0, "PresSimRealtime");
     qmlRegisterType<psi_data_t>(CorePresenceSimulation, 1, 0, "PresSimData");
 
+    // Terminal project import.
+    qmlRegisterType<ConvTerminal>(CoreConverter, 1, 0, "ConvTerminal");
+    registerInterface<ConvTerminal>("ConvTerminal");
+
     // Containers of the configuration objects for the serializer.
     JsonSerializer::registerMapConverters<Device *>();
     JsonSerializer::registerListConverters<EtsImportRule *>();
@@ -546,6 +554,32 @@ void DbMan::setEts_info(EtsInfo *value)
     ets_info = value;
 }
 
+void DbMan::setCterminal(ConvTerminal *value)
+{
+    if (cterminal == value)
+        return;
+    cterminal = value;
+    emit cterminalChanged(value);
+}
+
+ConvTerminal *DbMan::createTerminalConverter(QString file)
+{
+    delete cterminal.data();
+    cterminal = new ConvTerminal(this, file);
+    // Returned to QML, it stays the manager's.
+    QQmlEngine::setObjectOwnership(cterminal, QQmlEngine::CppOwnership);
+    emit cterminalChanged(cterminal);
+    return cterminal;
+}
+
+void DbMan::destroyTerminalConverter()
+{
+    if (cterminal)
+        cterminal->deleteLater();
+    cterminal = nullptr;
+    emit cterminalChanged(nullptr);
+}
+
 void DbMan::linkDeviceStore(DeviceStore *previous)
 {
     if (previous)
@@ -560,7 +594,9 @@ void DbMan::linkDeviceStore(DeviceStore *previous)
 QList<EtsImportRule *> DbMan::getEtsImportRules() const
 {
     QList<EtsImportRule *> rules;
-    for (const QPointer<EtsImportRule> &rule : etsImportRules) {
+    if (!etsirmodel)
+        return rules;
+    for (EtsImportRule *rule : etsirmodel->rules()) {
         if (rule)
             rules.append(rule);
     }
@@ -578,17 +614,15 @@ QVariantMap DbMan::getDefaultEtsImportConf()
 
 void DbMan::replaceEtsImportRules(const QList<EtsImportRule *> &rules)
 {
-    for (const QPointer<EtsImportRule> &rule : qAsConst(etsImportRules)) {
-        if (rule && rule->parent() == this)
-            rule->deleteLater();
-    }
-    etsImportRules.clear();
+    if (!etsirmodel)
+        return;
+    etsirmodel->clear();
     for (EtsImportRule *rule : rules) {
         if (!rule)
             continue;
         if (!rule->parent())
             rule->setParent(this);
-        etsImportRules.append(rule);
+        etsirmodel->append(rule);
     }
 }
 
@@ -3134,6 +3168,15 @@ void DbMan::restore_database_from_file(QString path)
     }
     sendPersistentData(database);
     emit backupRestoreStatusChanged(DBMAN_IMPORT_STATUS_DONE);
+}
+
+void DbMan::onImportExternalTerminal(QString file)
+{
+    if (!checkExternalImportAllowed())
+        return;
+    const QString stored = copyExternalFile(file);
+    createTerminalConverter(stored.isEmpty() ? file : stored);
+    cterminal->convert();
 }
 
 void DbMan::onImportExternalConf(QString file)

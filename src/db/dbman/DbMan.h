@@ -2,6 +2,7 @@
 
 #include "CloudStore.h"
 #include "ConnectivityModel.h"
+#include "ConvTerminal.h"
 #include "DeviceStore.h"
 #include "DriverStore.h"
 #include "ElementStore.h"
@@ -38,6 +39,7 @@
 #include <QVariantMap>
 
 class EtsImportRule;
+class EtsImportRuleModel;
 class QTimer;
 namespace database {
 namespace persistent {
@@ -93,7 +95,9 @@ class DbMan : public QObject
     Q_PROPERTY(QString installationdescription READ getInstallationdescription WRITE setInstallationdescription NOTIFY installationdescriptionChanged)
     Q_PROPERTY(QString installationid READ getInstallationid WRITE setInstallationid NOTIFY installationidChanged)
     Q_PROPERTY(QVariantMap etsimportconf READ getEtsimportconf WRITE setEtsimportconf NOTIFY etsimportconfChanged)
+    Q_PROPERTY(EtsImportRuleModel *etsirmodel READ getEtsirmodel CONSTANT)
     Q_PROPERTY(database::realtime::dbs::rt_astronomical_t *rt_astro READ getRt_astro WRITE setRt_astro NOTIFY rt_astroChanged)
+    Q_PROPERTY(ConvTerminal *cterminal READ getCterminal WRITE setCterminal NOTIFY cterminalChanged)
 
 public:
     enum ConfigFileName {
@@ -225,9 +229,18 @@ public:
     void setEtsimportconf(const QVariantMap &value);
     database::realtime::dbs::rt_astronomical_t *getRt_astro() const { return rt_astro; }
     void setRt_astro(database::realtime::dbs::rt_astronomical_t *value);
+    ConvTerminal *getCterminal() const { return cterminal; }
+    void setCterminal(ConvTerminal *value);
+
+    // The terminal project converter of a file, replacing (and deleting) the
+    // one before; published as cterminal.
+    Q_INVOKABLE ConvTerminal *createTerminalConverter(QString file);
+    // Schedules the converter for deletion; cterminal becomes null.
+    Q_INVOKABLE void destroyTerminalConverter();
 
     // The ETS import rules of the current panel ("rules" of "etsimport.json").
     QList<EtsImportRule *> getEtsImportRules() const;
+    EtsImportRuleModel *getEtsirmodel() const { return etsirmodel; }
     static QVariantMap getDefaultEtsImportConf();
 
     // Folders written by the application core at start-up. The configuration
@@ -389,6 +402,7 @@ signals:
     void presenceSimulationSynchNextActions(QStringList list);
     void rtSystemDateTimeChanged(QDateTime rt_sys_datetime);
     void startEtsImportwithFile(QString import_file);
+    void cterminalChanged(ConvTerminal *value);
     void languageChangeReceived(QString lang);
     void processMigration(bool migration_running, QString migration_type, QString version_from,
                           QString version_to, int migration_error);
@@ -470,6 +484,9 @@ public slots:
     void onProcessRtSystemDateTime(QDateTime datetime);
     void onImportExternalEts(QString file);
     void onImportExternalConf(QString file);
+    // A terminal project handed in from outside: copied into the import and
+    // export folder and converted at once.
+    void onImportExternalTerminal(QString file);
     void onLanguageChangedReceived(QString lang);
     void onMigrationStarted(QString type, QString version_from, QString version_to);
     void onMigrationFinished(QString type, QString version_from, QString version_to, int error);
@@ -595,13 +612,15 @@ private:
     QPointer<DeviceStore> device_store;
     QPointer<VersionStore> version_store;
     QPointer<EtsInfo> ets_info;
+    QPointer<ConvTerminal> cterminal;
     QString installationmaster;
     QString installationid;
     QString installationdescription;
     bool enableTemperatureOutdoor = false;
     bool enableTemperatureIndoor = false;
     QVariantMap etsimportconf;
-    QList<QPointer<EtsImportRule>> etsImportRules;
+    // The import rules of "etsimport.json", in their stored order.
+    EtsImportRuleModel *etsirmodel = nullptr;
 
     jsonserializer::JsonSerializer *serializer = nullptr;
     const QStringList configFileNames;

@@ -5,8 +5,12 @@ import Core.AppCore 1.0
 import Core.Info 1.0
 import Core.Models 1.0
 import Core.CoreDatabase 1.0
+import Core.Converter 1.0
+import QtQuick.Controls 2.12
 import "qrc:/prefstack/templates" as Templates
 import "qrc:/controls/dialog" as Dialogs
+import "qrc:/controls/tumbler" as Tumbler
+import "qrc:/controls" as Controls
 
 // Export of the configuration to a file, import of an export file and the
 // reset of the panel's database. The progress of an export or an import
@@ -16,6 +20,8 @@ Templates.PList {
     id: pexportimport
 
     readonly property int dlgTagResetDb: 1
+    readonly property int dlgTagTerminalProjectSel: 2
+    readonly property int dlgTagTerminalFloorSel: 3
     readonly property int dlgTagResetDbBaos: 4
     readonly property string tagExport: "save_export_file"
     readonly property string tagImport: "select_import_file"
@@ -46,6 +52,15 @@ Templates.PList {
 
     // The update hint in use, null while none is open.
     property var _updateHint: null
+
+    // The terminal project converter of the database manager, null while no
+    // terminal import runs.
+    readonly property QtObject cterminal: dbman.cterminal
+    // Floors ticked in the floor dialog.
+    property var _floorSel: []
+    // The driver hint waits for the interface to be ready after the restore.
+    property bool _driverHintPending: false
+    readonly property int _choiceHeaderHeight: 70
 
     headertitle: prefSubtitle
 
@@ -98,6 +113,11 @@ Templates.PList {
         if (dot < 0 || name.substring(dot + 1) !== suffix)
             return path + "." + suffix
         return path
+    }
+
+    function _isTerminalFile(path) {
+        var ending = "." + Info.getAppTerminalSuffix()
+        return path.length > ending.length && path.substring(path.length - ending.length) === ending
     }
 
     function _isImportFile(path) {
@@ -210,9 +230,121 @@ Templates.PList {
                 dbman.restore_database_from_file(path)
                 return
             }
+            if (_isTerminalFile(path)) {
+                startTerminalImport(path)
+                return
+            }
             _box(qsTr("Import failed!", "Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to import file type not supported"),
                  unsupportedFileText(path))
         }
+    }
+
+    // A terminal project: the converter reads the file; it asks for a
+    // project and floors through its progress, then gives the database.
+    function startTerminalImport(path) {
+        appcore.showLoadingScreen(AppCore.LSLID_NOLOCK)
+        try {
+            var converter = dbman.createTerminalConverter(path)
+            if (converter.errorCode !== ConvTerminal.CONV_TERMINAL_ERR_NOERROR) {
+                _terminalError(converter.getLocalizedErrorMsg(converter.errorCode))
+                return
+            }
+            converter.convert()
+        } catch (error) {
+            _terminalError(String(error))
+        }
+    }
+
+    function _terminalError(text) {
+        _box(_importFailed, text, AppCore.MSG_LEVEL_ERROR)
+        abortTerminalImport()
+    }
+
+    function abortTerminalImport() {
+        appcore.hideLoadingScreen(AppCore.LSLID_NOLOCK)
+        _projectDialog.close()
+        _floorDialog.close()
+        dbman.destroyTerminalConverter()
+    }
+
+    function onTerminalProgress(step) {
+        var converter = cterminal
+        if (!converter)
+            return
+        switch (step) {
+        case ConvTerminal.CONV_TERMINAL_PROGRESS_PROJECT_SELECTION:
+            _projectDialog.title = converter.getLocalizedProcessMsg(step)
+            _projectDialog.choices = converter.getProjects()
+            _projectDialog.open()
+            break
+        case ConvTerminal.CONV_TERMINAL_PROGRESS_FLOOR_SELECTION:
+            _floorSel = []
+            _floorDialog.title = converter.getLocalizedProcessMsg(step)
+            _floorDialog.choices = converter.getFloors()
+            _floorDialog.open()
+            break
+        case ConvTerminal.CONV_TERMINAL_PROGRESS_CONVERSION_FAILED:
+            _terminalError(converter.getLocalizedErrorMsg(converter.errorCode))
+            break
+        case ConvTerminal.CONV_TERMINAL_PROGRESS_DONE:
+            var data = converter.getConvertedData()
+            // The driver hint only follows a database that was restored.
+            if (data && Object.keys(data).length > 0) {
+                dbman.restore_database_from_object(data)
+                _driverHint = converter.getLocalizedProcessMsg(ConvTerminal.CONV_TERMINAL_PROGRESS_DONE_CONF_DRIVER_HINT)
+                _driverHintPending = true
+            } else {
+                _box(_importFailed, converter.getLocalizedErrorMsg(ConvTerminal.CONV_TERMINAL_ERR_CONVERSION_FAILED_EMPTY_DB),
+                     AppCore.MSG_LEVEL_ERROR)
+            }
+            appcore.hideLoadingScreen(AppCore.LSLID_NOLOCK)
+            dbman.destroyTerminalConverter()
+            _showDriverHintWhenReady()
+            break
+        }
+    }
+
+    property string _driverHint: ""
+
+    function _showDriverHintWhenReady() {
+        if (!_driverHintPending || appcore.appGuiStatus !== AppCore.APP_GUI_STATUS_READY)
+            return
+        _driverHintPending = false
+        _box(prefTitleImport, _driverHint)
+    }
+
+    function _projectChosen(accepted) {
+        var converter = cterminal
+        if (!converter)
+            return
+        if (!accepted || _projectTumbler.currentIndex < 0) {
+            abortTerminalImport()
+            return
+        }
+        converter.setProjectIndex(_projectTumbler.currentIndex)
+        converter.convert()
+    }
+
+    function _toggleFloor(index, on) {
+        var selection = _floorSel.filter(function (entry) { return entry !== index })
+        if (on)
+            selection.push(index)
+        selection.sort(function (a, b) { return a - b })
+        _floorSel = selection
+    }
+
+    function _floorsChosen(accepted) {
+        var converter = cterminal
+        var selection = _floorSel
+        _floorSel = []
+        if (!converter)
+            return
+        if (!accepted || selection.length === 0) {
+            abortTerminalImport()
+            return
+        }
+        converter.setFloorSel(selection)
+        converter.convert()
     }
 
     function dlgCallback(tag, result, code) {
@@ -362,6 +494,117 @@ Templates.PList {
         function onBackupRestoreStatusChanged(statusEnum) {
             pexportimport.onStatus(statusEnum)
         }
+    }
+
+    Connections {
+        target: pexportimport.cterminal
+        ignoreUnknownSignals: true
+        function onProgress(step) {
+            pexportimport.onTerminalProgress(step)
+        }
+    }
+
+    Connections {
+        target: appcore
+        ignoreUnknownSignals: true
+        function onAppGuiStatusChanged() {
+            pexportimport._showDriverHintWhenReady()
+        }
+    }
+
+    // Project choice of a terminal project file with several projects.
+    Dialogs.DLGSimple {
+        id: _projectDialog
+        objectName: "terminalProjectDialog"
+
+        property var choices: []
+
+        tag: pexportimport.dlgTagTerminalProjectSel
+        modal: true
+        dim: true
+        closePolicy: Popup.CloseOnEscape
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        forceTimestampHidden: true
+
+        header: Rectangle {
+            implicitHeight: pexportimport._choiceHeaderHeight
+            color: ThemeMan.colorDlgBkg
+
+            Text {
+                anchors.fill: parent
+                anchors.margins: 10
+                text: _projectDialog.title
+                color: ThemeMan.colorDlgBtn
+                font.family: ThemeMan.fontDlg.family
+                font.pixelSize: ThemeMan.sizeDlgTitle
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+
+        contentItem: Tumbler.TSimple {
+            id: _projectTumbler
+            objectName: "terminalProjectTumbler"
+            wrap: false
+            model: _projectDialog.choices
+        }
+
+        onAboutToShow: _projectTumbler.currentIndex = 0
+        onDlgResult: pexportimport._projectChosen(_accepted)
+    }
+
+    // Floor choice: every ticked floor is converted.
+    Dialogs.DLGSimple {
+        id: _floorDialog
+        objectName: "terminalFloorDialog"
+
+        property var choices: []
+        property bool _answered: false
+
+        tag: pexportimport.dlgTagTerminalFloorSel
+        modal: true
+        dim: true
+        closePolicy: Popup.CloseOnEscape
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        forceTimestampHidden: true
+        disableAcceptBtn: pexportimport._floorSel.length === 0
+
+        header: Rectangle {
+            implicitHeight: pexportimport._choiceHeaderHeight
+            color: ThemeMan.colorDlgBkg
+
+            Text {
+                anchors.fill: parent
+                anchors.margins: 10
+                text: _floorDialog.title
+                color: ThemeMan.colorDlgBtn
+                font.family: ThemeMan.fontDlg.family
+                font.pixelSize: ThemeMan.sizeDlgTitle
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+
+        contentItem: ListView {
+            id: _floorList
+            objectName: "terminalFloorList"
+            clip: true
+            model: _floorDialog.choices
+            delegate: Controls.CCheckButton {
+                required property int index
+                required property var modelData
+                objectName: "terminalFloor_" + index
+                width: _floorList.width
+                height: implicitHeight + 12
+                text: modelData
+                colorText: ThemeMan.colorDlgText
+                onCheckedChanged: pexportimport._toggleFloor(index, checked)
+            }
+        }
+
+        onDlgResult: pexportimport._floorsChosen(_accepted && _code === Dialog.Ok)
     }
 
     mainListModel: PrefModel {

@@ -1,0 +1,621 @@
+// The ETS import as a user runs it, on the real program core with the demo
+// data: the entry page with its validation boxes, the file dialog, the bus
+// choice, the options and the rule editor; the whole import wizard, with a
+// type chosen on the type pages, into the panel's datapoints; closing the
+// wizard asks first; an unreadable file ends it with its box. Any QML
+// warning, error or binding loop fails the walk.
+//
+// The demo panel runs in KNX BAOS mode, where the configuration menu lists
+// no datapoints: the entry page is pushed by name on the configuration
+// menu, as the program's own road for a file handed to it does (that road
+// needs a chosen device, which the demo has not).
+//
+// With TRELMARK_SCREENS_DIR set (scripts/screens, on a real X server) the
+// walk writes a picture of every page it shows, light and dark.
+#include "AppCore.h"
+#include "DbMan.h"
+#include "DriverModelKnx.h"
+#include "DriverStore.h"
+#include "EtsImportRule.h"
+#include "EtsImportRuleModel.h"
+#include "GuiDriver.h"
+#include "ItemModel.h"
+#include "ItemStore.h"
+#include "NetMan.h"
+#include "PrefModel.h"
+#include "Theme.h"
+
+#include "persistent/objects/drivers/ps_object_driver_knx_bus_detail_t.h"
+#include "persistent/objects/drivers/ps_object_drivers_knx_bus_t.h"
+#include "persistent/objects/ps_object_item_t.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+
+using database::persistent::objects::ps_object_item_t;
+using database::persistent::objects::drivers::ps_object_drivers_knx_bus_t;
+
+namespace {
+
+const QStringList laterDocuments{
+    QStringLiteral("qrc:/elements/"),
+    QStringLiteral("qrc:/scheduler/"),
+    QStringLiteral("qrc:/sequence/"),
+};
+
+const QStringList surroundings{
+    QStringLiteral("due to small screen"),
+    QStringLiteral("This plugin does not support propagateSizeHints()"),
+    // The export fixture's row with a short group path is logged so.
+    QStringLiteral("Not possible to extract group address"),
+    // The demo panel runs in BAOS mode, where the item model's index pool
+    // reports the group addresses of KNX datapoints as no BAOS indexes.
+    QStringLiteral("for baos index pool check; skipping"),
+};
+
+const QString EntryPage = QStringLiteral("config/datapoints/ets_import/PEtsImport");
+
+DbMan *dbman()
+{
+    return DbMan::getInstance();
+}
+
+DriverStore *drivers()
+{
+    return dbman()->getDriver_store();
+}
+
+ItemModel *items()
+{
+    return dbman()->getItem_store()->getModel();
+}
+
+std::unique_ptr<ps_object_item_t> itemByName(const QString &name)
+{
+    for (const QString &key : items()->getStoreKeys()) {
+        std::unique_ptr<ps_object_item_t> copy(ItemModel::copyOfItem(key));
+        if (copy && copy->getName() == name)
+            return copy;
+    }
+    return nullptr;
+}
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(TRELMARK_ETS_DATA "/") + name;
+}
+
+} // namespace
+
+class TestEtsImportWalk : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TestEtsImportWalk(AppCore *core)
+        : m_gui(core)
+        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void entryPageOptionsAndRules();
+    void wholeImportWithTypeChoice();
+    void closingAsksAndUnreadableFileEnds();
+
+private:
+    QQuickItem *push(const QString &name, const QVariantMap &params = {});
+    QQuickItem *cell(const QString &title);
+    bool clickEntry(const QString &title);
+    bool typeInto(const QString &title, const QString &text);
+    bool clickTool(int type);
+    void answerFileDialog(const QString &path);
+    QObject *openBox() const;
+    QString boxText(QObject *box) const;
+    bool answerBox(const char *button);
+    bool waitForWizardEnd(int depth);
+    // Pushes the entry page afresh on the configuration menu.
+    QQuickItem *openEntryPage();
+    QString stateText(const QString &title);
+    void shoot(const QString &name);
+
+    GuiDriver m_gui;
+    QString m_screens;
+    QTemporaryDir m_files;
+    QString m_busKey;
+};
+
+void TestEtsImportWalk::initTestCase()
+{
+    const QStringList startup = GuiMessages::faults(GuiMessages::take());
+    QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
+    GuiMessages::install();
+    QVERIFY(m_files.isValid());
+    QVERIFY(m_gui.window());
+    QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
+    QVERIFY2(m_gui.waitForPrefWindow(), "the preferences window did not load");
+    QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
+    Theme *theme = Theme::getInstance();
+    if (theme->getCur_user() != QLatin1String("99")) {
+        QString why;
+        QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Configuration mode"), &why), qPrintable(why));
+        QTRY_COMPARE(theme->getCur_user(), QStringLiteral("99"));
+    }
+    // The KNX bus the imported datapoints go to (its pages have a walk of
+    // their own).
+    QVERIFY(drivers());
+    drivers()->request_knx_set_enable(true);
+    const auto bus = std::make_unique<ps_object_drivers_knx_bus_t>();
+    bus->setType(QStringLiteral("USB"));
+    bus->setEnabled(true);
+    bus->getParams()->setName(QStringLiteral("Walk bus"));
+    bus->getParams()->setAddress(QStringLiteral("1.1.250"));
+    m_busKey = drivers()->request_knx_add_bus(bus.get());
+    QVERIFY(!m_busKey.isEmpty());
+    QTRY_VERIFY(drivers()->getModelknx()->count() > 0);
+}
+
+void TestEtsImportWalk::init()
+{
+    GuiMessages::take();
+}
+
+void TestEtsImportWalk::cleanup()
+{
+    while (openBox())
+        answerBox("btnOk") || answerBox("btnNo");
+    const bool back = m_gui.backToFirstPage();
+    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
+    m_gui.waitForFrame();
+    const QStringList faults = GuiMessages::faults(GuiMessages::take());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY2(back, "the back button did not return to the first page");
+}
+
+void TestEtsImportWalk::cleanupTestCase()
+{
+    GuiMessages::uninstall();
+}
+
+QQuickItem *TestEtsImportWalk::push(const QString &name, const QVariantMap &params)
+{
+    QVariant page;
+    const int before = m_gui.depth();
+    QMetaObject::invokeMethod(m_gui.prefWindow(), "prefStackPush", Q_RETURN_ARG(QVariant, page),
+                              Q_ARG(QVariant, name), Q_ARG(QVariant, false), Q_ARG(QVariant, params));
+    if (!QTest::qWaitFor([&] { return m_gui.depth() == before + 1; }, 5000) || !m_gui.waitForStackIdle())
+        return nullptr;
+    m_gui.waitForFrame();
+    return m_gui.currentPage();
+}
+
+QQuickItem *TestEtsImportWalk::openEntryPage()
+{
+    QString why;
+    if (!m_gui.openEntry(QStringLiteral("Configuration"), &why)) {
+        qWarning().noquote() << why;
+        return nullptr;
+    }
+    return push(EntryPage);
+}
+
+QQuickItem *TestEtsImportWalk::cell(const QString &title)
+{
+    QQuickItem *page = m_gui.currentPage();
+    return m_gui.entryCell(page, m_gui.entryRow(page, title));
+}
+
+bool TestEtsImportWalk::clickEntry(const QString &title)
+{
+    QQuickItem *row = cell(title);
+    return row && m_gui.clickItem(row);
+}
+
+QString TestEtsImportWalk::stateText(const QString &title)
+{
+    QQuickItem *row = cell(title);
+    return row ? row->property("selectionText").toString() : QString();
+}
+
+bool TestEtsImportWalk::typeInto(const QString &title, const QString &text)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m_gui.waitForFrame();
+        QQuickItem *row = cell(title);
+        QQuickItem *field = row ? row->property("inputField").value<QQuickItem *>() : nullptr;
+        if (!field || !m_gui.clickItem(field))
+            return false;
+        QMetaObject::invokeMethod(field, "forceActiveFocus");
+        QMetaObject::invokeMethod(field, "selectAll");
+        QTest::keyClick(m_gui.window(), Qt::Key_Backspace);
+        for (const QChar c : text)
+            QTest::keyClick(m_gui.window(), c.toLatin1());
+        QTest::keyClick(m_gui.window(), Qt::Key_Return);
+        m_gui.waitForFrame();
+        row = cell(title);
+        field = row ? row->property("inputField").value<QQuickItem *>() : nullptr;
+        if (field && field->property("text").toString() == text)
+            return true;
+    }
+    return false;
+}
+
+bool TestEtsImportWalk::clickTool(int type)
+{
+    QQuickItem *pref = m_gui.prefWindow();
+    QQuickItem *tool = pref ? pref->findChild<QQuickItem *>(QStringLiteral("_prefNavBarTool")) : nullptr;
+    if (!tool || !QTest::qWaitFor([&] { return pref->property("navBarToolBtnType").toInt() == type; }, 10000))
+        return false;
+    const bool clicked = m_gui.clickItem(tool);
+    // The tool button acts after a short delay.
+    QTest::qWait(400);
+    return clicked;
+}
+
+void TestEtsImportWalk::answerFileDialog(const QString &path)
+{
+    auto *poll = new QTimer(this);
+    poll->setInterval(50);
+    connect(poll, &QTimer::timeout, this, [poll, path] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    poll->start();
+    QTimer::singleShot(15000, poll, [poll] { poll->deleteLater(); });
+}
+
+QObject *TestEtsImportWalk::openBox() const
+{
+    QQuickWindow *w = m_gui.window();
+    if (!w)
+        return nullptr;
+    for (QObject *o : w->contentItem()->findChildren<QObject *>()) {
+        if (o->property("dlgText").isValid() && o->property("opened").toBool())
+            return o;
+    }
+    return nullptr;
+}
+
+QString TestEtsImportWalk::boxText(QObject *box) const
+{
+    return box ? box->property("dlgText").toString() + QStringLiteral(" / ") + box->property("informativeText").toString()
+               : QString();
+}
+
+bool TestEtsImportWalk::answerBox(const char *button)
+{
+    QPointer<QObject> box = openBox();
+    QQuickItem *b = box ? box->property(button).value<QQuickItem *>() : nullptr;
+    if (!b || !b->isVisible() || !m_gui.clickItem(b))
+        return false;
+    const bool gone =
+        QTest::qWaitFor([&] { return openBox() == nullptr && (!box || !box->property("visible").toBool()); }, 3000);
+    m_gui.waitForFrame();
+    return gone;
+}
+
+bool TestEtsImportWalk::waitForWizardEnd(int depth)
+{
+    return QTest::qWaitFor([&] { return m_gui.prefsShown() && m_gui.depth() == depth; }, 10000)
+           && m_gui.waitForStackIdle();
+}
+
+void TestEtsImportWalk::shoot(const QString &name)
+{
+    if (m_screens.isEmpty())
+        return;
+    QVERIFY(QDir().mkpath(m_screens));
+    for (const int design : {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)}) {
+        GuiDriver::setDesign(design);
+        QTest::qWait(300);
+        const QImage image = m_gui.grab();
+        const QString file = m_screens + QLatin1Char('/') + name
+                             + (design == Theme::THEME_INDEX_DARK ? QStringLiteral("_dark") : QStringLiteral("_light"))
+                             + QStringLiteral(".png");
+        QVERIFY2(!image.isNull() && image.save(file), qPrintable(name));
+    }
+    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
+    QTest::qWait(300);
+}
+
+// The entry page with no file and no bus: Next names what is missing; the
+// file comes through the file dialog, the bus from the driver list; a file
+// gone meanwhile is named too. The options keep "update" and "remove" off
+// while "delete" is on; a rule without keywords is refused, one with them
+// joins the list. Every choice is stored.
+void TestEtsImportWalk::entryPageOptionsAndRules()
+{
+    dbman()->setEtsimportconf(QVariantMap());
+    dbman()->getEtsirmodel()->clear();
+    QQuickItem *page = openEntryPage();
+    QVERIFY(page);
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("ETS Import"));
+    QCOMPARE(stateText(QStringLiteral("KNX driver")), QStringLiteral("Choose driver"));
+    const QVariantMap opened = dbman()->getEtsimportconf();
+    shoot(QStringLiteral("ets_import_entry"));
+
+    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
+    QTRY_VERIFY(openBox());
+    QVERIFY2(boxText(openBox()).startsWith(QStringLiteral("File selection required!")), qPrintable(boxText(openBox())));
+    QVERIFY(answerBox("btnOk"));
+
+    const QString chosen = m_files.filePath(QStringLiteral("haus.esf"));
+    QVERIFY(QFile::copy(fixture(QStringLiteral("ets_latin1.esf")), chosen));
+    answerFileDialog(chosen);
+    QVERIFY(clickEntry(QStringLiteral("Select ETS OPC-Export file")));
+    QTRY_COMPARE(dbman()->getEtsimportconf().value(QStringLiteral("file")).toString(), chosen);
+    QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), chosen));
+
+    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
+    QTRY_VERIFY(openBox());
+    QVERIFY2(boxText(openBox()).startsWith(QStringLiteral("Driver required!")), qPrintable(boxText(openBox())));
+    QVERIFY(answerBox("btnOk"));
+
+    const int depth = m_gui.depth();
+    QVERIFY(clickEntry(QStringLiteral("KNX driver")));
+    QTRY_COMPARE(m_gui.depth(), depth + 1);
+    QVERIFY(m_gui.waitForStackIdle());
+    shoot(QStringLiteral("ets_import_driver"));
+    QQuickItem *busRow = m_gui.entryCell(m_gui.currentPage(), 0);
+    QVERIFY(busRow && m_gui.clickItem(busRow));
+    QTRY_COMPARE(m_gui.depth(), depth);
+    QVERIFY(m_gui.waitForStackIdle());
+    QTRY_COMPARE(dbman()->getEtsimportconf().value(QStringLiteral("driver_key")).toString(), m_busKey);
+    QVERIFY(stateText(QStringLiteral("KNX driver")) != QStringLiteral("Choose driver"));
+
+    QVERIFY(QFile::remove(chosen));
+    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
+    QTRY_VERIFY(openBox());
+    QVERIFY2(boxText(openBox()).startsWith(QStringLiteral("Import file not found!")), qPrintable(boxText(openBox())));
+    QVERIFY(answerBox("btnOk"));
+    QCOMPARE(m_gui.depth(), depth);
+
+    // Options.
+    QString why;
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Options"), &why), qPrintable(why));
+    shoot(QStringLiteral("ets_import_options"));
+    QQuickItem *options = m_gui.currentPage();
+    const auto switched = [&](const QString &title) {
+        return m_gui.entryData(options, m_gui.entryRow(options, title), PrefModel::ROLE_SWITCH_CHECKED).toBool();
+    };
+    const auto disabled = [&](const QString &title) {
+        return m_gui.entryData(options, m_gui.entryRow(options, title), PrefModel::ROLE_DISABLED).toBool();
+    };
+    QVERIFY(!switched(QStringLiteral("Delete existing")));
+    QVERIFY(switched(QStringLiteral("Append new")));
+    QVERIFY(switched(QStringLiteral("Update existing")));
+    QVERIFY(!switched(QStringLiteral("Remove missing")));
+    QVERIFY(!switched(QStringLiteral("Apply import rules")));
+    QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Delete existing"), &why), qPrintable(why));
+    QTRY_VERIFY(!switched(QStringLiteral("Update existing")) && disabled(QStringLiteral("Update existing")));
+    QVERIFY(disabled(QStringLiteral("Remove missing")));
+    QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Delete existing"), &why), qPrintable(why));
+    QTRY_VERIFY(!disabled(QStringLiteral("Update existing")));
+    QVERIFY(!switched(QStringLiteral("Update existing")) && !switched(QStringLiteral("Remove missing")));
+    QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Update existing"), &why), qPrintable(why));
+    QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Apply import rules"), &why), qPrintable(why));
+    QVERIFY(m_gui.goBack());
+    QTRY_VERIFY(dbman()->getEtsimportconf().value(QStringLiteral("opt_enable_imru")).toBool());
+    QVERIFY(dbman()->getEtsimportconf().value(QStringLiteral("opt_update_ex")).toBool());
+    QVERIFY(!dbman()->getEtsimportconf().value(QStringLiteral("opt_delete_ex")).toBool());
+    Q_UNUSED(opened)
+
+    // Rules: add one, refused without keywords first.
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Import rules"), &why), qPrintable(why));
+    QQuickItem *rules = m_gui.currentPage();
+    const int rulesDepth = m_gui.depth();
+    QQuickItem *add = rules->property("btnAdd").value<QQuickItem *>();
+    QVERIFY(add && add->isVisible());
+    QVERIFY(m_gui.clickItem(add));
+    QTRY_VERIFY(m_gui.prefsShown() && m_gui.depth() == rulesDepth + 1);
+    QVERIFY(m_gui.waitForStackIdle());
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("New rule"));
+    QCOMPARE(stateText(QStringLiteral("Type")), QStringLiteral("Link status feedback"));
+    QVERIFY(typeInto(QStringLiteral("Name"), QStringLiteral("Status")));
+    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_SAVE));
+    QTRY_VERIFY(openBox());
+    QVERIFY2(boxText(openBox()).startsWith(QStringLiteral("Command and/or feedback input required!")),
+             qPrintable(boxText(openBox())));
+    QVERIFY(answerBox("btnOk"));
+    QCOMPARE(dbman()->getEtsirmodel()->count(), 0);
+    QVERIFY(typeInto(QStringLiteral("Command keyword"), QStringLiteral("schalten")));
+    QVERIFY(typeInto(QStringLiteral("Feedback keyword"), QStringLiteral("status")));
+    shoot(QStringLiteral("ets_import_rule"));
+    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_SAVE));
+    QVERIFY(waitForWizardEnd(rulesDepth));
+    QCOMPARE(dbman()->getEtsirmodel()->count(), 1);
+    QCOMPARE(dbman()->getEtsirmodel()->get(0)->getCmd_keyword(), QStringLiteral("schalten"));
+    QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("Status")));
+    shoot(QStringLiteral("ets_import_rules"));
+}
+
+// From the entry page with file, bus and rule chosen, the wizard reads,
+// merges, asks for the types (one chosen with a subtype on the size's
+// list, which offers only that size), links by the rule and hands the
+// datapoints to the panel.
+void TestEtsImportWalk::wholeImportWithTypeChoice()
+{
+    if (dbman()->getEtsirmodel()->count() == 0) {
+        EtsImportRule *rule = dbman()->getEtsirmodel()->createObject();
+        rule->setCmd_keyword(QStringLiteral("schalten"));
+        rule->setFb_keyword(QStringLiteral("status"));
+        dbman()->getEtsirmodel()->append(rule);
+    }
+    QVariantMap conf = dbman()->getEtsimportconf();
+    conf.insert(QStringLiteral("file"), fixture(QStringLiteral("ets_latin1.esf")));
+    conf.insert(QStringLiteral("driver_key"), m_busKey);
+    conf.insert(QStringLiteral("opt_enable_imru"), true);
+    dbman()->setEtsimportconf(conf);
+    const int before = items()->getStoreKeys().size();
+
+    QVERIFY(openEntryPage());
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("ETS Import"));
+    const int depth = m_gui.depth();
+    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
+    QTRY_VERIFY(m_gui.prefsShown() && m_gui.depth() == depth + 1);
+    QVERIFY(m_gui.waitForStackIdle());
+    QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("Tasks")));
+    QVERIFY(m_gui.entryRow(m_gui.currentPage(), QStringLiteral("Finalize")) >= 0);
+    QVERIFY(m_gui.entryRow(m_gui.currentPage(), QStringLiteral("Apply import rules")) >= 0);
+    QCOMPARE(m_gui.entryRow(m_gui.currentPage(), QStringLiteral("Delete existing")), -1);
+    shoot(QStringLiteral("ets_import_tasks"));
+
+    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.depth() == depth + 2, 20000);
+    QVERIFY(m_gui.waitForStackIdle());
+    QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("Choose datapoint type")));
+    QVERIFY(m_gui.entryRow(m_gui.currentPage(), QStringLiteral("Szene Abend")) >= 0);
+    shoot(QStringLiteral("ets_import_types"));
+
+    QVERIFY(clickEntry(QStringLiteral("Szene Abend")));
+    QTRY_COMPARE(m_gui.depth(), depth + 3);
+    QVERIFY(m_gui.waitForStackIdle());
+    // Only the one-byte types.
+    QAbstractItemModel *sizes = m_gui.pageRows(m_gui.currentPage());
+    QVERIFY(sizes);
+    QStringList tags;
+    for (int r = 0; r < sizes->rowCount(); ++r)
+        tags << sizes->index(r, 0).data(PrefModel::ROLE_TAG).toString();
+    QCOMPARE(tags, QStringList({"dtp_4", "dtp_5", "dtp_6"}));
+    shoot(QStringLiteral("ets_import_size"));
+    QQuickItem *dpt5 = m_gui.entryCell(m_gui.currentPage(), 1);
+    QVERIFY(dpt5 && m_gui.clickItem(dpt5));
+    QTRY_COMPARE(m_gui.depth(), depth + 4);
+    QVERIFY(m_gui.waitForStackIdle());
+    const QString label = drivers()->getLocalizedKnxDptName(QStringLiteral("dtp_5"), QStringLiteral("010"));
+    QVERIFY(clickEntry(label));
+    QTRY_COMPARE(m_gui.depth(), depth + 2);
+    QVERIFY(m_gui.waitForStackIdle());
+    QTRY_COMPARE(stateText(QStringLiteral("Szene Abend")), label);
+
+    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.depth() == depth + 1, 10000);
+    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_SAVE));
+    shoot(QStringLiteral("ets_import_done"));
+    QVERIFY(waitForWizardEnd(depth));
+
+    QTRY_COMPARE(items()->getStoreKeys().size(), before + 17);
+    const auto evening = itemByName(QStringLiteral("Szene Abend"));
+    QVERIFY(evening);
+    QCOMPARE(evening->getType(), QStringLiteral("dtp_5"));
+    QCOMPARE(evening->getTypeFormat(), QStringLiteral("010"));
+    QCOMPARE(evening->getIdDriver(), drivers()->getDriverId(DriverStore::DRIVER_TYPE_KNX, m_busKey));
+    const auto light = itemByName(QStringLiteral("Licht Küche status"));
+    const auto command = itemByName(QStringLiteral("Temp. Bad Ist"));
+    QVERIFY(light && command);
+    QCOMPARE(command->getType(), QStringLiteral("dtp_9"));
+}
+
+// Close before the end asks; No stays, Yes ends the wizard. A file that
+// cannot be read ends the wizard with its box, nothing changed.
+void TestEtsImportWalk::closingAsksAndUnreadableFileEnds()
+{
+    QVariantMap conf = dbman()->getEtsimportconf();
+    conf.insert(QStringLiteral("file"), fixture(QStringLiteral("ets_utf8.esf")));
+    conf.insert(QStringLiteral("driver_key"), m_busKey);
+    dbman()->setEtsimportconf(conf);
+    QVERIFY(openEntryPage());
+    const int depth = m_gui.depth();
+    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
+    QTRY_VERIFY(m_gui.prefsShown() && m_gui.depth() == depth + 1);
+    QVERIFY(m_gui.waitForStackIdle());
+
+    QMetaObject::invokeMethod(m_gui.prefWindow(), "abortClosePref", Q_ARG(QVariant, false));
+    QTRY_VERIFY(openBox());
+    QVERIFY2(boxText(openBox()).startsWith(QStringLiteral("Do you really want to abort?")), qPrintable(boxText(openBox())));
+    QVERIFY(answerBox("btnNo"));
+    QCOMPARE(m_gui.depth(), depth + 1);
+    QMetaObject::invokeMethod(m_gui.prefWindow(), "abortClosePref", Q_ARG(QVariant, false));
+    QTRY_VERIFY(openBox());
+    QVERIFY(answerBox("btnYes"));
+    QVERIFY(waitForWizardEnd(depth));
+
+    const int before = items()->getStoreKeys().size();
+    conf.insert(QStringLiteral("file"), m_files.path());
+    dbman()->setEtsimportconf(conf);
+    QVERIFY(m_gui.goBack());
+    QVERIFY(push(EntryPage));
+    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
+    QTRY_VERIFY(m_gui.prefsShown() && m_gui.depth() == depth + 1);
+    QVERIFY(m_gui.waitForStackIdle());
+    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
+    QTRY_VERIFY(openBox());
+    QVERIFY2(boxText(openBox()).startsWith(QStringLiteral("File not readable!")), qPrintable(boxText(openBox())));
+    shoot(QStringLiteral("ets_import_unreadable"));
+    QVERIFY(answerBox("btnOk"));
+    QVERIFY(waitForWizardEnd(depth));
+    QCOMPARE(items()->getStoreKeys().size(), before);
+}
+
+int main(int argc, char **argv)
+{
+    QStringList testArguments;
+    for (int i = 0; i < argc; ++i)
+        testArguments << QString::fromLocal8Bit(argv[i]);
+
+    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
+                                   {QStringLiteral("discl_update"), true},
+                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
+                                   {QStringLiteral("theme"), 0}})) {
+        std::fprintf(stderr, "cannot write the user preferences\n");
+        return 1;
+    }
+
+    GuiMessages::setTolerated(laterDocuments + surroundings);
+    GuiMessages::install();
+
+    auto *core = new AppCore();
+    TestEtsImportWalk walk(core);
+    int result = 1;
+    bool started = false;
+    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
+        if (started)
+            return;
+        if (status == NetMan::APP_GUI_STATUS_UNINITIALIZED) {
+            QTimer::singleShot(180000, core, [&] {
+                if (!started) {
+                    std::fprintf(stderr, "the interface did not become ready\n");
+                    QCoreApplication::exit(1);
+                }
+            });
+        }
+        if (status != NetMan::APP_GUI_STATUS_READY)
+            return;
+        started = true;
+        QTimer::singleShot(0, core, [&] {
+            result = QTest::qExec(&walk, testArguments);
+            QCoreApplication::exit(result);
+        });
+    });
+    const int exitCode = core->exec(argc, argv);
+    delete core->application();
+
+    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
+    if (!shutdown.isEmpty()) {
+        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
+        return 1;
+    }
+    return started ? exitCode : 1;
+}
+
+#include "tst_ets_import_walk.moc"

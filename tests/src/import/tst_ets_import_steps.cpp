@@ -1,0 +1,403 @@
+// The four steps of the ETS import run by the application core against a
+// real panel database on the network thread: the whole road into the item
+// table, the options, failures that end the import with an error, the wait
+// for the database with its time-out, and aborts at each point.
+
+#include "AppCore.h"
+#include "DbMan.h"
+#include "EtsImportRule.h"
+#include "EtsImportRuleModel.h"
+#include "ItemModel.h"
+#include "ItemStore.h"
+#include "NetTestProject.h"
+#include "PrefModel.h"
+#include "PrefModelElement.h"
+#include "StoreBench.h"
+
+#include "persistent/objects/ps_object_item_t.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// A column of the current data row, as an expression.
+#define FETCHED(Type, name) (*static_cast<Type *>(QTest::qData(#name, ::qMetaTypeId<Type>())))
+
+using database::persistent::objects::ps_object_item_t;
+
+namespace {
+
+using Signal = void (AppCore::*)();
+const std::pair<const char *, Signal> Signals[] = {
+    {"generating", &AppCore::etsImportGeneratingItems},
+    {"generated", &AppCore::etsImportItemsGenerated},
+    {"dptRequired", &AppCore::etsImportDptSelectionRequired},
+    {"dptSkip", &AppCore::etsImportDptSelectionSkip},
+    {"finalizing", &AppCore::etsImportFinalizing},
+    {"timeout", &AppCore::etsImportFinalzeTimeout},
+    {"done", &AppCore::etsImportDone},
+    {"applyingRules", &AppCore::etsImportApplyingRules},
+    {"applyingUpdates", &AppCore::etsImportApplyingUpdates},
+    {"updatesApplied", &AppCore::etsImportUpdatesApplied},
+    {"rulesApplied", &AppCore::etsImportRulesApplied},
+    {"aborted", &AppCore::etsImportAborted},
+};
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(TRELMARK_ETS_DATA "/") + name;
+}
+
+DbMan *dbman()
+{
+    return DbMan::getInstance();
+}
+
+// The panel's datapoints: a KNX one on an address of the file, one the
+// file lacks, and a BAOS clock datapoint.
+QJsonObject project()
+{
+    QJsonObject json = NetTestProject::persistent();
+    json.insert(QStringLiteral("items"), QJsonDocument::fromJson(R"({"objects_list": {
+        "1": {"name": "Alt Küche", "command": "1/1/1", "type": "dtp_1", "id_driver": "drivers/driver_knx/bus/1"},
+        "2": {"name": "Alt Flur", "command": "8/8/8", "type": "dtp_9", "id_driver": "drivers/driver_knx/bus/1"},
+        "4": {"name": "Uhr", "command": "5", "type": "dtp_10", "id_driver": "drivers/driver_baos/bus/1"}}})")
+                                             .object());
+    return json;
+}
+
+// Names of the item table as "key:name:command:type:typeformat:status:interpreter".
+QStringList table()
+{
+    QStringList rows;
+    ItemModel *model = dbman()->getItem_store()->getModel();
+    for (const QString &key : model->getStoreKeys()) {
+        const std::unique_ptr<ps_object_item_t> item(ItemModel::copyOfItem(key));
+        rows << QStringList({key, item->getName(), item->getCommand(), item->getType(), item->getTypeFormat(),
+                             item->getStatus(), item->getInterpreter()})
+                    .join(QLatin1Char(':'));
+    }
+    return rows;
+}
+
+} // namespace
+
+class tst_ets_import_steps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void wholeRoad();
+    void options_data();
+    void options();
+    void failures_data();
+    void failures();
+    void timeoutThenAbort();
+    void abortWhileMerging();
+    void abortWhileReading();
+    void abortWithoutImport();
+
+private:
+    QVariantMap conf(const QString &file, const QVariantMap &options = {}) const;
+    void runToDptChoice(const QVariantMap &conf);
+
+    std::unique_ptr<StoreBench> m_bench;
+    std::unique_ptr<AppCore> m_core;
+    QStringList m_order;
+};
+
+void tst_ets_import_steps::initTestCase()
+{
+    m_bench = std::make_unique<StoreBench>();
+    m_core = std::make_unique<AppCore>();
+    // As the application core wires it.
+    QVERIFY(connect(dbman()->getItem_store(), SIGNAL(etsImportDone()), m_core.get(), SLOT(onEtsImportDone()),
+                    Qt::DirectConnection));
+    for (const auto &signal : Signals) {
+        const QString name = QString::fromLatin1(signal.first);
+        connect(m_core.get(), signal.second, this, [this, name] { m_order << name; });
+    }
+}
+
+void tst_ets_import_steps::cleanupTestCase()
+{
+    m_core.reset();
+    m_bench.reset();
+}
+
+void tst_ets_import_steps::init()
+{
+    m_order.clear();
+}
+
+void tst_ets_import_steps::cleanup()
+{
+    m_core->etsImportAbort();
+    dbman()->getEtsirmodel()->clear();
+    m_bench->close();
+    StoreBench::clearLog();
+}
+
+QVariantMap tst_ets_import_steps::conf(const QString &file, const QVariantMap &options) const
+{
+    QVariantMap map = options;
+    map.insert(QStringLiteral("file"), file.isEmpty() || file.startsWith(QLatin1Char('/')) ? file : fixture(file));
+    if (!map.contains(QStringLiteral("driver_key")))
+        map.insert(QStringLiteral("driver_key"), QStringLiteral("1"));
+    return map;
+}
+
+void tst_ets_import_steps::runToDptChoice(const QVariantMap &conf)
+{
+    m_core->etsImportStart(conf);
+    QCOMPARE(m_order, QStringList({"generating", "generated"}));
+    m_core->etsImportApplyUpdates();
+    QCOMPARE(m_order.mid(2, 2), QStringList({"applyingUpdates", "updatesApplied"}));
+}
+
+namespace {
+
+QString rowOf(const QStringList &rows, const QString &key)
+{
+    for (const QString &row : rows) {
+        if (row.startsWith(key + QLatin1Char(':')))
+            return row;
+    }
+    return QString();
+}
+
+QString largeExport(const QTemporaryDir &dir, int count)
+{
+    QByteArray text("Large.esf\r\n");
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("Haus.Raum %1.Licht schalten\t1/%2/%3\t(1 Bit)\tLow\t\r\n")
+                    .arg(i)
+                    .arg(i / 256)
+                    .arg(i % 256)
+                    .toLatin1();
+    QFile file(dir.filePath(QStringLiteral("large.esf")));
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(text);
+    return file.fileName();
+}
+
+} // namespace
+
+// Read, merged with the panel's datapoints, types chosen, rules applied,
+// and the result becomes the item table; the existing datapoint of an
+// address of the file is replaced under its key, new ones fill the free key
+// first, a datapoint the file lacks and the BAOS clock stay.
+void tst_ets_import_steps::wholeRoad()
+{
+    QVERIFY(m_bench->openLocal(QStringLiteral("401"), project(), NetTestProject::realtime()));
+    EtsImportRule *rule = dbman()->getEtsirmodel()->createObject();
+    rule->setName(QStringLiteral("Status"));
+    rule->setCmd_keyword(QStringLiteral("schalten"));
+    rule->setFb_keyword(QStringLiteral("status"));
+    dbman()->getEtsirmodel()->append(rule);
+
+    QSignalSpy progress(m_core.get(), &AppCore::etsImportProgressChanged);
+    runToDptChoice(conf(QStringLiteral("ets_latin1.esf"), {{QStringLiteral("opt_enable_imru"), true}}));
+    QCOMPARE(m_order.value(4), QStringLiteral("dptRequired"));
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.last().first().toInt(), 100);
+
+    PrefModel *dpt = m_core->getEtsImportSetDptModel();
+    QVERIFY(dpt);
+    QStringList rows;
+    int evening = -1;
+    for (int i = 0; i < dpt->count(); ++i) {
+        const PrefModelElement *row = dpt->get(i);
+        rows << QStringList({row->entryTarget, row->entryTitle, row->entrySubtitle, row->entryTag, row->entrySection})
+                    .join(QLatin1Char('/'));
+        QVERIFY(row->entryEnableArrow && row->entryEnableSelectionText && !row->entrySelectionText.isEmpty());
+        if (row->entryTitle == QLatin1String("Szene Abend"))
+            evening = i;
+    }
+    QCOMPARE(rows, QStringList({"13/Dimmer Flur Wert/1 BYTE/dtp_5/001", "14/Dimmer Flur Wert status/1 BYTE/dtp_5/001",
+                                "16/Temp. Bad Ist/2 BYTE/dtp_9/", "19/Szene Abend/1 BYTE/dtp_5/001",
+                                "2/Alt Flur/2 BYTE/dtp_9/", "3/Windgeschwindigkeit/2 BYTE/dtp_9/",
+                                "4/Uhr/3 BYTE/dtp_10/", "5/Datum/3 BYTE/dtp_10/", "6/Zählerstand/4 BYTE/dtp_14/"}));
+    // The user picks another subtype, as the type pages write it.
+    dpt->set(evening, QStringLiteral("dtp_5"), PrefModel::ROLE_TAG);
+    dpt->set(evening, QStringLiteral("010"), PrefModel::ROLE_SECTION);
+
+    m_core->etsImportApplyRules();
+    QCOMPARE(m_order.mid(5), QStringList({"applyingRules", "rulesApplied"}));
+    m_core->etsImportFinalize();
+    QTRY_COMPARE_WITH_TIMEOUT(m_order.mid(7), QStringList({"finalizing", "done"}), 10000);
+    QVERIFY(!m_core->getEtsImportSetDptModel());
+
+    // New datapoints take the free key 3 first, in the key order of the
+    // import ("10" before "2").
+    const QStringList items = table();
+    const QString dpt9 = dbman()->getDriver_store()->getInterpreterForDpt(0, "dtp_9", "");
+    QCOMPARE(items.size(), 19);
+    QCOMPARE(rowOf(items, "1"), QStringLiteral("1:Licht Küche schalten:1/1/1:dtp_1::1/1/2:"));
+    QCOMPARE(rowOf(items, "2"), QStringLiteral("2:Alt Flur:8/8/8:dtp_9:::") + dpt9);
+    QCOMPARE(rowOf(items, "3"), QStringLiteral("3:Windgeschwindigkeit:5/0/1:dtp_9:::") + dpt9);
+    QCOMPARE(rowOf(items, "4"), QStringLiteral("4:Uhr:5:dtp_10:::")
+                                    + dbman()->getDriver_store()->getInterpreterForDpt(0, "dtp_10", ""));
+    QCOMPARE(rowOf(items, "12"), QStringLiteral("12:Licht Küche status:1/1/2:dtp_1:::"));
+    // The same name in another group links to the same partner.
+    QCOMPARE(rowOf(items, "15"), QStringLiteral("15:Licht Küche schalten:1/2/1:dtp_1::1/1/2:"));
+    QCOMPARE(rowOf(items, "16"), QStringLiteral("16:Temp. Bad Ist:2/1/1:dtp_9:::") + dpt9);
+    QCOMPARE(rowOf(items, "19"), QStringLiteral("19:Szene Abend:4/0/1:dtp_5:010::%1")
+                                     .arg(dbman()->getDriver_store()->getInterpreterForDpt(0, "dtp_5", "010")));
+    QCOMPARE(rowOf(items, "11"), QStringLiteral("11:Leerfelder:::::"));
+    const std::unique_ptr<ps_object_item_t> first(ItemModel::copyOfItem(QStringLiteral("1")));
+    QCOMPARE(first->getIdDriver(), QStringLiteral("drivers/driver_knx/bus/1"));
+    QCOMPARE(first->getFeedback(), QStringLiteral("1/1/2"));
+    QCOMPARE(first->getDescription(), first->getName());
+}
+
+void tst_ets_import_steps::options_data()
+{
+    QTest::addColumn<QVariantMap>("options");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    QTest::addColumn<QString>("dptSignal");
+
+    const QString del = QStringLiteral("opt_delete_ex"), append = QStringLiteral("opt_append_new"),
+                  update = QStringLiteral("opt_update_ex"), remove = QStringLiteral("opt_remove_miss"),
+                  consent = QStringLiteral("opt_remove_system");
+    QTest::newRow("delete keeps the BAOS clock")
+        << QVariantMap{{del, true}} << 18
+        << QStringList{"4:Uhr", "1:Licht Küche schalten", "2:Licht Küche status", "5:Dimmer Flur Wert status"}
+        << QStringList{"Alt Flur", "Alt Küche"} << "dptRequired";
+    QTest::newRow("delete with consent") << QVariantMap{{del, true}, {consent, true}} << 17
+                                         << QStringList{"1:Licht Küche schalten", "4:Dimmer Flur Wert status"}
+                                         << QStringList{"Uhr", "Alt Flur"} << "dptRequired";
+    QTest::newRow("delete, nothing appended, consent") << QVariantMap{{del, true}, {append, false}, {consent, true}}
+                                                       << 0 << QStringList{} << QStringList{} << "dptSkip";
+    QTest::newRow("delete, nothing appended") << QVariantMap{{del, true}, {append, false}} << 1
+                                              << QStringList{"4:Uhr"} << QStringList{} << "dptRequired";
+    QTest::newRow("remove missing") << QVariantMap{{remove, true}} << 18
+                                    << QStringList{"1:Licht Küche schalten", "4:Uhr"} << QStringList{"Alt Flur"}
+                                    << "dptRequired";
+    QTest::newRow("no update, no append") << QVariantMap{{update, false}, {append, false}} << 3
+                                          << QStringList{"1:Alt Küche", "2:Alt Flur", "4:Uhr"} << QStringList{}
+                                          << "dptRequired";
+}
+
+void tst_ets_import_steps::options()
+{
+    QFETCH(QVariantMap, options);
+    QVERIFY(m_bench->openLocal(QStringLiteral("402"), project(), NetTestProject::realtime()));
+    runToDptChoice(conf(QStringLiteral("ets_utf8.esf"), options));
+    QCOMPARE(m_order.value(4), FETCHED(QString, dptSignal));
+    m_core->etsImportApplyRules();
+    m_core->etsImportFinalize();
+    QTRY_VERIFY_WITH_TIMEOUT(m_order.contains(QStringLiteral("done")), 10000);
+    const QStringList items = table();
+    QCOMPARE(items.size(), FETCHED(int, count));
+    for (const QString &entry : FETCHED(QStringList, present))
+        QVERIFY2(rowOf(items, entry.section(QLatin1Char(':'), 0, 0)).startsWith(entry), qPrintable(entry));
+    for (const QString &name : FETCHED(QStringList, absent))
+        QVERIFY2(!items.join(QLatin1Char('\n')).contains(QLatin1Char(':') + name + QLatin1Char(':')), qPrintable(name));
+}
+
+void tst_ets_import_steps::failures_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("empty path") << "empty";
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("folder, not a file") << "folder";
+    QTest::newRow("no driver") << "driver";
+}
+
+// A file that is missing or cannot be read, or a missing driver, end the
+// import at once with its box; the database stays as it was.
+void tst_ets_import_steps::failures()
+{
+    QFETCH(QString, kind);
+    QVERIFY(m_bench->openLocal(QStringLiteral("403"), project(), NetTestProject::realtime()));
+    const QStringList before = table();
+    QTemporaryDir dir;
+    QVariantMap map = conf(QStringLiteral("ets_latin1.esf"));
+    if (kind == QLatin1String("empty"))
+        map.insert(QStringLiteral("file"), QString());
+    else if (kind == QLatin1String("missing"))
+        map.insert(QStringLiteral("file"), dir.filePath(QStringLiteral("gone.esf")));
+    else if (kind == QLatin1String("folder"))
+        map.insert(QStringLiteral("file"), dir.path());
+    else
+        map.insert(QStringLiteral("driver_key"), QString());
+    m_core->etsImportStart(map);
+    QCOMPARE(m_order, QStringList({"aborted"}));
+    m_bench->settle(100);
+    QCOMPARE(table(), before);
+}
+
+// Without an online panel the database never reports: the time-out comes,
+// the wizard's abort ends the import at once, and nothing follows.
+void tst_ets_import_steps::timeoutThenAbort()
+{
+    QVERIFY(m_bench->openClient(QStringLiteral("404")));
+    m_core->setEtsImportFinalizeTimeout(300);
+    runToDptChoice(conf(QStringLiteral("ets_latin1.esf")));
+    m_core->etsImportApplyRules();
+    m_core->etsImportFinalize();
+    m_core->etsImportFinalize(); // a second call restarts the one timer
+    QTRY_VERIFY_WITH_TIMEOUT(m_order.contains(QStringLiteral("timeout")), 5000);
+    QCOMPARE(m_order.count(QStringLiteral("timeout")), 1);
+    m_core->etsImportAbort();
+    QCOMPARE(m_order.last(), QStringLiteral("aborted"));
+    QVERIFY(!dbman()->getItem_store()->etsImportPending);
+    m_bench->settle(600);
+    QCOMPARE(m_order.count(QStringLiteral("timeout")), 1);
+    QVERIFY(!m_order.contains(QStringLiteral("done")));
+    m_core->setEtsImportFinalizeTimeout(AppCore::EtsImportFinalizeTimeoutMs);
+}
+
+// An abort while the merge runs ends it through its own reset, once; the
+// database and the model are left alone.
+void tst_ets_import_steps::abortWhileMerging()
+{
+    QVERIFY(m_bench->openLocal(QStringLiteral("405"), project(), NetTestProject::realtime()));
+    const QStringList before = table();
+    QTemporaryDir dir;
+    m_core->etsImportStart(conf(largeExport(dir, 20000)));
+    QCOMPARE(m_order, QStringList({"generating", "generated"}));
+    QTimer::singleShot(0, m_core.get(), &AppCore::etsImportAbort);
+    m_core->etsImportApplyUpdates();
+    QCOMPARE(m_order, QStringList({"generating", "generated", "applyingUpdates", "aborted"}));
+    QVERIFY(!m_core->getEtsImportSetDptModel());
+    m_bench->settle(100);
+    QCOMPARE(table(), before);
+}
+
+// The file is read off the interface thread: an abort arrives while it reads.
+void tst_ets_import_steps::abortWhileReading()
+{
+    QVERIFY(m_bench->openLocal(QStringLiteral("406"), project(), NetTestProject::realtime()));
+    QTemporaryDir dir;
+    const QString path = largeExport(dir, 200000);
+    connect(m_core.get(), &AppCore::etsImportGeneratingItems, this,
+            [this] { QTimer::singleShot(20, m_core.get(), &AppCore::etsImportAbort); });
+    m_core->etsImportStart(conf(path));
+    QCOMPARE(m_order, QStringList({"generating", "aborted"}));
+    disconnect(m_core.get(), &AppCore::etsImportGeneratingItems, this, nullptr);
+}
+
+void tst_ets_import_steps::abortWithoutImport()
+{
+    m_core->etsImportAbort();
+    QCOMPARE(m_order, QStringList({"aborted"}));
+}
+
+QTEST_MAIN(tst_ets_import_steps)
+#include "tst_ets_import_steps.moc"
