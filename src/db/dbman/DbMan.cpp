@@ -25,6 +25,11 @@
 #include "ActionResolver.h"
 #include "ItemPickerList.h"
 #include "ItemPickerListFilter.h"
+#include "Scenario.h"
+#include "ScenarioAction.h"
+#include "ScenarioActionsList.h"
+#include "ScenarioList.h"
+#include "ScenarioListFilter.h"
 #include "NetMan.h"
 #include "PrefModel.h"
 #include "PrefModelElement.h"
@@ -376,6 +381,11 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<ItemPickerList>(CoreModels, 1, 0, "ItemPickerList");
     qmlRegisterType<ItemPickerListFilter>(CoreModels, 1, 0, "ItemPickerListFilter");
     qmlRegisterType<ActionResolver>(CoreModels, 1, 0, "ActionResolver");
+    qmlRegisterType<ScenarioList>(CoreModels, 1, 0, "ScenarioList");
+    qmlRegisterType<Scenario>(CoreModels, 1, 0, "Scenario");
+    qmlRegisterType<ScenarioActionsList>(CoreModels, 1, 0, "ScenarioActionsList");
+    qmlRegisterType<ScenarioListFilter>(CoreModels, 1, 0, "ScenarioListFilter");
+    qmlRegisterUncreatableType<ScenarioAction>(CoreModels, 1, 0, "ScenarioAction", QStringLiteral("This class is abstract"));
 
     // Elements.
     qmlRegisterType<ps_object_element_t>(CoreElements, 1, 0, "PS_object_element_t");
