@@ -14,6 +14,9 @@
 #include "NetBon.h"
 #include "PairMan.h"
 #include "RoomBroadcast.h"
+#include "ActionModel.h"
+#include "SchedulerStore.h"
+#include "TaskModel.h"
 #include "TerminationSignals.h"
 #include "Theme.h"
 #include "UserPref.h"
@@ -29,6 +32,7 @@
 #include "persistent/objects/elements/psoe_room.h"
 #include "persistent/objects/elements/psoe_scenario.h"
 #include "persistent/objects/ps_object_user_t.h"
+#include "persistent/objects/ps_object_astro_t.h"
 #include "persistent/dbs/ps_drivers_t.h"
 #include "persistent/persistent_t.h"
 #include "persistent/dbs/ps_elements_t.h"
@@ -2359,21 +2363,45 @@ bool AppCore::checkElementConfig(ps_object_element_t *element)
 void AppCore::showSchedulerDetail(ps_object_element_t *element, ps_object_scheduler_t *scheduler,
                                   QString schedulerKey, bool editModeAddNew)
 {
-    Q_UNUSED(element)
-    Q_UNUSED(scheduler)
-    Q_UNUSED(schedulerKey)
-    Q_UNUSED(editModeAddNew)
+    QObject *view = viewObject(SlotScheduleDetail);
+    if (!view)
+        return;
+    view->setProperty("element", QVariant::fromValue<QObject *>(element));
+    view->setProperty("scheduler", QVariant::fromValue<QObject *>(scheduler));
+    view->setProperty("schedulerKey", schedulerKey);
+    view->setProperty("editModeAddNew", editModeAddNew);
+    DbMan *dbman = DbMan::getInstance();
+    if (SchedulerStore *store = dbman->getScheduler_store()) {
+        TaskModel *tasks = store->getTaskModel();
+        if (!tasks->elementStore)
+            tasks->elementStore = dbman->getElement_store();
+        tasks->scheduler = scheduler;
+        tasks->element = element;
+    }
+    callDocument(getAppFrame(), "showTimeScheduleView", {QVariant::fromValue(view)});
 }
 
 void AppCore::showSchedulerTaskDetail(ps_object_element_t *element, ps_object_scheduler_t *scheduler,
                                       ps_object_astro_t *task, QString taskKey, int taskType, bool editModeAddNew)
 {
-    Q_UNUSED(element)
-    Q_UNUSED(scheduler)
-    Q_UNUSED(task)
-    Q_UNUSED(taskKey)
-    Q_UNUSED(taskType)
-    Q_UNUSED(editModeAddNew)
+    QObject *view = viewObject(SlotTaskDetail);
+    if (!view)
+        return;
+    view->setProperty("element", QVariant::fromValue<QObject *>(element));
+    view->setProperty("scheduler", QVariant::fromValue<QObject *>(scheduler));
+    view->setProperty("task", QVariant::fromValue<QObject *>(task));
+    view->setProperty("taskKey", taskKey);
+    view->setProperty("taskTypePreEdit", taskType);
+    view->setProperty("editModeAddNew", editModeAddNew);
+    DbMan *dbman = DbMan::getInstance();
+    if (SchedulerStore *store = dbman->getScheduler_store()) {
+        ActionModel *actions = store->getActionModel();
+        if (!actions->elementStore)
+            actions->elementStore = dbman->getElement_store();
+        actions->actionMap = task ? &task->getObjectsCRef() : nullptr;
+        actions->element = element;
+    }
+    callDocument(getAppFrame(), "showTimeScheduleView", {QVariant::fromValue(view)});
 }
 
 void AppCore::showScenarioEdtiorView(QVariant dataPointer, QString view)

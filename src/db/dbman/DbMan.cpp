@@ -22,7 +22,12 @@
 #include "RtNotificationsModel.h"
 #include "SchedulerModel.h"
 #include "ThermoModel.h"
+#include "ActionModel.h"
 #include "ActionResolver.h"
+#include "PanoramaModel.h"
+#include "PanoramaModelSubElement.h"
+#include "PanoramaModelSubSubScheduler.h"
+#include "TaskModel.h"
 #include "ItemPickerList.h"
 #include "ItemPickerListFilter.h"
 #include "Scenario.h"
@@ -381,6 +386,11 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<ItemPickerList>(CoreModels, 1, 0, "ItemPickerList");
     qmlRegisterType<ItemPickerListFilter>(CoreModels, 1, 0, "ItemPickerListFilter");
     qmlRegisterType<ActionResolver>(CoreModels, 1, 0, "ActionResolver");
+    qmlRegisterType<TaskModel>(CoreModels, 1, 0, "TaskModel");
+    qmlRegisterType<ActionModel>(CoreModels, 1, 0, "ActionModel");
+    qmlRegisterType<PanoramaModel>(CoreModels, 1, 0, "PanoramaModel");
+    qmlRegisterType<PanoramaModelSubElement>(CoreModels, 1, 0, "PanoramaModelSubElement");
+    qmlRegisterType<PanoramaModelSubSubScheduler>(CoreModels, 1, 0, "PanoramaModelSubSubScheduler");
     qmlRegisterType<ScenarioList>(CoreModels, 1, 0, "ScenarioList");
     qmlRegisterType<Scenario>(CoreModels, 1, 0, "Scenario");
     qmlRegisterType<ScenarioActionsList>(CoreModels, 1, 0, "ScenarioActionsList");
