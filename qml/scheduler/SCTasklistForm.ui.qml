@@ -1,0 +1,89 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import "qrc:/controls" as Controls
+import "qrc:/controls/picker" as Pickers
+
+// The schedule editor's content: name, validity, a separator, the task list
+// and the floating add button.
+Item {
+    id: form
+
+    property int buttonSize: 60
+    property int margin: 10
+    property int captionWidth: 120
+    property color separatorColor: "#D7D7D7"
+    property alias lblName: captionName
+    property alias txtName: fieldName
+    property alias lblValid: captionValid
+    property alias pickValidity: validity
+    property alias listView: list
+    property alias btnAdd: addButton
+
+    Grid {
+        id: head
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        columns: 2
+        columnSpacing: form.margin
+        rowSpacing: form.margin
+        verticalItemAlignment: Grid.AlignVCenter
+
+        Controls.CText {
+            id: captionName
+            width: form.captionWidth
+        }
+        Controls.CTextField {
+            id: fieldName
+            objectName: "txtScheduleName"
+            width: head.width - form.captionWidth - form.margin
+            height: form.buttonSize
+        }
+        Controls.CText {
+            id: captionValid
+            width: form.captionWidth
+        }
+        Pickers.PICDateFromTo {
+            id: validity
+            objectName: "pickValidity"
+            width: head.width - form.captionWidth - form.margin
+            height: form.buttonSize
+        }
+    }
+
+    Rectangle {
+        id: separator
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: head.bottom
+        anchors.topMargin: form.margin
+        height: 1
+        color: form.separatorColor
+    }
+
+    ListView {
+        id: list
+        objectName: "taskList"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: separator.bottom
+        anchors.topMargin: form.margin
+        anchors.bottom: parent.bottom
+        clip: true
+        spacing: form.margin
+        boundsBehavior: Flickable.StopAtBounds
+        footer: Item {
+            width: 1
+            height: form.buttonSize + form.margin
+        }
+    }
+
+    Controls.CBtnAdd {
+        id: addButton
+        objectName: "btnAddTask"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: form.buttonSize
+        height: form.buttonSize
+    }
+}
