@@ -89,7 +89,6 @@ SCDelegateActionForm {
     Dialogs.DLGSimple {
         id: _colorDialog
         objectName: "colorDialog"
-        parent: Overlay.overlay
         modal: true
         dim: true
         closePolicy: Popup.CloseOnEscape

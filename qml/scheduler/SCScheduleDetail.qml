@@ -21,7 +21,7 @@ Templates.RenderingDetail {
     property PS_object_astro_t task: null
     property string schedulerKey: ""
     property bool editModeAddNew: true
-    property alias model: _tasklist.listView.model
+    readonly property var model: _tasklist.listView.model
     readonly property alias dialogConfirmDiscard: _dialogConfirmDiscard
     readonly property string loc_msg_limit_reached: qsTr("Too many tasks (max %1 per schedule)").arg(Info.getLimitScheduleCmd())
     readonly property string loc_msg_task_required: qsTr("At least one task is required. Please add a task.")
@@ -152,7 +152,9 @@ Templates.RenderingDetail {
         v.endMonth = store.getValidityEndMonth(scheduler)
         v.endDay = store.getValidityEndDay(scheduler)
     }
-    onVisibleChanged: if (visible) refresh()
+
+    // Shown again, for example back from the task editor.
+    StackView.onActivating: page.refresh()
 
     SCTasklist {
         id: _tasklist
@@ -167,7 +169,6 @@ Templates.RenderingDetail {
         id: _dialogConfirmDiscard
         objectName: "dialogConfirmDiscard"
 
-        parent: Overlay.overlay
         modal: true
         dim: true
         closePolicy: Popup.CloseOnEscape

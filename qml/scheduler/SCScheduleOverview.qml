@@ -112,7 +112,8 @@ Templates.RenderingDetail {
     }
 
     onElementChanged: updateFilter()
-    onVisibleChanged: if (visible) _filter.update()
+
+    StackView.onActivating: _filter.update()
 
     Connections {
         target: ThemeMan
@@ -146,7 +147,6 @@ Templates.RenderingDetail {
 
         property string rowKey: ""
 
-        parent: Overlay.overlay
         modal: true
         dim: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside

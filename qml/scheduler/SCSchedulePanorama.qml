@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import Core.Theme 1.0
 import Core.Models 1.0
 import Core.CoreDatabase 1.0
+import Core.Elements 1.0
 import "qrc:/elements/templates" as Templates
 import "qrc:/controls/dialog" as Dialogs
 
@@ -80,7 +81,11 @@ Templates.RenderingDetail {
 
     function aboutToPop() { _releaseCopies() }
 
-    onVisibleChanged: if (visible) show()
+    // The placeholder element is the page's for the whole run: leaving the
+    // runtime view's stack does not take it.
+    function _disconnectEvents() {}
+
+    StackView.onActivating: page.show()
 
     SCSchedulePanoramaForm {
         id: _form
@@ -106,7 +111,6 @@ Templates.RenderingDetail {
 
         property string rowKey: ""
 
-        parent: Overlay.overlay
         modal: true
         dim: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside

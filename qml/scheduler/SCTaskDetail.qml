@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import Core.Theme 1.0
 import Core.Models 1.0
 import Core.CoreDatabase 1.0
@@ -190,18 +191,19 @@ Templates.RenderingDetail {
     }
 
     onSchedulerChanged: _form.lblName.text = scheduler ? scheduler.name : qsTr("Name")
-    onVisibleChanged: {
-        if (!visible)
-            return
+    function _opened() {
+        // The panel's settings record has no change signal of its own.
+        _form.astroEnabled = !!dbman.general && !!dbman.general.enable_astro
         rebind()
         loadTask()
     }
+
+    StackView.onActivating: page._opened()
 
     SCActionlist {
         id: _form
         objectName: "taskForm"
         anchors.fill: parent
-        astroEnabled: !!dbman.general && !!dbman.general.enable_astro
         onAddClicked: page.addAction()
         onDeleteRow: page.deleteAction(row)
         onTypePicked: page._pick(row, ActionModel.ROLE_INDEX_TYPE, index)

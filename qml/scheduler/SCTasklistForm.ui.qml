@@ -19,62 +19,69 @@ Item {
     property alias listView: list
     property alias btnAdd: addButton
 
-    Grid {
-        id: head
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        columns: 2
-        columnSpacing: form.margin
-        rowSpacing: form.margin
-        verticalItemAlignment: Grid.AlignVCenter
-
-        Controls.CText {
-            id: captionName
-            width: form.captionWidth
-        }
-        Controls.CTextField {
-            id: fieldName
-            objectName: "txtScheduleName"
-            width: head.width - form.captionWidth - form.margin
-            height: form.buttonSize
-        }
-        Controls.CText {
-            id: captionValid
-            width: form.captionWidth
-        }
-        Pickers.PICDateFromTo {
-            id: validity
-            objectName: "pickValidity"
-            width: head.width - form.captionWidth - form.margin
-            height: form.buttonSize
-        }
-    }
-
-    Rectangle {
-        id: separator
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: head.bottom
-        anchors.topMargin: form.margin
-        height: 1
-        color: form.separatorColor
-    }
-
-    ListView {
-        id: list
-        objectName: "taskList"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: separator.bottom
-        anchors.topMargin: form.margin
-        anchors.bottom: parent.bottom
+    // Name, validity and tasks scroll together: a schedule has at most a
+    // few tasks, and a short window still reaches all of them.
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentHeight: content.height
         clip: true
-        spacing: form.margin
         boundsBehavior: Flickable.StopAtBounds
-        footer: Item {
-            width: 1
-            height: form.buttonSize + form.margin
+
+        Column {
+            id: content
+            width: flick.width
+            spacing: form.margin
+
+            Grid {
+                id: head
+                width: parent.width
+                columns: 2
+                columnSpacing: form.margin
+                rowSpacing: form.margin
+                verticalItemAlignment: Grid.AlignVCenter
+
+                Controls.CText {
+                    id: captionName
+                    width: form.captionWidth
+                }
+                Controls.CTextField {
+                    id: fieldName
+                    objectName: "txtScheduleName"
+                    width: head.width - form.captionWidth - form.margin
+                    height: form.buttonSize
+                }
+                Controls.CText {
+                    id: captionValid
+                    width: form.captionWidth
+                }
+                Pickers.PICDateFromTo {
+                    id: validity
+                    objectName: "pickValidity"
+                    width: head.width - form.captionWidth - form.margin
+                    height: form.buttonSize
+                }
+            }
+
+            Rectangle {
+                id: separator
+                width: parent.width
+                height: 1
+                color: form.separatorColor
+            }
+
+            ListView {
+                id: list
+                objectName: "taskList"
+                width: parent.width
+                height: contentHeight
+                interactive: false
+                spacing: form.margin
+                footer: Item {
+                    width: 1
+                    height: form.buttonSize + form.margin
+                }
+            }
         }
     }
 
