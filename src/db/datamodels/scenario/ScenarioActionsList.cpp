@@ -430,7 +430,7 @@ bool ScenarioActionsList::setFunctionValueByValue(int index, QString value)
         return false;
     ScenarioAction *step = steps.at(index);
     if (!isColourValueComplete(functionEnumOf(step), value)) {
-        qWarning() << "Colour value refused, a part is missing:" << value;
+        qInfo() << "Colour value refused, a part is missing:" << value;
         return false;
     }
     if (step->getValue() != value) {
