@@ -274,7 +274,8 @@ Item {
             height: tile._controlHeight
 
             Text {
-                anchors.verticalCenter: parent.verticalCenter
+                height: tile._controlHeight
+                verticalAlignment: Text.AlignVCenter
                 text: qsTr("delay", "Visualization::SequenceEditor::ActionList::Action::Combobox::Label - Delay in seconds")
                 font.pixelSize: 16
                 color: ThemeMan.colorListEntryLabel
@@ -305,6 +306,7 @@ Item {
             objectName: "stepDelete"
             width: tile._controlHeight
             height: width
+            symbolMargin: 10
             onClicked: tile.deleteClicked()
         }
     }
