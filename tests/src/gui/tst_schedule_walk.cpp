@@ -229,12 +229,17 @@ QQuickItem *TestScheduleWalk::listRow(QObject *page, const QString &list, int ro
     return item;
 }
 
+// An open message box of the window, or an open dialog of the schedule
+// pages (the preloaded pages are no children of the window's items).
 QObject *TestScheduleWalk::openBox() const
 {
     QQuickWindow *w = m_gui.window();
     if (!w)
         return nullptr;
-    for (QObject *o : w->contentItem()->findChildren<QObject *>()) {
+    QList<QObject *> candidates = w->contentItem()->findChildren<QObject *>();
+    for (QObject *page : {overview(), editor(), taskEditor(), panorama()})
+        candidates += page->findChildren<QObject *>();
+    for (QObject *o : qAsConst(candidates)) {
         if ((o->objectName() == QLatin1String("messageBox") || o->property("dlgText").isValid())
             && o->property("opened").toBool())
             return o;
@@ -427,7 +432,6 @@ void TestScheduleWalk::newScheduleWithTasks()
 
 void TestScheduleWalk::emptyScheduleRefused()
 {
-    QSKIP("The walk does not yet find this page's confirmation and message boxes (and the inner panorama rows) on the offscreen window");
     const int before = stored().size();
     QVERIFY(openOverview(QStringLiteral("602")));
     QVERIFY(click(overview(), QStringLiteral("btnAddSchedule")));
@@ -449,7 +453,6 @@ void TestScheduleWalk::emptyScheduleRefused()
 
 void TestScheduleWalk::discardAsksFirst()
 {
-    QSKIP("The walk does not yet find this page's confirmation and message boxes (and the inner panorama rows) on the offscreen window");
     QVERIFY(openOverview(QStringLiteral("104")));
     QVERIFY(clickInRow(listRow(overview(), QStringLiteral("scheduleList"), 0), "CLblBordered"));
     QVERIFY(waitFor(editor()));
@@ -463,6 +466,9 @@ void TestScheduleWalk::discardAsksFirst()
     // Cancel stays with the edit; Yes drops it.
     QVERIFY(answerBox("btnCancel"));
     QCOMPARE(current(), editor());
+    // The dialog's dimmed cover leaves with its closing animation.
+    auto *discard = editor()->findChild<QObject *>(QStringLiteral("dialogConfirmDiscard"));
+    QTRY_VERIFY(!discard->property("visible").toBool());
     QVERIFY(click(editor(), QStringLiteral("detailBack")));
     QTRY_VERIFY(openBox());
     QVERIFY(answerBox("btnYes"));
