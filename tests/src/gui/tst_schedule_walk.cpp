@@ -116,6 +116,8 @@ private:
     bool click(QObject *page, const QString &name);
     bool clickInRow(QQuickItem *row, const char *type);
     QQuickItem *listRow(QObject *page, const QString &list, int row) const;
+    // The first element row of a room row of the panorama.
+    QQuickItem *firstElement(QQuickItem *group) const { return listRow(group, QStringLiteral("panoramaElements"), 0); }
     QObject *openBox() const;
     bool answerBox(const char *button);
     void setForm(const char *control, const char *property, const QVariant &value);
@@ -254,6 +256,8 @@ bool TestScheduleWalk::answerBox(const char *button)
     if (!b || !b->isVisible() || !m_gui.clickItem(b))
         return false;
     const bool gone = QTest::qWaitFor([&] { return openBox() == nullptr; }, 3000);
+    // Its dimmed cover leaves with the closing animation.
+    QTest::qWaitFor([&] { return !box || !box->property("visible").toBool(); }, 3000);
     m_gui.waitForFrame();
     return gone;
 }
@@ -478,7 +482,6 @@ void TestScheduleWalk::discardAsksFirst()
 
 void TestScheduleWalk::panoramaFromOverview()
 {
-    QSKIP("The walk does not yet find this page's confirmation and message boxes (and the inner panorama rows) on the offscreen window");
     QVERIFY(openOverview(QStringLiteral("104")));
     QVERIFY(click(overview(), QStringLiteral("btnAll")));
     QVERIFY(waitFor(panorama()));
@@ -502,10 +505,10 @@ void TestScheduleWalk::panoramaFromOverview()
     QVERIFY(tap(roomButton));
     QTRY_VERIFY(!model->rowData(garden, PanoramaModel::ROLE_ROOM_COLLAPSED).toBool());
     QQuickItem *elementButton = nullptr;
-    QTRY_VERIFY((elementButton = group->findChild<QQuickItem *>(QStringLiteral("elementCollapse"))) != nullptr);
+    QTRY_VERIFY(firstElement(group) && (elementButton = firstElement(group)->findChild<QQuickItem *>(QStringLiteral("elementCollapse"))) != nullptr);
     QVERIFY(tap(elementButton));
     QQuickItem *schedulers = nullptr;
-    QTRY_VERIFY((schedulers = group->findChild<QQuickItem *>(QStringLiteral("panoramaSchedulers"))) != nullptr
+    QTRY_VERIFY((schedulers = firstElement(group)->findChild<QQuickItem *>(QStringLiteral("panoramaSchedulers"))) != nullptr
                 && schedulers->property("count").toInt() > 0);
     QTRY_VERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(panorama()), QStringLiteral("Garden lights")));
     shoot(QStringLiteral("schedule_panorama"));
@@ -523,7 +526,7 @@ void TestScheduleWalk::panoramaFromOverview()
 
     // Opening it shows the editor on a copy.
     group = listRow(panorama(), QStringLiteral("panoramaRooms"), garden);
-    QTRY_VERIFY((schedulers = group->findChild<QQuickItem *>(QStringLiteral("panoramaSchedulers"))) != nullptr
+    QTRY_VERIFY(firstElement(group) && (schedulers = firstElement(group)->findChild<QQuickItem *>(QStringLiteral("panoramaSchedulers"))) != nullptr
                 && schedulers->property("count").toInt() > 0);
     QMetaObject::invokeMethod(schedulers, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
     QVERIFY(clickInRow(first, "CLblBordered"));
@@ -534,11 +537,13 @@ void TestScheduleWalk::panoramaFromOverview()
     QVERIFY(waitFor(panorama()));
 
     // Deleting asks; Yes removes it from the panel.
+    // Shown again, the panorama starts collapsed.
     group = listRow(panorama(), QStringLiteral("panoramaRooms"), garden);
-    QTRY_VERIFY((elementButton = group->findChild<QQuickItem *>(QStringLiteral("elementCollapse"))) != nullptr);
+    QTRY_VERIFY(model->rowData(garden, PanoramaModel::ROLE_ROOM_COLLAPSED).toBool());
     QVERIFY(tap(group->findChild<QQuickItem *>(QStringLiteral("roomCollapse"))));
-    QVERIFY(tap(group->findChild<QQuickItem *>(QStringLiteral("elementCollapse"))));
-    QTRY_VERIFY((schedulers = group->findChild<QQuickItem *>(QStringLiteral("panoramaSchedulers"))) != nullptr
+    QTRY_VERIFY(firstElement(group) && (elementButton = firstElement(group)->findChild<QQuickItem *>(QStringLiteral("elementCollapse"))) != nullptr);
+    QVERIFY(tap(elementButton));
+    QTRY_VERIFY((schedulers = firstElement(group)->findChild<QQuickItem *>(QStringLiteral("panoramaSchedulers"))) != nullptr
                 && schedulers->property("count").toInt() > 0);
     QMetaObject::invokeMethod(schedulers, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
     QVERIFY(clickInRow(first, "CBtnDel"));
