@@ -23,16 +23,25 @@
 #include "PairMan.h"
 #include "RoomBroadcast.h"
 #include "RtNotificationsModel.h"
+#include "ActionModel.h"
+#include "SchedulerStore.h"
+#include "TaskModel.h"
 #include "TerminationSignals.h"
 #include "Theme.h"
 #include "UserPref.h"
 #include "WinUtils.h"
+#include "ItemPickerList.h"
+#include "Scenario.h"
+#include "ScenarioActionsList.h"
+#include "ScenarioList.h"
+#include "ScenaryStore.h"
 #include "classlogs.h"
 #include "database_t.h"
 #include "persistent/definition/ps_knx_mode_t.h"
 #include "persistent/objects/elements/psoe_room.h"
 #include "persistent/objects/elements/psoe_scenario.h"
 #include "persistent/objects/ps_object_user_t.h"
+#include "persistent/objects/ps_object_astro_t.h"
 #include "persistent/dbs/ps_drivers_t.h"
 #include "persistent/persistent_t.h"
 #include "persistent/dbs/ps_elements_t.h"
@@ -2389,32 +2398,112 @@ bool AppCore::checkElementConfig(ps_object_element_t *element)
 void AppCore::showSchedulerDetail(ps_object_element_t *element, ps_object_scheduler_t *scheduler,
                                   QString schedulerKey, bool editModeAddNew)
 {
-    Q_UNUSED(element)
-    Q_UNUSED(scheduler)
-    Q_UNUSED(schedulerKey)
-    Q_UNUSED(editModeAddNew)
+    QObject *view = viewObject(SlotScheduleDetail);
+    if (!view)
+        return;
+    view->setProperty("element", QVariant::fromValue<QObject *>(element));
+    view->setProperty("scheduler", QVariant::fromValue<QObject *>(scheduler));
+    view->setProperty("schedulerKey", schedulerKey);
+    view->setProperty("editModeAddNew", editModeAddNew);
+    DbMan *dbman = DbMan::getInstance();
+    if (SchedulerStore *store = dbman->getScheduler_store()) {
+        TaskModel *tasks = store->getTaskModel();
+        if (!tasks->elementStore)
+            tasks->elementStore = dbman->getElement_store();
+        tasks->scheduler = scheduler;
+        tasks->element = element;
+    }
+    callDocument(getAppFrame(), "showTimeScheduleView", {QVariant::fromValue(view)});
 }
 
 void AppCore::showSchedulerTaskDetail(ps_object_element_t *element, ps_object_scheduler_t *scheduler,
                                       ps_object_astro_t *task, QString taskKey, int taskType, bool editModeAddNew)
 {
-    Q_UNUSED(element)
-    Q_UNUSED(scheduler)
-    Q_UNUSED(task)
-    Q_UNUSED(taskKey)
-    Q_UNUSED(taskType)
-    Q_UNUSED(editModeAddNew)
+    QObject *view = viewObject(SlotTaskDetail);
+    if (!view)
+        return;
+    view->setProperty("element", QVariant::fromValue<QObject *>(element));
+    view->setProperty("scheduler", QVariant::fromValue<QObject *>(scheduler));
+    view->setProperty("task", QVariant::fromValue<QObject *>(task));
+    view->setProperty("taskKey", taskKey);
+    view->setProperty("taskTypePreEdit", taskType);
+    view->setProperty("editModeAddNew", editModeAddNew);
+    DbMan *dbman = DbMan::getInstance();
+    if (SchedulerStore *store = dbman->getScheduler_store()) {
+        ActionModel *actions = store->getActionModel();
+        if (!actions->elementStore)
+            actions->elementStore = dbman->getElement_store();
+        actions->actionMap = task ? &task->getObjectsCRef() : nullptr;
+        actions->element = element;
+    }
+    callDocument(getAppFrame(), "showTimeScheduleView", {QVariant::fromValue(view)});
 }
 
 void AppCore::showScenarioEdtiorView(QVariant dataPointer, QString view)
 {
-    Q_UNUSED(dataPointer)
-    Q_UNUSED(view)
+    DbMan *dbman = DbMan::getInstance();
+    if (view == QLatin1String("Overview")) {
+        auto *element = qobject_cast<ps_object_element_t *>(dataPointer.value<QObject *>());
+        if (!element) {
+            LOG_ASYNCH(LOG_LEVEL_WARNING,
+                       QStringLiteral("Pointer cast to element type invalid, cannot open sequence editor, skipping here"));
+            return;
+        }
+        auto *sequence = qobject_cast<database::persistent::objects::psoe_scenario *>(element);
+        if (sequence && element->getTypeIndex() == ps_object_element_t::ELEMENT_TYPE_SCENARIO
+            && !element->getFlag(database::persistent::objects::psoe_scenario::SCENARIO_FLAG_KNX_SCENARIO)) {
+            // A sequence element opens its own sequence; the scenario goes
+            // with the application core's next opening of the editor.
+            ScenaryStore *store = dbman->getScenary_store();
+            const QString id = sequence->getScenario_id();
+            auto *scenario = new Scenario(dbman, element, id, store ? store->getScenaryByKey(id) : nullptr, this);
+            QQmlEngine::setObjectOwnership(scenario, QQmlEngine::CppOwnership);
+            showScenarioEdtiorView(QVariant::fromValue<QObject *>(scenario), QStringLiteral("ActionList"));
+            return;
+        }
+        QObject *page = viewObject(SlotScenarioOverview);
+        if (!page)
+            return;
+        if (QObject *previous = page->property("scenarios").value<QObject *>())
+            previous->deleteLater();
+        auto *list = new ScenarioList(dbman, element, this);
+        QQmlEngine::setObjectOwnership(list, QQmlEngine::CppOwnership);
+        page->setProperty("scenarios", QVariant::fromValue<QObject *>(list));
+        page->setProperty("element", QVariant::fromValue<QObject *>(element));
+        callDocument(getAppFrame(), "showScenarioEditorView", {QVariant::fromValue(page)});
+        return;
+    }
+    if (view != QLatin1String("ActionList") && view != QLatin1String("ActionListFromOverview"))
+        return;
+    auto *scenario = qobject_cast<Scenario *>(dataPointer.value<QObject *>());
+    QObject *page = viewObject(SlotScenarioActionList);
+    if (!scenario || !page)
+        return;
+    QObject *previousPicker = page->property("scenarioPickerList").value<QObject *>();
+    QObject *previousSteps = page->property("steps").value<QObject *>();
+    QObject *previousScenario = page->property("scenario").value<QObject *>();
+    ScenarioActionsList *steps = scenario->getSteps();
+    page->setProperty("auto_close_logout", view == QLatin1String("ActionList"));
+    page->setProperty("scenarioPickerList", QVariant::fromValue(createPickerList()));
+    page->setProperty("scenario", QVariant::fromValue<QObject *>(scenario));
+    page->setProperty("steps", QVariant::fromValue<QObject *>(steps));
+    page->setProperty("element", QVariant::fromValue<QObject *>(scenario->getElement()));
+    if (previousPicker)
+        previousPicker->deleteLater();
+    // A scenario opened straight from its element belongs to this core;
+    // the step list goes with it.
+    if (previousScenario && previousScenario != scenario && previousScenario->parent() == this)
+        previousScenario->deleteLater();
+    else if (previousSteps && previousSteps != steps && !previousSteps->parent())
+        previousSteps->deleteLater();
+    callDocument(getAppFrame(), "showScenarioEditorView", {QVariant::fromValue(page)});
 }
 
 QObject *AppCore::createPickerList()
 {
-    return nullptr;
+    auto *list = new ItemPickerList(false, true, true, this);
+    QQmlEngine::setObjectOwnership(list, QQmlEngine::CppOwnership);
+    return list;
 }
 
 AppCore::ps_object_element_t *AppCore::getElementById(QString elementId)

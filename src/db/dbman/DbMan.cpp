@@ -25,9 +25,19 @@
 #include "PresSimActionModel.h"
 #include "SchedulerModel.h"
 #include "ThermoModel.h"
+#include "ActionModel.h"
 #include "ActionResolver.h"
+#include "PanoramaModel.h"
+#include "PanoramaModelSubElement.h"
+#include "PanoramaModelSubSubScheduler.h"
+#include "TaskModel.h"
 #include "ItemPickerList.h"
 #include "ItemPickerListFilter.h"
+#include "Scenario.h"
+#include "ScenarioAction.h"
+#include "ScenarioActionsList.h"
+#include "ScenarioList.h"
+#include "ScenarioListFilter.h"
 #include "NetMan.h"
 #include "PrefModel.h"
 #include "PrefModelElement.h"
@@ -389,6 +399,16 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<ItemPickerList>(CoreModels, 1, 0, "ItemPickerList");
     qmlRegisterType<ItemPickerListFilter>(CoreModels, 1, 0, "ItemPickerListFilter");
     qmlRegisterType<ActionResolver>(CoreModels, 1, 0, "ActionResolver");
+    qmlRegisterType<TaskModel>(CoreModels, 1, 0, "TaskModel");
+    qmlRegisterType<ActionModel>(CoreModels, 1, 0, "ActionModel");
+    qmlRegisterType<PanoramaModel>(CoreModels, 1, 0, "PanoramaModel");
+    qmlRegisterType<PanoramaModelSubElement>(CoreModels, 1, 0, "PanoramaModelSubElement");
+    qmlRegisterType<PanoramaModelSubSubScheduler>(CoreModels, 1, 0, "PanoramaModelSubSubScheduler");
+    qmlRegisterType<ScenarioList>(CoreModels, 1, 0, "ScenarioList");
+    qmlRegisterType<Scenario>(CoreModels, 1, 0, "Scenario");
+    qmlRegisterType<ScenarioActionsList>(CoreModels, 1, 0, "ScenarioActionsList");
+    qmlRegisterType<ScenarioListFilter>(CoreModels, 1, 0, "ScenarioListFilter");
+    qmlRegisterUncreatableType<ScenarioAction>(CoreModels, 1, 0, "ScenarioAction", QStringLiteral("This class is abstract"));
 
     // Elements.
     qmlRegisterType<ps_object_element_t>(CoreElements, 1, 0, "PS_object_element_t");

@@ -1,6 +1,9 @@
 #include "SchedulerStore.h"
 
+#include "ActionModel.h"
 #include "CronTab.h"
+#include "PanoramaModel.h"
+#include "TaskModel.h"
 #include "ElementFunctionTable.h"
 #include "SchedulerModel.h"
 #include "classlogs.h"
@@ -69,9 +72,16 @@ QString twoDigits(int value)
 SchedulerStore::SchedulerStore(QObject *parent)
     : QObject(parent)
     , cronTab(new CronTab(this))
+    , panoramaModel(new PanoramaModel(this))
     , model(new SchedulerModel(this))
+    , taskModel(new TaskModel(this))
+    , actionModel(new ActionModel(this))
     , link(this, {{DatabaseLink::PersistentNotifier, "onPersistentChangeSchedulers(QJsonObject)"},
                   {DatabaseLink::PersistentNotifier, "onPersistentChangeScheduler(QJsonObject,QString)"},
+                  {DatabaseLink::PersistentNotifier, "onPersistentChangeScheduler(QJsonObject,QString)", panoramaModel,
+                   "dataChangedFromOutside(QJsonObject)"},
+                  {DatabaseLink::PersistentNotifier, "onPersistentChangeElement(QJsonObject,QString)", panoramaModel,
+                   "dataChangedFromOutside(QJsonObject)"},
                   {DatabaseLink::RealtimeNotifier, "onRealtimeChangeSchedulers(QJsonObject)"},
                   {DatabaseLink::RealtimeNotifier, "onRealtimeChangeScheduler(QJsonObject,QString)"}})
 {
@@ -81,7 +91,10 @@ SchedulerStore::SchedulerStore(QObject *parent)
 SchedulerStore::~SchedulerStore()
 {
     disconnectDatabase();
+    delete actionModel;
+    delete taskModel;
     delete model;
+    delete panoramaModel;
     delete cronTab;
 }
 
@@ -104,34 +117,37 @@ void SchedulerStore::reconnectDatabase()
 
 // ---- requests -------------------------------------------------------------------
 
-void SchedulerStore::send(const QString &request, const QString &key, ps_object_scheduler_t *scheduler)
+bool SchedulerStore::send(const QString &request, const QString &key, ps_object_scheduler_t *scheduler)
 {
-    if (ps_scheduler_t *table = schedulersOf(DatabaseLink::requestDatabase(request)))
-        table->requestSetSchedulers(key, scheduler);
+    ps_scheduler_t *table = schedulersOf(DatabaseLink::requestDatabase(request));
+    if (!table)
+        return false;
+    table->requestSetSchedulers(key, scheduler);
+    return true;
 }
 
-void SchedulerStore::request_add_scheduler(ps_object_scheduler_t *ps_object_scheduler)
+bool SchedulerStore::request_add_scheduler(ps_object_scheduler_t *ps_object_scheduler)
 {
     if (!ps_object_scheduler)
-        return;
-    send(QStringLiteral("SchedulerStore::request_add_scheduler"), model->getNextKey(), ps_object_scheduler);
+        return false;
+    return send(QStringLiteral("SchedulerStore::request_add_scheduler"), model->getNextKey(), ps_object_scheduler);
 }
 
-void SchedulerStore::request_set_scheduler(QString _key, ps_object_scheduler_t *ps_object_scheduler)
+bool SchedulerStore::request_set_scheduler(QString _key, ps_object_scheduler_t *ps_object_scheduler)
 {
     // An edit of a scheduler that is gone never makes it again.
     ps_scheduler_t *table = schedulersOf(DatabaseLink::database());
     if (ps_object_scheduler && table && !table->list(_key)) {
         LOG_ASYNCH(::utility::logs::LOG_LEVEL_WARNING,
                    QStringLiteral("Scheduler \"%1\" is gone: the change is not sent").arg(_key.left(40)));
-        return;
+        return false;
     }
-    send(QStringLiteral("SchedulerStore::request_set_scheduler"), _key, ps_object_scheduler);
+    return send(QStringLiteral("SchedulerStore::request_set_scheduler"), _key, ps_object_scheduler);
 }
 
-void SchedulerStore::request_remove_scheduler(QString _key)
+bool SchedulerStore::request_remove_scheduler(QString _key)
 {
-    request_set_scheduler(_key, nullptr);
+    return request_set_scheduler(_key, nullptr);
 }
 
 void SchedulerStore::onPersistentChangeSchedulers(QJsonObject _packet)

@@ -6,8 +6,11 @@
 #include <QObject>
 #include <QString>
 
+class ActionModel;
 class CronTab;
+class PanoramaModel;
 class SchedulerModel;
+class TaskModel;
 
 namespace database {
 namespace persistent {
@@ -24,16 +27,17 @@ class ps_object_t;
 // The panel's time schedules for the interface: the scheduler list, the
 // cron pattern reader, the requests that send a whole scheduler, and the
 // editing operations the schedule pages apply to a scheduler copy (tasks,
-// kinds, validity, actions, weekday lists), which send nothing themselves.
+// kinds, validity, actions, weekday lists), which send nothing themselves;
+// and the panorama, task and action models of the schedule editors.
 // Linked to NetMan's database through DatabaseLink; GUI thread only.
-//
-// The panorama, task and action models of the schedule editors join the
-// store with those editors.
 class SchedulerStore : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(CronTab *cronTab READ getCronTab NOTIFY cronTabChanged)
+    Q_PROPERTY(PanoramaModel *panoramaModel READ getPanoramaModel CONSTANT)
     Q_PROPERTY(SchedulerModel *model READ getModel NOTIFY modelChanged)
+    Q_PROPERTY(TaskModel *taskModel READ getTaskModel CONSTANT)
+    Q_PROPERTY(ActionModel *actionModel READ getActionModel CONSTANT)
 
 public:
     // Task kinds.
@@ -48,6 +52,9 @@ public:
 
     CronTab *getCronTab() const { return cronTab; }
     SchedulerModel *getModel() const { return model; }
+    PanoramaModel *getPanoramaModel() const { return panoramaModel; }
+    TaskModel *getTaskModel() const { return taskModel; }
+    ActionModel *getActionModel() const { return actionModel; }
 
     void connectDatabase();
     void disconnectDatabase();
@@ -117,12 +124,14 @@ signals:
     void cronTabChanged(CronTab *cronTab);
 
 public slots:
+    // Each request answers whether it was sent: false for a null
+    // scheduler, without a database, or while the panel is not online.
     // Key from the model; nothing for a null scheduler.
-    void request_add_scheduler(database::persistent::objects::ps_object_scheduler_t *ps_object_scheduler);
+    bool request_add_scheduler(database::persistent::objects::ps_object_scheduler_t *ps_object_scheduler);
     // Changes a scheduler the table holds; a key that names none is refused
     // (logged), so an edit of a scheduler that is gone never makes it again.
-    void request_set_scheduler(QString _key, database::persistent::objects::ps_object_scheduler_t *ps_object_scheduler);
-    void request_remove_scheduler(QString _key);
+    bool request_set_scheduler(QString _key, database::persistent::objects::ps_object_scheduler_t *ps_object_scheduler);
+    bool request_remove_scheduler(QString _key);
     void onPersistentChangeSchedulers(QJsonObject _packet);
     void onPersistentChangeSchedulersEnabled(QJsonObject _packet);
     void onPersistentChangeScheduler(QJsonObject _packet, QString _key);
@@ -130,10 +139,13 @@ public slots:
     void onRealtimeChangeScheduler(QJsonObject _packet, QString _key);
 
 private:
-    void send(const QString &request, const QString &key,
+    bool send(const QString &request, const QString &key,
               database::persistent::objects::ps_object_scheduler_t *scheduler);
 
     CronTab *cronTab = nullptr;
+    PanoramaModel *panoramaModel = nullptr;
     SchedulerModel *model = nullptr;
+    TaskModel *taskModel = nullptr;
+    ActionModel *actionModel = nullptr;
     DatabaseLink link;
 };

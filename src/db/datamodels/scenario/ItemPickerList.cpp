@@ -6,6 +6,7 @@
 #include "NotifyStore.h"
 #include "RulesModel.h"
 #include "RulesStore.h"
+#include "ScenarioActionsList.h"
 #include "ScenaryStore.h"
 #include "Theme.h"
 #include "ThermoModel.h"
@@ -317,4 +318,24 @@ QString ItemPickerList::getNotificationKeyByIndex(int index) const
 QString ItemPickerList::getThermoLogicKeyByIndex(int index) const
 {
     return keyOfKind(index, KindThermo);
+}
+
+void ItemPickerList::createScenarioAction(int index, ScenarioActionsList *steps)
+{
+    if (!steps || index < 0 || index >= entries.size())
+        return;
+    const QString &key = entries.at(index).first;
+    const QString &kind = entries.at(index).second;
+    if (kind == KindItem) {
+        if (ps_object_element_t *element = elements().value(key, nullptr))
+            steps->addStepFromElement(element);
+    } else if (kind == KindScenary) {
+        steps->addStepFromScenaryKey(key);
+    } else if (kind == KindRules) {
+        steps->addStepFromRuleKey(key);
+    } else if (kind == KindNotify) {
+        steps->addStepFromNotificationKey(key);
+    } else if (kind == KindThermo) {
+        steps->addStepFromThermoLogicKey(key);
+    }
 }

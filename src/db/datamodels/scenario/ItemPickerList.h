@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+class ScenarioActionsList;
+
 // Everything a scenario step or a rule condition can target, one row each:
 // elements with functions, thermostats through their thermo-logic elements,
 // scenarios, rules and notifications. The rows are a snapshot taken by
@@ -65,6 +67,9 @@ public:
     Q_INVOKABLE QString getRuleKeyByIndex(int index) const;
     Q_INVOKABLE QString getNotificationKeyByIndex(int index) const;
     Q_INVOKABLE QString getThermoLogicKeyByIndex(int index) const;
+    // Adds a step for the row's target to the step list; nothing for a row
+    // outside the list or an element that is gone.
+    Q_INVOKABLE void createScenarioAction(int index, ScenarioActionsList *steps);
 
 signals:
     void checkForScenaryEnabledChanged(bool value);

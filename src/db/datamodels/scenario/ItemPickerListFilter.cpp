@@ -88,7 +88,8 @@ PICKER_SETTER(setUserKey, userKey, QString, true)
 
 int ItemPickerListFilter::effectiveFlags(int flags, const QStringList &rooms) const
 {
-    if (!(flags & VisibleFlag) || userKey == QLatin1String("99") || rooms.isEmpty())
+    // No user key is exempt from a hidden room.
+    if (!(flags & VisibleFlag) || rooms.isEmpty())
         return flags;
     const ps_object_element_t *room = elementByKey(rooms.first());
     if (room && !room->getFlag(VisibleFlag))

@@ -5,6 +5,7 @@
 
 #include "ActionResolver.h"
 #include "DbMan.h"
+#include "ElementStore.h"
 #include "ItemPickerList.h"
 #include "ItemPickerListFilter.h"
 #include "StoreBench.h"
@@ -13,7 +14,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "persistent/objects/ps_object_element_t.h"
+
 #include <memory>
+
+using database::persistent::objects::ps_object_element_t;
 
 namespace {
 
@@ -275,6 +280,19 @@ void tst_item_picker::filterPermissions()
     filter.setElementFlagFilter(8);
     QCOMPARE(rowOf(&filter, QStringLiteral("304"), QStringLiteral("@item")), -1);
     QVERIFY(rowOf(&filter, QStringLiteral("302"), QStringLiteral("@item")) >= 0);
+
+    // A hidden room hides its elements from every user key, "99" included.
+    ps_object_element_t *bedroom = DbMan::getInstance()->getElement_store()->getObjects_list().value(QStringLiteral("3"));
+    QVERIFY(bedroom);
+    const int flags = bedroom->getFlags();
+    bedroom->setFlags(flags & ~2);
+    filter.setElementFlagFilter(2);
+    for (const char *user : {"1", "99"}) {
+        filter.setUserKey(QString::fromLatin1(user));
+        QCOMPARE(rowOf(&filter, QStringLiteral("301"), QStringLiteral("@item")), -1);
+        QVERIFY(rowOf(&filter, QStringLiteral("101"), QStringLiteral("@item")) >= 0);
+    }
+    bedroom->setFlags(flags);
 }
 
 void tst_item_picker::resolveStoredAction_data()

@@ -1,0 +1,23 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+
+// The panorama's content: the list of rooms.
+Item {
+    id: form
+
+    property int margin: 10
+    property alias listView: list
+
+    ListView {
+        id: list
+        objectName: "panoramaRooms"
+        anchors.fill: parent
+        clip: true
+        spacing: form.margin
+        boundsBehavior: Flickable.StopAtBounds
+        header: Item {
+            width: 1
+            height: 2
+        }
+    }
+}
