@@ -1,3 +1,4 @@
+#include "ActionModel.h"
 #include "AppCore.h"
 
 #include "CloudMan.h"
@@ -23,7 +24,6 @@
 #include "PairMan.h"
 #include "RoomBroadcast.h"
 #include "RtNotificationsModel.h"
-#include "ActionModel.h"
 #include "SchedulerStore.h"
 #include "TaskModel.h"
 #include "TerminationSignals.h"
