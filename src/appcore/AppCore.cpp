@@ -1,5 +1,6 @@
-#include "ActionModel.h"
 #include "AppCore.h"
+
+#include "ActionModel.h"
 
 #include "CloudMan.h"
 #include "ConnectivityModel.h"
