@@ -132,7 +132,7 @@ private slots:
     void settingsButtonTogglesPreferences();
     void navigationButtonsFollowCore();
     void prefWizardNesting();
-    void prefWizardWithoutPage();
+    void prefWizardPagesExist();
     void pinLogin();
     void automaticLogout();
     void temporaryLogin();
@@ -770,15 +770,16 @@ void TestAppCoreWindow::prefWizardNesting()
     QVERIFY(!m_frame->property("lockRuntime").toBool());
 }
 
-void TestAppCoreWindow::prefWizardWithoutPage()
+void TestAppCoreWindow::prefWizardPagesExist()
 {
-    // The ETS import rule's page comes later: nothing opens, nothing locks.
-    QVERIFY(call(m_window, "prefWizardAvailable", {int(AppCore::PREF_MODE_WIZARD_ROOM)}).toBool());
-    QVERIFY(!call(m_window, "prefWizardAvailable", {int(AppCore::PREF_MODE_WIZARD_ETS_IMPORT_RULE)}).toBool());
-    call(m_window, "showPrefWizard", {int(AppCore::PREF_MODE_WIZARD_ETS_IMPORT_RULE), QVariantList()});
-    QTest::qWait(200);
-    QVERIFY(!child("prefLoader")->property("visible").toBool());
-    QVERIFY(!m_frame->property("lockRuntime").toBool());
+    // Every wizard mode finds its page in the build.
+    const QMetaEnum modes = AppCore::staticMetaObject.enumerator(AppCore::staticMetaObject.indexOfEnumerator("PrefMenuMode"));
+    QVERIFY(modes.isValid());
+    for (int i = 0; i < modes.keyCount(); ++i) {
+        if (!QByteArray(modes.key(i)).startsWith("PREF_MODE_WIZARD_"))
+            continue;
+        QVERIFY2(call(m_window, "prefWizardAvailable", {modes.value(i)}).toBool(), modes.key(i));
+    }
 }
 
 void TestAppCoreWindow::pinLogin()
