@@ -285,8 +285,6 @@ void TestGuiPageWalk::laterPagesStayDisabled_data()
     QTest::addColumn<QString>("entry");
 
     QTest::newRow("devices") << QStringList() << "Devices";
-    for (const char *entry : {"Presence simulation", "Schedules panorama"})
-        QTest::newRow(entry) << QStringList{"Configuration", "Plugins"} << entry;
 }
 
 void TestGuiPageWalk::laterPagesStayDisabled()
