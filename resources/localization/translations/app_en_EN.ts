@@ -4,7 +4,7 @@
 <context>
     <name>AppCore</name>
     <message>
-        <location filename="../../../src/appcore/AppCore.cpp" line="+745"/>
+        <location filename="../../../src/appcore/AppCore.cpp" line="+771"/>
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
@@ -226,7 +226,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+512"/>
+        <location line="+531"/>
         <source>Invalid configuration!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element with empty function map</comment>
         <translation></translation>
@@ -238,7 +238,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+263"/>
         <source>Max. amount (%1) of allowed elements reached!</source>
         <comment>Visualization::Popup::Title - Cannot copy room due to max. number of allowed elements reached</comment>
         <translation></translation>
@@ -286,7 +286,43 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="-1094"/>
+        <location line="+626"/>
+        <source>File not found!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a valid OPC-Export file exported from ETS (*.esf)</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - File not found</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>File not readable!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not readable</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The selected file cannot be read, please select a valid OPC-Export file exported from ETS (*.esf)</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - File not readable</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Invalid driver!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - Aborting due to invalid driver</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Can&apos;t process ETS import due invalid driver selected. Please correct and retry.</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - ETS Import. Aborting due invalid driver description</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="-1832"/>
         <source>copy</source>
         <comment>Preferences::Label - Prefix for name for copied elements, rooms etc.</comment>
         <translation></translation>
@@ -295,6 +331,21 @@ CANCEL: Abort and return to device selection
         <location line="+5"/>
         <source>Internal memory</source>
         <comment>Preferences::Resources::Label - KNX Ondrix drives internal memory</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>Base</name>
+    <message>
+        <location filename="../../../qml/elements/presence_simulation/Base.qml" line="+18"/>
+        <source>Presence simulation</source>
+        <comment>Visualization::ElementPresenceSimulation::Label - Element name</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location filename="../../../qml/elements/schedulers/Base.qml" line="+16"/>
+        <source>Schedules panorama</source>
+        <comment>Visualization::ElementSchedulesPanorama::Label - Element name label</comment>
         <translation></translation>
     </message>
 </context>
@@ -471,6 +522,63 @@ CANCEL: Abort and return to device selection
     </message>
 </context>
 <context>
+    <name>ConvTerminal</name>
+    <message>
+        <location filename="../../../src/import/ConvTerminal.cpp" line="+301"/>
+        <source>Failed to open file &quot;%1&quot;</source>
+        <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file cannot be opened</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>File not found &quot;%1&quot;</source>
+        <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file not found</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Terminal import not supported</source>
+        <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal import not supported</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Terminal import failed! Converted data is empty</source>
+        <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal import gave an empty database</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown error</source>
+        <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal import unknown error</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Project selection</source>
+        <comment>Preferences::ExportImport::Terminal::Label - Project selection dialog title</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Floor selection</source>
+        <comment>Preferences::ExportImport::Terminal::Label - Floor selection dialog title</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Processing data</source>
+        <comment>Preferences::ExportImport::Terminal::Label - Conversion running</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Terminal import done, please configure the created KNX driver.</source>
+        <comment>Preferences::ExportImport::Terminal::Label - Conversion done, driver hint</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>DLGDisclaimer</name>
     <message>
         <location filename="../../../qml/controls/dialog/DLGDisclaimer.qml" line="+15"/>
@@ -620,7 +728,7 @@ CANCEL: Abort and return to device selection
 <context>
     <name>DbMan</name>
     <message>
-        <location filename="../../../src/db/dbman/DbMan.cpp" line="+1512"/>
+        <location filename="../../../src/db/dbman/DbMan.cpp" line="+1741"/>
         <source>Presence simulation object error</source>
         <comment>Visualization::Popup::Text - Presence simulation object error</comment>
         <translation></translation>
@@ -845,7 +953,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location filename="../../../qml/elements/scenario/Detail.qml" line="+29"/>
+        <location filename="../../../qml/elements/scenario/Detail.qml" line="+30"/>
         <source>ASSIGNED</source>
         <comment>Visualization::ElementSequence::DetailView::Button::Label - Sequence button assigned</comment>
         <translation></translation>
@@ -857,7 +965,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>Assignment already in process!</source>
         <comment>Visualization::ElementSequence::DetailView::Popup::Title - Assignment already in process</comment>
         <translation></translation>
@@ -951,6 +1059,18 @@ BUTTON</source>
         <location line="+1"/>
         <source>cold</source>
         <comment>Visualization::ElementTunableWhite::DetailView::Slider - Label for tunable white color temperature &apos;cold&apos;</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+84"/>
+        <source>Last</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Label - last action label</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Next</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Label - Next action label</comment>
         <translation></translation>
     </message>
 </context>
@@ -3022,7 +3142,7 @@ BUTTON</source>
 <context>
     <name>ItemPickerList</name>
     <message>
-        <location filename="../../../src/db/datamodels/scenario/ItemPickerList.cpp" line="+117"/>
+        <location filename="../../../src/db/datamodels/scenario/ItemPickerList.cpp" line="+118"/>
         <source>Elements</source>
         <comment>Visualization::Popup::Picker::Label - The name for the element section</comment>
         <translation></translation>
@@ -3043,6 +3163,75 @@ BUTTON</source>
         <location line="+2"/>
         <source>Notifications</source>
         <comment>Visualization::Popup::Picker::Label - The name for the notification section</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <location filename="../../../qml/main/NotificationCenter.qml" line="+107"/>
+        <source>System</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by type &apos;SYSTEM&apos;</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by type &apos;USER&apos;</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Error&apos;</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Warning&apos;</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Info</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Info&apos;</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Information</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Information&apos;</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unread</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by status &apos;unread&apos;</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by status &apos;read&apos;</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark all as read</source>
+        <comment>Visualization::Notifications::Button::Label - Mark all notifications as &apos;read&apos;</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete all</source>
+        <comment>Visualization::Notifications::Button::Label - Delete all notifications</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>No notifications to display...</source>
+        <comment>Visualization::Notifications::Label - No notifications to display hint label</comment>
         <translation></translation>
     </message>
 </context>
@@ -6184,9 +6373,351 @@ Do you really want to delete the driver?</source>
     </message>
 </context>
 <context>
+    <name>PEtsImport</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport.qml" line="+18"/>
+        <source>Choose driver</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::State - No KNX driver chosen</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ETS Import</source>
+        <comment>Preferences::Datapoints::EtsImport::Title - ETS import page title</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Select file</source>
+        <comment>Preferences::Datapoints::EtsImport::Dialog::Title - Select ETS export file</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>File selection required!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - No file selected</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a valid OPC-Export file exported from ETS (*.esf)</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - No file selected</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Driver required!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - No driver selected</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a valid KNX driver</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - No driver selected</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import file not found!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - Import file not found</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Selected import file not found, please select a valid import file</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - Import file not found</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Select ETS OPC-Export file</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - Select export file</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>KNX driver</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - KNX driver</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KNX driver to apply</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Subtitle - KNX driver</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Options</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - Options</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import options</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Subtitle - Options</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Import rules</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - Import rules</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setup import automatism</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Subtitle - Import rules</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PEtsImport_Options</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_Options.qml" line="+17"/>
+        <source>Options</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Header - Import options</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Delete existing</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Delete existing</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete all existing datapoints</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Delete existing</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Append new</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Append new</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Append new datapoints</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Append new</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Update existing</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Update existing</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update existing datapoints</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Update existing</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Remove missing</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Remove missing</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove existing datapoints missing in import file</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Remove missing</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Apply import rules</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Apply import rules</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable/Disable import rules</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Apply import rules</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PEtsImport_Rule</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_Rule.qml" line="+18"/>
+        <source>Rule</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Header - Import rule</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>New rule</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Title - New rule</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Command and/or feedback input required!</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Popup::Title - Keyword required</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter keyword for command and/or feedback</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Popup::Text - Keyword required</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Name</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Name</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter rule name</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Placeholder - Name</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Type</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Type</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Command keyword</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Command keyword</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter keyword for commanding address</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Placeholder - Command keyword</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Feedback keyword</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Feedback keyword</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter keyword for feedback address</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Placeholder - Feedback keyword</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PEtsImport_Rules</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_Rules.qml" line="+14"/>
+        <source>Rules</source>
+        <comment>Preferences::Datapoints::EtsImport::Rules::Header - Import rules</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PEtsImport_S1</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_S1.qml" line="+22"/>
+        <source>processing</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::State - Task running</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tasks</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Header - Tasks</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Remove BAOS datapoints?</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - Remove BAOS datapoints</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The panel holds %1 datapoints of the KNX BAOS driver (clock, presence simulation, temperatures, smart buttons). Remove them as well?</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - Remove BAOS datapoints</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Do you really want to abort?</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - Abort import</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>Finalizing timed out!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - Finalizing timed out</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finalizing import timed out, please retry</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - Finalizing timed out</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Delete existing</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Delete existing</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Append new</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Append new</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Update existing</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Update existing</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Remove missing</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Remove missing</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Apply import rules</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Apply import rules</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Finalize</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Finalize</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Reading file</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Reading the export file</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>PEtsImport_S2</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_S2.qml" line="+20"/>
+        <source>Choose datapoint type</source>
+        <comment>Preferences::Datapoints::EtsImport::Types::Header - Choose datapoint type</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>PExportImport</name>
     <message>
-        <location filename="../../../qml/prefstack/config/export_import/PExportImport.qml" line="+32"/>
+        <location filename="../../../qml/prefstack/config/export_import/PExportImport.qml" line="+38"/>
         <source>Export</source>
         <comment>Preferences::Configuration::Exportimport::Menu::Entry::Title - Export</comment>
         <translation></translation>
@@ -6234,7 +6765,7 @@ Do you really want to delete the driver?</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+91"/>
         <source>File type %1 is not supported. Please use a supported file type: %2</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to import file type not supported description</comment>
         <translation></translation>
@@ -6282,13 +6813,13 @@ Do you really want to delete the driver?</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to import file type not supported</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+131"/>
         <source>Export failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup database creation failed</comment>
         <translation></translation>
@@ -7676,6 +8207,29 @@ Do you really want to delete the driver?</source>
     </message>
 </context>
 <context>
+    <name>PPresSim</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/plugins/presence_simulation/PPresSim.qml" line="+15"/>
+        <source>When presence simulation configuration is changed or according datapoints are changed externally,the presence simulation recorded data may become inconsistent and lead to unpredictable situations when switching to playback mode: the playback of the inconsistent data may trigger changed datapoints which were not meant to be triggered by the presence simulation.
+
+Therefore it is highly recommended to delete all recorded data after every change which might affect the presence simulation record or playback!</source>
+        <comment>Preferences::Configuration::Plugins::PresenceSimulation::Popup::Text - Manage recorded data warning</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Presence simulation</source>
+        <comment>Preferences::Configuration::Plugins::PresenceSimulation::Title - Presence simulation plugin title</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Enable presence simulation</source>
+        <comment>Preferences::Configuration::Plugins::PresenceSimulation::Menu::Entry::Title - Enable presence simulation</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>PRoom</name>
     <message>
         <location filename="../../../qml/prefstack/room/PRoom.qml" line="+57"/>
@@ -7964,6 +8518,19 @@ Do you really want to delete the driver?</source>
     </message>
 </context>
 <context>
+    <name>PSchedulerPanorama</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/plugins/scheduler_panorama/PSchedulerPanorama.qml" line="+20"/>
+        <source>Schedules panorama</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Enable schedules panorama</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>PSmartbuttons</name>
     <message>
         <location filename="../../../qml/prefstack/config/plugins/smartbuttons/PSmartbuttons.qml" line="+27"/>
@@ -8072,6 +8639,120 @@ Do you really want to delete the driver?</source>
         <location line="+7"/>
         <source>Preset already existing</source>
         <comment>Visualization::Control::ColorPresets::Popup::Title - preset already existing</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>Psi_Data</name>
+    <message>
+        <location filename="../../../qml/elements/presence_simulation/Psi_Data.qml" line="+38"/>
+        <source>Week</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Label - Week overview</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you really want to delete action</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete action prompt description text</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you really want to delete hour</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete all actions of selected hour prompt description text</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you really want to delete day</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete all actions of selected day prompt description text</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If you delete a time section, the presence simulation engine will try to execute actions of another matching time section!</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Time section removal warning description text</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you really want to delete all recorded data?</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete all data confirmation prompt description text</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Presence simulation record</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Label - Record overview title</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>Psi_DataEdit</name>
+    <message>
+        <location filename="../../../qml/elements/presence_simulation/Psi_DataEdit.qml" line="+37"/>
+        <source>Edit action</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Edit action title</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add action</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Add action title</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Day</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Time section day label</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Time section time label</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Action</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Action label</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid value!</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Popup::Title - Invalid value</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>Psi_Playback</name>
+    <message>
+        <location filename="../../../qml/elements/presence_simulation/Psi_Playback.qml" line="+23"/>
+        <source>Presence simulation playback</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Playback::Label - Playback overview title</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>Psi_Settings</name>
+    <message>
+        <location filename="../../../qml/elements/presence_simulation/Psi_Settings.qml" line="+32"/>
+        <source>Presence simulation settings</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Label - Settings title</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Playback</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Button::Label - Playback</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Button::Label - Record</comment>
         <translation></translation>
     </message>
 </context>
@@ -8201,7 +8882,7 @@ Do you really want to delete the driver?</source>
 <context>
     <name>RtNotificationsModel</name>
     <message>
-        <location filename="../../../src/db/datamodels/RtNotificationsModel.cpp" line="+218"/>
+        <location filename="../../../src/db/datamodels/RtNotificationsModel.cpp" line="+240"/>
         <source>KNX Interface with address %1 of type %2 not available. Please check your driver configuration.</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1001) Driver KNX interface with address not found description</comment>
         <translation></translation>
@@ -8310,7 +8991,7 @@ Do you really want to delete the driver?</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>SMTP server test successful</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7000) SMTP: server test successful description</comment>
         <translation></translation>
@@ -8388,6 +9069,351 @@ Do you really want to delete the driver?</source>
         <location line="+4"/>
         <source>The else assignment &quot;%1&quot; is not valid.</source>
         <comment>Preferences::Configuration::Rules::Rule::Popup::Text - Rule refused, invalid else assignment</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SCActionlist</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCActionlist.qml" line="+18"/>
+        <source>1st</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2nd</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3rd</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>4th</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Trigger</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repetition</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Actions</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Astro</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunrise</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sunset</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>daily</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>weekly</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>monthly</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>yearly</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>once</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>Every</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>day</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>weekday</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>of every month</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>of every year</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Once</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mo</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tu</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>We</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Th</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fr</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sa</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Su</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SCScheduleDetail</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCScheduleDetail.qml" line="+26"/>
+        <source>Too many tasks (max %1 per schedule)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At least one task is required. Please add a task.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The panel is not reachable: the schedule was not saved. Your changes are kept.</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Time schedule</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Task list</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+145"/>
+        <source>Discard Changes?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SCScheduleOverview</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCScheduleOverview.qml" line="+21"/>
+        <source>Too many schedules (max %1)</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time schedule</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Overview</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Delete schedule?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SCSchedulePanorama</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCSchedulePanorama.qml" line="+21"/>
+        <source>Time schedule: Panorama</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Delete schedule?</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SCSchedulelist</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCSchedulelist.qml" line="+17"/>
+        <source>ALL</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SCTaskDetail</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCTaskDetail.qml" line="+28"/>
+        <source>Time schedule</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Task detail</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+165"/>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SCTasklist</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCTasklist.qml" line="+15"/>
+        <source>Name</source>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valid</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SQActionlist</name>
+    <message>
+        <location filename="../../../qml/sequence/SQActionlist.qml" line="+38"/>
+        <source>Please enter a name for the sequence.</source>
+        <comment>Visualization::SequenceEditor::ActionList::Popup::Text - Name required description</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Please add at least one action.</source>
+        <comment>Visualization::SequenceEditor::ActionList::Popup::Text - At least one action required description</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Too many elements per room (max %1 per room)</source>
+        <comment>Visualization::SequenceEditor::ActionList::Popup::Text - Max. amount of allowed elements per room reached when trying to add a new sequence description</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The panel is not connected. The sequence was not saved; your changes are kept.</source>
+        <comment>Visualization::SequenceEditor::ActionList::Popup::Text - Saving refused while the panel is offline</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A colour is incomplete. Please choose the colour of every colour action again.</source>
+        <comment>Visualization::SequenceEditor::ActionList::Popup::Text - A colour value misses a part</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sequence</source>
+        <comment>Visualization::SequenceEditor::ActionList::Title - Sequence ActionList title</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+310"/>
+        <location line="+13"/>
+        <source>Name</source>
+        <comment>Visualization::SequenceEditor::ActionList::InputField::Label - Name of the sequence</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New sequence</source>
+        <comment>Visualization::SequenceEditor::ActionList::InputField::Placeholder - New sequence</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Discard Changes?</source>
+        <comment>Visualization::SequenceEditor::ActionList::Dialog::Title - Dischard changes confirmation prompt</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SQOverview</name>
+    <message>
+        <location filename="../../../qml/sequence/SQOverview.qml" line="+21"/>
+        <source>Max. allowed element count reached: %1</source>
+        <comment>Visualization::SequenceEditor::Overview::Popup::Text - Max. element count reached, when trying to add new sequence description</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Are you sure you want delete the sequence?</source>
+        <comment>Visualization::SequenceEditor::Overview::Dialog::Text - Sequence delete confirmation prompt description</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sequences</source>
+        <comment>Visualization::SequenceEditor::Overview::Title - Sequence Overview title</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>SQStepTile</name>
+    <message>
+        <location filename="../../../qml/sequence/SQStepTile.qml" line="+279"/>
+        <source>delay</source>
+        <comment>Visualization::SequenceEditor::ActionList::Action::Combobox::Label - Delay in seconds</comment>
         <translation></translation>
     </message>
 </context>
@@ -8514,6 +9540,21 @@ Do you really want to delete the driver?</source>
     <message>
         <location line="+0"/>
         <source>December</source>
+        <translation></translation>
+    </message>
+</context>
+<context>
+    <name>TaskModel</name>
+    <message>
+        <location filename="../../../src/db/datamodels/scheduler/TaskModel.cpp" line="+122"/>
+        <source>sunrise</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Astronomical clock task summary trigger &apos;sunrise&apos;</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sunset</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Astronomical clock task summary trigger &apos;sunset&apos;</comment>
         <translation></translation>
     </message>
 </context>

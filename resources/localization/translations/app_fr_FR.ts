@@ -4,7 +4,7 @@
 <context>
     <name>AppCore</name>
     <message>
-        <location filename="../../../src/appcore/AppCore.cpp" line="+745"/>
+        <location filename="../../../src/appcore/AppCore.cpp" line="+771"/>
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
@@ -231,7 +231,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Erreur système inconnue</translation>
     </message>
     <message>
-        <location line="+512"/>
+        <location line="+531"/>
         <source>Invalid configuration!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element with empty function map</comment>
         <translation>Configuration non valide !</translation>
@@ -243,10 +243,10 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Aucune fonction liée à un point de données ; veuillez corriger et réessayer</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+263"/>
         <source>Max. amount (%1) of allowed elements reached!</source>
         <comment>Visualization::Popup::Title - Cannot copy room due to max. number of allowed elements reached</comment>
-        <translation>Nombre max. (%1) d'éléments autorisés atteint !</translation>
+        <translation>Nombre max. (%1) d&apos;éléments autorisés atteint !</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -270,7 +270,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location line="+103"/>
         <source>Max. amount of allowed elements reached!</source>
         <comment>Visualization::Popup::Title - Max. allowed number of elements reached</comment>
-        <translation>Nombre max. d'éléments autorisés atteint !</translation>
+        <translation>Nombre max. d&apos;éléments autorisés atteint !</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -291,7 +291,43 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Impossible d&apos;ajouter de nouveaux favoris tant que des favoris existants n&apos;ont pas été retirés de la page des favoris</translation>
     </message>
     <message>
-        <location line="-1094"/>
+        <location line="+626"/>
+        <source>File not found!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
+        <translation type="unfinished">Fichier introuvable !</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a valid OPC-Export file exported from ETS (*.esf)</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - File not found</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>File not readable!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not readable</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The selected file cannot be read, please select a valid OPC-Export file exported from ETS (*.esf)</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - File not readable</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Invalid driver!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - Aborting due to invalid driver</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Can&apos;t process ETS import due invalid driver selected. Please correct and retry.</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - ETS Import. Aborting due invalid driver description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1832"/>
         <source>copy</source>
         <comment>Preferences::Label - Prefix for name for copied elements, rooms etc.</comment>
         <translation>copie</translation>
@@ -301,6 +337,21 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <source>Internal memory</source>
         <comment>Preferences::Resources::Label - KNX Ondrix drives internal memory</comment>
         <translation>Mémoire interne</translation>
+    </message>
+</context>
+<context>
+    <name>Base</name>
+    <message>
+        <location filename="../../../qml/elements/presence_simulation/Base.qml" line="+18"/>
+        <source>Presence simulation</source>
+        <comment>Visualization::ElementPresenceSimulation::Label - Element name</comment>
+        <translation type="unfinished">Simulation de présence</translation>
+    </message>
+    <message>
+        <location filename="../../../qml/elements/schedulers/Base.qml" line="+16"/>
+        <source>Schedules panorama</source>
+        <comment>Visualization::ElementSchedulesPanorama::Label - Element name label</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -412,49 +463,49 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location line="+8"/>
         <source>Not possible to establish a connection to the device</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;offline&apos;</comment>
-        <translation>Impossible d'établir une connexion avec l'appareil</translation>
+        <translation>Impossible d&apos;établir une connexion avec l&apos;appareil</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Not connecting to the device, changes are stored in local database and can be synchronized to the device later</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;offline programming&apos;</comment>
-        <translation>Pas de connexion à l'appareil, les modifications sont enregistrées dans la base de données locale et pourront être synchronisées avec l'appareil ultérieurement</translation>
+        <translation>Pas de connexion à l&apos;appareil, les modifications sont enregistrées dans la base de données locale et pourront être synchronisées avec l&apos;appareil ultérieurement</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error on trying to connect to device</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;error&apos;</comment>
-        <translation>Erreur lors de la connexion à l'appareil</translation>
+        <translation>Erreur lors de la connexion à l&apos;appareil</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Trying to connect to device</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;trying to connect&apos;</comment>
-        <translation>Connexion à l'appareil en cours</translation>
+        <translation>Connexion à l&apos;appareil en cours</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connected to device, waiting for core services</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;wait for core services&apos;</comment>
-        <translation>Connecté à l'appareil, attente des services principaux</translation>
+        <translation>Connecté à l&apos;appareil, attente des services principaux</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connected to device through local network</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;local connected&apos;</comment>
-        <translation>Connecté à l'appareil via le réseau local</translation>
+        <translation>Connecté à l&apos;appareil via le réseau local</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Demo project is shown, App can be used as usual, but changes won&apos;t be saved permanently</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;demo&apos;</comment>
-        <translation>Le projet de démo est affiché, l'application peut être utilisée normalement, mais les modifications ne seront pas enregistrées durablement</translation>
+        <translation>Le projet de démo est affiché, l&apos;application peut être utilisée normalement, mais les modifications ne seront pas enregistrées durablement</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Connected to device through cloud</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;cloud connected&apos;</comment>
-        <translation>Connecté à l'appareil via le cloud</translation>
+        <translation>Connecté à l&apos;appareil via le cloud</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -473,6 +524,63 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <source>Unknown status</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;unknown&apos;</comment>
         <translation>État inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>ConvTerminal</name>
+    <message>
+        <location filename="../../../src/import/ConvTerminal.cpp" line="+301"/>
+        <source>Failed to open file &quot;%1&quot;</source>
+        <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file cannot be opened</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>File not found &quot;%1&quot;</source>
+        <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file not found</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Terminal import not supported</source>
+        <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal import not supported</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Terminal import failed! Converted data is empty</source>
+        <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal import gave an empty database</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown error</source>
+        <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal import unknown error</comment>
+        <translation type="unfinished">Erreur inconnue</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Project selection</source>
+        <comment>Preferences::ExportImport::Terminal::Label - Project selection dialog title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Floor selection</source>
+        <comment>Preferences::ExportImport::Terminal::Label - Floor selection dialog title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Processing data</source>
+        <comment>Preferences::ExportImport::Terminal::Label - Conversion running</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Terminal import done, please configure the created KNX driver.</source>
+        <comment>Preferences::ExportImport::Terminal::Label - Conversion done, driver hint</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -625,7 +733,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
 <context>
     <name>DbMan</name>
     <message>
-        <location filename="../../../src/db/dbman/DbMan.cpp" line="+1512"/>
+        <location filename="../../../src/db/dbman/DbMan.cpp" line="+1741"/>
         <source>Presence simulation object error</source>
         <comment>Visualization::Popup::Text - Presence simulation object error</comment>
         <translation>Erreur de l&apos;objet de simulation de présence</translation>
@@ -766,7 +874,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location line="+2"/>
         <source>The panel did not confirm the change of &quot;%1&quot; and its datapoints within %2 seconds. The previous state is being restored.</source>
         <comment>Visualization::Popup::Text - The panel did not confirm a BAOS element change</comment>
-        <translation>Le panneau n'a pas confirmé la modification de « %1 » et de ses points de données dans un délai de %2 secondes. L'état précédent est en cours de restauration.</translation>
+        <translation>Le panneau n&apos;a pas confirmé la modification de « %1 » et de ses points de données dans un délai de %2 secondes. L&apos;état précédent est en cours de restauration.</translation>
     </message>
     <message>
         <location filename="../../../src/db/baos/baos_item_detail_t.cpp" line="+123"/>
@@ -850,7 +958,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>100%</translation>
     </message>
     <message>
-        <location filename="../../../qml/elements/scenario/Detail.qml" line="+29"/>
+        <location filename="../../../qml/elements/scenario/Detail.qml" line="+30"/>
         <source>ASSIGNED</source>
         <comment>Visualization::ElementSequence::DetailView::Button::Label - Sequence button assigned</comment>
         <translation>ASSIGNÉ</translation>
@@ -862,7 +970,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Veuillez assigner le bouton</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>Assignment already in process!</source>
         <comment>Visualization::ElementSequence::DetailView::Popup::Title - Assignment already in process</comment>
         <translation>Assignation déjà en cours !</translation>
@@ -871,13 +979,13 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location line="+1"/>
         <source>Abort already running assignment now?</source>
         <comment>Visualization::ElementSequence::DetailView::Popup::Text - Abort assignment already in process description text</comment>
-        <translation>Interrompre maintenant l'assignation en cours ?</translation>
+        <translation>Interrompre maintenant l&apos;assignation en cours ?</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Do you really want to delete the sequence button assignment?</source>
         <comment>Visualization::ElementSequence::DetailView::Popup::Text - Delete assignment confirmation prompt description text</comment>
-        <translation>Voulez-vous vraiment supprimer l'assignation du bouton de séquence ?</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;assignation du bouton de séquence ?</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -958,6 +1066,18 @@ SÉQUENCE</translation>
         <source>cold</source>
         <comment>Visualization::ElementTunableWhite::DetailView::Slider - Label for tunable white color temperature &apos;cold&apos;</comment>
         <translation>froid</translation>
+    </message>
+    <message>
+        <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+84"/>
+        <source>Last</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Label - last action label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Next</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Label - Next action label</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1302,13 +1422,13 @@ SÉQUENCE</translation>
         <location line="+48"/>
         <source>Please configure address with correct format</source>
         <comment>Preferences::Configuration::Drivers::Label - Address format hint</comment>
-        <translation>Veuillez configurer l'adresse au format correct</translation>
+        <translation>Veuillez configurer l&apos;adresse au format correct</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Please configure address with correct format</source>
         <comment>Preferences::Configuration::Drivers::Label - Interface address format hint</comment>
-        <translation>Veuillez configurer l'adresse au format correct</translation>
+        <translation>Veuillez configurer l&apos;adresse au format correct</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -1350,7 +1470,7 @@ SÉQUENCE</translation>
         <location line="+47"/>
         <source>Creating the clock datapoints...</source>
         <comment>Visualization::Loading::Text - BAOS clock datapoints</comment>
-        <translation>Création des points de données de l'horloge...</translation>
+        <translation>Création des points de données de l&apos;horloge...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1362,7 +1482,7 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>The panel did not confirm the clock datapoints or no free object indexes were left; the settings were not changed.</source>
         <comment>Visualization::Popup::Text - BAOS clock failed</comment>
-        <translation>Le panneau n'a pas confirmé les points de données de l'horloge ou aucun index d'objet libre n'était disponible ; les paramètres n'ont pas été modifiés.</translation>
+        <translation>Le panneau n&apos;a pas confirmé les points de données de l&apos;horloge ou aucun index d&apos;objet libre n&apos;était disponible ; les paramètres n&apos;ont pas été modifiés.</translation>
     </message>
     <message>
         <location filename="../../../src/db/driverstore/KnxDptTable.cpp" line="+22"/>
@@ -1452,7 +1572,7 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>DPT 15 (4 byte) Access control</source>
         <comment>Preferences::Label - KNX data point type 15 short name</comment>
-        <translation>DPT 15 (4 octets) Contrôle d'accès</translation>
+        <translation>DPT 15 (4 octets) Contrôle d&apos;accès</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2037,7 +2157,7 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>Lock element</source>
         <comment>Visualization::Element::Label - Element function KEY_LOCK_UI</comment>
-        <translation>Verrouiller l'élément</translation>
+        <translation>Verrouiller l&apos;élément</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3007,13 +3127,13 @@ SÉQUENCE</translation>
         <location line="+22"/>
         <source>STATUSBAR</source>
         <comment>Preferences::Configuration::Visualization::Design::Label - BAOS Prefix for status bar outdoor temperature</comment>
-        <translation>BARRE D'ÉTAT</translation>
+        <translation>BARRE D&apos;ÉTAT</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>STATUSBAR</source>
         <comment>Preferences::Configuration::Visualization::Design::Label - BAOS Prefix for status bar intdoor temperature</comment>
-        <translation>BARRE D'ÉTAT</translation>
+        <translation>BARRE D&apos;ÉTAT</translation>
     </message>
 </context>
 <context>
@@ -3022,13 +3142,13 @@ SÉQUENCE</translation>
         <location filename="../../../src/db/datamodels/ItemModel.cpp" line="+232"/>
         <source>Not enough free object indexes available: only %1 available of requested %2, pool: %3</source>
         <comment>Visualization::Popup::Text - The remaining free BAOS object indexes are not enought to create the requested datapoints warning description</comment>
-        <translation>Pas assez d'index d'objets libres : seulement %1 disponibles sur %2 demandés, pool : %3</translation>
+        <translation>Pas assez d&apos;index d&apos;objets libres : seulement %1 disponibles sur %2 demandés, pool : %3</translation>
     </message>
 </context>
 <context>
     <name>ItemPickerList</name>
     <message>
-        <location filename="../../../src/db/datamodels/scenario/ItemPickerList.cpp" line="+117"/>
+        <location filename="../../../src/db/datamodels/scenario/ItemPickerList.cpp" line="+118"/>
         <source>Elements</source>
         <comment>Visualization::Popup::Picker::Label - The name for the element section</comment>
         <translation>Éléments</translation>
@@ -3050,6 +3170,75 @@ SÉQUENCE</translation>
         <source>Notifications</source>
         <comment>Visualization::Popup::Picker::Label - The name for the notification section</comment>
         <translation>Notifications</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <location filename="../../../qml/main/NotificationCenter.qml" line="+107"/>
+        <source>System</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by type &apos;SYSTEM&apos;</comment>
+        <translation type="unfinished">Système</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by type &apos;USER&apos;</comment>
+        <translation type="unfinished">Utilisateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Error&apos;</comment>
+        <translation type="unfinished">Erreur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Warning&apos;</comment>
+        <translation type="unfinished">Avertissement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Info</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Info&apos;</comment>
+        <translation type="unfinished">Info</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Information</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Information&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unread</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by status &apos;unread&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by status &apos;read&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark all as read</source>
+        <comment>Visualization::Notifications::Button::Label - Mark all notifications as &apos;read&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete all</source>
+        <comment>Visualization::Notifications::Button::Label - Delete all notifications</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>No notifications to display...</source>
+        <comment>Visualization::Notifications::Label - No notifications to display hint label</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3343,7 +3532,7 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>Astronomical clock settings</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Menu::Entry::Subtitle - Settings menu</comment>
-        <translation>Paramètres de l'horloge astronomique</translation>
+        <translation>Paramètres de l&apos;horloge astronomique</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3355,7 +3544,7 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>Astronomical clock status</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Menu::Entry::Subtitle - Status menu</comment>
-        <translation>État de l'horloge astronomique</translation>
+        <translation>État de l&apos;horloge astronomique</translation>
     </message>
 </context>
 <context>
@@ -3400,13 +3589,13 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>This will delete all existing astronomical clock tasks. Do you really want to proceed?</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Popup::Text - Confirm astronomical clock disable</comment>
-        <translation>Toutes les tâches existantes de l'horloge astronomique seront supprimées. Voulez-vous vraiment continuer ?</translation>
+        <translation>Toutes les tâches existantes de l&apos;horloge astronomique seront supprimées. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Enable astronomical clock</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Menu::Entry::Title - Enable astronomical clock</comment>
-        <translation>Activer l'horloge astronomique</translation>
+        <translation>Activer l&apos;horloge astronomique</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3576,7 +3765,7 @@ SÉQUENCE</translation>
         <location line="+77"/>
         <source>The user no longer exists</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - User deleted meanwhile description</comment>
-        <translation>L'utilisateur n'existe plus</translation>
+        <translation>L&apos;utilisateur n&apos;existe plus</translation>
     </message>
     <message>
         <location line="-50"/>
@@ -3756,7 +3945,7 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>Saving data to KNX parameter memory timed out, please retry</source>
         <comment>Preferences::BaosUserdata::Popup::Text - Save timeout</comment>
-        <translation>Délai dépassé lors de l'enregistrement dans la mémoire des paramètres KNX, veuillez réessayer</translation>
+        <translation>Délai dépassé lors de l&apos;enregistrement dans la mémoire des paramètres KNX, veuillez réessayer</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -3768,13 +3957,13 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>Discard changes timed out, please retry</source>
         <comment>Preferences::BaosUserdata::Popup::Text - Discard timeout</comment>
-        <translation>Délai dépassé lors de l'abandon des modifications, veuillez réessayer</translation>
+        <translation>Délai dépassé lors de l&apos;abandon des modifications, veuillez réessayer</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Discard failed!</source>
         <comment>Preferences::BaosUserdata::Popup::Title - Nothing to discard</comment>
-        <translation>Échec de l'abandon !</translation>
+        <translation>Échec de l&apos;abandon !</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3825,7 +4014,7 @@ SÉQUENCE</translation>
         <location line="+7"/>
         <source>&lt;html&gt;If you aren&apos;t registered yet, please register your account via &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/html&gt;</source>
         <comment>Preferences::Configuration::Cloud::Login::Label - Clount registration hint/link</comment>
-        <translation>&lt;html&gt;Si vous n'êtes pas encore inscrit, veuillez créer votre compte via &lt;a href="%1"&gt;%1&lt;/a&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Si vous n&apos;êtes pas encore inscrit, veuillez créer votre compte via &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3849,13 +4038,13 @@ SÉQUENCE</translation>
         <location line="+18"/>
         <source>Missing username/e-mail</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Title - Missing username</comment>
-        <translation>Nom d'utilisateur/e-mail manquant</translation>
+        <translation>Nom d&apos;utilisateur/e-mail manquant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please provide a username or e-mail</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Missing username description</comment>
-        <translation>Veuillez indiquer un nom d'utilisateur ou un e-mail</translation>
+        <translation>Veuillez indiquer un nom d&apos;utilisateur ou un e-mail</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3873,13 +4062,13 @@ SÉQUENCE</translation>
         <location line="+4"/>
         <source>Missing device identification</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Title - Missing device identification</comment>
-        <translation>Identification de l'appareil manquante</translation>
+        <translation>Identification de l&apos;appareil manquante</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Please enter a device identification</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Missing device identification description</comment>
-        <translation>Veuillez saisir une identification de l'appareil</translation>
+        <translation>Veuillez saisir une identification de l&apos;appareil</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -3903,13 +4092,13 @@ SÉQUENCE</translation>
         <location line="+2"/>
         <source>There was an error requesting your cloud token</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Invalid token information description</comment>
-        <translation>Une erreur s'est produite lors de la demande de votre jeton cloud</translation>
+        <translation>Une erreur s&apos;est produite lors de la demande de votre jeton cloud</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>There was an error while sending your login request</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Unknown error description</comment>
-        <translation>Une erreur s'est produite lors de l'envoi de votre demande de connexion</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;envoi de votre demande de connexion</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3933,7 +4122,7 @@ SÉQUENCE</translation>
         <location line="+11"/>
         <source>Username/e-mail</source>
         <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Title - Login username</comment>
-        <translation>Nom d'utilisateur/e-mail</translation>
+        <translation>Nom d&apos;utilisateur/e-mail</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3945,13 +4134,13 @@ SÉQUENCE</translation>
         <location line="+9"/>
         <source>Installation ID</source>
         <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Title - Device installation ID</comment>
-        <translation>ID d'installation</translation>
+        <translation>ID d&apos;installation</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Device identification</source>
         <comment>Preferences::Configuration::Cloud::Login::Menu::Entry::Title - Device identification</comment>
-        <translation>Identification de l'appareil</translation>
+        <translation>Identification de l&apos;appareil</translation>
     </message>
 </context>
 <context>
@@ -4170,7 +4359,7 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>Max. allowed time interval(s) &quot;%1&quot; min.</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Popup::Text - Invalid interval</comment>
-        <translation>Intervalle(s) de temps max. autorisé(s) "%1" min.</translation>
+        <translation>Intervalle(s) de temps max. autorisé(s) &quot;%1&quot; min.</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -4206,37 +4395,37 @@ SÉQUENCE</translation>
         <location line="+13"/>
         <source>Send time interval [min]</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Time interval</comment>
-        <translation>Intervalle d'envoi heure [min]</translation>
+        <translation>Intervalle d&apos;envoi heure [min]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter interval in minutes (0=disabled)</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Placeholder - Time interval</comment>
-        <translation>Saisir l'intervalle en minutes (0=désactivé)</translation>
+        <translation>Saisir l&apos;intervalle en minutes (0=désactivé)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Send date interval [min]</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Date interval</comment>
-        <translation>Intervalle d'envoi date [min]</translation>
+        <translation>Intervalle d&apos;envoi date [min]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter interval in minutes (0=disabled)</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Placeholder - Date interval</comment>
-        <translation>Saisir l'intervalle en minutes (0=désactivé)</translation>
+        <translation>Saisir l&apos;intervalle en minutes (0=désactivé)</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Send date-time interval [min]</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Date-time interval</comment>
-        <translation>Intervalle d'envoi date-heure [min]</translation>
+        <translation>Intervalle d&apos;envoi date-heure [min]</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter interval in minutes (0=disabled)</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Placeholder - Date-time interval</comment>
-        <translation>Saisir l'intervalle en minutes (0=désactivé)</translation>
+        <translation>Saisir l&apos;intervalle en minutes (0=désactivé)</translation>
     </message>
 </context>
 <context>
@@ -4466,19 +4655,19 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>Please enter a valid IP address or click on the magnifier icon to use the discovery</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Address required description</comment>
-        <translation>Veuillez saisir une adresse IP valide ou cliquer sur l'icône loupe pour utiliser la détection</translation>
+        <translation>Veuillez saisir une adresse IP valide ou cliquer sur l&apos;icône loupe pour utiliser la détection</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enter pairing code</source>
         <comment>Preferences::DevicesList::Device::PinInput::Title - Enter pairing code</comment>
-        <translation>Saisir le code d'appairage</translation>
+        <translation>Saisir le code d&apos;appairage</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Pairing failed!</source>
         <comment>Preferences::DevicesList::Device::Popup::Title - Pairing failed due to unsupported QR code</comment>
-        <translation>Échec de l'appairage !</translation>
+        <translation>Échec de l&apos;appairage !</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4508,19 +4697,19 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>Please start the pairing procedure on your %1 and retry</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Device not in pairing mode description</comment>
-        <translation>Veuillez lancer la procédure d'appairage sur votre %1 et réessayer</translation>
+        <translation>Veuillez lancer la procédure d&apos;appairage sur votre %1 et réessayer</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Pairing failed!</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Not possible to create device, due to Pairing failed description</comment>
-        <translation>Échec de l'appairage !</translation>
+        <translation>Échec de l&apos;appairage !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Not possible to add devcie, retry</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Not possible to create device, due to Pairing failed description</comment>
-        <translation>Impossible d'ajouter l'appareil, veuillez réessayer</translation>
+        <translation>Impossible d&apos;ajouter l&apos;appareil, veuillez réessayer</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -4532,7 +4721,7 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>The version of %1 is not compatible, please update!</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Pairing failed due to unsupported product software version description</comment>
-        <translation>La version de %1 n'est pas compatible, veuillez mettre à jour !</translation>
+        <translation>La version de %1 n&apos;est pas compatible, veuillez mettre à jour !</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4544,13 +4733,13 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>No response from the device, please check device settings and network connection.</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Send pairing code timeout description</comment>
-        <translation>Aucune réponse de l'appareil, veuillez vérifier les paramètres de l'appareil et la connexion réseau.</translation>
+        <translation>Aucune réponse de l&apos;appareil, veuillez vérifier les paramètres de l&apos;appareil et la connexion réseau.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Unpair device %1 now?</source>
         <comment>Preferences::DevicesList::Device::Dialog::Title - Unpair device confirmation prompt</comment>
-        <translation>Dissocier l'appareil %1 maintenant ?</translation>
+        <translation>Dissocier l&apos;appareil %1 maintenant ?</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -4574,7 +4763,7 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>Enter device name</source>
         <comment>Preferences::DevicesList::Device::Menu::InputField::Placeholder - Name</comment>
-        <translation>Saisir le nom de l'appareil</translation>
+        <translation>Saisir le nom de l&apos;appareil</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -4604,7 +4793,7 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>Enter device address or use discovery</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::InputField::Placeholder - Address</comment>
-        <translation>Saisir l'adresse de l'appareil ou utiliser la détection</translation>
+        <translation>Saisir l&apos;adresse de l&apos;appareil ou utiliser la détection</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -4658,25 +4847,25 @@ SÉQUENCE</translation>
         <location line="+9"/>
         <source>Pair device</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Pair device</comment>
-        <translation>Appairer l'appareil</translation>
+        <translation>Appairer l&apos;appareil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to start pairing procedure</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Pair device</comment>
-        <translation>Cliquer pour lancer la procédure d'appairage</translation>
+        <translation>Cliquer pour lancer la procédure d&apos;appairage</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Unpair device</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Title - Unpair device</comment>
-        <translation>Dissocier l'appareil</translation>
+        <translation>Dissocier l&apos;appareil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Click to remove pairing data</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Unpair device</comment>
-        <translation>Cliquer pour supprimer les données d'appairage</translation>
+        <translation>Cliquer pour supprimer les données d&apos;appairage</translation>
     </message>
 </context>
 <context>
@@ -4700,7 +4889,7 @@ SÉQUENCE</translation>
         <location line="+46"/>
         <source>Delete device %1?</source>
         <comment>Preferences::DevicesList::Dialog::Title - Delete device confirmation prompt</comment>
-        <translation>Supprimer l'appareil %1 ?</translation>
+        <translation>Supprimer l&apos;appareil %1 ?</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4718,19 +4907,19 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>Pair the device to connect, or switch to offline mode to edit offline</source>
         <comment>Preferences::DevicesList::Popup::Text - Selected device is not paired description</comment>
-        <translation>Appairez l'appareil pour vous connecter ou passez en mode hors ligne pour modifier hors ligne</translation>
+        <translation>Appairez l&apos;appareil pour vous connecter ou passez en mode hors ligne pour modifier hors ligne</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Incomplete device information!</source>
         <comment>Preferences::DevicesList::Popup::Title - Incomplete device information</comment>
-        <translation>Informations sur l'appareil incomplètes !</translation>
+        <translation>Informations sur l&apos;appareil incomplètes !</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cannot connect in local mode without hostname and without IP address; please redo pairing and retry</source>
         <comment>Preferences::DevicesList::Popup::Text - Incomplete device information, missing hostname/IP address description</comment>
-        <translation>Connexion impossible en mode local sans nom d'hôte ni adresse IP ; veuillez refaire l'appairage et réessayer</translation>
+        <translation>Connexion impossible en mode local sans nom d&apos;hôte ni adresse IP ; veuillez refaire l&apos;appairage et réessayer</translation>
     </message>
     <message>
         <location line="+64"/>
@@ -4778,13 +4967,13 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>The driver was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::Configuration::Drivers::Baos::Popup::Text - Driver deleted meanwhile</comment>
-        <translation>Le pilote a été supprimé entre-temps, rien n'a été enregistré</translation>
+        <translation>Le pilote a été supprimé entre-temps, rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid status read interval!</source>
         <comment>Preferences::Configuration::Drivers::Baos::Popup::Title - Invalid status read interval</comment>
-        <translation>Intervalle de lecture d'état non valide !</translation>
+        <translation>Intervalle de lecture d&apos;état non valide !</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4796,7 +4985,7 @@ SÉQUENCE</translation>
         <location line="+40"/>
         <source>Interface type</source>
         <comment>Preferences::Configuration::Drivers::Baos::Entry::Title - Interface type</comment>
-        <translation>Type d'interface</translation>
+        <translation>Type d&apos;interface</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4820,7 +5009,7 @@ SÉQUENCE</translation>
         <location line="+9"/>
         <source>Status read interval [ms]</source>
         <comment>Preferences::Configuration::Drivers::Baos::Entry::Title - Status read interval</comment>
-        <translation>Intervalle de lecture d'état [ms]</translation>
+        <translation>Intervalle de lecture d&apos;état [ms]</translation>
     </message>
 </context>
 <context>
@@ -4859,7 +5048,7 @@ SÉQUENCE</translation>
         <location line="+9"/>
         <source>Interface ID</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Interface ID</comment>
-        <translation>ID d'interface</translation>
+        <translation>ID d&apos;interface</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4934,13 +5123,13 @@ SÉQUENCE</translation>
         <location line="+2"/>
         <source>Choose interface</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Selection - No interface chosen</comment>
-        <translation>Choisir l'interface</translation>
+        <translation>Choisir l&apos;interface</translation>
     </message>
     <message>
         <location line="+70"/>
         <source>Interface type</source>
         <comment>Preferences::Configuration::Drivers::Knx::InterfaceSelection::Title - Interface type</comment>
-        <translation>Type d'interface</translation>
+        <translation>Type d&apos;interface</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -4952,7 +5141,7 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>The driver was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Text - Driver deleted meanwhile</comment>
-        <translation>Le pilote a été supprimé entre-temps, rien n'a été enregistré</translation>
+        <translation>Le pilote a été supprimé entre-temps, rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4982,13 +5171,13 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>Not possible to save driver with invalid IP address</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Text - Undefined IP address</comment>
-        <translation>Impossible d'enregistrer le pilote avec une adresse IP non valide</translation>
+        <translation>Impossible d&apos;enregistrer le pilote avec une adresse IP non valide</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Invalid status read interval!</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Title - Invalid status read interval</comment>
-        <translation>Intervalle de lecture d'état non valide !</translation>
+        <translation>Intervalle de lecture d&apos;état non valide !</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -5006,7 +5195,7 @@ SÉQUENCE</translation>
         <location line="+2"/>
         <source>Please disable another driver first or disable before saving</source>
         <comment>Preferences::Configuration::Drivers::Knx::Popup::Text - Too many enabled drivers</comment>
-        <translation>Veuillez d'abord désactiver un autre pilote ou désactiver avant d'enregistrer</translation>
+        <translation>Veuillez d&apos;abord désactiver un autre pilote ou désactiver avant d&apos;enregistrer</translation>
     </message>
     <message>
         <location line="+43"/>
@@ -5030,7 +5219,7 @@ SÉQUENCE</translation>
         <location line="+8"/>
         <source>Interface type</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - Interface type</comment>
-        <translation>Type d'interface</translation>
+        <translation>Type d&apos;interface</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -5072,7 +5261,7 @@ SÉQUENCE</translation>
         <location line="+9"/>
         <source>Status read interval [ms]</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - Status read interval</comment>
-        <translation>Intervalle de lecture d'état [ms]</translation>
+        <translation>Intervalle de lecture d&apos;état [ms]</translation>
     </message>
 </context>
 <context>
@@ -5159,7 +5348,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>The element was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element deleted meanwhile description</comment>
-        <translation>L'élément a été supprimé entre-temps, rien n'a été enregistré</translation>
+        <translation>L&apos;élément a été supprimé entre-temps, rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -5190,32 +5379,32 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+11"/>
         <source>Element type is required!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element type required</comment>
-        <translation>Type d'élément requis !</translation>
+        <translation>Type d&apos;élément requis !</translation>
     </message>
     <message>
         <location line="-10"/>
         <location line="+11"/>
         <source>Please choose the element type</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element type required</comment>
-        <translation>Veuillez choisir le type d'élément</translation>
+        <translation>Veuillez choisir le type d&apos;élément</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Element name is required!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element name required</comment>
-        <translation>Nom d'élément requis !</translation>
+        <translation>Nom d&apos;élément requis !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter a name for the element</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element name required</comment>
-        <translation>Veuillez saisir un nom pour l'élément</translation>
+        <translation>Veuillez saisir un nom pour l&apos;élément</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Parameter &quot;type&quot; is required!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Parameter type required</comment>
-        <translation>Paramètre "type" requis !</translation>
+        <translation>Paramètre &quot;type&quot; requis !</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5299,7 +5488,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+18"/>
         <source>Pressed value out of range!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Pressed value out of range</comment>
-        <translation>Valeur à l'appui hors plage !</translation>
+        <translation>Valeur à l&apos;appui hors plage !</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5317,7 +5506,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>Define a valid value for pressed and/or released action</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - No action defined</comment>
-        <translation>Définissez une valeur valide pour l'action à l'appui et/ou au relâchement</translation>
+        <translation>Définissez une valeur valide pour l&apos;action à l&apos;appui et/ou au relâchement</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5366,7 +5555,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>Enter element name</source>
         <comment>Preferences::ElementsList::Element::Menu::InputField::Placeholder - Name</comment>
-        <translation>Saisir le nom de l'élément</translation>
+        <translation>Saisir le nom de l&apos;élément</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -5450,7 +5639,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>The element was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element deleted meanwhile description</comment>
-        <translation>L'élément a été supprimé entre-temps, rien n'a été enregistré</translation>
+        <translation>L&apos;élément a été supprimé entre-temps, rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5749,7 +5938,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+9"/>
         <source>Enable humidity</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Enable humidity</comment>
-        <translation>Activer l'humidité</translation>
+        <translation>Activer l&apos;humidité</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5761,7 +5950,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+9"/>
         <source>Enable heating/cooling status icon</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Enable heating/cooling status icon</comment>
-        <translation>Activer l'icône d'état chauffage/refroidissement</translation>
+        <translation>Activer l&apos;icône d&apos;état chauffage/refroidissement</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5818,13 +6007,13 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+8"/>
         <source>&quot;Previous&quot; value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementMusic::Menu::Entry::Title - Previous value</comment>
-        <translation>Valeur "Précédent"</translation>
+        <translation>Valeur &quot;Précédent&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;Next&quot; value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementMusic::Menu::Entry::Title - Next value</comment>
-        <translation>Valeur "Suivant"</translation>
+        <translation>Valeur &quot;Suivant&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -5881,7 +6070,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+3"/>
         <source>Enter unit</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCustomSlider::Menu::InputField::Placeholder - Unit</comment>
-        <translation>Saisir l'unité</translation>
+        <translation>Saisir l&apos;unité</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -5957,7 +6146,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+8"/>
         <source>Enable learning</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementScenario::Menu::Entry::Title - Enable learning</comment>
-        <translation>Activer l'apprentissage</translation>
+        <translation>Activer l&apos;apprentissage</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6017,7 +6206,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+10"/>
         <source>Value when pressed</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Title - Value when pressed</comment>
-        <translation>Valeur à l'appui</translation>
+        <translation>Valeur à l&apos;appui</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6106,7 +6295,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+9"/>
         <source>Enable heating/cooling status icon</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermoLogic::Menu::Entry::Title - Enable heating/cooling status icon</comment>
-        <translation>Activer l'icône d'état chauffage/refroidissement</translation>
+        <translation>Activer l&apos;icône d&apos;état chauffage/refroidissement</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6133,7 +6322,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param18.qml" line="+15"/>
         <source>Enable background</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementPlaceholder::Menu::Entry::Title - Enable background</comment>
-        <translation>Activer l'arrière-plan</translation>
+        <translation>Activer l&apos;arrière-plan</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6191,9 +6380,351 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
     </message>
 </context>
 <context>
+    <name>PEtsImport</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport.qml" line="+18"/>
+        <source>Choose driver</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::State - No KNX driver chosen</comment>
+        <translation type="unfinished">Choisir un pilote</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ETS Import</source>
+        <comment>Preferences::Datapoints::EtsImport::Title - ETS import page title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Select file</source>
+        <comment>Preferences::Datapoints::EtsImport::Dialog::Title - Select ETS export file</comment>
+        <translation type="unfinished">Sélectionner un fichier</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>File selection required!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - No file selected</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a valid OPC-Export file exported from ETS (*.esf)</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - No file selected</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Driver required!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - No driver selected</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a valid KNX driver</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - No driver selected</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import file not found!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - Import file not found</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Selected import file not found, please select a valid import file</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - Import file not found</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Select ETS OPC-Export file</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - Select export file</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>KNX driver</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - KNX driver</comment>
+        <translation type="unfinished">Pilote KNX</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KNX driver to apply</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Subtitle - KNX driver</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Options</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - Options</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import options</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Subtitle - Options</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Import rules</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - Import rules</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setup import automatism</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Subtitle - Import rules</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PEtsImport_Options</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_Options.qml" line="+17"/>
+        <source>Options</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Header - Import options</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Delete existing</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Delete existing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete all existing datapoints</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Delete existing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Append new</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Append new</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Append new datapoints</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Append new</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Update existing</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Update existing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update existing datapoints</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Update existing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Remove missing</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Remove missing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove existing datapoints missing in import file</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Remove missing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Apply import rules</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Apply import rules</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable/Disable import rules</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Apply import rules</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PEtsImport_Rule</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_Rule.qml" line="+18"/>
+        <source>Rule</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Header - Import rule</comment>
+        <translation type="unfinished">Règle</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>New rule</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Title - New rule</comment>
+        <translation type="unfinished">Nouvelle règle</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Command and/or feedback input required!</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Popup::Title - Keyword required</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter keyword for command and/or feedback</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Popup::Text - Keyword required</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Name</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Name</comment>
+        <translation type="unfinished">Nom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter rule name</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Placeholder - Name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Type</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Type</comment>
+        <translation type="unfinished">Type</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Command keyword</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Command keyword</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter keyword for commanding address</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Placeholder - Command keyword</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Feedback keyword</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Feedback keyword</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter keyword for feedback address</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Placeholder - Feedback keyword</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PEtsImport_Rules</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_Rules.qml" line="+14"/>
+        <source>Rules</source>
+        <comment>Preferences::Datapoints::EtsImport::Rules::Header - Import rules</comment>
+        <translation type="unfinished">Règles</translation>
+    </message>
+</context>
+<context>
+    <name>PEtsImport_S1</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_S1.qml" line="+22"/>
+        <source>processing</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::State - Task running</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tasks</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Header - Tasks</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Remove BAOS datapoints?</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - Remove BAOS datapoints</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The panel holds %1 datapoints of the KNX BAOS driver (clock, presence simulation, temperatures, smart buttons). Remove them as well?</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - Remove BAOS datapoints</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Do you really want to abort?</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - Abort import</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>Finalizing timed out!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - Finalizing timed out</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finalizing import timed out, please retry</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - Finalizing timed out</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Delete existing</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Delete existing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Append new</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Append new</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Update existing</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Update existing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Remove missing</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Remove missing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Apply import rules</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Apply import rules</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Finalize</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Finalize</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Reading file</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Reading the export file</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PEtsImport_S2</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_S2.qml" line="+20"/>
+        <source>Choose datapoint type</source>
+        <comment>Preferences::Datapoints::EtsImport::Types::Header - Choose datapoint type</comment>
+        <translation type="unfinished">Choisir le type de point de données</translation>
+    </message>
+</context>
+<context>
     <name>PExportImport</name>
     <message>
-        <location filename="../../../qml/prefstack/config/export_import/PExportImport.qml" line="+32"/>
+        <location filename="../../../qml/prefstack/config/export_import/PExportImport.qml" line="+38"/>
         <source>Export</source>
         <comment>Preferences::Configuration::Exportimport::Menu::Entry::Title - Export</comment>
         <translation>Exporter</translation>
@@ -6238,13 +6769,13 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+3"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to corrupt import file</comment>
-        <translation>Échec de l'importation !</translation>
+        <translation>Échec de l&apos;importation !</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+91"/>
         <source>File type %1 is not supported. Please use a supported file type: %2</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to import file type not supported description</comment>
-        <translation>Le type de fichier %1 n'est pas pris en charge. Veuillez utiliser un type de fichier pris en charge : %2</translation>
+        <translation>Le type de fichier %1 n&apos;est pas pris en charge. Veuillez utiliser un type de fichier pris en charge : %2</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -6268,7 +6799,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+3"/>
         <source>This will delete all content of the database and reset the physical address of this device; this action can&apos;t be undone. Do you really want to proceed?</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Text - Really reset database and physical address confirmation prompt description</comment>
-        <translation>Tout le contenu de la base de données sera supprimé et l'adresse physique de cet appareil réinitialisée ; cette action est irréversible. Voulez-vous vraiment continuer ?</translation>
+        <translation>Tout le contenu de la base de données sera supprimé et l&apos;adresse physique de cet appareil réinitialisée ; cette action est irréversible. Voulez-vous vraiment continuer ?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -6289,16 +6820,16 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <translation>Le fichier sélectionné est introuvable</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to import file type not supported</comment>
-        <translation>Échec de l'importation !</translation>
+        <translation>Échec de l&apos;importation !</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+131"/>
         <source>Export failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup database creation failed</comment>
-        <translation>Échec de l'exportation !</translation>
+        <translation>Échec de l&apos;exportation !</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6310,7 +6841,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+5"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to corrupt versioning sector (BAOS)</comment>
-        <translation>Échec de l'importation !</translation>
+        <translation>Échec de l&apos;importation !</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6322,13 +6853,13 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+7"/>
         <source>Corrupt import file.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to corrupt import file description</comment>
-        <translation>Fichier d'importation corrompu.</translation>
+        <translation>Fichier d&apos;importation corrompu.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to corrupt schedule sector (BAOS)</comment>
-        <translation>Échec de l'importation !</translation>
+        <translation>Échec de l&apos;importation !</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6340,7 +6871,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+5"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to corrupt sequence sector (BAOS)</comment>
-        <translation>Échec de l'importation !</translation>
+        <translation>Échec de l&apos;importation !</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6352,31 +6883,31 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+5"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to corrupt ets information sector (BAOS)</comment>
-        <translation>Échec de l'importation !</translation>
+        <translation>Échec de l&apos;importation !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Corrupt ets information section.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to corrupt ets information sector (BAOS) description</comment>
-        <translation>Section d'informations ETS corrompue.</translation>
+        <translation>Section d&apos;informations ETS corrompue.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Main database export exceeds the maximum size of %1KByte; please reduce size by removing elements before downloading.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Database critical size description</comment>
-        <translation>L'exportation de la base de données principale dépasse la taille maximale de %1KByte ; veuillez réduire la taille en supprimant des éléments avant le téléchargement.</translation>
+        <translation>L&apos;exportation de la base de données principale dépasse la taille maximale de %1KByte ; veuillez réduire la taille en supprimant des éléments avant le téléchargement.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scheduler export exceeds the maximum size of %1KByte; please reduce size by reducing schedulers before downloading.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Scheduler critical size description</comment>
-        <translation>L'exportation des programmations dépasse la taille maximale de %1KByte ; veuillez réduire la taille en réduisant les programmations avant le téléchargement.</translation>
+        <translation>L&apos;exportation des programmations dépasse la taille maximale de %1KByte ; veuillez réduire la taille en réduisant les programmations avant le téléchargement.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sequences export exceeds the maximum size of %1KByte; please reduce size by reducing sequences before downloading.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Sequences critical size description</comment>
-        <translation>L'exportation des séquences dépasse la taille maximale de %1KByte ; veuillez réduire la taille en réduisant les séquences avant le téléchargement.</translation>
+        <translation>L&apos;exportation des séquences dépasse la taille maximale de %1KByte ; veuillez réduire la taille en réduisant les séquences avant le téléchargement.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -6400,7 +6931,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+3"/>
         <source>Show software update hint again</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Switch::Label - Export update hint do not show again switch</comment>
-        <translation>Afficher à nouveau l'indication de mise à jour logicielle</translation>
+        <translation>Afficher à nouveau l&apos;indication de mise à jour logicielle</translation>
     </message>
 </context>
 <context>
@@ -6522,7 +7053,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>The datapoint was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Text - Datapoint deleted meanwhile</comment>
-        <translation>Le point de données a été supprimé entre-temps, rien n'a été enregistré</translation>
+        <translation>Le point de données a été supprimé entre-temps, rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -6576,7 +7107,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>Please enter a valid command or/and status definition</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Text - Address required</comment>
-        <translation>Veuillez saisir une définition de commande et/ou d'état valide</translation>
+        <translation>Veuillez saisir une définition de commande et/ou d&apos;état valide</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -6588,7 +7119,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+8"/>
         <source>Status address invalid!</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Popup::Title - Status address invalid</comment>
-        <translation>Adresse d'état invalide !</translation>
+        <translation>Adresse d&apos;état invalide !</translation>
     </message>
     <message>
         <location line="+71"/>
@@ -6660,7 +7191,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>Enter command address</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Placeholder - Command address</comment>
-        <translation>Saisir l'adresse de commande</translation>
+        <translation>Saisir l&apos;adresse de commande</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -6672,7 +7203,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>Enter status address</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Placeholder - Status address</comment>
-        <translation>Saisir l'adresse d'état</translation>
+        <translation>Saisir l&apos;adresse d&apos;état</translation>
     </message>
 </context>
 <context>
@@ -6708,7 +7239,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>The datapoint was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::Configuration::Datapoints::PresenceSimulation::Popup::Text - Datapoint deleted meanwhile</comment>
-        <translation>Le point de données a été supprimé entre-temps, rien n'a été enregistré</translation>
+        <translation>Le point de données a été supprimé entre-temps, rien n&apos;a été enregistré</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -7035,7 +7566,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>The e-mail recipient no longer exists</source>
         <comment>Preferences::Configuration::Notifications::Mail::Popup::Text - E-mail deleted meanwhile description</comment>
-        <translation>Le destinataire de l'e-mail n'existe plus</translation>
+        <translation>Le destinataire de l&apos;e-mail n&apos;existe plus</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -7185,7 +7716,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>SMTP server for sending e-mail notififcations</source>
         <comment>Preferences::Configuration::Notifications::Menu::Entry::Subtitle - SMTP server</comment>
-        <translation>Serveur SMTP pour l'envoi des notifications par e-mail</translation>
+        <translation>Serveur SMTP pour l&apos;envoi des notifications par e-mail</translation>
     </message>
 </context>
 <context>
@@ -7227,7 +7758,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+31"/>
         <source>The notification no longer exists</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Popup::Text - Notification deleted meanwhile description</comment>
-        <translation>La notification n'existe plus</translation>
+        <translation>La notification n&apos;existe plus</translation>
     </message>
     <message>
         <location line="-23"/>
@@ -7367,13 +7898,13 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+13"/>
         <source>Authentication mode</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Menu::Entry::Title - Authentication mode</comment>
-        <translation>Mode d'authentification</translation>
+        <translation>Mode d&apos;authentification</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Username</source>
         <comment>Preferences::Configuration::Notifications::SmtpServer::Menu::Entry::Title - Username</comment>
-        <translation>Nom d'utilisateur</translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -7400,31 +7931,31 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+10"/>
         <source>Device identification required!</source>
         <comment>Preferences::Pairing::Popup::Title - Device identification required</comment>
-        <translation>Identification de l'appareil requise !</translation>
+        <translation>Identification de l&apos;appareil requise !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter an identification name for this device and retry</source>
         <comment>Preferences::Pairing::Popup::Text - Device identification required description</comment>
-        <translation>Veuillez saisir un nom d'identification pour cet appareil et réessayer</translation>
+        <translation>Veuillez saisir un nom d&apos;identification pour cet appareil et réessayer</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Device identification not saved!</source>
         <comment>Preferences::Pairing::Popup::Title - Device identification not saved</comment>
-        <translation>Identification de l'appareil non enregistrée !</translation>
+        <translation>Identification de l&apos;appareil non enregistrée !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device identification changed, but not saved. Do you want to save now?</source>
         <comment>Preferences::Pairing::Popup::Text - Device identification not saved description</comment>
-        <translation>Identification de l'appareil modifiée mais non enregistrée. Voulez-vous l'enregistrer maintenant ?</translation>
+        <translation>Identification de l&apos;appareil modifiée mais non enregistrée. Voulez-vous l&apos;enregistrer maintenant ?</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Save device identification failed!</source>
         <comment>Preferences::Pairing::Popup::Title - Save device identification failed</comment>
-        <translation>Échec de l'enregistrement de l'identification de l'appareil !</translation>
+        <translation>Échec de l&apos;enregistrement de l&apos;identification de l&apos;appareil !</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7436,19 +7967,19 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+11"/>
         <source>Device identification saved correctly!</source>
         <comment>Preferences::Pairing::Popup::Title - Device identification saved</comment>
-        <translation>Identification de l'appareil enregistrée avec succès !</translation>
+        <translation>Identification de l&apos;appareil enregistrée avec succès !</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Device identification</source>
         <comment>Preferences::Pairing::Menu::Entry::Title - Device identification</comment>
-        <translation>Identification de l'appareil</translation>
+        <translation>Identification de l&apos;appareil</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enter an identification name for this device</source>
         <comment>Preferences::Pairing::Menu::Entry::Subttle - Device identification</comment>
-        <translation>Saisir un nom d'identification pour cet appareil</translation>
+        <translation>Saisir un nom d&apos;identification pour cet appareil</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -7493,7 +8024,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+4"/>
         <source>Request QR/pairing code failed</source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Text - Pairing failed due request pairing code failed description</comment>
-        <translation>Échec de la demande du code QR/d'appairage</translation>
+        <translation>Échec de la demande du code QR/d&apos;appairage</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7511,7 +8042,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+2"/>
         <source>Pairing failed!</source>
         <comment>Preferences::Pairing::ClientsList::Client::Popup::Title - Pairing failed</comment>
-        <translation>Échec de l'appairage !</translation>
+        <translation>Échec de l&apos;appairage !</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -7529,7 +8060,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+103"/>
         <source>Pairing code via only local network</source>
         <comment>Preferences::Pairing::ClientsList::Client::Label - Pairing code supported over local network only</comment>
-        <translation>Code d'appairage uniquement via le réseau local</translation>
+        <translation>Code d&apos;appairage uniquement via le réseau local</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -7541,7 +8072,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>Do not have a camera?</source>
         <comment>Preferences::Pairing::ClientsList::Client::Label - Do not have a camera question/clickable link</comment>
-        <translation>Vous n'avez pas de caméra ?</translation>
+        <translation>Vous n&apos;avez pas de caméra ?</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -7565,19 +8096,19 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>Enable access for this client</source>
         <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::Subtitle - Enable client</comment>
-        <translation>Activer l'accès pour ce client</translation>
+        <translation>Activer l&apos;accès pour ce client</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Generate QR/pairing code</source>
         <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::Title - Generate pairing code</comment>
-        <translation>Générer un code QR/d'appairage</translation>
+        <translation>Générer un code QR/d&apos;appairage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Click to generate QR/pairing code</source>
         <comment>Preferences::Pairing::ClientsList::Client::Menu::Entry::subtitle - Generate pairing code</comment>
-        <translation>Cliquer pour générer un code QR/d'appairage</translation>
+        <translation>Cliquer pour générer un code QR/d&apos;appairage</translation>
     </message>
 </context>
 <context>
@@ -7598,7 +8129,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+2"/>
         <source>The client can no longer connect until it is paired again.</source>
         <comment>Preferences::Pairing::ClientsList::Dialog::Text - Delete client confirmation prompt description</comment>
-        <translation>Le client ne pourra plus se connecter tant qu'il n'aura pas été appairé à nouveau.</translation>
+        <translation>Le client ne pourra plus se connecter tant qu&apos;il n&apos;aura pas été appairé à nouveau.</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -7680,6 +8211,29 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <source>List of all available schedules</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Schedules panorama</comment>
         <translation>Liste de toutes les programmations disponibles</translation>
+    </message>
+</context>
+<context>
+    <name>PPresSim</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/plugins/presence_simulation/PPresSim.qml" line="+15"/>
+        <source>When presence simulation configuration is changed or according datapoints are changed externally,the presence simulation recorded data may become inconsistent and lead to unpredictable situations when switching to playback mode: the playback of the inconsistent data may trigger changed datapoints which were not meant to be triggered by the presence simulation.
+
+Therefore it is highly recommended to delete all recorded data after every change which might affect the presence simulation record or playback!</source>
+        <comment>Preferences::Configuration::Plugins::PresenceSimulation::Popup::Text - Manage recorded data warning</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Presence simulation</source>
+        <comment>Preferences::Configuration::Plugins::PresenceSimulation::Title - Presence simulation plugin title</comment>
+        <translation type="unfinished">Simulation de présence</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Enable presence simulation</source>
+        <comment>Preferences::Configuration::Plugins::PresenceSimulation::Menu::Entry::Title - Enable presence simulation</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7817,7 +8371,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>Enable main light switch</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Subtitle - Main lights</comment>
-        <translation>Activer l'interrupteur d'éclairage principal</translation>
+        <translation>Activer l&apos;interrupteur d&apos;éclairage principal</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7853,7 +8407,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>Enable room temperature label</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Subtitle - Room temperature</comment>
-        <translation>Activer l'affichage de la température de la pièce</translation>
+        <translation>Activer l&apos;affichage de la température de la pièce</translation>
     </message>
 </context>
 <context>
@@ -7934,7 +8488,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>The rule no longer exists</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Rule deleted meanwhile description</comment>
-        <translation>La règle n'existe plus</translation>
+        <translation>La règle n&apos;existe plus</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -7968,6 +8522,19 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <source>Rules</source>
         <comment>Preferences::Configuration::RulesList::Title - Rules list title</comment>
         <translation>Règles</translation>
+    </message>
+</context>
+<context>
+    <name>PSchedulerPanorama</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/plugins/scheduler_panorama/PSchedulerPanorama.qml" line="+20"/>
+        <source>Schedules panorama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Enable schedules panorama</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8019,13 +8586,13 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+8"/>
         <source>Datapoint &quot;listener&quot;</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Datapoint &apos;listener&apos;</comment>
-        <translation>Point de données "listener"</translation>
+        <translation>Point de données &quot;listener&quot;</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Datapoint &quot;LED RGB&quot;</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Datapoint rgb led</comment>
-        <translation>Point de données "LED RGB"</translation>
+        <translation>Point de données &quot;LED RGB&quot;</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8064,7 +8631,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>Customize look &amp; feel</source>
         <comment>Preferences::Configuration::Visualization::Menu::Entry::Subtitle - Design menu</comment>
-        <translation>Personnaliser l'apparence</translation>
+        <translation>Personnaliser l&apos;apparence</translation>
     </message>
 </context>
 <context>
@@ -8080,6 +8647,120 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <source>Preset already existing</source>
         <comment>Visualization::Control::ColorPresets::Popup::Title - preset already existing</comment>
         <translation>Préréglage déjà existant</translation>
+    </message>
+</context>
+<context>
+    <name>Psi_Data</name>
+    <message>
+        <location filename="../../../qml/elements/presence_simulation/Psi_Data.qml" line="+38"/>
+        <source>Week</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Label - Week overview</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you really want to delete action</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete action prompt description text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you really want to delete hour</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete all actions of selected hour prompt description text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you really want to delete day</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete all actions of selected day prompt description text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If you delete a time section, the presence simulation engine will try to execute actions of another matching time section!</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Time section removal warning description text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you really want to delete all recorded data?</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete all data confirmation prompt description text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Presence simulation record</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Label - Record overview title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Psi_DataEdit</name>
+    <message>
+        <location filename="../../../qml/elements/presence_simulation/Psi_DataEdit.qml" line="+37"/>
+        <source>Edit action</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Edit action title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add action</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Add action title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Day</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Time section day label</comment>
+        <translation type="unfinished">Jour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Time section time label</comment>
+        <translation type="unfinished">Heure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Action</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Action label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid value!</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Popup::Title - Invalid value</comment>
+        <translation type="unfinished">Valeur non valide !</translation>
+    </message>
+</context>
+<context>
+    <name>Psi_Playback</name>
+    <message>
+        <location filename="../../../qml/elements/presence_simulation/Psi_Playback.qml" line="+23"/>
+        <source>Presence simulation playback</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Playback::Label - Playback overview title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Psi_Settings</name>
+    <message>
+        <location filename="../../../qml/elements/presence_simulation/Psi_Settings.qml" line="+32"/>
+        <source>Presence simulation settings</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Label - Settings title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Playback</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Button::Label - Playback</comment>
+        <translation type="unfinished">Lecture</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Button::Label - Record</comment>
+        <translation type="unfinished">Enregistrer</translation>
     </message>
 </context>
 <context>
@@ -8208,10 +8889,10 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
 <context>
     <name>RtNotificationsModel</name>
     <message>
-        <location filename="../../../src/db/datamodels/RtNotificationsModel.cpp" line="+218"/>
+        <location filename="../../../src/db/datamodels/RtNotificationsModel.cpp" line="+240"/>
         <source>KNX Interface with address %1 of type %2 not available. Please check your driver configuration.</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1001) Driver KNX interface with address not found description</comment>
-        <translation>Interface KNX avec l'adresse %1 de type %2 non disponible. Veuillez vérifier la configuration du pilote.</translation>
+        <translation>Interface KNX avec l&apos;adresse %1 de type %2 non disponible. Veuillez vérifier la configuration du pilote.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8229,7 +8910,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+5"/>
         <source>KNX driver access port terminated</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1004) KNX driver access port terminated description</comment>
-        <translation>Port d'accès du pilote KNX fermé</translation>
+        <translation>Port d&apos;accès du pilote KNX fermé</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8241,7 +8922,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+5"/>
         <source>KNX interface opening error with %1 address</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1006) KNX Interface opening error description</comment>
-        <translation>Erreur d'ouverture de l'interface KNX avec l'adresse %1</translation>
+        <translation>Erreur d&apos;ouverture de l&apos;interface KNX avec l&apos;adresse %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8253,13 +8934,13 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+5"/>
         <source>Unable to write to the bus %1</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1016) Unable to write to the bus description</comment>
-        <translation>Impossible d'écrire sur le bus %1</translation>
+        <translation>Impossible d&apos;écrire sur le bus %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database major version %1 higher than supported version %2, please update application</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1017) Database major version higher than suported version description</comment>
-        <translation>Version majeure de la base de données %1 supérieure à la version prise en charge %2, veuillez mettre à jour l'application</translation>
+        <translation>Version majeure de la base de données %1 supérieure à la version prise en charge %2, veuillez mettre à jour l&apos;application</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8283,13 +8964,13 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+5"/>
         <source>Write KNX parameter memory failed! Please try again</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1021) Write KNX user parameters failed description</comment>
-        <translation>Échec de l'écriture de la mémoire des paramètres KNX ! Veuillez réessayer</translation>
+        <translation>Échec de l&apos;écriture de la mémoire des paramètres KNX ! Veuillez réessayer</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Database major version %1 higher than supported version %2, please update application</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 4001) Database major version higher than suported version description</comment>
-        <translation>Version majeure de la base de données %1 supérieure à la version prise en charge %2, veuillez mettre à jour l'application</translation>
+        <translation>Version majeure de la base de données %1 supérieure à la version prise en charge %2, veuillez mettre à jour l&apos;application</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8314,11 +8995,11 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <source>With this version &quot;%1&quot; the data structure has changed (%3-&gt;%4).
  The data has been converted. Please update your %2 configuration tool</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 6001) database migration done description (on panel only)</comment>
-        <translation>Avec cette version "%1", la structure des données a changé (%3-&gt;%4).
+        <translation>Avec cette version &quot;%1&quot;, la structure des données a changé (%3-&gt;%4).
  Les données ont été converties. Veuillez mettre à jour votre outil de configuration %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>SMTP server test successful</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7000) SMTP: server test successful description</comment>
         <translation>Test du serveur SMTP réussi</translation>
@@ -8339,13 +9020,13 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+5"/>
         <source>SMTP send data timeout</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7003) SMTP send data timeout description</comment>
-        <translation>Délai d'envoi des données SMTP dépassé</translation>
+        <translation>Délai d&apos;envoi des données SMTP dépassé</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>SMTP authentication failed</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7004) SMTP authentication failed description</comment>
-        <translation>Échec de l'authentification SMTP</translation>
+        <translation>Échec de l&apos;authentification SMTP</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8397,6 +9078,351 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <source>The else assignment &quot;%1&quot; is not valid.</source>
         <comment>Preferences::Configuration::Rules::Rule::Popup::Text - Rule refused, invalid else assignment</comment>
         <translation>L&apos;affectation SINON « %1 » n&apos;est pas valide.</translation>
+    </message>
+</context>
+<context>
+    <name>SCActionlist</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCActionlist.qml" line="+18"/>
+        <source>1st</source>
+        <translation type="unfinished">1er</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2nd</source>
+        <translation type="unfinished">2e</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3rd</source>
+        <translation type="unfinished">3e</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>4th</source>
+        <translation type="unfinished">4e</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repetition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time</source>
+        <translation type="unfinished">Heure</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Astro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunrise</source>
+        <translation type="unfinished">Lever du soleil</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sunset</source>
+        <translation type="unfinished">Coucher du soleil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>daily</source>
+        <translation type="unfinished">tous les jours</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>once</source>
+        <translation type="unfinished">une fois le</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>Every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>day</source>
+        <translation type="unfinished">jour</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>weekday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>of every month</source>
+        <translation type="unfinished">de chaque mois</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>of every year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mo</source>
+        <translation type="unfinished">Lu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tu</source>
+        <translation type="unfinished">Ma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>We</source>
+        <translation type="unfinished">Me</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Th</source>
+        <translation type="unfinished">Je</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fr</source>
+        <translation type="unfinished">Ve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sa</source>
+        <translation type="unfinished">Sa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Su</source>
+        <translation type="unfinished">Di</translation>
+    </message>
+</context>
+<context>
+    <name>SCScheduleDetail</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCScheduleDetail.qml" line="+26"/>
+        <source>Too many tasks (max %1 per schedule)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At least one task is required. Please add a task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The panel is not reachable: the schedule was not saved. Your changes are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Time schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Task list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+145"/>
+        <source>Discard Changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SCScheduleOverview</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCScheduleOverview.qml" line="+21"/>
+        <source>Too many schedules (max %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Delete schedule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SCSchedulePanorama</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCSchedulePanorama.qml" line="+21"/>
+        <source>Time schedule: Panorama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Delete schedule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SCSchedulelist</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCSchedulelist.qml" line="+17"/>
+        <source>ALL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SCTaskDetail</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCTaskDetail.qml" line="+28"/>
+        <source>Time schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Task detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+165"/>
+        <source>Name</source>
+        <translation type="unfinished">Nom</translation>
+    </message>
+</context>
+<context>
+    <name>SCTasklist</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCTasklist.qml" line="+15"/>
+        <source>Name</source>
+        <translation type="unfinished">Nom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valid</source>
+        <translation type="unfinished">Valide</translation>
+    </message>
+</context>
+<context>
+    <name>SQActionlist</name>
+    <message>
+        <location filename="../../../qml/sequence/SQActionlist.qml" line="+38"/>
+        <source>Please enter a name for the sequence.</source>
+        <comment>Visualization::SequenceEditor::ActionList::Popup::Text - Name required description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Please add at least one action.</source>
+        <comment>Visualization::SequenceEditor::ActionList::Popup::Text - At least one action required description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Too many elements per room (max %1 per room)</source>
+        <comment>Visualization::SequenceEditor::ActionList::Popup::Text - Max. amount of allowed elements per room reached when trying to add a new sequence description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The panel is not connected. The sequence was not saved; your changes are kept.</source>
+        <comment>Visualization::SequenceEditor::ActionList::Popup::Text - Saving refused while the panel is offline</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A colour is incomplete. Please choose the colour of every colour action again.</source>
+        <comment>Visualization::SequenceEditor::ActionList::Popup::Text - A colour value misses a part</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sequence</source>
+        <comment>Visualization::SequenceEditor::ActionList::Title - Sequence ActionList title</comment>
+        <translation type="unfinished">Séquence</translation>
+    </message>
+    <message>
+        <location line="+310"/>
+        <location line="+13"/>
+        <source>Name</source>
+        <comment>Visualization::SequenceEditor::ActionList::InputField::Label - Name of the sequence</comment>
+        <translation type="unfinished">Nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New sequence</source>
+        <comment>Visualization::SequenceEditor::ActionList::InputField::Placeholder - New sequence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Discard Changes?</source>
+        <comment>Visualization::SequenceEditor::ActionList::Dialog::Title - Dischard changes confirmation prompt</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SQOverview</name>
+    <message>
+        <location filename="../../../qml/sequence/SQOverview.qml" line="+21"/>
+        <source>Max. allowed element count reached: %1</source>
+        <comment>Visualization::SequenceEditor::Overview::Popup::Text - Max. element count reached, when trying to add new sequence description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Are you sure you want delete the sequence?</source>
+        <comment>Visualization::SequenceEditor::Overview::Dialog::Text - Sequence delete confirmation prompt description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sequences</source>
+        <comment>Visualization::SequenceEditor::Overview::Title - Sequence Overview title</comment>
+        <translation type="unfinished">Séquences</translation>
+    </message>
+</context>
+<context>
+    <name>SQStepTile</name>
+    <message>
+        <location filename="../../../qml/sequence/SQStepTile.qml" line="+279"/>
+        <source>delay</source>
+        <comment>Visualization::SequenceEditor::ActionList::Action::Combobox::Label - Delay in seconds</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8523,6 +9549,21 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+0"/>
         <source>December</source>
         <translation>Décembre</translation>
+    </message>
+</context>
+<context>
+    <name>TaskModel</name>
+    <message>
+        <location filename="../../../src/db/datamodels/scheduler/TaskModel.cpp" line="+122"/>
+        <source>sunrise</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Astronomical clock task summary trigger &apos;sunrise&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sunset</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Astronomical clock task summary trigger &apos;sunset&apos;</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>AppCore</name>
     <message>
-        <location filename="../../../src/appcore/AppCore.cpp" line="+745"/>
+        <location filename="../../../src/appcore/AppCore.cpp" line="+771"/>
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
@@ -231,7 +231,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Errore di sistema sconosciuto</translation>
     </message>
     <message>
-        <location line="+512"/>
+        <location line="+531"/>
         <source>Invalid configuration!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element with empty function map</comment>
         <translation>Configurazione non valida!</translation>
@@ -243,7 +243,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Nessuna funzione collegata a un datapoint; correggere e riprovare</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+263"/>
         <source>Max. amount (%1) of allowed elements reached!</source>
         <comment>Visualization::Popup::Title - Cannot copy room due to max. number of allowed elements reached</comment>
         <translation>Numero max. (%1) di elementi consentiti raggiunto!</translation>
@@ -291,7 +291,43 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Non è possibile aggiungere nuovi preferiti finché non si rimuovono preferiti esistenti dalla pagina dei preferiti</translation>
     </message>
     <message>
-        <location line="-1094"/>
+        <location line="+626"/>
+        <source>File not found!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
+        <translation type="unfinished">File non trovato!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a valid OPC-Export file exported from ETS (*.esf)</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - File not found</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>File not readable!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not readable</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The selected file cannot be read, please select a valid OPC-Export file exported from ETS (*.esf)</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - File not readable</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Invalid driver!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - Aborting due to invalid driver</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Can&apos;t process ETS import due invalid driver selected. Please correct and retry.</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - ETS Import. Aborting due invalid driver description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-1832"/>
         <source>copy</source>
         <comment>Preferences::Label - Prefix for name for copied elements, rooms etc.</comment>
         <translation>copia</translation>
@@ -301,6 +337,21 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <source>Internal memory</source>
         <comment>Preferences::Resources::Label - KNX Ondrix drives internal memory</comment>
         <translation>Memoria interna</translation>
+    </message>
+</context>
+<context>
+    <name>Base</name>
+    <message>
+        <location filename="../../../qml/elements/presence_simulation/Base.qml" line="+18"/>
+        <source>Presence simulation</source>
+        <comment>Visualization::ElementPresenceSimulation::Label - Element name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../../qml/elements/schedulers/Base.qml" line="+16"/>
+        <source>Schedules panorama</source>
+        <comment>Visualization::ElementSchedulesPanorama::Label - Element name label</comment>
+        <translation type="unfinished">Panoramica programmazioni</translation>
     </message>
 </context>
 <context>
@@ -448,7 +499,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location line="+3"/>
         <source>Demo project is shown, App can be used as usual, but changes won&apos;t be saved permanently</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;demo&apos;</comment>
-        <translation>Viene mostrato il progetto demo, l'app può essere usata normalmente, ma le modifiche non verranno salvate in modo permanente</translation>
+        <translation>Viene mostrato il progetto demo, l&apos;app può essere usata normalmente, ma le modifiche non verranno salvate in modo permanente</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -473,6 +524,63 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <source>Unknown status</source>
         <comment>Visualization::ConnectionStatus::Popup::Text - Connection status description &apos;unknown&apos;</comment>
         <translation>Stato sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>ConvTerminal</name>
+    <message>
+        <location filename="../../../src/import/ConvTerminal.cpp" line="+301"/>
+        <source>Failed to open file &quot;%1&quot;</source>
+        <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file cannot be opened</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>File not found &quot;%1&quot;</source>
+        <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file not found</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Terminal import not supported</source>
+        <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal import not supported</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Terminal import failed! Converted data is empty</source>
+        <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal import gave an empty database</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown error</source>
+        <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal import unknown error</comment>
+        <translation type="unfinished">Errore sconosciuto</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Project selection</source>
+        <comment>Preferences::ExportImport::Terminal::Label - Project selection dialog title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Floor selection</source>
+        <comment>Preferences::ExportImport::Terminal::Label - Floor selection dialog title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Processing data</source>
+        <comment>Preferences::ExportImport::Terminal::Label - Conversion running</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Terminal import done, please configure the created KNX driver.</source>
+        <comment>Preferences::ExportImport::Terminal::Label - Conversion done, driver hint</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -625,7 +733,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
 <context>
     <name>DbMan</name>
     <message>
-        <location filename="../../../src/db/dbman/DbMan.cpp" line="+1512"/>
+        <location filename="../../../src/db/dbman/DbMan.cpp" line="+1741"/>
         <source>Presence simulation object error</source>
         <comment>Visualization::Popup::Text - Presence simulation object error</comment>
         <translation>Errore nell&apos;oggetto della simulazione di presenza</translation>
@@ -754,7 +862,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location filename="../../../src/db/baos/baos_element_creation_t.cpp" line="+1140"/>
         <source>Writing &quot;%1&quot; and its datapoints to the panel...</source>
         <comment>Visualization::Loading::Text - A BAOS element and its datapoints are written</comment>
-        <translation>Scrittura di "%1" e dei suoi datapoint nel pannello...</translation>
+        <translation>Scrittura di &quot;%1&quot; e dei suoi datapoint nel pannello...</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -766,13 +874,13 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location line="+2"/>
         <source>The panel did not confirm the change of &quot;%1&quot; and its datapoints within %2 seconds. The previous state is being restored.</source>
         <comment>Visualization::Popup::Text - The panel did not confirm a BAOS element change</comment>
-        <translation>Il pannello non ha confermato la modifica di "%1" e dei suoi datapoint entro %2 secondi. Lo stato precedente viene ripristinato.</translation>
+        <translation>Il pannello non ha confermato la modifica di &quot;%1&quot; e dei suoi datapoint entro %2 secondi. Lo stato precedente viene ripristinato.</translation>
     </message>
     <message>
         <location filename="../../../src/db/baos/baos_item_detail_t.cpp" line="+123"/>
         <source>Creating datapoint &quot;%1&quot;...</source>
         <comment>Visualization::Loading::Text - A BAOS datapoint is written to the panel</comment>
-        <translation>Creazione del datapoint "%1"...</translation>
+        <translation>Creazione del datapoint &quot;%1&quot;...</translation>
     </message>
 </context>
 <context>
@@ -850,7 +958,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>100%</translation>
     </message>
     <message>
-        <location filename="../../../qml/elements/scenario/Detail.qml" line="+29"/>
+        <location filename="../../../qml/elements/scenario/Detail.qml" line="+30"/>
         <source>ASSIGNED</source>
         <comment>Visualization::ElementSequence::DetailView::Button::Label - Sequence button assigned</comment>
         <translation>ASSEGNATO</translation>
@@ -862,7 +970,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Assegnare il pulsante</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+59"/>
         <source>Assignment already in process!</source>
         <comment>Visualization::ElementSequence::DetailView::Popup::Title - Assignment already in process</comment>
         <translation>Assegnazione già in corso!</translation>
@@ -871,13 +979,13 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location line="+1"/>
         <source>Abort already running assignment now?</source>
         <comment>Visualization::ElementSequence::DetailView::Popup::Text - Abort assignment already in process description text</comment>
-        <translation>Interrompere ora l'assegnazione in corso?</translation>
+        <translation>Interrompere ora l&apos;assegnazione in corso?</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Do you really want to delete the sequence button assignment?</source>
         <comment>Visualization::ElementSequence::DetailView::Popup::Text - Delete assignment confirmation prompt description text</comment>
-        <translation>Eliminare davvero l'assegnazione del pulsante sequenza?</translation>
+        <translation>Eliminare davvero l&apos;assegnazione del pulsante sequenza?</translation>
     </message>
     <message>
         <location line="+92"/>
@@ -958,6 +1066,18 @@ SEQUENZA</translation>
         <source>cold</source>
         <comment>Visualization::ElementTunableWhite::DetailView::Slider - Label for tunable white color temperature &apos;cold&apos;</comment>
         <translation>freddo</translation>
+    </message>
+    <message>
+        <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+84"/>
+        <source>Last</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Label - last action label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Next</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Label - Next action label</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1302,13 +1422,13 @@ SEQUENZA</translation>
         <location line="+48"/>
         <source>Please configure address with correct format</source>
         <comment>Preferences::Configuration::Drivers::Label - Address format hint</comment>
-        <translation>Configurare l'indirizzo nel formato corretto</translation>
+        <translation>Configurare l&apos;indirizzo nel formato corretto</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Please configure address with correct format</source>
         <comment>Preferences::Configuration::Drivers::Label - Interface address format hint</comment>
-        <translation>Configurare l'indirizzo nel formato corretto</translation>
+        <translation>Configurare l&apos;indirizzo nel formato corretto</translation>
     </message>
     <message>
         <location line="+93"/>
@@ -1350,7 +1470,7 @@ SEQUENZA</translation>
         <location line="+47"/>
         <source>Creating the clock datapoints...</source>
         <comment>Visualization::Loading::Text - BAOS clock datapoints</comment>
-        <translation>Creazione dei datapoint dell'orologio...</translation>
+        <translation>Creazione dei datapoint dell&apos;orologio...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1362,7 +1482,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>The panel did not confirm the clock datapoints or no free object indexes were left; the settings were not changed.</source>
         <comment>Visualization::Popup::Text - BAOS clock failed</comment>
-        <translation>Il pannello non ha confermato i datapoint dell'orologio oppure non erano più disponibili indici di oggetto liberi; le impostazioni non sono state modificate.</translation>
+        <translation>Il pannello non ha confermato i datapoint dell&apos;orologio oppure non erano più disponibili indici di oggetto liberi; le impostazioni non sono state modificate.</translation>
     </message>
     <message>
         <location filename="../../../src/db/driverstore/KnxDptTable.cpp" line="+22"/>
@@ -3028,7 +3148,7 @@ SEQUENZA</translation>
 <context>
     <name>ItemPickerList</name>
     <message>
-        <location filename="../../../src/db/datamodels/scenario/ItemPickerList.cpp" line="+117"/>
+        <location filename="../../../src/db/datamodels/scenario/ItemPickerList.cpp" line="+118"/>
         <source>Elements</source>
         <comment>Visualization::Popup::Picker::Label - The name for the element section</comment>
         <translation>Elementi</translation>
@@ -3050,6 +3170,75 @@ SEQUENZA</translation>
         <source>Notifications</source>
         <comment>Visualization::Popup::Picker::Label - The name for the notification section</comment>
         <translation>Notifiche</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenter</name>
+    <message>
+        <location filename="../../../qml/main/NotificationCenter.qml" line="+107"/>
+        <source>System</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by type &apos;SYSTEM&apos;</comment>
+        <translation type="unfinished">Sistema</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by type &apos;USER&apos;</comment>
+        <translation type="unfinished">Utente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Error&apos;</comment>
+        <translation type="unfinished">Errore</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Warning</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Warning&apos;</comment>
+        <translation type="unfinished">Avviso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Info</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Info&apos;</comment>
+        <translation type="unfinished">Info</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Information</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Information&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unread</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by status &apos;unread&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read</source>
+        <comment>Visualization::Notifications::Button::Label - Filter by status &apos;read&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mark all as read</source>
+        <comment>Visualization::Notifications::Button::Label - Mark all notifications as &apos;read&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete all</source>
+        <comment>Visualization::Notifications::Button::Label - Delete all notifications</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>No notifications to display...</source>
+        <comment>Visualization::Notifications::Label - No notifications to display hint label</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3376,7 +3565,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>Please enter a valid latitude value in the range -90 - 90</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Popup::Text - Invalid latitude value description</comment>
-        <translation>Inserire un valore di latitudine valido nell'intervallo -90 - 90</translation>
+        <translation>Inserire un valore di latitudine valido nell&apos;intervallo -90 - 90</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3388,7 +3577,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>Please enter a valid longitude value in the range -180 - 180</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Popup::Text - Invalid longitude value description</comment>
-        <translation>Inserire un valore di longitudine valido nell'intervallo -180 - 180</translation>
+        <translation>Inserire un valore di longitudine valido nell&apos;intervallo -180 - 180</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -3400,7 +3589,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>This will delete all existing astronomical clock tasks. Do you really want to proceed?</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Popup::Text - Confirm astronomical clock disable</comment>
-        <translation>Verranno eliminate tutte le attività esistenti dell'orologio astronomico. Procedere davvero?</translation>
+        <translation>Verranno eliminate tutte le attività esistenti dell&apos;orologio astronomico. Procedere davvero?</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -3576,7 +3765,7 @@ SEQUENZA</translation>
         <location line="+77"/>
         <source>The user no longer exists</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - User deleted meanwhile description</comment>
-        <translation>L'utente non esiste più</translation>
+        <translation>L&apos;utente non esiste più</translation>
     </message>
     <message>
         <location line="-50"/>
@@ -3636,7 +3825,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>Please contact the %1 support</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - Failed to create PIN hash code description</comment>
-        <translation>Contattare l'assistenza %1</translation>
+        <translation>Contattare l&apos;assistenza %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -3732,7 +3921,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>This will save all personalization done and can&apos;t be undone. Do you really want to proceed?</source>
         <comment>Preferences::BaosUserdata::Popup::Text - Save question</comment>
-        <translation>Verranno salvate tutte le personalizzazioni effettuate e l'operazione non potrà essere annullata. Procedere davvero?</translation>
+        <translation>Verranno salvate tutte le personalizzazioni effettuate e l&apos;operazione non potrà essere annullata. Procedere davvero?</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3768,7 +3957,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>Discard changes timed out, please retry</source>
         <comment>Preferences::BaosUserdata::Popup::Text - Discard timeout</comment>
-        <translation>Timeout durante l'annullamento delle modifiche, riprovare</translation>
+        <translation>Timeout durante l&apos;annullamento delle modifiche, riprovare</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -3825,7 +4014,7 @@ SEQUENZA</translation>
         <location line="+7"/>
         <source>&lt;html&gt;If you aren&apos;t registered yet, please register your account via &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/html&gt;</source>
         <comment>Preferences::Configuration::Cloud::Login::Label - Clount registration hint/link</comment>
-        <translation>&lt;html&gt;Se non sei ancora registrato, registra il tuo account tramite &lt;a href="%1"&gt;%1&lt;/a&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;Se non sei ancora registrato, registra il tuo account tramite &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3855,7 +4044,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>Please provide a username or e-mail</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Missing username description</comment>
-        <translation>Specificare un nome utente o un'e-mail</translation>
+        <translation>Specificare un nome utente o un&apos;e-mail</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3909,7 +4098,7 @@ SEQUENZA</translation>
         <location line="+3"/>
         <source>There was an error while sending your login request</source>
         <comment>Preferences::Configuration::Cloud::Login::Popup::Text - Unknown error description</comment>
-        <translation>Si è verificato un errore durante l'invio della richiesta di accesso</translation>
+        <translation>Si è verificato un errore durante l&apos;invio della richiesta di accesso</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4170,7 +4359,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>Max. allowed time interval(s) &quot;%1&quot; min.</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Popup::Text - Invalid interval</comment>
-        <translation>Intervallo/i di tempo max. consentito/i "%1" min.</translation>
+        <translation>Intervallo/i di tempo max. consentito/i &quot;%1&quot; min.</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -4466,7 +4655,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>Please enter a valid IP address or click on the magnifier icon to use the discovery</source>
         <comment>Preferences::DevicesList::Device::Popup::Text - Address required description</comment>
-        <translation>Inserire un indirizzo IP valido o fare clic sull'icona della lente per usare la ricerca</translation>
+        <translation>Inserire un indirizzo IP valido o fare clic sull&apos;icona della lente per usare la ricerca</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4550,7 +4739,7 @@ SEQUENZA</translation>
         <location line="+26"/>
         <source>Unpair device %1 now?</source>
         <comment>Preferences::DevicesList::Device::Dialog::Title - Unpair device confirmation prompt</comment>
-        <translation>Annullare ora l'associazione del dispositivo %1?</translation>
+        <translation>Annullare ora l&apos;associazione del dispositivo %1?</translation>
     </message>
     <message>
         <location line="+62"/>
@@ -4652,7 +4841,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>Load this device at startup and connect</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Enable device to be default device</comment>
-        <translation>Carica questo dispositivo all'avvio e connetti</translation>
+        <translation>Carica questo dispositivo all&apos;avvio e connetti</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -4730,7 +4919,7 @@ SEQUENZA</translation>
         <location line="+2"/>
         <source>Cannot connect in local mode without hostname and without IP address; please redo pairing and retry</source>
         <comment>Preferences::DevicesList::Popup::Text - Incomplete device information, missing hostname/IP address description</comment>
-        <translation>Impossibile connettersi in modalità locale senza nome host e senza indirizzo IP; ripetere l'associazione e riprovare</translation>
+        <translation>Impossibile connettersi in modalità locale senza nome host e senza indirizzo IP; ripetere l&apos;associazione e riprovare</translation>
     </message>
     <message>
         <location line="+64"/>
@@ -4808,13 +4997,13 @@ SEQUENZA</translation>
         <location line="+6"/>
         <source>Enable startup read</source>
         <comment>Preferences::Configuration::Drivers::Baos::Entry::Title - Enable startup read</comment>
-        <translation>Abilita lettura all'avvio</translation>
+        <translation>Abilita lettura all&apos;avvio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable reading all statuses on startup</source>
         <comment>Preferences::Configuration::Drivers::Baos::Entry::Subtitle - Enable startup read</comment>
-        <translation>Abilita la lettura di tutti gli stati all'avvio</translation>
+        <translation>Abilita la lettura di tutti gli stati all&apos;avvio</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5060,13 +5249,13 @@ SEQUENZA</translation>
         <location line="+12"/>
         <source>Enable startup read</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - Enable startup read</comment>
-        <translation>Abilita lettura all'avvio</translation>
+        <translation>Abilita lettura all&apos;avvio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable reading all statuses on startup</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Subtitle - Enable startup read</comment>
-        <translation>Abilita la lettura di tutti gli stati all'avvio</translation>
+        <translation>Abilita la lettura di tutti gli stati all&apos;avvio</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5088,7 +5277,7 @@ SEQUENZA</translation>
         <source>Deleting the driver will erease its reference from all datapoints.
 Do you really want to delete the driver?</source>
         <comment>Preferences::Configuration::Drivers::List::Popup::Text - Delete driver confirmation</comment>
-        <translation>L'eliminazione del driver rimuoverà il suo riferimento da tutti i datapoint.
+        <translation>L&apos;eliminazione del driver rimuoverà il suo riferimento da tutti i datapoint.
 Eliminare davvero il driver?</translation>
     </message>
     <message>
@@ -5159,13 +5348,13 @@ Eliminare davvero il driver?</translation>
         <location line="+1"/>
         <source>The element was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element deleted meanwhile description</comment>
-        <translation>L'elemento è stato eliminato nel frattempo, non è stato salvato nulla</translation>
+        <translation>L&apos;elemento è stato eliminato nel frattempo, non è stato salvato nulla</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Please set a value in the range %1 - %2</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Value out of datapoint type range</comment>
-        <translation>Impostare un valore nell'intervallo %1 - %2</translation>
+        <translation>Impostare un valore nell&apos;intervallo %1 - %2</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5209,13 +5398,13 @@ Eliminare davvero il driver?</translation>
         <location line="+1"/>
         <source>Please enter a name for the element</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element name required</comment>
-        <translation>Inserire un nome per l'elemento</translation>
+        <translation>Inserire un nome per l&apos;elemento</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Parameter &quot;type&quot; is required!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Parameter type required</comment>
-        <translation>Parametro "tipo" obbligatorio!</translation>
+        <translation>Parametro &quot;tipo&quot; obbligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -5293,7 +5482,7 @@ Eliminare davvero il driver?</translation>
         <location line="+1"/>
         <source>Please set a value within value range %1 - %2</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Invalid value step</comment>
-        <translation>Impostare un valore compreso nell'intervallo %1 - %2</translation>
+        <translation>Impostare un valore compreso nell&apos;intervallo %1 - %2</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -5317,7 +5506,7 @@ Eliminare davvero il driver?</translation>
         <location line="+1"/>
         <source>Define a valid value for pressed and/or released action</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - No action defined</comment>
-        <translation>Definire un valore valido per l'azione alla pressione e/o al rilascio</translation>
+        <translation>Definire un valore valido per l&apos;azione alla pressione e/o al rilascio</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5450,7 +5639,7 @@ Eliminare davvero il driver?</translation>
         <location line="+1"/>
         <source>The element was deleted meanwhile, nothing was saved</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element deleted meanwhile description</comment>
-        <translation>L'elemento è stato eliminato nel frattempo, non è stato salvato nulla</translation>
+        <translation>L&apos;elemento è stato eliminato nel frattempo, non è stato salvato nulla</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -5818,13 +6007,13 @@ Eliminare davvero il driver?</translation>
         <location line="+8"/>
         <source>&quot;Previous&quot; value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementMusic::Menu::Entry::Title - Previous value</comment>
-        <translation>Valore "Precedente"</translation>
+        <translation>Valore &quot;Precedente&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>&quot;Next&quot; value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementMusic::Menu::Entry::Title - Next value</comment>
-        <translation>Valore "Successivo"</translation>
+        <translation>Valore &quot;Successivo&quot;</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -6191,9 +6380,351 @@ Eliminare davvero il driver?</translation>
     </message>
 </context>
 <context>
+    <name>PEtsImport</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport.qml" line="+18"/>
+        <source>Choose driver</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::State - No KNX driver chosen</comment>
+        <translation type="unfinished">Scegli driver</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ETS Import</source>
+        <comment>Preferences::Datapoints::EtsImport::Title - ETS import page title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Select file</source>
+        <comment>Preferences::Datapoints::EtsImport::Dialog::Title - Select ETS export file</comment>
+        <translation type="unfinished">Seleziona file</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>File selection required!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - No file selected</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a valid OPC-Export file exported from ETS (*.esf)</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - No file selected</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Driver required!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - No driver selected</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please select a valid KNX driver</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - No driver selected</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import file not found!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - Import file not found</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Selected import file not found, please select a valid import file</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - Import file not found</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Select ETS OPC-Export file</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - Select export file</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>KNX driver</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - KNX driver</comment>
+        <translation type="unfinished">Driver KNX</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KNX driver to apply</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Subtitle - KNX driver</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Options</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - Options</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import options</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Subtitle - Options</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Import rules</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - Import rules</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Setup import automatism</source>
+        <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Subtitle - Import rules</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PEtsImport_Options</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_Options.qml" line="+17"/>
+        <source>Options</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Header - Import options</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Delete existing</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Delete existing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete all existing datapoints</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Delete existing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Append new</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Append new</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Append new datapoints</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Append new</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Update existing</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Update existing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Update existing datapoints</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Update existing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Remove missing</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Remove missing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove existing datapoints missing in import file</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Remove missing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Apply import rules</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Apply import rules</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enable/Disable import rules</source>
+        <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Apply import rules</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PEtsImport_Rule</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_Rule.qml" line="+18"/>
+        <source>Rule</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Header - Import rule</comment>
+        <translation type="unfinished">Regola</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>New rule</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Title - New rule</comment>
+        <translation type="unfinished">Nuova regola</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Command and/or feedback input required!</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Popup::Title - Keyword required</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Please enter keyword for command and/or feedback</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Popup::Text - Keyword required</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Name</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Name</comment>
+        <translation type="unfinished">Nome</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter rule name</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Placeholder - Name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Type</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Type</comment>
+        <translation type="unfinished">Tipo</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Command keyword</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Command keyword</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter keyword for commanding address</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Placeholder - Command keyword</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Feedback keyword</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Feedback keyword</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter keyword for feedback address</source>
+        <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Placeholder - Feedback keyword</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PEtsImport_Rules</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_Rules.qml" line="+14"/>
+        <source>Rules</source>
+        <comment>Preferences::Datapoints::EtsImport::Rules::Header - Import rules</comment>
+        <translation type="unfinished">Regole</translation>
+    </message>
+</context>
+<context>
+    <name>PEtsImport_S1</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_S1.qml" line="+22"/>
+        <source>processing</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::State - Task running</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Tasks</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Header - Tasks</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Remove BAOS datapoints?</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - Remove BAOS datapoints</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The panel holds %1 datapoints of the KNX BAOS driver (clock, presence simulation, temperatures, smart buttons). Remove them as well?</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - Remove BAOS datapoints</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Do you really want to abort?</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - Abort import</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <source>Finalizing timed out!</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Title - Finalizing timed out</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Finalizing import timed out, please retry</source>
+        <comment>Preferences::Datapoints::EtsImport::Popup::Text - Finalizing timed out</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Delete existing</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Delete existing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Append new</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Append new</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Update existing</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Update existing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Remove missing</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Remove missing</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Apply import rules</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Apply import rules</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Finalize</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Finalize</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Reading file</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Reading the export file</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PEtsImport_S2</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_S2.qml" line="+20"/>
+        <source>Choose datapoint type</source>
+        <comment>Preferences::Datapoints::EtsImport::Types::Header - Choose datapoint type</comment>
+        <translation type="unfinished">Scegli tipo datapoint</translation>
+    </message>
+</context>
+<context>
     <name>PExportImport</name>
     <message>
-        <location filename="../../../qml/prefstack/config/export_import/PExportImport.qml" line="+32"/>
+        <location filename="../../../qml/prefstack/config/export_import/PExportImport.qml" line="+38"/>
         <source>Export</source>
         <comment>Preferences::Configuration::Exportimport::Menu::Entry::Title - Export</comment>
         <translation>Esporta</translation>
@@ -6241,7 +6772,7 @@ Eliminare davvero il driver?</translation>
         <translation>Importazione non riuscita!</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+91"/>
         <source>File type %1 is not supported. Please use a supported file type: %2</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to import file type not supported description</comment>
         <translation>Il tipo di file %1 non è supportato. Utilizzare un tipo di file supportato: %2</translation>
@@ -6268,13 +6799,13 @@ Eliminare davvero il driver?</translation>
         <location line="+3"/>
         <source>This will delete all content of the database and reset the physical address of this device; this action can&apos;t be undone. Do you really want to proceed?</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Text - Really reset database and physical address confirmation prompt description</comment>
-        <translation>Verrà eliminato tutto il contenuto del database e ripristinato l'indirizzo fisico di questo dispositivo; l'operazione non può essere annullata. Procedere davvero?</translation>
+        <translation>Verrà eliminato tutto il contenuto del database e ripristinato l&apos;indirizzo fisico di questo dispositivo; l&apos;operazione non può essere annullata. Procedere davvero?</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>This will delete all content of the database and can&apos;t be undone. Do you really want to proceed?</source>
         <comment>Preferences::Configuration::Exportimport::Dialog::Text - Really reset database confirmation prompt description</comment>
-        <translation>Verrà eliminato tutto il contenuto del database e l'operazione non può essere annullata. Procedere davvero?</translation>
+        <translation>Verrà eliminato tutto il contenuto del database e l&apos;operazione non può essere annullata. Procedere davvero?</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -6289,13 +6820,13 @@ Eliminare davvero il driver?</translation>
         <translation>Impossibile trovare il file selezionato</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>Import failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup failed due to import file type not supported</comment>
         <translation>Importazione non riuscita!</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+131"/>
         <source>Export failed!</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Title - Backup database creation failed</comment>
         <translation>Esportazione non riuscita!</translation>
@@ -6364,19 +6895,19 @@ Eliminare davvero il driver?</translation>
         <location line="+4"/>
         <source>Main database export exceeds the maximum size of %1KByte; please reduce size by removing elements before downloading.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Database critical size description</comment>
-        <translation>L'esportazione del database principale supera la dimensione massima di %1KByte; ridurre la dimensione rimuovendo elementi prima del download.</translation>
+        <translation>L&apos;esportazione del database principale supera la dimensione massima di %1KByte; ridurre la dimensione rimuovendo elementi prima del download.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Scheduler export exceeds the maximum size of %1KByte; please reduce size by reducing schedulers before downloading.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Scheduler critical size description</comment>
-        <translation>L'esportazione delle programmazioni supera la dimensione massima di %1KByte; ridurre la dimensione riducendo le programmazioni prima del download.</translation>
+        <translation>L&apos;esportazione delle programmazioni supera la dimensione massima di %1KByte; ridurre la dimensione riducendo le programmazioni prima del download.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Sequences export exceeds the maximum size of %1KByte; please reduce size by reducing sequences before downloading.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Sequences critical size description</comment>
-        <translation>L'esportazione delle sequenze supera la dimensione massima di %1KByte; ridurre la dimensione riducendo le sequenze prima del download.</translation>
+        <translation>L&apos;esportazione delle sequenze supera la dimensione massima di %1KByte; ridurre la dimensione riducendo le sequenze prima del download.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -7185,7 +7716,7 @@ Eliminare davvero il driver?</translation>
         <location line="+1"/>
         <source>SMTP server for sending e-mail notififcations</source>
         <comment>Preferences::Configuration::Notifications::Menu::Entry::Subtitle - SMTP server</comment>
-        <translation>Server SMTP per l'invio di notifiche e-mail</translation>
+        <translation>Server SMTP per l&apos;invio di notifiche e-mail</translation>
     </message>
 </context>
 <context>
@@ -7683,6 +8214,29 @@ Eliminare davvero il driver?</translation>
     </message>
 </context>
 <context>
+    <name>PPresSim</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/plugins/presence_simulation/PPresSim.qml" line="+15"/>
+        <source>When presence simulation configuration is changed or according datapoints are changed externally,the presence simulation recorded data may become inconsistent and lead to unpredictable situations when switching to playback mode: the playback of the inconsistent data may trigger changed datapoints which were not meant to be triggered by the presence simulation.
+
+Therefore it is highly recommended to delete all recorded data after every change which might affect the presence simulation record or playback!</source>
+        <comment>Preferences::Configuration::Plugins::PresenceSimulation::Popup::Text - Manage recorded data warning</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Presence simulation</source>
+        <comment>Preferences::Configuration::Plugins::PresenceSimulation::Title - Presence simulation plugin title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Enable presence simulation</source>
+        <comment>Preferences::Configuration::Plugins::PresenceSimulation::Menu::Entry::Title - Enable presence simulation</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PRoom</name>
     <message>
         <location filename="../../../qml/prefstack/room/PRoom.qml" line="+57"/>
@@ -7971,6 +8525,19 @@ Eliminare davvero il driver?</translation>
     </message>
 </context>
 <context>
+    <name>PSchedulerPanorama</name>
+    <message>
+        <location filename="../../../qml/prefstack/config/plugins/scheduler_panorama/PSchedulerPanorama.qml" line="+20"/>
+        <source>Schedules panorama</source>
+        <translation type="unfinished">Panoramica programmazioni</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Enable schedules panorama</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PSmartbuttons</name>
     <message>
         <location filename="../../../qml/prefstack/config/plugins/smartbuttons/PSmartbuttons.qml" line="+27"/>
@@ -8019,13 +8586,13 @@ Eliminare davvero il driver?</translation>
         <location line="+8"/>
         <source>Datapoint &quot;listener&quot;</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Datapoint &apos;listener&apos;</comment>
-        <translation>Datapoint "listener"</translation>
+        <translation>Datapoint &quot;listener&quot;</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Datapoint &quot;LED RGB&quot;</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Datapoint rgb led</comment>
-        <translation>Datapoint "LED RGB"</translation>
+        <translation>Datapoint &quot;LED RGB&quot;</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -8080,6 +8647,120 @@ Eliminare davvero il driver?</translation>
         <source>Preset already existing</source>
         <comment>Visualization::Control::ColorPresets::Popup::Title - preset already existing</comment>
         <translation>Preset già esistente</translation>
+    </message>
+</context>
+<context>
+    <name>Psi_Data</name>
+    <message>
+        <location filename="../../../qml/elements/presence_simulation/Psi_Data.qml" line="+38"/>
+        <source>Week</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Label - Week overview</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you really want to delete action</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete action prompt description text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you really want to delete hour</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete all actions of selected hour prompt description text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you really want to delete day</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete all actions of selected day prompt description text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If you delete a time section, the presence simulation engine will try to execute actions of another matching time section!</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Time section removal warning description text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Do you really want to delete all recorded data?</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete all data confirmation prompt description text</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Presence simulation record</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Label - Record overview title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Psi_DataEdit</name>
+    <message>
+        <location filename="../../../qml/elements/presence_simulation/Psi_DataEdit.qml" line="+37"/>
+        <source>Edit action</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Edit action title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add action</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Add action title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Day</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Time section day label</comment>
+        <translation type="unfinished">Giorno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Time section time label</comment>
+        <translation type="unfinished">Ora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Action</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Action label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid value!</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Popup::Title - Invalid value</comment>
+        <translation type="unfinished">Valore non valido!</translation>
+    </message>
+</context>
+<context>
+    <name>Psi_Playback</name>
+    <message>
+        <location filename="../../../qml/elements/presence_simulation/Psi_Playback.qml" line="+23"/>
+        <source>Presence simulation playback</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Playback::Label - Playback overview title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Psi_Settings</name>
+    <message>
+        <location filename="../../../qml/elements/presence_simulation/Psi_Settings.qml" line="+32"/>
+        <source>Presence simulation settings</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Label - Settings title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Playback</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Button::Label - Playback</comment>
+        <translation type="unfinished">Riproduzione</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record</source>
+        <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Button::Label - Record</comment>
+        <translation type="unfinished">Registra</translation>
     </message>
 </context>
 <context>
@@ -8208,7 +8889,7 @@ Eliminare davvero il driver?</translation>
 <context>
     <name>RtNotificationsModel</name>
     <message>
-        <location filename="../../../src/db/datamodels/RtNotificationsModel.cpp" line="+218"/>
+        <location filename="../../../src/db/datamodels/RtNotificationsModel.cpp" line="+240"/>
         <source>KNX Interface with address %1 of type %2 not available. Please check your driver configuration.</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1001) Driver KNX interface with address not found description</comment>
         <translation>Interfaccia KNX con indirizzo %1 di tipo %2 non disponibile. Verificare la configurazione del driver.</translation>
@@ -8259,7 +8940,7 @@ Eliminare davvero il driver?</translation>
         <location line="+5"/>
         <source>Database major version %1 higher than supported version %2, please update application</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 1017) Database major version higher than suported version description</comment>
-        <translation>Versione principale database %1 superiore alla versione supportata %2, aggiornare l'applicazione</translation>
+        <translation>Versione principale database %1 superiore alla versione supportata %2, aggiornare l&apos;applicazione</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8289,7 +8970,7 @@ Eliminare davvero il driver?</translation>
         <location line="+5"/>
         <source>Database major version %1 higher than supported version %2, please update application</source>
         <comment>Visualization::Notifications::SystemError::Text - (Error code 4001) Database major version higher than suported version description</comment>
-        <translation>Versione principale database %1 superiore alla versione supportata %2, aggiornare l'applicazione</translation>
+        <translation>Versione principale database %1 superiore alla versione supportata %2, aggiornare l&apos;applicazione</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -8314,11 +8995,11 @@ Eliminare davvero il driver?</translation>
         <source>With this version &quot;%1&quot; the data structure has changed (%3-&gt;%4).
  The data has been converted. Please update your %2 configuration tool</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 6001) database migration done description (on panel only)</comment>
-        <translation>Con questa versione "%1" la struttura dei dati è cambiata (%3-&gt;%4).
+        <translation>Con questa versione &quot;%1&quot; la struttura dei dati è cambiata (%3-&gt;%4).
  I dati sono stati convertiti. Aggiornare il tool di configurazione %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>SMTP server test successful</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 7000) SMTP: server test successful description</comment>
         <translation>Test server SMTP riuscito</translation>
@@ -8397,6 +9078,351 @@ Eliminare davvero il driver?</translation>
         <source>The else assignment &quot;%1&quot; is not valid.</source>
         <comment>Preferences::Configuration::Rules::Rule::Popup::Text - Rule refused, invalid else assignment</comment>
         <translation>L&apos;assegnazione ALTRIMENTI &quot;%1&quot; non è valida.</translation>
+    </message>
+</context>
+<context>
+    <name>SCActionlist</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCActionlist.qml" line="+18"/>
+        <source>1st</source>
+        <translation type="unfinished">1°</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2nd</source>
+        <translation type="unfinished">2°</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>3rd</source>
+        <translation type="unfinished">3°</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>4th</source>
+        <translation type="unfinished">4°</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repetition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time</source>
+        <translation type="unfinished">Ora</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Astro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sunrise</source>
+        <translation type="unfinished">Alba</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sunset</source>
+        <translation type="unfinished">Tramonto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>daily</source>
+        <translation type="unfinished">ogni giorno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>once</source>
+        <translation type="unfinished">una volta il</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>Every</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>day</source>
+        <translation type="unfinished">giorno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>weekday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>of every month</source>
+        <translation type="unfinished">di ogni mese</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>of every year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Mo</source>
+        <translation type="unfinished">Lu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tu</source>
+        <translation type="unfinished">Ma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>We</source>
+        <translation type="unfinished">Me</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Th</source>
+        <translation type="unfinished">Gi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fr</source>
+        <translation type="unfinished">Ve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sa</source>
+        <translation type="unfinished">Sa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Su</source>
+        <translation type="unfinished">Do</translation>
+    </message>
+</context>
+<context>
+    <name>SCScheduleDetail</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCScheduleDetail.qml" line="+26"/>
+        <source>Too many tasks (max %1 per schedule)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At least one task is required. Please add a task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The panel is not reachable: the schedule was not saved. Your changes are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Time schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Task list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+145"/>
+        <source>Discard Changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SCScheduleOverview</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCScheduleOverview.qml" line="+21"/>
+        <source>Too many schedules (max %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+131"/>
+        <source>Delete schedule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SCSchedulePanorama</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCSchedulePanorama.qml" line="+21"/>
+        <source>Time schedule: Panorama</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Delete schedule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SCSchedulelist</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCSchedulelist.qml" line="+17"/>
+        <source>ALL</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SCTaskDetail</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCTaskDetail.qml" line="+28"/>
+        <source>Time schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Task detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+165"/>
+        <source>Name</source>
+        <translation type="unfinished">Nome</translation>
+    </message>
+</context>
+<context>
+    <name>SCTasklist</name>
+    <message>
+        <location filename="../../../qml/scheduler/SCTasklist.qml" line="+15"/>
+        <source>Name</source>
+        <translation type="unfinished">Nome</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Valid</source>
+        <translation type="unfinished">Valido</translation>
+    </message>
+</context>
+<context>
+    <name>SQActionlist</name>
+    <message>
+        <location filename="../../../qml/sequence/SQActionlist.qml" line="+38"/>
+        <source>Please enter a name for the sequence.</source>
+        <comment>Visualization::SequenceEditor::ActionList::Popup::Text - Name required description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Please add at least one action.</source>
+        <comment>Visualization::SequenceEditor::ActionList::Popup::Text - At least one action required description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Too many elements per room (max %1 per room)</source>
+        <comment>Visualization::SequenceEditor::ActionList::Popup::Text - Max. amount of allowed elements per room reached when trying to add a new sequence description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The panel is not connected. The sequence was not saved; your changes are kept.</source>
+        <comment>Visualization::SequenceEditor::ActionList::Popup::Text - Saving refused while the panel is offline</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A colour is incomplete. Please choose the colour of every colour action again.</source>
+        <comment>Visualization::SequenceEditor::ActionList::Popup::Text - A colour value misses a part</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Sequence</source>
+        <comment>Visualization::SequenceEditor::ActionList::Title - Sequence ActionList title</comment>
+        <translation type="unfinished">Sequenza</translation>
+    </message>
+    <message>
+        <location line="+310"/>
+        <location line="+13"/>
+        <source>Name</source>
+        <comment>Visualization::SequenceEditor::ActionList::InputField::Label - Name of the sequence</comment>
+        <translation type="unfinished">Nome</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New sequence</source>
+        <comment>Visualization::SequenceEditor::ActionList::InputField::Placeholder - New sequence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>Discard Changes?</source>
+        <comment>Visualization::SequenceEditor::ActionList::Dialog::Title - Dischard changes confirmation prompt</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SQOverview</name>
+    <message>
+        <location filename="../../../qml/sequence/SQOverview.qml" line="+21"/>
+        <source>Max. allowed element count reached: %1</source>
+        <comment>Visualization::SequenceEditor::Overview::Popup::Text - Max. element count reached, when trying to add new sequence description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Are you sure you want delete the sequence?</source>
+        <comment>Visualization::SequenceEditor::Overview::Dialog::Text - Sequence delete confirmation prompt description</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sequences</source>
+        <comment>Visualization::SequenceEditor::Overview::Title - Sequence Overview title</comment>
+        <translation type="unfinished">Sequenze</translation>
+    </message>
+</context>
+<context>
+    <name>SQStepTile</name>
+    <message>
+        <location filename="../../../qml/sequence/SQStepTile.qml" line="+279"/>
+        <source>delay</source>
+        <comment>Visualization::SequenceEditor::ActionList::Action::Combobox::Label - Delay in seconds</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8523,6 +9549,21 @@ Eliminare davvero il driver?</translation>
         <location line="+0"/>
         <source>December</source>
         <translation>Dicembre</translation>
+    </message>
+</context>
+<context>
+    <name>TaskModel</name>
+    <message>
+        <location filename="../../../src/db/datamodels/scheduler/TaskModel.cpp" line="+122"/>
+        <source>sunrise</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Astronomical clock task summary trigger &apos;sunrise&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>sunset</source>
+        <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Astronomical clock task summary trigger &apos;sunset&apos;</comment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
