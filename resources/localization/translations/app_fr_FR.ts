@@ -294,37 +294,37 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location line="+626"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
-        <translation type="unfinished">Fichier introuvable !</translation>
+        <translation>Fichier introuvable !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select a valid OPC-Export file exported from ETS (*.esf)</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - File not found</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un fichier OPC-Export valide exporté depuis ETS (*.esf)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>File not readable!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not readable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier illisible !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected file cannot be read, please select a valid OPC-Export file exported from ETS (*.esf)</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - File not readable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier sélectionné ne peut pas être lu, veuillez sélectionner un fichier OPC-Export valide exporté depuis ETS (*.esf)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Invalid driver!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - Aborting due to invalid driver</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pilote non valide !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can&apos;t process ETS import due invalid driver selected. Please correct and retry.</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - ETS Import. Aborting due invalid driver description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'effectuer l'import ETS : pilote sélectionné non valide. Veuillez corriger et réessayer.</translation>
     </message>
     <message>
         <location line="-1832"/>
@@ -345,13 +345,13 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location filename="../../../qml/elements/presence_simulation/Base.qml" line="+18"/>
         <source>Presence simulation</source>
         <comment>Visualization::ElementPresenceSimulation::Label - Element name</comment>
-        <translation type="unfinished">Simulation de présence</translation>
+        <translation>Simulation de présence</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/schedulers/Base.qml" line="+16"/>
         <source>Schedules panorama</source>
         <comment>Visualization::ElementSchedulesPanorama::Label - Element name label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu des programmations horaires</translation>
     </message>
 </context>
 <context>
@@ -532,55 +532,55 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location filename="../../../src/import/ConvTerminal.cpp" line="+301"/>
         <source>Failed to open file &quot;%1&quot;</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file cannot be opened</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'ouvrir le fichier "%1"</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>File not found &quot;%1&quot;</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file not found</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable "%1"</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Terminal import not supported</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal import not supported</comment>
-        <translation type="unfinished"></translation>
+        <translation>Import Terminal non pris en charge</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Terminal import failed! Converted data is empty</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal import gave an empty database</comment>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'import Terminal ! Les données converties sont vides</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown error</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal import unknown error</comment>
-        <translation type="unfinished">Erreur inconnue</translation>
+        <translation>Erreur inconnue</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Project selection</source>
         <comment>Preferences::ExportImport::Terminal::Label - Project selection dialog title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélection du projet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Floor selection</source>
         <comment>Preferences::ExportImport::Terminal::Label - Floor selection dialog title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélection de l'étage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Processing data</source>
         <comment>Preferences::ExportImport::Terminal::Label - Conversion running</comment>
-        <translation type="unfinished"></translation>
+        <translation>Traitement des données</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Terminal import done, please configure the created KNX driver.</source>
         <comment>Preferences::ExportImport::Terminal::Label - Conversion done, driver hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Import Terminal terminé, veuillez configurer le pilote KNX créé.</translation>
     </message>
 </context>
 <context>
@@ -1071,13 +1071,13 @@ SÉQUENCE</translation>
         <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+84"/>
         <source>Last</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Label - last action label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dernière</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Next</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Label - Next action label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine</translation>
     </message>
 </context>
 <context>
@@ -3178,67 +3178,67 @@ SÉQUENCE</translation>
         <location filename="../../../qml/main/NotificationCenter.qml" line="+107"/>
         <source>System</source>
         <comment>Visualization::Notifications::Button::Label - Filter by type &apos;SYSTEM&apos;</comment>
-        <translation type="unfinished">Système</translation>
+        <translation>Système</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User</source>
         <comment>Visualization::Notifications::Button::Label - Filter by type &apos;USER&apos;</comment>
-        <translation type="unfinished">Utilisateur</translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
         <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Error&apos;</comment>
-        <translation type="unfinished">Erreur</translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
         <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Warning&apos;</comment>
-        <translation type="unfinished">Avertissement</translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info</source>
         <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Info&apos;</comment>
-        <translation type="unfinished">Info</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Information</source>
         <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Information&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unread</source>
         <comment>Visualization::Notifications::Button::Label - Filter by status &apos;unread&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non lus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read</source>
         <comment>Visualization::Notifications::Button::Label - Filter by status &apos;read&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mark all as read</source>
         <comment>Visualization::Notifications::Button::Label - Mark all notifications as &apos;read&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tout marquer comme lu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete all</source>
         <comment>Visualization::Notifications::Button::Label - Delete all notifications</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tout supprimer</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>No notifications to display...</source>
         <comment>Visualization::Notifications::Label - No notifications to display hint label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune notification à afficher...</translation>
     </message>
 </context>
 <context>
@@ -6385,97 +6385,97 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport.qml" line="+18"/>
         <source>Choose driver</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::State - No KNX driver chosen</comment>
-        <translation type="unfinished">Choisir un pilote</translation>
+        <translation>Choisir le pilote</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>ETS Import</source>
         <comment>Preferences::Datapoints::EtsImport::Title - ETS import page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Import ETS</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Select file</source>
         <comment>Preferences::Datapoints::EtsImport::Dialog::Title - Select ETS export file</comment>
-        <translation type="unfinished">Sélectionner un fichier</translation>
+        <translation>Sélectionner un fichier</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>File selection required!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - No file selected</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélection de fichier requise !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select a valid OPC-Export file exported from ETS (*.esf)</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - No file selected</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un fichier OPC-Export valide exporté depuis ETS (*.esf)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Driver required!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - No driver selected</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pilote requis !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select a valid KNX driver</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - No driver selected</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un pilote KNX valide</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import file not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - Import file not found</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d'import introuvable !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selected import file not found, please select a valid import file</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - Import file not found</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d'import sélectionné introuvable, veuillez sélectionner un fichier d'import valide</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Select ETS OPC-Export file</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - Select export file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le fichier OPC-Export ETS</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>KNX driver</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - KNX driver</comment>
-        <translation type="unfinished">Pilote KNX</translation>
+        <translation>Pilote KNX</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KNX driver to apply</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Subtitle - KNX driver</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pilote KNX à appliquer</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Options</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - Options</comment>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import options</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Subtitle - Options</comment>
-        <translation type="unfinished"></translation>
+        <translation>Options d'import</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Import rules</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - Import rules</comment>
-        <translation type="unfinished"></translation>
+        <translation>Règles d'import</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setup import automatism</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Subtitle - Import rules</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configurer l'automatisme d'import</translation>
     </message>
 </context>
 <context>
@@ -6484,67 +6484,67 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_Options.qml" line="+17"/>
         <source>Options</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Header - Import options</comment>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Delete existing</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Delete existing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l'existant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete all existing datapoints</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Delete existing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les points de données existants</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Append new</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Append new</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les nouveaux</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Append new datapoints</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Append new</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les nouveaux points de données</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Update existing</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Update existing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour l'existant</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update existing datapoints</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Update existing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour les points de données existants</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remove missing</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Remove missing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les manquants</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove existing datapoints missing in import file</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Remove missing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les points de données existants absents du fichier d'import</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Apply import rules</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Apply import rules</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les règles d'import</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable/Disable import rules</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Apply import rules</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer/Désactiver les règles d'import</translation>
     </message>
 </context>
 <context>
@@ -6553,67 +6553,67 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_Rule.qml" line="+18"/>
         <source>Rule</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Header - Import rule</comment>
-        <translation type="unfinished">Règle</translation>
+        <translation>Règle</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>New rule</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Title - New rule</comment>
-        <translation type="unfinished">Nouvelle règle</translation>
+        <translation>Nouvelle règle</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Command and/or feedback input required!</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Popup::Title - Keyword required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisie de commande et/ou de retour d'état requise !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter keyword for command and/or feedback</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Popup::Text - Keyword required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un mot-clé pour la commande et/ou le retour d'état</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Name</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Name</comment>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter rule name</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Placeholder - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le nom de la règle</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Type</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Type</comment>
-        <translation type="unfinished">Type</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Command keyword</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Command keyword</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mot-clé de commande</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter keyword for commanding address</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Placeholder - Command keyword</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le mot-clé pour l'adresse de commande</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Feedback keyword</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Feedback keyword</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mot-clé de retour d'état</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter keyword for feedback address</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Placeholder - Feedback keyword</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le mot-clé pour l'adresse de retour d'état</translation>
     </message>
 </context>
 <context>
@@ -6622,7 +6622,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_Rules.qml" line="+14"/>
         <source>Rules</source>
         <comment>Preferences::Datapoints::EtsImport::Rules::Header - Import rules</comment>
-        <translation type="unfinished">Règles</translation>
+        <translation>Règles</translation>
     </message>
 </context>
 <context>
@@ -6631,85 +6631,85 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_S1.qml" line="+22"/>
         <source>processing</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::State - Task running</comment>
-        <translation type="unfinished"></translation>
+        <translation>en cours</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tasks</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Header - Tasks</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tâches</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Remove BAOS datapoints?</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - Remove BAOS datapoints</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les points de données BAOS ?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The panel holds %1 datapoints of the KNX BAOS driver (clock, presence simulation, temperatures, smart buttons). Remove them as well?</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - Remove BAOS datapoints</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le panneau contient %1 points de données du pilote KNX BAOS (horloge, simulation de présence, températures, boutons intelligents). Les supprimer également ?</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Do you really want to abort?</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - Abort import</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment annuler ?</translation>
     </message>
     <message>
         <location line="+124"/>
         <source>Finalizing timed out!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - Finalizing timed out</comment>
-        <translation type="unfinished"></translation>
+        <translation>Délai de finalisation dépassé !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finalizing import timed out, please retry</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - Finalizing timed out</comment>
-        <translation type="unfinished"></translation>
+        <translation>Délai dépassé lors de la finalisation de l'import, veuillez réessayer</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Delete existing</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Delete existing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l'existant</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Append new</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Append new</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les nouveaux</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Update existing</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Update existing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour l'existant</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remove missing</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Remove missing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les manquants</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Apply import rules</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Apply import rules</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les règles d'import</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Finalize</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Finalize</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finaliser</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reading file</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Reading the export file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du fichier</translation>
     </message>
 </context>
 <context>
@@ -6718,7 +6718,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_S2.qml" line="+20"/>
         <source>Choose datapoint type</source>
         <comment>Preferences::Datapoints::EtsImport::Types::Header - Choose datapoint type</comment>
-        <translation type="unfinished">Choisir le type de point de données</translation>
+        <translation>Choisir le type de point de données</translation>
     </message>
 </context>
 <context>
@@ -8221,19 +8221,21 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
 
 Therefore it is highly recommended to delete all recorded data after every change which might affect the presence simulation record or playback!</source>
         <comment>Preferences::Configuration::Plugins::PresenceSimulation::Popup::Text - Manage recorded data warning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lorsque la configuration de la simulation de présence est modifiée ou que les points de données correspondants sont modifiés de l'extérieur, les données enregistrées de la simulation de présence peuvent devenir incohérentes et entraîner des situations imprévisibles lors du passage en mode lecture : la lecture des données incohérentes peut déclencher des points de données modifiés qui n'étaient pas censés être déclenchés par la simulation de présence.
+
+Il est donc fortement recommandé de supprimer toutes les données enregistrées après chaque modification susceptible d'affecter l'enregistrement ou la lecture de la simulation de présence !</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Presence simulation</source>
         <comment>Preferences::Configuration::Plugins::PresenceSimulation::Title - Presence simulation plugin title</comment>
-        <translation type="unfinished">Simulation de présence</translation>
+        <translation>Simulation de présence</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Enable presence simulation</source>
         <comment>Preferences::Configuration::Plugins::PresenceSimulation::Menu::Entry::Title - Enable presence simulation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer la simulation de présence</translation>
     </message>
 </context>
 <context>
@@ -8529,12 +8531,12 @@ Therefore it is highly recommended to delete all recorded data after every chang
     <message>
         <location filename="../../../qml/prefstack/config/plugins/scheduler_panorama/PSchedulerPanorama.qml" line="+20"/>
         <source>Schedules panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu des programmations horaires</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Enable schedules panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le panorama des programmations</translation>
     </message>
 </context>
 <context>
@@ -8655,43 +8657,43 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <location filename="../../../qml/elements/presence_simulation/Psi_Data.qml" line="+38"/>
         <source>Week</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Label - Week overview</comment>
-        <translation type="unfinished"></translation>
+        <translation>Semaine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you really want to delete action</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete action prompt description text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l'action</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you really want to delete hour</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete all actions of selected hour prompt description text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer l'heure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you really want to delete day</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete all actions of selected day prompt description text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If you delete a time section, the presence simulation engine will try to execute actions of another matching time section!</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Time section removal warning description text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Si vous supprimez une plage horaire, la simulation de présence tentera d'exécuter les actions d'une autre plage horaire correspondante !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you really want to delete all recorded data?</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete all data confirmation prompt description text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer toutes les données enregistrées ?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Presence simulation record</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Label - Record overview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement simulation de présence</translation>
     </message>
 </context>
 <context>
@@ -8700,37 +8702,37 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <location filename="../../../qml/elements/presence_simulation/Psi_DataEdit.qml" line="+37"/>
         <source>Edit action</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Edit action title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l'action</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add action</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Add action title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une action</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Day</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Time section day label</comment>
-        <translation type="unfinished">Jour</translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Time section time label</comment>
-        <translation type="unfinished">Heure</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Action</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Action label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Action</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid value!</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Popup::Title - Invalid value</comment>
-        <translation type="unfinished">Valeur non valide !</translation>
+        <translation>Valeur non valide !</translation>
     </message>
 </context>
 <context>
@@ -8739,7 +8741,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <location filename="../../../qml/elements/presence_simulation/Psi_Playback.qml" line="+23"/>
         <source>Presence simulation playback</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Playback::Label - Playback overview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lecture simulation de présence</translation>
     </message>
 </context>
 <context>
@@ -8748,19 +8750,19 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <location filename="../../../qml/elements/presence_simulation/Psi_Settings.qml" line="+32"/>
         <source>Presence simulation settings</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Label - Settings title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres simulation de présence</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Playback</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Button::Label - Playback</comment>
-        <translation type="unfinished">Lecture</translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Record</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Button::Label - Record</comment>
-        <translation type="unfinished">Enregistrer</translation>
+        <translation>Enregistrement</translation>
     </message>
 </context>
 <context>
@@ -9085,148 +9087,148 @@ Therefore it is highly recommended to delete all recorded data after every chang
     <message>
         <location filename="../../../qml/scheduler/SCActionlist.qml" line="+18"/>
         <source>1st</source>
-        <translation type="unfinished">1er</translation>
+        <translation>1er</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2nd</source>
-        <translation type="unfinished">2e</translation>
+        <translation>2e</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>3rd</source>
-        <translation type="unfinished">3e</translation>
+        <translation>3e</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>4th</source>
-        <translation type="unfinished">4e</translation>
+        <translation>4e</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclencheur</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repetition</source>
-        <translation type="unfinished"></translation>
+        <translation>Répétition</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time</source>
-        <translation type="unfinished">Heure</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Astro</source>
-        <translation type="unfinished"></translation>
+        <translation>Astro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sunrise</source>
-        <translation type="unfinished">Lever du soleil</translation>
+        <translation>Lever du soleil</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sunset</source>
-        <translation type="unfinished">Coucher du soleil</translation>
+        <translation>Coucher du soleil</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>daily</source>
-        <translation type="unfinished">tous les jours</translation>
+        <translation>quotidien</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>hebdomadaire</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>mensuel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>annuel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>once</source>
-        <translation type="unfinished">une fois le</translation>
+        <translation>une fois</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+7"/>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>day</source>
-        <translation type="unfinished">jour</translation>
+        <translation>jour</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>jour de semaine</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>of every month</source>
-        <translation type="unfinished">de chaque mois</translation>
+        <translation>de chaque mois</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>of every year</source>
-        <translation type="unfinished"></translation>
+        <translation>de chaque année</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Mo</source>
-        <translation type="unfinished">Lu</translation>
+        <translation>Lu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tu</source>
-        <translation type="unfinished">Ma</translation>
+        <translation>Ma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>We</source>
-        <translation type="unfinished">Me</translation>
+        <translation>Me</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Th</source>
-        <translation type="unfinished">Je</translation>
+        <translation>Je</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fr</source>
-        <translation type="unfinished">Ve</translation>
+        <translation>Ve</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sa</source>
-        <translation type="unfinished">Sa</translation>
+        <translation>Sa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Su</source>
-        <translation type="unfinished">Di</translation>
+        <translation>Di</translation>
     </message>
 </context>
 <context>
@@ -9234,32 +9236,32 @@ Therefore it is highly recommended to delete all recorded data after every chang
     <message>
         <location filename="../../../qml/scheduler/SCScheduleDetail.qml" line="+26"/>
         <source>Too many tasks (max %1 per schedule)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de tâches (max. %1 par programmation)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>At least one task is required. Please add a task.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins une tâche est requise. Veuillez ajouter une tâche.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The panel is not reachable: the schedule was not saved. Your changes are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le panneau n'est pas joignable : la programmation n'a pas été enregistrée. Vos modifications sont conservées.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Time schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmation horaire</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Task list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des tâches</translation>
     </message>
     <message>
         <location line="+145"/>
         <source>Discard Changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler les modifications ?</translation>
     </message>
 </context>
 <context>
@@ -9267,22 +9269,22 @@ Therefore it is highly recommended to delete all recorded data after every chang
     <message>
         <location filename="../../../qml/scheduler/SCScheduleOverview.qml" line="+21"/>
         <source>Too many schedules (max %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de programmations (max. %1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmation horaire</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d'ensemble</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>Delete schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la programmation ?</translation>
     </message>
 </context>
 <context>
@@ -9290,12 +9292,12 @@ Therefore it is highly recommended to delete all recorded data after every chang
     <message>
         <location filename="../../../qml/scheduler/SCSchedulePanorama.qml" line="+21"/>
         <source>Time schedule: Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmation horaire : Panorama</translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Delete schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la programmation ?</translation>
     </message>
 </context>
 <context>
@@ -9303,7 +9305,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
     <message>
         <location filename="../../../qml/scheduler/SCSchedulelist.qml" line="+17"/>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>TOUS</translation>
     </message>
 </context>
 <context>
@@ -9311,17 +9313,17 @@ Therefore it is highly recommended to delete all recorded data after every chang
     <message>
         <location filename="../../../qml/scheduler/SCTaskDetail.qml" line="+28"/>
         <source>Time schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmation horaire</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Task detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail de la tâche</translation>
     </message>
     <message>
         <location line="+165"/>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
 </context>
 <context>
@@ -9329,12 +9331,12 @@ Therefore it is highly recommended to delete all recorded data after every chang
     <message>
         <location filename="../../../qml/scheduler/SCTasklist.qml" line="+15"/>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Valid</source>
-        <translation type="unfinished">Valide</translation>
+        <translation>Valide</translation>
     </message>
 </context>
 <context>
@@ -9343,56 +9345,56 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <location filename="../../../qml/sequence/SQActionlist.qml" line="+38"/>
         <source>Please enter a name for the sequence.</source>
         <comment>Visualization::SequenceEditor::ActionList::Popup::Text - Name required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom pour la séquence.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please add at least one action.</source>
         <comment>Visualization::SequenceEditor::ActionList::Popup::Text - At least one action required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez ajouter au moins une action.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Too many elements per room (max %1 per room)</source>
         <comment>Visualization::SequenceEditor::ActionList::Popup::Text - Max. amount of allowed elements per room reached when trying to add a new sequence description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trop d'éléments par pièce (max. %1 par pièce)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The panel is not connected. The sequence was not saved; your changes are kept.</source>
         <comment>Visualization::SequenceEditor::ActionList::Popup::Text - Saving refused while the panel is offline</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le panneau n'est pas connecté. La séquence n'a pas été enregistrée ; vos modifications sont conservées.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A colour is incomplete. Please choose the colour of every colour action again.</source>
         <comment>Visualization::SequenceEditor::ActionList::Popup::Text - A colour value misses a part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une couleur est incomplète. Veuillez choisir à nouveau la couleur de chaque action de couleur.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Sequence</source>
         <comment>Visualization::SequenceEditor::ActionList::Title - Sequence ActionList title</comment>
-        <translation type="unfinished">Séquence</translation>
+        <translation>Séquence</translation>
     </message>
     <message>
         <location line="+310"/>
         <location line="+13"/>
         <source>Name</source>
         <comment>Visualization::SequenceEditor::ActionList::InputField::Label - Name of the sequence</comment>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New sequence</source>
         <comment>Visualization::SequenceEditor::ActionList::InputField::Placeholder - New sequence</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle séquence</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Discard Changes?</source>
         <comment>Visualization::SequenceEditor::ActionList::Dialog::Title - Dischard changes confirmation prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler les modifications ?</translation>
     </message>
 </context>
 <context>
@@ -9401,19 +9403,19 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <location filename="../../../qml/sequence/SQOverview.qml" line="+21"/>
         <source>Max. allowed element count reached: %1</source>
         <comment>Visualization::SequenceEditor::Overview::Popup::Text - Max. element count reached, when trying to add new sequence description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre max. d'éléments atteint : %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Are you sure you want delete the sequence?</source>
         <comment>Visualization::SequenceEditor::Overview::Dialog::Text - Sequence delete confirmation prompt description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la séquence ?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sequences</source>
         <comment>Visualization::SequenceEditor::Overview::Title - Sequence Overview title</comment>
-        <translation type="unfinished">Séquences</translation>
+        <translation>Séquences</translation>
     </message>
 </context>
 <context>
@@ -9422,7 +9424,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <location filename="../../../qml/sequence/SQStepTile.qml" line="+279"/>
         <source>delay</source>
         <comment>Visualization::SequenceEditor::ActionList::Action::Combobox::Label - Delay in seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>délai</translation>
     </message>
 </context>
 <context>
@@ -9557,13 +9559,13 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <location filename="../../../src/db/datamodels/scheduler/TaskModel.cpp" line="+122"/>
         <source>sunrise</source>
         <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Astronomical clock task summary trigger &apos;sunrise&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>lever du soleil</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>sunset</source>
         <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Astronomical clock task summary trigger &apos;sunset&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>coucher du soleil</translation>
     </message>
 </context>
 <context>

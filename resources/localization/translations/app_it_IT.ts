@@ -294,37 +294,37 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location line="+626"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
-        <translation type="unfinished">File non trovato!</translation>
+        <translation>File non trovato!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select a valid OPC-Export file exported from ETS (*.esf)</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - File not found</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un file OPC-Export valido esportato da ETS (*.esf)</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>File not readable!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not readable</comment>
-        <translation type="unfinished"></translation>
+        <translation>File non leggibile!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The selected file cannot be read, please select a valid OPC-Export file exported from ETS (*.esf)</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - File not readable</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file selezionato, selezionare un file OPC-Export valido esportato da ETS (*.esf)</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Invalid driver!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - Aborting due to invalid driver</comment>
-        <translation type="unfinished"></translation>
+        <translation>Driver non valido!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Can&apos;t process ETS import due invalid driver selected. Please correct and retry.</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - ETS Import. Aborting due invalid driver description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eseguire l'importazione ETS: driver selezionato non valido. Correggere e riprovare.</translation>
     </message>
     <message>
         <location line="-1832"/>
@@ -345,13 +345,13 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location filename="../../../qml/elements/presence_simulation/Base.qml" line="+18"/>
         <source>Presence simulation</source>
         <comment>Visualization::ElementPresenceSimulation::Label - Element name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Simulazione di presenza</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/schedulers/Base.qml" line="+16"/>
         <source>Schedules panorama</source>
         <comment>Visualization::ElementSchedulesPanorama::Label - Element name label</comment>
-        <translation type="unfinished">Panoramica programmazioni</translation>
+        <translation>Panoramica programmi orari</translation>
     </message>
 </context>
 <context>
@@ -532,55 +532,55 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location filename="../../../src/import/ConvTerminal.cpp" line="+301"/>
         <source>Failed to open file &quot;%1&quot;</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file cannot be opened</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file "%1"</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>File not found &quot;%1&quot;</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file not found</comment>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato "%1"</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Terminal import not supported</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal import not supported</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importazione Terminal non supportata</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Terminal import failed! Converted data is empty</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal import gave an empty database</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importazione Terminal non riuscita! I dati convertiti sono vuoti</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Unknown error</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal import unknown error</comment>
-        <translation type="unfinished">Errore sconosciuto</translation>
+        <translation>Errore sconosciuto</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Project selection</source>
         <comment>Preferences::ExportImport::Terminal::Label - Project selection dialog title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selezione progetto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Floor selection</source>
         <comment>Preferences::ExportImport::Terminal::Label - Floor selection dialog title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selezione piano</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Processing data</source>
         <comment>Preferences::ExportImport::Terminal::Label - Conversion running</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione dati</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Terminal import done, please configure the created KNX driver.</source>
         <comment>Preferences::ExportImport::Terminal::Label - Conversion done, driver hint</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importazione Terminal completata, configurare il driver KNX creato.</translation>
     </message>
 </context>
 <context>
@@ -1071,13 +1071,13 @@ SEQUENZA</translation>
         <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+84"/>
         <source>Last</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Label - last action label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ultima</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Next</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Label - Next action label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prossima</translation>
     </message>
 </context>
 <context>
@@ -3178,67 +3178,67 @@ SEQUENZA</translation>
         <location filename="../../../qml/main/NotificationCenter.qml" line="+107"/>
         <source>System</source>
         <comment>Visualization::Notifications::Button::Label - Filter by type &apos;SYSTEM&apos;</comment>
-        <translation type="unfinished">Sistema</translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User</source>
         <comment>Visualization::Notifications::Button::Label - Filter by type &apos;USER&apos;</comment>
-        <translation type="unfinished">Utente</translation>
+        <translation>Utente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
         <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Error&apos;</comment>
-        <translation type="unfinished">Errore</translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Warning</source>
         <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Warning&apos;</comment>
-        <translation type="unfinished">Avviso</translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Info</source>
         <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Info&apos;</comment>
-        <translation type="unfinished">Info</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Information</source>
         <comment>Visualization::Notifications::Button::Label - Filter by notification type &apos;Information&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unread</source>
         <comment>Visualization::Notifications::Button::Label - Filter by status &apos;unread&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non letti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Read</source>
         <comment>Visualization::Notifications::Button::Label - Filter by status &apos;read&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Letti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Mark all as read</source>
         <comment>Visualization::Notifications::Button::Label - Mark all notifications as &apos;read&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segna tutti come letti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete all</source>
         <comment>Visualization::Notifications::Button::Label - Delete all notifications</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutti</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>No notifications to display...</source>
         <comment>Visualization::Notifications::Label - No notifications to display hint label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna notifica da visualizzare...</translation>
     </message>
 </context>
 <context>
@@ -6385,97 +6385,97 @@ Eliminare davvero il driver?</translation>
         <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport.qml" line="+18"/>
         <source>Choose driver</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::State - No KNX driver chosen</comment>
-        <translation type="unfinished">Scegli driver</translation>
+        <translation>Scegli driver</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>ETS Import</source>
         <comment>Preferences::Datapoints::EtsImport::Title - ETS import page title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Importazione ETS</translation>
     </message>
     <message>
         <location line="+71"/>
         <source>Select file</source>
         <comment>Preferences::Datapoints::EtsImport::Dialog::Title - Select ETS export file</comment>
-        <translation type="unfinished">Seleziona file</translation>
+        <translation>Seleziona file</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>File selection required!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - No file selected</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selezione file obbligatoria!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select a valid OPC-Export file exported from ETS (*.esf)</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - No file selected</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un file OPC-Export valido esportato da ETS (*.esf)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Driver required!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - No driver selected</comment>
-        <translation type="unfinished"></translation>
+        <translation>Driver obbligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please select a valid KNX driver</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - No driver selected</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un driver KNX valido</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Import file not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - Import file not found</comment>
-        <translation type="unfinished"></translation>
+        <translation>File di importazione non trovato!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selected import file not found, please select a valid import file</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - Import file not found</comment>
-        <translation type="unfinished"></translation>
+        <translation>File di importazione selezionato non trovato, selezionare un file di importazione valido</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Select ETS OPC-Export file</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - Select export file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona file OPC-Export di ETS</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>KNX driver</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - KNX driver</comment>
-        <translation type="unfinished">Driver KNX</translation>
+        <translation>Driver KNX</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>KNX driver to apply</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Subtitle - KNX driver</comment>
-        <translation type="unfinished"></translation>
+        <translation>Driver KNX da applicare</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Options</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - Options</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Import options</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Subtitle - Options</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni di importazione</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Import rules</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - Import rules</comment>
-        <translation type="unfinished"></translation>
+        <translation>Regole di importazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setup import automatism</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Subtitle - Import rules</comment>
-        <translation type="unfinished"></translation>
+        <translation>Configura automatismo di importazione</translation>
     </message>
 </context>
 <context>
@@ -6484,67 +6484,67 @@ Eliminare davvero il driver?</translation>
         <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_Options.qml" line="+17"/>
         <source>Options</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Header - Import options</comment>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Delete existing</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Delete existing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina esistenti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete all existing datapoints</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Delete existing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutti i datapoint esistenti</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Append new</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Append new</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi nuovi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Append new datapoints</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Append new</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi nuovi datapoint</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Update existing</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Update existing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna esistenti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update existing datapoints</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Update existing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna i datapoint esistenti</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remove missing</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Remove missing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi mancanti</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Remove existing datapoints missing in import file</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Remove missing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi i datapoint esistenti assenti nel file di importazione</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Apply import rules</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Apply import rules</comment>
-        <translation type="unfinished"></translation>
+        <translation>Applica regole di importazione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable/Disable import rules</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Apply import rules</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/Disattiva regole di importazione</translation>
     </message>
 </context>
 <context>
@@ -6553,67 +6553,67 @@ Eliminare davvero il driver?</translation>
         <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_Rule.qml" line="+18"/>
         <source>Rule</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Header - Import rule</comment>
-        <translation type="unfinished">Regola</translation>
+        <translation>Regola</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>New rule</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Title - New rule</comment>
-        <translation type="unfinished">Nuova regola</translation>
+        <translation>Nuova regola</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Command and/or feedback input required!</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Popup::Title - Keyword required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserimento comando e/o feedback obbligatorio!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter keyword for command and/or feedback</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Popup::Text - Keyword required</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la parola chiave per comando e/o feedback</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Name</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Name</comment>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter rule name</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Placeholder - Name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire nome regola</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Type</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Type</comment>
-        <translation type="unfinished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Command keyword</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Command keyword</comment>
-        <translation type="unfinished"></translation>
+        <translation>Parola chiave comando</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter keyword for commanding address</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Placeholder - Command keyword</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire parola chiave per indirizzo di comando</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Feedback keyword</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Feedback keyword</comment>
-        <translation type="unfinished"></translation>
+        <translation>Parola chiave feedback</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter keyword for feedback address</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Placeholder - Feedback keyword</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire parola chiave per indirizzo di feedback</translation>
     </message>
 </context>
 <context>
@@ -6622,7 +6622,7 @@ Eliminare davvero il driver?</translation>
         <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_Rules.qml" line="+14"/>
         <source>Rules</source>
         <comment>Preferences::Datapoints::EtsImport::Rules::Header - Import rules</comment>
-        <translation type="unfinished">Regole</translation>
+        <translation>Regole</translation>
     </message>
 </context>
 <context>
@@ -6631,85 +6631,85 @@ Eliminare davvero il driver?</translation>
         <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_S1.qml" line="+22"/>
         <source>processing</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::State - Task running</comment>
-        <translation type="unfinished"></translation>
+        <translation>in elaborazione</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Tasks</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Header - Tasks</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Remove BAOS datapoints?</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - Remove BAOS datapoints</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere i datapoint BAOS?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The panel holds %1 datapoints of the KNX BAOS driver (clock, presence simulation, temperatures, smart buttons). Remove them as well?</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - Remove BAOS datapoints</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il pannello contiene %1 datapoint del driver KNX BAOS (orologio, simulazione di presenza, temperature, pulsanti smart). Rimuovere anche questi?</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Do you really want to abort?</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - Abort import</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interrompere davvero?</translation>
     </message>
     <message>
         <location line="+124"/>
         <source>Finalizing timed out!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - Finalizing timed out</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timeout durante la finalizzazione!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finalizing import timed out, please retry</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - Finalizing timed out</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timeout durante la finalizzazione dell'importazione, riprovare</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Delete existing</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Delete existing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina esistenti</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Append new</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Append new</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi nuovi</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Update existing</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Update existing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna esistenti</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Remove missing</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Remove missing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi mancanti</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Apply import rules</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Apply import rules</comment>
-        <translation type="unfinished"></translation>
+        <translation>Applica regole di importazione</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Finalize</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Finalize</comment>
-        <translation type="unfinished"></translation>
+        <translation>Finalizza</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Reading file</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Reading the export file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lettura file</translation>
     </message>
 </context>
 <context>
@@ -6718,7 +6718,7 @@ Eliminare davvero il driver?</translation>
         <location filename="../../../qml/prefstack/config/datapoints/ets_import/PEtsImport_S2.qml" line="+20"/>
         <source>Choose datapoint type</source>
         <comment>Preferences::Datapoints::EtsImport::Types::Header - Choose datapoint type</comment>
-        <translation type="unfinished">Scegli tipo datapoint</translation>
+        <translation>Scegliere il tipo di datapoint</translation>
     </message>
 </context>
 <context>
@@ -8221,19 +8221,21 @@ Eliminare davvero il driver?</translation>
 
 Therefore it is highly recommended to delete all recorded data after every change which might affect the presence simulation record or playback!</source>
         <comment>Preferences::Configuration::Plugins::PresenceSimulation::Popup::Text - Manage recorded data warning</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quando la configurazione della simulazione di presenza viene modificata o i relativi datapoint vengono modificati esternamente, i dati registrati della simulazione di presenza possono diventare incoerenti e causare situazioni imprevedibili al passaggio alla modalità di riproduzione: la riproduzione dei dati incoerenti può attivare datapoint modificati che non dovevano essere attivati dalla simulazione di presenza.
+
+Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni modifica che potrebbe influire sulla registrazione o sulla riproduzione della simulazione di presenza!</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Presence simulation</source>
         <comment>Preferences::Configuration::Plugins::PresenceSimulation::Title - Presence simulation plugin title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Simulazione di presenza</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Enable presence simulation</source>
         <comment>Preferences::Configuration::Plugins::PresenceSimulation::Menu::Entry::Title - Enable presence simulation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attiva simulazione di presenza</translation>
     </message>
 </context>
 <context>
@@ -8529,12 +8531,12 @@ Therefore it is highly recommended to delete all recorded data after every chang
     <message>
         <location filename="../../../qml/prefstack/config/plugins/scheduler_panorama/PSchedulerPanorama.qml" line="+20"/>
         <source>Schedules panorama</source>
-        <translation type="unfinished">Panoramica programmazioni</translation>
+        <translation>Panoramica programmi orari</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Enable schedules panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva panoramica programmi orari</translation>
     </message>
 </context>
 <context>
@@ -8655,43 +8657,43 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <location filename="../../../qml/elements/presence_simulation/Psi_Data.qml" line="+38"/>
         <source>Week</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Label - Week overview</comment>
-        <translation type="unfinished"></translation>
+        <translation>Settimana</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you really want to delete action</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete action prompt description text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero l'azione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you really want to delete hour</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete all actions of selected hour prompt description text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero l'ora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you really want to delete day</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete all actions of selected day prompt description text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero il giorno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>If you delete a time section, the presence simulation engine will try to execute actions of another matching time section!</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Time section removal warning description text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se si elimina una fascia oraria, la simulazione di presenza tenterà di eseguire le azioni di un'altra fascia oraria corrispondente!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you really want to delete all recorded data?</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete all data confirmation prompt description text</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero tutti i dati registrati?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Presence simulation record</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Label - Record overview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione simulazione di presenza</translation>
     </message>
 </context>
 <context>
@@ -8700,37 +8702,37 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <location filename="../../../qml/elements/presence_simulation/Psi_DataEdit.qml" line="+37"/>
         <source>Edit action</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Edit action title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica azione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add action</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Add action title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi azione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Day</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Time section day label</comment>
-        <translation type="unfinished">Giorno</translation>
+        <translation>Giorno</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Time section time label</comment>
-        <translation type="unfinished">Ora</translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Action</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Action label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Azione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid value!</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Popup::Title - Invalid value</comment>
-        <translation type="unfinished">Valore non valido!</translation>
+        <translation>Valore non valido!</translation>
     </message>
 </context>
 <context>
@@ -8739,7 +8741,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <location filename="../../../qml/elements/presence_simulation/Psi_Playback.qml" line="+23"/>
         <source>Presence simulation playback</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Playback::Label - Playback overview title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riproduzione simulazione di presenza</translation>
     </message>
 </context>
 <context>
@@ -8748,19 +8750,19 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <location filename="../../../qml/elements/presence_simulation/Psi_Settings.qml" line="+32"/>
         <source>Presence simulation settings</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Label - Settings title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni simulazione di presenza</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Playback</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Button::Label - Playback</comment>
-        <translation type="unfinished">Riproduzione</translation>
+        <translation>Riproduzione</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Record</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Button::Label - Record</comment>
-        <translation type="unfinished">Registra</translation>
+        <translation>Registrazione</translation>
     </message>
 </context>
 <context>
@@ -9085,148 +9087,148 @@ Therefore it is highly recommended to delete all recorded data after every chang
     <message>
         <location filename="../../../qml/scheduler/SCActionlist.qml" line="+18"/>
         <source>1st</source>
-        <translation type="unfinished">1°</translation>
+        <translation>1°</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>2nd</source>
-        <translation type="unfinished">2°</translation>
+        <translation>2°</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>3rd</source>
-        <translation type="unfinished">3°</translation>
+        <translation>3°</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>4th</source>
-        <translation type="unfinished">4°</translation>
+        <translation>4°</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigger</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Repetition</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripetizione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time</source>
-        <translation type="unfinished">Ora</translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Astro</source>
-        <translation type="unfinished"></translation>
+        <translation>Astro</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Sunrise</source>
-        <translation type="unfinished">Alba</translation>
+        <translation>Alba</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Sunset</source>
-        <translation type="unfinished">Tramonto</translation>
+        <translation>Tramonto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>daily</source>
-        <translation type="unfinished">ogni giorno</translation>
+        <translation>giornaliero</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>settimanale</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>mensile</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>yearly</source>
-        <translation type="unfinished"></translation>
+        <translation>annuale</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>once</source>
-        <translation type="unfinished">una volta il</translation>
+        <translation>una volta</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+7"/>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni</translation>
     </message>
     <message>
         <location line="-4"/>
         <source>day</source>
-        <translation type="unfinished">giorno</translation>
+        <translation>giorno</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>weekday</source>
-        <translation type="unfinished"></translation>
+        <translation>giorno feriale</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>of every month</source>
-        <translation type="unfinished">di ogni mese</translation>
+        <translation>di ogni mese</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>of every year</source>
-        <translation type="unfinished"></translation>
+        <translation>di ogni anno</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Once</source>
-        <translation type="unfinished"></translation>
+        <translation>Una volta</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Mo</source>
-        <translation type="unfinished">Lu</translation>
+        <translation>Lu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tu</source>
-        <translation type="unfinished">Ma</translation>
+        <translation>Ma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>We</source>
-        <translation type="unfinished">Me</translation>
+        <translation>Me</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Th</source>
-        <translation type="unfinished">Gi</translation>
+        <translation>Gi</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Fr</source>
-        <translation type="unfinished">Ve</translation>
+        <translation>Ve</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sa</source>
-        <translation type="unfinished">Sa</translation>
+        <translation>Sa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Su</source>
-        <translation type="unfinished">Do</translation>
+        <translation>Do</translation>
     </message>
 </context>
 <context>
@@ -9234,32 +9236,32 @@ Therefore it is highly recommended to delete all recorded data after every chang
     <message>
         <location filename="../../../qml/scheduler/SCScheduleDetail.qml" line="+26"/>
         <source>Too many tasks (max %1 per schedule)</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppe attività (max %1 per programma orario)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>At least one task is required. Please add a task.</source>
-        <translation type="unfinished"></translation>
+        <translation>È necessaria almeno un'attività. Aggiungere un'attività.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The panel is not reachable: the schedule was not saved. Your changes are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il pannello non è raggiungibile: il programma orario non è stato salvato. Le modifiche vengono mantenute.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Time schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma orario</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Task list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco attività</translation>
     </message>
     <message>
         <location line="+145"/>
         <source>Discard Changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullare le modifiche?</translation>
     </message>
 </context>
 <context>
@@ -9267,22 +9269,22 @@ Therefore it is highly recommended to delete all recorded data after every chang
     <message>
         <location filename="../../../qml/scheduler/SCScheduleOverview.qml" line="+21"/>
         <source>Too many schedules (max %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Troppi programmi orari (max %1)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Time schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma orario</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>Delete schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il programma orario?</translation>
     </message>
 </context>
 <context>
@@ -9290,12 +9292,12 @@ Therefore it is highly recommended to delete all recorded data after every chang
     <message>
         <location filename="../../../qml/scheduler/SCSchedulePanorama.qml" line="+21"/>
         <source>Time schedule: Panorama</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma orario: Panorama</translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Delete schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il programma orario?</translation>
     </message>
 </context>
 <context>
@@ -9303,7 +9305,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
     <message>
         <location filename="../../../qml/scheduler/SCSchedulelist.qml" line="+17"/>
         <source>ALL</source>
-        <translation type="unfinished"></translation>
+        <translation>TUTTI</translation>
     </message>
 </context>
 <context>
@@ -9311,17 +9313,17 @@ Therefore it is highly recommended to delete all recorded data after every chang
     <message>
         <location filename="../../../qml/scheduler/SCTaskDetail.qml" line="+28"/>
         <source>Time schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma orario</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Task detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettagli attività</translation>
     </message>
     <message>
         <location line="+165"/>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
 </context>
 <context>
@@ -9329,12 +9331,12 @@ Therefore it is highly recommended to delete all recorded data after every chang
     <message>
         <location filename="../../../qml/scheduler/SCTasklist.qml" line="+15"/>
         <source>Name</source>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Valid</source>
-        <translation type="unfinished">Valido</translation>
+        <translation>Valido</translation>
     </message>
 </context>
 <context>
@@ -9343,56 +9345,56 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <location filename="../../../qml/sequence/SQActionlist.qml" line="+38"/>
         <source>Please enter a name for the sequence.</source>
         <comment>Visualization::SequenceEditor::ActionList::Popup::Text - Name required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un nome per la sequenza.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Please add at least one action.</source>
         <comment>Visualization::SequenceEditor::ActionList::Popup::Text - At least one action required description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere almeno un'azione.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Too many elements per room (max %1 per room)</source>
         <comment>Visualization::SequenceEditor::ActionList::Popup::Text - Max. amount of allowed elements per room reached when trying to add a new sequence description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Troppi elementi per stanza (max %1 per stanza)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The panel is not connected. The sequence was not saved; your changes are kept.</source>
         <comment>Visualization::SequenceEditor::ActionList::Popup::Text - Saving refused while the panel is offline</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il pannello non è connesso. La sequenza non è stata salvata; le modifiche vengono mantenute.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>A colour is incomplete. Please choose the colour of every colour action again.</source>
         <comment>Visualization::SequenceEditor::ActionList::Popup::Text - A colour value misses a part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Un colore è incompleto. Selezionare di nuovo il colore di ogni azione colore.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Sequence</source>
         <comment>Visualization::SequenceEditor::ActionList::Title - Sequence ActionList title</comment>
-        <translation type="unfinished">Sequenza</translation>
+        <translation>Sequenza</translation>
     </message>
     <message>
         <location line="+310"/>
         <location line="+13"/>
         <source>Name</source>
         <comment>Visualization::SequenceEditor::ActionList::InputField::Label - Name of the sequence</comment>
-        <translation type="unfinished">Nome</translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New sequence</source>
         <comment>Visualization::SequenceEditor::ActionList::InputField::Placeholder - New sequence</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nuova sequenza</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Discard Changes?</source>
         <comment>Visualization::SequenceEditor::ActionList::Dialog::Title - Dischard changes confirmation prompt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annullare le modifiche?</translation>
     </message>
 </context>
 <context>
@@ -9401,19 +9403,19 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <location filename="../../../qml/sequence/SQOverview.qml" line="+21"/>
         <source>Max. allowed element count reached: %1</source>
         <comment>Visualization::SequenceEditor::Overview::Popup::Text - Max. element count reached, when trying to add new sequence description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Numero massimo di elementi raggiunto: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Are you sure you want delete the sequence?</source>
         <comment>Visualization::SequenceEditor::Overview::Dialog::Text - Sequence delete confirmation prompt description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero la sequenza?</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Sequences</source>
         <comment>Visualization::SequenceEditor::Overview::Title - Sequence Overview title</comment>
-        <translation type="unfinished">Sequenze</translation>
+        <translation>Sequenze</translation>
     </message>
 </context>
 <context>
@@ -9422,7 +9424,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <location filename="../../../qml/sequence/SQStepTile.qml" line="+279"/>
         <source>delay</source>
         <comment>Visualization::SequenceEditor::ActionList::Action::Combobox::Label - Delay in seconds</comment>
-        <translation type="unfinished"></translation>
+        <translation>ritardo</translation>
     </message>
 </context>
 <context>
@@ -9557,13 +9559,13 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <location filename="../../../src/db/datamodels/scheduler/TaskModel.cpp" line="+122"/>
         <source>sunrise</source>
         <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Astronomical clock task summary trigger &apos;sunrise&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>alba</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>sunset</source>
         <comment>Visualization::SchedulesEditor::Overview::SchedulesList::Schedule::TaskList::Label - Astronomical clock task summary trigger &apos;sunset&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>tramonto</translation>
     </message>
 </context>
 <context>
