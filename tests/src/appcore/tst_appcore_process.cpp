@@ -172,11 +172,8 @@ void TestAppCoreProcess::startupReachesReady()
     QVERIFY2(restart < 0, (linkRestart.value(restart) + "\n" + output).constData());
     QCOMPARE(output.contains("Mode: Demo mode"), demo);
 
-    // Documents of later parts of the program are skipped without an error
-    // box, and the start-up goes on.
-    QVERIFY2(output.contains("Preloaded document qrc:/scheduler/SCSchedulePanorama.qml is not part of this "
-                             "build, skipped"),
-             output.constData());
+    // Every preloaded document is part of the build and made without error.
+    QVERIFY2(!output.contains("is not part of this build, skipped"), output.constData());
     QVERIFY2(!output.contains("Error on initialization of Component"), output.constData());
 
     app.terminate();
