@@ -56,8 +56,13 @@ TDateForm {
         delegateHeight: control.monthTumbler.delegateHeight
     }
 
+    // The year's index is bound once the model is in place (on completion).
     yearTumbler.model: _years
-    yearTumbler.currentIndex: year - _firstYear
+
+    // A year outside the tumbler's range shows its nearest end.
+    function _yearIndex(y) {
+        return Math.max(0, Math.min(_years.length - 1, y - _firstYear))
+    }
 
     function _isLeapYear(y) {
         return (y % 4 === 0 && y % 100 !== 0) || y % 400 === 0
@@ -125,8 +130,11 @@ TDateForm {
     Connections {
         target: control.yearTumbler
         function onCurrentIndexChanged() {
+            // Until completion the tumbler settles its model and index; a
+            // year taken from it then would feed back into its own binding.
             var index = control.yearTumbler.currentIndex
-            if (index >= 0 && index < control._years.length)
+            if (control._completed && index >= 0 && index < control._years.length
+                    && index !== control._yearIndex(control.year))
                 control.year = control._years[index]
         }
     }
@@ -146,6 +154,7 @@ TDateForm {
 
     Component.onCompleted: {
         _completed = true
+        yearTumbler.currentIndex = Qt.binding(function() { return control._yearIndex(control.year) })
         _updateDays()
     }
 }

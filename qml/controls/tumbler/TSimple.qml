@@ -23,7 +23,8 @@ TSimpleForm {
 
     // A value given from outside shows at once instead of spinning there.
     onCurrentIndexChanged: {
-        if (!control.moving && control.currentIndex >= 0)
+        if (!control.moving && control.visible && control.height > 0
+                && control.currentIndex >= 0 && control.currentIndex < control.count)
             control.positionViewAtIndex(control.currentIndex, Tumbler.Center)
     }
 
