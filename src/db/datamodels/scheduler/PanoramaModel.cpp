@@ -106,8 +106,6 @@ void PanoramaModel::collect(QMap<QString, PanoramaRoom> &rooms)
     auto *table = db->getPersistent()->getData()->getSchedulers();
     if (!table)
         return;
-    // The network thread replaces the records on every change.
-    QMutexLocker locker(table->lock());
     const auto schedulers = table->getObjects();
     for (auto it = schedulers.cbegin(); it != schedulers.cend(); ++it) {
         const ps_object_scheduler_t *scheduler = it.value();
