@@ -196,7 +196,7 @@ Figures runLink(MosquittoBroker &broker, int rounds, int warmup)
         if (!failed)
             figures = summarize(latencies);
     }
-    QMetaObject::invokeMethod(netman, "uninitialize", Qt::BlockingQueuedConnection, Q_ARG(bool, true));
+    QMetaObject::invokeMethod(netman, "shutdown", Qt::BlockingQueuedConnection);
     network.quit();
     network.wait();
     stopPanel();

@@ -355,7 +355,7 @@ void AppCore::wireNetMan()
     connect(this, &AppCore::net_uninitialize, netman, [this] { netman->uninitialize(); }, Qt::QueuedConnection);
     connect(this, &AppCore::net_reinitialize, netman, [this] { netman->reinitialize(); }, Qt::QueuedConnection);
     connect(this, &AppCore::appGuiStatusChanged, netman, &NetMan::onStatusGuiChanged, Qt::QueuedConnection);
-    connect(this, &AppCore::net_shutdown, netman, [this] { netman->uninitialize(); },
+    connect(this, &AppCore::net_shutdown, netman, &NetMan::shutdown,
             Qt::BlockingQueuedConnection);
     connect(netman, &NetMan::reloadDb, this, &AppCore::reloadDb, Qt::QueuedConnection);
     connect(netman, &NetMan::netmanStatusChanged, this, &AppCore::onNetManagerStatusChanged, Qt::QueuedConnection);
@@ -3720,11 +3720,10 @@ void AppCore::onUiUpdateRoom(QString key)
         QQuickItem *child = tiles.at(i);
         ps_object_element_t *shown = tileElement(child);
         if (!shown) {
-            qCritical().noquote() << QStringLiteral("Update UI room: Not possible to get element pointer from component %1of "
-                                                    "page%2 of swipe view at index %3, skipping at container index %4")
-                                         .arg(child->objectName(), page->objectName())
-                                         .arg(index)
-                                         .arg(i);
+            // Its element was deleted before the room's new list came: the
+            // tile goes, and this position is looked at again.
+            releaseTile(child);
+            --i;
             continue;
         }
         if (shown->getId() == expected.at(i))

@@ -160,6 +160,7 @@ NetMan::NetMan(QObject *parent)
 
 NetMan::~NetMan()
 {
+    release_in_place = true;
     uninitialize(true);
     if (protoclient_thread.isRunning()) {
         protoclient_thread.quit();
@@ -333,6 +334,29 @@ void NetMan::initialize(int _mode, bool _demo, QString _index, QString _configRo
     timer_date_time->start();
 }
 
+void NetMan::shutdown()
+{
+    release_in_place = true;
+    uninitialize(true);
+    release_in_place = false;
+}
+
+// The stores read the database on the GUI thread between its notices; it
+// is deleted there, after the notices already queued, never under a
+// reader. Nothing here touches it once the pointer is cleared.
+void NetMan::releaseDatabase()
+{
+    ::database::database_t *old = database;
+    database = nullptr;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!old || release_in_place || !app || app->thread() == QThread::currentThread()) {
+        delete old;
+        return;
+    }
+    old->moveToThread(app->thread());
+    QMetaObject::invokeMethod(app, [old] { delete old; }, Qt::QueuedConnection);
+}
+
 void NetMan::uninitialize(bool reset_first_load_gui)
 {
     timer_date_time->stop();
@@ -366,8 +390,7 @@ void NetMan::uninitialize(bool reset_first_load_gui)
         realtime_writer.waitForDone();
         realtime_flush = false;
         if (!first_load_gui_done) {
-            delete database;
-            database = nullptr;
+            releaseDatabase();
             saved_persistent_hash.clear();
         }
         if (mode == NET_MAN_MODE_CLIENT && protoclient)

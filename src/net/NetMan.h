@@ -169,6 +169,9 @@ public slots:
                     bool offline_mode_prog_avail, QString host_address, bool local_mode,
                     QString cloud_url);
     void uninitialize(bool reset_first_load_gui = true);
+    // Uninitialises for good, called while the caller waits (a blocking
+    // connection): the database is released at once.
+    void shutdown();
     void reinitialize(bool reset_first_load_gui = true);
 
     // Panel connection.
@@ -270,6 +273,7 @@ public slots:
     void onRealtimeChangeInstallationMqttDevice(QJsonObject _packet, QString _key);
 
 private:
+    void releaseDatabase();
     explicit NetMan(QObject *parent = nullptr);
 
     // Lifecycle and timers.
@@ -339,6 +343,8 @@ private:
     std::atomic<bool> persistent_changed{false};
     bool paused = false;
     bool first_load_gui_done = false;
+    // Set while the caller waits for the uninitialisation.
+    bool release_in_place = false;
     // The panel's whole database has arrived since the last initialize.
     bool panel_data_received = false;
     bool offline_prog_download_pending = false;

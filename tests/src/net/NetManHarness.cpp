@@ -20,7 +20,7 @@ NetManHarness::NetManHarness()
     connect(this, &NetManHarness::net_initialize, manager, &NetMan::initialize, queued);
     connect(this, SIGNAL(net_uninitialize()), manager, SLOT(uninitialize()), queued);
     connect(this, SIGNAL(net_reinitialize()), manager, SLOT(reinitialize()), queued);
-    connect(this, SIGNAL(net_shutdown()), manager, SLOT(uninitialize()), Qt::BlockingQueuedConnection);
+    connect(this, SIGNAL(net_shutdown()), manager, SLOT(shutdown()), Qt::BlockingQueuedConnection);
     connect(this, &NetManHarness::appGuiStatusChanged, manager, &NetMan::onStatusGuiChanged, queued);
     connect(this, &NetManHarness::requestDownloadOfflineProg, manager, &NetMan::onRequestDownloadOfflineProg, queued);
     connect(this, &NetManHarness::requestWaitForDischargeOfflineProgData, manager,

@@ -13,6 +13,9 @@
 #include "persistent/objects/ps_object_item_t.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QThread>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -81,6 +84,7 @@ private slots:
     void storagePrefix_data();
     void storagePrefix();
     void presenceSimulationErrors();
+    void databaseOutlivesGuiReaders();
 
 private:
     QString logText();
@@ -414,4 +418,27 @@ void tst_netman_local::presenceSimulationErrors()
 }
 
 QTEST_GUILESS_MAIN(tst_netman_local)
+// Taking the link down releases the database on this (the interface's)
+// thread once it returns to its event loop: a reader that fetched the
+// database before goes on reading it safely.
+void tst_netman_local::databaseOutlivesGuiReaders()
+{
+    NetMan *netman = NetMan::getInstance();
+    QVERIFY(initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("demo"), QStringLiteral(":/conf")));
+    QPointer<database::database_t> db = netman->database;
+    QVERIFY(db);
+    const QString hash = db->getPersistent()->getHash();
+
+    emit m_harness->net_uninitialize();
+    QElapsedTimer waited;
+    waited.start();
+    while (netman->database && waited.elapsed() < 10000)
+        QThread::msleep(5);
+    QVERIFY(!netman->database);
+    QVERIFY(db);
+    QCOMPARE(db->getPersistent()->getHash(), hash);
+    QCOMPARE(db->thread(), QThread::currentThread());
+    QTRY_VERIFY(db.isNull());
+}
+
 #include "tst_netman_local.moc"

@@ -15,6 +15,8 @@
 #include <QQmlEngine>
 #include <QTimer>
 
+#include <memory>
+
 using database::persistent::objects::ps_object_element_t;
 using database::persistent::objects::ps_object_scheduler_t;
 
@@ -80,7 +82,15 @@ bool PanoramaModel::setData(const QModelIndex &index, const QVariant &value, int
 void PanoramaModel::dataChangedFromOutside(QJsonObject packet)
 {
     Q_UNUSED(packet)
-    refresh();
+    // A load reports every element and scheduler it wrote: one rebuild
+    // once the notices of this turn of the event loop are through.
+    if (refreshQueued)
+        return;
+    refreshQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        if (refreshQueued)
+            refresh();
+    });
 }
 
 QHash<int, QByteArray> PanoramaModel::roleNames() const
@@ -106,16 +116,26 @@ void PanoramaModel::collect(QMap<QString, PanoramaRoom> &rooms)
     auto *table = db->getPersistent()->getData()->getSchedulers();
     if (!table)
         return;
-    const auto schedulers = table->getObjects();
-    for (auto it = schedulers.cbegin(); it != schedulers.cend(); ++it) {
-        const ps_object_scheduler_t *scheduler = it.value();
-        if (!scheduler)
-            continue;
+
+    // The network thread replaces the records on every change: copy them
+    // under the table's lock, and do nothing else while holding it.
+    QMap<QString, ps_object_scheduler_t *> copies;
+    {
+        QMutexLocker locker(table->lock());
+        const auto schedulers = table->getObjects();
+        for (auto it = schedulers.cbegin(); it != schedulers.cend(); ++it)
+            if (it.value())
+                copies.insert(it.key(), new ps_object_scheduler_t(*it.value()));
+    }
+
+    for (auto it = copies.cbegin(); it != copies.cend(); ++it) {
+        std::unique_ptr<ps_object_scheduler_t> scheduler(it.value());
         const QString elementKey = scheduler->getElementId();
         ps_object_element_t *element = elements->getElementByID(elementKey);
         if (!element)
             continue;
-        for (const QString &roomKey : element->getRooms()) {
+        const QStringList roomKeys = element->getRooms();
+        for (const QString &roomKey : roomKeys) {
             ps_object_element_t *roomElement = elements->getElementByID(roomKey);
             if (!roomElement)
                 continue;
@@ -132,6 +152,7 @@ void PanoramaModel::collect(QMap<QString, PanoramaRoom> &rooms)
 
 void PanoramaModel::refresh()
 {
+    refreshQueued = false;
     auto *next = new Build;
     collect(next->rooms);
     for (auto room = next->rooms.cbegin(); room != next->rooms.cend(); ++room) {

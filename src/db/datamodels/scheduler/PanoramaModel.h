@@ -65,6 +65,7 @@ private:
     void dropRetired();
 
     Build *current = nullptr;
+    bool refreshQueued = false;
     QList<Build *> retired;
     QMap<QString, bool> roomCollapsed;
     QMap<QString, bool> elementCollapsed;

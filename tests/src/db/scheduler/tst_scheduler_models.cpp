@@ -535,6 +535,16 @@ void tst_scheduler_models::panoramaFollowsTheDatabase()
     QTRY_COMPARE(rowTexts(model, PanoramaModel::ROLE_ROOM_ID), (QStringList{"1", "2", "3", "6"}));
     QVERIFY(!model->rowData(3, PanoramaModel::ROLE_ROOM_COLLAPSED).toBool());
     QVERIFY(model->rowData(1, PanoramaModel::ROLE_ROOM_COLLAPSED).toBool());
+
+    // A load's burst of notices rebuilds once, after the burst.
+    changed.clear();
+    reset.clear();
+    for (int k = 0; k < 5; ++k)
+        model->dataChangedFromOutside(QJsonObject());
+    QCOMPARE(changed.count() + reset.count(), 0);
+    QTRY_COMPARE(changed.count() + reset.count(), 1);
+    QTest::qWait(20);
+    QCOMPARE(changed.count() + reset.count(), 1);
 }
 
 // A view that still holds a lower model after a rebuild reads it until
