@@ -82,9 +82,10 @@ bool PanoramaModel::setData(const QModelIndex &index, const QVariant &value, int
 void PanoramaModel::dataChangedFromOutside(QJsonObject packet)
 {
     Q_UNUSED(packet)
-    // A load reports every element and scheduler it wrote: one rebuild
-    // once the notices of this turn of the event loop are through.
-    if (refreshQueued)
+    // Nothing is built before the panorama is first shown. A load reports
+    // every element and scheduler it wrote: one rebuild once the notices
+    // of this turn of the event loop are through.
+    if (!shown || refreshQueued)
         return;
     refreshQueued = true;
     QTimer::singleShot(0, this, [this] {
@@ -152,6 +153,7 @@ void PanoramaModel::collect(QMap<QString, PanoramaRoom> &rooms)
 
 void PanoramaModel::refresh()
 {
+    shown = true;
     refreshQueued = false;
     auto *next = new Build;
     collect(next->rooms);

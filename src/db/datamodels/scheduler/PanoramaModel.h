@@ -14,7 +14,8 @@ class PanoramaModelSubSubScheduler;
 // The rooms of the schedules panorama: every scheduler of the panel under
 // each room of its element, with a model of the room's elements and, per
 // element, a model of its schedulers. The collapse flags of rooms and
-// elements survive rebuilds. A rebuild retires the previous lower models
+// elements survive rebuilds. Built by the first refresh (the panorama page
+// asks for it when shown); from then on it follows the panel's changes. A rebuild retires the previous lower models
 // and scheduler copies and releases them once control returns to the event
 // loop, so that a view still holding one never reads freed data. GUI
 // thread only.
@@ -65,6 +66,8 @@ private:
     void dropRetired();
 
     Build *current = nullptr;
+    // Set by the first refresh: from then on changes of the panel rebuild.
+    bool shown = false;
     bool refreshQueued = false;
     QList<Build *> retired;
     QMap<QString, bool> roomCollapsed;

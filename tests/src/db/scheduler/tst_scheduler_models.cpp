@@ -421,6 +421,10 @@ void tst_scheduler_models::panoramaRooms()
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.rowCount(), 0);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    // Changes of the panel build nothing before the panorama is shown.
+    model.dataChangedFromOutside(QJsonObject());
+    QTest::qWait(20);
+    QCOMPARE(reset.count(), 0);
     model.refresh();
     QCOMPARE(reset.count(), 1);
     // Demo schedulers 1 (element 104), 2 and 3 (601, 602 in room 6), 4
