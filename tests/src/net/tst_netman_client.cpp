@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using comunication::mosquittopp::mosquittoqt;
@@ -277,9 +278,14 @@ void tst_netman_client::requestRoad()
     // As ItemStore::request_set_value does, from the interface's thread.
     netman->database->getPersistent()->getData()->getItems()->list(QStringLiteral("2"))->requestSetValue(
         QStringLiteral("75"));
-    QVERIFY(changed.wait(5000));
-    QCOMPARE(changed.last().at(0).toString(), QStringLiteral("onRealtimeChangeItem"));
-    QCOMPARE(changed.last().at(1).toString(), QStringLiteral("2"));
+    // The panel's whole realtime data may still be on its way.
+    const auto itemChanged = [&] {
+        return std::any_of(changed.cbegin(), changed.cend(), [](const QList<QVariant> &change) {
+            return change.at(0).toString() == QLatin1String("onRealtimeChangeItem")
+                && change.at(1).toString() == QLatin1String("2");
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(itemChanged(), 5000);
     QCOMPARE(netman->database->getRealtime()->getData()->getItems()->list(QStringLiteral("2"))->getValue(),
              QStringLiteral("75"));
     QCOMPARE(panel->database()->getRealtime()->getData()->getItems()->list(QStringLiteral("2"))->getValue(),

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -429,11 +430,23 @@ void tst_netman_local::databaseOutlivesGuiReaders()
     QVERIFY(db);
     const QString hash = db->getPersistent()->getHash();
 
+    // Told on the network thread itself: this thread handles no event
+    // until the database is checked.
+    std::atomic<bool> released{false};
+    const QMetaObject::Connection told = connect(
+        netman, &NetMan::netmanStatusChanged, netman,
+        [&](int status) {
+            if (status == NetMan::NET_MAN_STATUS_UNINITIALIZED)
+                released = true;
+        },
+        Qt::DirectConnection);
     emit m_harness->net_uninitialize();
     QElapsedTimer waited;
     waited.start();
-    while (netman->database && waited.elapsed() < 10000)
+    while (!released && waited.elapsed() < 10000)
         QThread::msleep(5);
+    disconnect(told);
+    QVERIFY(released);
     QVERIFY(!netman->database);
     QVERIFY(db);
     QCOMPARE(db->getPersistent()->getHash(), hash);
