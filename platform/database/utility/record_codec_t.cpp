@@ -690,12 +690,15 @@ bool fill(ReadState &st, const QJsonObject &json, QObject *target, bool immediat
             const bool holdsRecords = field.kind == Kind::Record || field.kind == Kind::RecordMap
                 || field.kind == Kind::RecordList;
             if (field.kind != Kind::Record || !field.readable || it->isNull()) {
-                if (holdsRecords && !it->isNull())
+                if (holdsRecords && !it->isNull()) {
+                    ++unknownReads; // not looked at
                     ++fieldlessReads;
+                }
                 continue;
             }
             QObject *existing = field.property.read(target).value<QObject *>();
             if (!existing) {
+                ++unknownReads;
                 ++fieldlessReads;
                 continue;
             }

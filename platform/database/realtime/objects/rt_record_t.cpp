@@ -164,6 +164,84 @@ void diffFields(const QMetaObject *meta, const QJsonObject &before, const QJsonO
     }
 }
 
+// True when diffEntries would list anything.
+bool entriesDiffer(const QJsonValue &before, const QJsonValue &after)
+{
+    if (before.isArray() || after.isArray())
+        return before.toArray() != after.toArray();
+    return before.toObject() != after.toObject();
+}
+
+// True when diffFields would list anything.
+bool fieldsDiffer(const QMetaObject *meta, const QJsonObject &before, const QJsonObject &after)
+{
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isStored() || qstrcmp(property.name(), "objectName") == 0)
+            continue;
+        const QLatin1String name(property.name());
+        const QJsonValue a = before.value(name);
+        const QJsonValue b = after.value(name);
+        if (a == b)
+            continue;
+        const Field field = describe(property);
+        switch (field.kind) {
+        case Kind::Record:
+            if (fieldsDiffer(field.meta, a.toObject(), b.toObject()))
+                return true;
+            break;
+        case Kind::RecordMap:
+        case Kind::RecordList:
+        case Kind::PlainMap:
+            if (entriesDiffer(a, b))
+                return true;
+            break;
+        case Kind::Plain: return true;
+        }
+    }
+    return false;
+}
+
+// True when diffFields of `before` and the record's JSON now would list
+// anything. The fields are written one at a time up to the first that
+// differs, and a map or list of records whose size changed is not written.
+bool differsFrom(const QObject *node, const QJsonObject &before)
+{
+    const QMetaObject *meta = node->metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isStored() || qstrcmp(property.name(), "objectName") == 0)
+            continue;
+        const QJsonValue a = before.value(QLatin1String(property.name()));
+        const Field field = describe(property);
+        if (field.kind == Kind::RecordMap && a.isObject()) {
+            if (property.read(node).value<QAssociativeIterable>().size() != a.toObject().size())
+                return true;
+        } else if (field.kind == Kind::RecordList && a.isArray()) {
+            if (property.read(node).value<QSequentialIterable>().size() != a.toArray().size())
+                return true;
+        }
+        const QJsonValue b =
+            property.isReadable() ? propertyJson(node, field) : QJsonValue(QJsonValue::Undefined);
+        if (a == b)
+            continue;
+        switch (field.kind) {
+        case Kind::Record:
+            if (fieldsDiffer(field.meta, a.toObject(), b.toObject()))
+                return true;
+            break;
+        case Kind::RecordMap:
+        case Kind::RecordList:
+        case Kind::PlainMap:
+            if (entriesDiffer(a, b))
+                return true;
+            break;
+        case Kind::Plain: return true;
+        }
+    }
+    return false;
+}
+
 // ---- entries of maps and lists -------------------------------------------
 
 QObject *entryOf(const QObject *holder, const Field &field, const QString &key)
@@ -317,7 +395,10 @@ struct Entry
 class Walker
 {
 public:
+    // Off: only `touched` tells whether a whole record changed.
+    bool listing = true;
     QStringList changed;
+    bool touched = false;
     QString error;
 
     ApplyStatus run(QObject *root, const QStringList &path, const QJsonValue &value)
@@ -401,6 +482,7 @@ private:
     {
         error = message;
         changed.clear();
+        touched = false;
         for (int i = created.size() - 1; i >= 0; --i)
             removeEntry(created.at(i).holder, created.at(i).field, created.at(i).key);
         created.clear();
@@ -445,7 +527,10 @@ private:
         QString message;
         if (!record->fromJson(next, &message))
             return fail(rt_record_t::ApplyBadValue, joinError(at, message));
-        diffFields(node->metaObject(), before, record->toJson(), at, &changed);
+        if (listing)
+            diffFields(node->metaObject(), before, record->toJson(), at, &changed);
+        else
+            touched = differsFrom(node, before);
         return rt_record_t::ApplyOk;
     }
 
@@ -614,6 +699,19 @@ rt_record_t::ApplyStatus rt_record_t::apply(const QStringList &path, const QJson
     const ApplyStatus status = walker.run(this, path, value);
     if (changed)
         *changed = walker.changed;
+    if (error)
+        *error = walker.error;
+    return status;
+}
+
+rt_record_t::ApplyStatus rt_record_t::applyWhole(const QJsonValue &value, bool *changed,
+                                                 QString *error)
+{
+    Walker walker;
+    walker.listing = false;
+    const ApplyStatus status = walker.run(this, {}, value);
+    if (changed)
+        *changed = walker.touched;
     if (error)
         *error = walker.error;
     return status;
