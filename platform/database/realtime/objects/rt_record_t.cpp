@@ -349,7 +349,7 @@ bool defaultMapEmpty(const QObject *object)
 // through nested records. At the top (`complete` false) only the given
 // members are taken, as reading leaves the others as they are.
 QJsonObject mergedInto(const QObject *node, const QJsonObject &given, const QJsonObject &current,
-                       bool complete)
+                       bool complete, bool *merged = nullptr)
 {
     QJsonObject out = given;
     if (complete) {
@@ -363,9 +363,12 @@ QJsonObject mergedInto(const QObject *node, const QJsonObject &given, const QJso
         const Field field = fieldNamed(node->metaObject(), it.key().toLatin1());
         if (field.kind != Kind::Record)
             continue;
-        if (const QObject *child = field.property.read(node).value<QObject *>())
+        if (const QObject *child = field.property.read(node).value<QObject *>()) {
             out.insert(it.key(), mergedInto(child, it.value().toObject(),
                                             current.value(it.key()).toObject(), true));
+            if (merged)
+                *merged = true;
+        }
     }
     return out;
 }
@@ -516,17 +519,38 @@ private:
         if (!value.isObject())
             return fail(rt_record_t::ApplyBadValue,
                         QStringLiteral("%1: expected an object").arg(pathText(at)));
-        const QString fieldless = fieldlessError(
-            utility::record_codec_t::fieldlessRecords(node->metaObject(), value.toObject()), at);
+        const QJsonObject given = value.toObject();
+        const auto fieldlessIn = [&] {
+            return fieldlessError(
+                utility::record_codec_t::fieldlessRecords(node->metaObject(), given), at);
+        };
+        const QJsonObject before = record->toJson();
+        bool merged = false;
+        const QJsonObject next = mergedInto(node, given, before, false, &merged);
+        // A record that names none of its fields is refused. A nested
+        // record merged with its content hides that from the read, so it is
+        // looked for first; otherwise the read tells whether there may be
+        // one, and a value that changes nothing has one only when empty.
+        QString fieldless;
+        if (merged || given.isEmpty())
+            fieldless = fieldlessIn();
         if (!fieldless.isEmpty())
             return fail(rt_record_t::ApplyBadValue, fieldless);
-        const QJsonObject before = record->toJson();
-        const QJsonObject next = mergedInto(node, value.toObject(), before, false);
         if (coveredBy(next, before))
             return rt_record_t::ApplyOk;
+        const quint64 fieldlessReads = utility::record_codec_t::readsMaybeFieldless();
+        const auto check = [&] {
+            if (merged || utility::record_codec_t::readsMaybeFieldless() == fieldlessReads)
+                return true;
+            fieldless = fieldlessIn();
+            return fieldless.isEmpty();
+        };
         QString message;
-        if (!record->fromJson(next, &message))
+        if (!utility::record_codec_t::read(next, record, &message, check)) {
+            if (!fieldless.isEmpty())
+                return fail(rt_record_t::ApplyBadValue, fieldless);
             return fail(rt_record_t::ApplyBadValue, joinError(at, message));
+        }
         if (listing)
             diffFields(node->metaObject(), before, record->toJson(), at, &changed);
         else

@@ -237,6 +237,16 @@ void tst_realtime_tables::apply_data()
         "stop");
     row("action of a wrong type", "week", "{}", {"1", "10", "5", "12"}, 5, BadValue, {}, {},
         Same);
+    row("whole table, an entry of unknown fields only", "rt_items_t", Items, {},
+        json(R"({"objects_list":{"5":{"value":"1"},"7":{"colour":"red"}}})"), BadValue, {}, {},
+        Same);
+    row("whole table, an empty entry and a wrong type", "rt_items_t", Items, {},
+        json(R"({"objects_list":{"5":{"value":1},"7":{}}})"), BadValue, {}, {}, Same);
+    row("whole table, a nested record of unknown fields only", "rt_installation_t",
+        Installation, {}, json(R"({"description":"D","cloud":{"zz":1}})"), BadValue, {}, {},
+        Same);
+    row("whole table, nothing given", "rt_items_t", Items, {}, QJsonObject(), BadValue, {}, {},
+        Same);
 }
 
 void tst_realtime_tables::apply()
@@ -372,6 +382,14 @@ void tst_realtime_tables::wholeLoadMessages_data()
         {"items: unknown field 'objects_list/5/colour'", "items/objects_list/5: "
                                                           "value: expected a string, got number"},
         {"items"});
+    row("record of unknown fields only", items,
+        R"({"items":{"objects_list":{"5":{"value":"0"},"6":{"value":"2"},"7":{"colour":"red"}}}})",
+        {"items: unknown field 'objects_list/7/colour'", "items: objects_list/7: no known field"},
+        {});
+    row("nested record of unknown fields only", "{}",
+        R"({"installation":{"description":"D","cloud":{"zz":1}}})",
+        {"installation: unknown field 'cloud/zz'", "installation: cloud: no known field"},
+        {});
 }
 
 void tst_realtime_tables::wholeLoadMessages()
