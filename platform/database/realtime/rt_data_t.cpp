@@ -207,22 +207,27 @@ void rt_data_t::load(const QJsonObject &json, utility::apply_result_t &result,
             continue;
         const QJsonObject next = value.toObject();
         if (objects::rt_record_t *live = table(section)) {
-            QStringList unknown;
-            utility::record_codec_t::unknownFields(live->metaObject(), next, QString(), &unknown);
-            for (const QString &field : qAsConst(unknown))
-                result.fail(QStringLiteral("%1: unknown field '%2'").arg(section, field));
-            QStringList paths;
+            // A read that took every key, or nothing to read, names no
+            // unknown field.
+            const quint64 unknownReads = utility::record_codec_t::readsWithUnknownKeys();
+            bool touched = false;
             QString error;
-            objects::rt_record_t::ApplyStatus status = live->apply({}, next, &paths, &error);
+            objects::rt_record_t::ApplyStatus status = live->applyWhole(next, &touched, &error);
+            if (status != objects::rt_record_t::ApplyOk
+                || utility::record_codec_t::readsWithUnknownKeys() != unknownReads) {
+                QStringList unknown;
+                utility::record_codec_t::unknownFields(live->metaObject(), next, QString(), &unknown);
+                for (const QString &field : qAsConst(unknown))
+                    result.fail(QStringLiteral("%1: unknown field '%2'").arg(section, field));
+            }
             if (status != objects::rt_record_t::ApplyOk) {
                 // Only the records that cannot be read are left out.
                 const QJsonObject usable = salvage(live, next, section, result);
-                paths.clear();
-                status = live->apply({}, usable, &paths, &error);
+                status = live->applyWhole(usable, &touched, &error);
             }
             if (status != objects::rt_record_t::ApplyOk)
                 result.fail(section + QStringLiteral(": ") + error);
-            else if (!paths.isEmpty()) {
+            else if (touched) {
                 result.changed = true;
                 if (changed)
                     changed->append(section);

@@ -690,12 +690,15 @@ bool fill(ReadState &st, const QJsonObject &json, QObject *target, bool immediat
             const bool holdsRecords = field.kind == Kind::Record || field.kind == Kind::RecordMap
                 || field.kind == Kind::RecordList;
             if (field.kind != Kind::Record || !field.readable || it->isNull()) {
-                if (holdsRecords && !it->isNull())
+                if (holdsRecords && !it->isNull()) {
+                    ++unknownReads; // not looked at
                     ++fieldlessReads;
+                }
                 continue;
             }
             QObject *existing = field.property.read(target).value<QObject *>();
             if (!existing) {
+                ++unknownReads;
                 ++fieldlessReads;
                 continue;
             }
@@ -1071,10 +1074,20 @@ bool record_codec_t::readNew(const QJsonObject &json, QObject *target, QString *
 
 bool record_codec_t::read(const QJsonObject &json, QObject *target, QString *error)
 {
+    return read(json, target, error, std::function<bool()>());
+}
+
+bool record_codec_t::read(const QJsonObject &json, QObject *target, QString *error,
+                          const std::function<bool()> &check)
+{
     if (target) {
         ReadState st;
         st.pending.reserve(16);
         if (fill(st, json, target, false, 0, QString())) {
+            if (check && !check()) {
+                st.discard();
+                return false;
+            }
             QString failure;
             for (const Pending &write : qAsConst(st.pending)) {
                 if (!writeField(write.target, *write.field, write.value)) {
@@ -1093,6 +1106,8 @@ bool record_codec_t::read(const QJsonObject &json, QObject *target, QString *err
     }
     ++unknownReads;
     ++fieldlessReads;
+    if (check && !check())
+        return false;
     return serializer().deserializeInto(json, target, error);
 }
 

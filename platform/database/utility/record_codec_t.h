@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QObject;
 struct QMetaObject;
 
@@ -27,6 +29,11 @@ public:
     static QJsonObject write(const QObject *object, QString *error = nullptr);
     // As deserializeInto: all or nothing; unknown keys are ignored.
     static bool read(const QJsonObject &json, QObject *target, QString *error = nullptr);
+    // The same, with `check` called once everything has converted and
+    // before anything is written: when it returns false nothing is written
+    // and false is returned (*error untouched).
+    static bool read(const QJsonObject &json, QObject *target, QString *error,
+                     const std::function<bool()> &check);
     // The same for a record made just before, which the caller drops when
     // this fails: its fields are written as they are read.
     static bool readNew(const QJsonObject &json, QObject *target, QString *error = nullptr);

@@ -164,6 +164,84 @@ void diffFields(const QMetaObject *meta, const QJsonObject &before, const QJsonO
     }
 }
 
+// True when diffEntries would list anything.
+bool entriesDiffer(const QJsonValue &before, const QJsonValue &after)
+{
+    if (before.isArray() || after.isArray())
+        return before.toArray() != after.toArray();
+    return before.toObject() != after.toObject();
+}
+
+// True when diffFields would list anything.
+bool fieldsDiffer(const QMetaObject *meta, const QJsonObject &before, const QJsonObject &after)
+{
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isStored() || qstrcmp(property.name(), "objectName") == 0)
+            continue;
+        const QLatin1String name(property.name());
+        const QJsonValue a = before.value(name);
+        const QJsonValue b = after.value(name);
+        if (a == b)
+            continue;
+        const Field field = describe(property);
+        switch (field.kind) {
+        case Kind::Record:
+            if (fieldsDiffer(field.meta, a.toObject(), b.toObject()))
+                return true;
+            break;
+        case Kind::RecordMap:
+        case Kind::RecordList:
+        case Kind::PlainMap:
+            if (entriesDiffer(a, b))
+                return true;
+            break;
+        case Kind::Plain: return true;
+        }
+    }
+    return false;
+}
+
+// True when diffFields of `before` and the record's JSON now would list
+// anything. The fields are written one at a time up to the first that
+// differs, and a map or list of records whose size changed is not written.
+bool differsFrom(const QObject *node, const QJsonObject &before)
+{
+    const QMetaObject *meta = node->metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isStored() || qstrcmp(property.name(), "objectName") == 0)
+            continue;
+        const QJsonValue a = before.value(QLatin1String(property.name()));
+        const Field field = describe(property);
+        if (field.kind == Kind::RecordMap && a.isObject()) {
+            if (property.read(node).value<QAssociativeIterable>().size() != a.toObject().size())
+                return true;
+        } else if (field.kind == Kind::RecordList && a.isArray()) {
+            if (property.read(node).value<QSequentialIterable>().size() != a.toArray().size())
+                return true;
+        }
+        const QJsonValue b =
+            property.isReadable() ? propertyJson(node, field) : QJsonValue(QJsonValue::Undefined);
+        if (a == b)
+            continue;
+        switch (field.kind) {
+        case Kind::Record:
+            if (fieldsDiffer(field.meta, a.toObject(), b.toObject()))
+                return true;
+            break;
+        case Kind::RecordMap:
+        case Kind::RecordList:
+        case Kind::PlainMap:
+            if (entriesDiffer(a, b))
+                return true;
+            break;
+        case Kind::Plain: return true;
+        }
+    }
+    return false;
+}
+
 // ---- entries of maps and lists -------------------------------------------
 
 QObject *entryOf(const QObject *holder, const Field &field, const QString &key)
@@ -271,7 +349,7 @@ bool defaultMapEmpty(const QObject *object)
 // through nested records. At the top (`complete` false) only the given
 // members are taken, as reading leaves the others as they are.
 QJsonObject mergedInto(const QObject *node, const QJsonObject &given, const QJsonObject &current,
-                       bool complete)
+                       bool complete, bool *merged = nullptr)
 {
     QJsonObject out = given;
     if (complete) {
@@ -285,9 +363,12 @@ QJsonObject mergedInto(const QObject *node, const QJsonObject &given, const QJso
         const Field field = fieldNamed(node->metaObject(), it.key().toLatin1());
         if (field.kind != Kind::Record)
             continue;
-        if (const QObject *child = field.property.read(node).value<QObject *>())
+        if (const QObject *child = field.property.read(node).value<QObject *>()) {
             out.insert(it.key(), mergedInto(child, it.value().toObject(),
                                             current.value(it.key()).toObject(), true));
+            if (merged)
+                *merged = true;
+        }
     }
     return out;
 }
@@ -317,7 +398,10 @@ struct Entry
 class Walker
 {
 public:
+    // Off: only `touched` tells whether a whole record changed.
+    bool listing = true;
     QStringList changed;
+    bool touched = false;
     QString error;
 
     ApplyStatus run(QObject *root, const QStringList &path, const QJsonValue &value)
@@ -401,6 +485,7 @@ private:
     {
         error = message;
         changed.clear();
+        touched = false;
         for (int i = created.size() - 1; i >= 0; --i)
             removeEntry(created.at(i).holder, created.at(i).field, created.at(i).key);
         created.clear();
@@ -434,18 +519,42 @@ private:
         if (!value.isObject())
             return fail(rt_record_t::ApplyBadValue,
                         QStringLiteral("%1: expected an object").arg(pathText(at)));
-        const QString fieldless = fieldlessError(
-            utility::record_codec_t::fieldlessRecords(node->metaObject(), value.toObject()), at);
+        const QJsonObject given = value.toObject();
+        const auto fieldlessIn = [&] {
+            return fieldlessError(
+                utility::record_codec_t::fieldlessRecords(node->metaObject(), given), at);
+        };
+        const QJsonObject before = record->toJson();
+        bool merged = false;
+        const QJsonObject next = mergedInto(node, given, before, false, &merged);
+        // A record that names none of its fields is refused. A nested
+        // record merged with its content hides that from the read, so it is
+        // looked for first; otherwise the read tells whether there may be
+        // one, and a value that changes nothing has one only when empty.
+        QString fieldless;
+        if (merged || given.isEmpty())
+            fieldless = fieldlessIn();
         if (!fieldless.isEmpty())
             return fail(rt_record_t::ApplyBadValue, fieldless);
-        const QJsonObject before = record->toJson();
-        const QJsonObject next = mergedInto(node, value.toObject(), before, false);
         if (coveredBy(next, before))
             return rt_record_t::ApplyOk;
+        const quint64 fieldlessReads = utility::record_codec_t::readsMaybeFieldless();
+        const auto check = [&] {
+            if (merged || utility::record_codec_t::readsMaybeFieldless() == fieldlessReads)
+                return true;
+            fieldless = fieldlessIn();
+            return fieldless.isEmpty();
+        };
         QString message;
-        if (!record->fromJson(next, &message))
+        if (!utility::record_codec_t::read(next, record, &message, check)) {
+            if (!fieldless.isEmpty())
+                return fail(rt_record_t::ApplyBadValue, fieldless);
             return fail(rt_record_t::ApplyBadValue, joinError(at, message));
-        diffFields(node->metaObject(), before, record->toJson(), at, &changed);
+        }
+        if (listing)
+            diffFields(node->metaObject(), before, record->toJson(), at, &changed);
+        else
+            touched = differsFrom(node, before);
         return rt_record_t::ApplyOk;
     }
 
@@ -614,6 +723,19 @@ rt_record_t::ApplyStatus rt_record_t::apply(const QStringList &path, const QJson
     const ApplyStatus status = walker.run(this, path, value);
     if (changed)
         *changed = walker.changed;
+    if (error)
+        *error = walker.error;
+    return status;
+}
+
+rt_record_t::ApplyStatus rt_record_t::applyWhole(const QJsonValue &value, bool *changed,
+                                                 QString *error)
+{
+    Walker walker;
+    walker.listing = false;
+    const ApplyStatus status = walker.run(this, {}, value);
+    if (changed)
+        *changed = walker.touched;
     if (error)
         *error = walker.error;
     return status;

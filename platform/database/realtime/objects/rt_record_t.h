@@ -85,6 +85,10 @@ public:
     ApplyStatus apply(const QStringList &path, const QJsonValue &value,
                       QStringList *changed = nullptr, QString *error = nullptr);
 
+    // apply({}, value), the whole record; *changed tells whether apply would
+    // report any change, found without listing them.
+    ApplyStatus applyWhole(const QJsonValue &value, bool *changed, QString *error = nullptr);
+
     // "a/b" for {"a", "b"}, leaving out empty parts.
     static QString joinPath(const QString &head, const QString &tail);
 

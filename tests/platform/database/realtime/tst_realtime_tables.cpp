@@ -11,6 +11,8 @@
 #include "realtime/dbs/rt_smartbutton_t.h"
 #include "realtime/dbs/rt_system_t.h"
 #include "realtime/dbs/rt_thermo_t.h"
+#include "realtime/rt_data_t.h"
+#include "utility/apply_result_t.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -88,6 +90,10 @@ private slots:
     void heldRecordsStayValid();
     void apply_data();
     void apply();
+    void wholeRecordChangeFlag_data();
+    void wholeRecordChangeFlag();
+    void wholeLoadMessages_data();
+    void wholeLoadMessages();
     void weekCreatesAndPrunesLevels();
     void requests_data();
     void requests();
@@ -231,6 +237,16 @@ void tst_realtime_tables::apply_data()
         "stop");
     row("action of a wrong type", "week", "{}", {"1", "10", "5", "12"}, 5, BadValue, {}, {},
         Same);
+    row("whole table, an entry of unknown fields only", "rt_items_t", Items, {},
+        json(R"({"objects_list":{"5":{"value":"1"},"7":{"colour":"red"}}})"), BadValue, {}, {},
+        Same);
+    row("whole table, an empty entry and a wrong type", "rt_items_t", Items, {},
+        json(R"({"objects_list":{"5":{"value":1},"7":{}}})"), BadValue, {}, {}, Same);
+    row("whole table, a nested record of unknown fields only", "rt_installation_t",
+        Installation, {}, json(R"({"description":"D","cloud":{"zz":1}})"), BadValue, {}, {},
+        Same);
+    row("whole table, nothing given", "rt_items_t", Items, {}, QJsonObject(), BadValue, {}, {},
+        Same);
 }
 
 void tst_realtime_tables::apply()
@@ -256,6 +272,145 @@ void tst_realtime_tables::apply()
         QCOMPARE(record->toJson(), before);
     else
         QCOMPARE(at(record->toJson(), checkPath), expected);
+    runDeferredDeletes();
+}
+
+// The change flag of a whole record against the list of changes apply
+// gives: same status, error and content, and a change exactly when the list
+// is not empty.
+void tst_realtime_tables::wholeRecordChangeFlag_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QJsonObject>("initial");
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<bool>("changes");
+
+    auto row = [](const char *tag, const char *table, const char *initial, const char *value,
+                  bool changes) {
+        QTest::newRow(tag) << QString::fromLatin1(table) << json(initial)
+                           << QJsonValue(json(value)) << changes;
+    };
+    row("same content", "rt_items_t", Items, Items, false);
+    row("one changed value", "rt_items_t", Items,
+        R"({"objects_list":{"5":{"value":"0"},"6":{"value":"2"}}})", true);
+    row("new record", "rt_items_t", Items,
+        R"({"objects_list":{"5":{"value":"0"},"6":{"value":"1"},"7":{"value":"1"}}})", true);
+    row("removed record", "rt_items_t", Items, R"({"objects_list":{"5":{"value":"0"}}})", true);
+    row("records swapped for others", "rt_items_t", Items,
+        R"({"objects_list":{"5":{"value":"0"},"7":{"value":"1"}}})", true);
+    row("unknown field", "rt_items_t", Items,
+        R"({"objects_list":{"5":{"value":"0","colour":"red"},"6":{"value":"1"}}})", false);
+    row("null text read as empty", "rt_items_t", R"({"objects_list":{"5":{"value":""}}})",
+        R"({"objects_list":{"5":{"value":null}}})", false);
+    row("clock in its other form", "rt_system_t", R"({"datetime":"2024-05-01T10:00:00.000"})",
+        R"({"datetime":"2024-05-01T10:00:00"})", false);
+    row("from empty", "rt_items_t", "{}", Items, true);
+    row("emptied", "rt_items_t", Items, R"({"objects_list":{}})", true);
+    row("nothing given", "rt_items_t", Items, "{}", false);
+    row("nested record, same", "rt_installation_t", Installation, R"({"cloud":{"cloud_api_token":"t1"}})",
+        false);
+    row("nested record, changed", "rt_installation_t", Installation,
+        R"({"cloud":{"cloud_api_token":"t2"}})", true);
+    row("list, same", "rt_drivers_t", Drivers,
+        R"({"driver_knx":{"interfaces":[{"type":"USB","address":"1.1.1"},{"type":"IP","address":"1.1.2"}]}})",
+        false);
+    row("list, shorter", "rt_drivers_t", Drivers,
+        R"({"driver_knx":{"interfaces":[{"type":"USB","address":"1.1.1"}]}})", true);
+    row("list, one item changed", "rt_drivers_t", Drivers,
+        R"({"driver_knx":{"interfaces":[{"type":"USB","address":"1.1.1"},{"type":"IP","address":"1.1.3"}]}})",
+        true);
+    row("default value given", "rt_smartbutton_t", "{}", R"({"state":"stop"})", false);
+    row("wrong type", "rt_items_t", Items, R"({"objects_list":{"5":{"value":5}}})", false);
+    row("record of unknown fields only", "rt_items_t", Items,
+        R"({"objects_list":{"7":{"colour":"red"}}})", false);
+}
+
+void tst_realtime_tables::wholeRecordChangeFlag()
+{
+    QFETCH(QString, table);
+    QFETCH(QJsonObject, initial);
+    QFETCH(QJsonValue, value);
+    QFETCH(bool, changes);
+
+    const auto listing = make(table);
+    const auto flagging = make(table);
+    QVERIFY(listing->fromJson(initial));
+    QVERIFY(flagging->fromJson(initial));
+    QStringList listed;
+    QString listedError;
+    const rt_record_t::ApplyStatus status = listing->apply({}, value, &listed, &listedError);
+    bool changed = !changes;
+    QString error;
+    QCOMPARE(flagging->applyWhole(value, &changed, &error), status);
+    QCOMPARE(changed, !listed.isEmpty());
+    QCOMPARE(changed, changes);
+    QCOMPARE(error, listedError);
+    QCOMPARE(flagging->toJson(), listing->toJson());
+    runDeferredDeletes();
+}
+
+// A whole realtime database load names every unknown field and every
+// record it cannot read, and tells whether a section changed.
+void tst_realtime_tables::wholeLoadMessages_data()
+{
+    QTest::addColumn<QJsonObject>("first");
+    QTest::addColumn<QJsonObject>("second");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("changed");
+
+    const QString items = QStringLiteral(R"({"items":%1})").arg(QLatin1String(Items));
+    auto row = [](const char *tag, const QString &first, const char *second,
+                  const QStringList &messages, const QStringList &changed) {
+        QTest::newRow(tag) << json(first.toUtf8().constData()) << json(second) << messages
+                           << changed;
+    };
+    row("same content", items, R"({"items":{"objects_list":{"5":{"value":"0"},"6":{"value":"1"}}}})",
+        {}, {});
+    row("one value", items, R"({"items":{"objects_list":{"5":{"value":"0"},"6":{"value":"2"}}}})",
+        {}, {"items"});
+    row("unknown field of a record", items,
+        R"({"items":{"objects_list":{"5":{"value":"0","colour":"red"},"6":{"value":"1"}}}})",
+        {"items: unknown field 'objects_list/5/colour'"}, {});
+    row("unknown field of a table", items,
+        R"({"items":{"zz":1,"objects_list":{"5":{"value":"0"},"6":{"value":"1"}}}})",
+        {"items: unknown field 'zz'"}, {});
+    row("unknown field of a nested record", "{}",
+        R"({"installation":{"cloud":{"cloud_api_token":"t","zz":1}}})",
+        {"installation: unknown field 'cloud/zz'"}, {"installation"});
+    row("unreadable record and an unknown field", items,
+        R"({"items":{"objects_list":{"5":{"value":5,"colour":"red"},"6":{"value":"2"}}}})",
+        {"items: unknown field 'objects_list/5/colour'", "items/objects_list/5: "
+                                                          "value: expected a string, got number"},
+        {"items"});
+    row("record of unknown fields only", items,
+        R"({"items":{"objects_list":{"5":{"value":"0"},"6":{"value":"2"},"7":{"colour":"red"}}}})",
+        {"items: unknown field 'objects_list/7/colour'", "items: objects_list/7: no known field"},
+        {});
+    row("nested record of unknown fields only", "{}",
+        R"({"installation":{"description":"D","cloud":{"zz":1}}})",
+        {"installation: unknown field 'cloud/zz'", "installation: cloud: no known field"},
+        {});
+}
+
+void tst_realtime_tables::wholeLoadMessages()
+{
+    QFETCH(QJsonObject, first);
+    QFETCH(QJsonObject, second);
+    QFETCH(QStringList, messages);
+    QFETCH(QStringList, changed);
+
+    database::realtime::rt_data_t data;
+    database::utility::apply_result_t loaded;
+    data.load(first, loaded);
+    QCOMPARE(loaded.messages, QStringList());
+    database::utility::apply_result_t result;
+    QStringList sections{"stale"};
+    sections.clear();
+    data.load(second, result, &sections);
+    QCOMPARE(result.messages, messages);
+    QCOMPARE(result.errors, messages.size());
+    QCOMPARE(sections, changed);
+    QCOMPARE(result.changed, !changed.isEmpty());
     runDeferredDeletes();
 }
 
