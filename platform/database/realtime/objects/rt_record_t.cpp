@@ -172,6 +172,8 @@ bool entriesDiffer(const QJsonValue &before, const QJsonValue &after)
     return before.toObject() != after.toObject();
 }
 
+bool fieldDiffers(const Field &field, const QJsonValue &before, const QJsonValue &after);
+
 // True when diffFields would list anything.
 bool fieldsDiffer(const QMetaObject *meta, const QJsonObject &before, const QJsonObject &after)
 {
@@ -184,22 +186,27 @@ bool fieldsDiffer(const QMetaObject *meta, const QJsonObject &before, const QJso
         const QJsonValue b = after.value(name);
         if (a == b)
             continue;
-        const Field field = describe(property);
-        switch (field.kind) {
-        case Kind::Record:
-            if (fieldsDiffer(field.meta, a.toObject(), b.toObject()))
-                return true;
-            break;
-        case Kind::RecordMap:
-        case Kind::RecordList:
-        case Kind::PlainMap:
-            if (entriesDiffer(a, b))
-                return true;
-            break;
-        case Kind::Plain: return true;
-        }
+        if (fieldDiffers(describe(property), a, b))
+            return true;
     }
     return false;
+}
+
+// True when diffFields would list anything for a field whose JSON went from
+// `before` to `after`, two different values.
+bool fieldDiffers(const Field &field, const QJsonValue &before, const QJsonValue &after)
+{
+    switch (field.kind) {
+    case Kind::Record:
+        return fieldsDiffer(field.meta, before.toObject(), after.toObject());
+    case Kind::RecordMap:
+    case Kind::RecordList:
+    case Kind::PlainMap:
+        return entriesDiffer(before, after);
+    case Kind::Plain:
+        break;
+    }
+    return true;
 }
 
 // True when diffFields of `before` and the record's JSON now would list
@@ -223,21 +230,8 @@ bool differsFrom(const QObject *node, const QJsonObject &before)
         }
         const QJsonValue b =
             property.isReadable() ? propertyJson(node, field) : QJsonValue(QJsonValue::Undefined);
-        if (a == b)
-            continue;
-        switch (field.kind) {
-        case Kind::Record:
-            if (fieldsDiffer(field.meta, a.toObject(), b.toObject()))
-                return true;
-            break;
-        case Kind::RecordMap:
-        case Kind::RecordList:
-        case Kind::PlainMap:
-            if (entriesDiffer(a, b))
-                return true;
-            break;
-        case Kind::Plain: return true;
-        }
+        if (a != b && fieldDiffers(field, a, b))
+            return true;
     }
     return false;
 }
