@@ -5,6 +5,7 @@
 #include <QMutexLocker>
 #include <QVector>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -89,7 +90,14 @@ QStringList GuiMessages::beginCases()
     return startup;
 }
 
-QString GuiMessages::takeFaults()
+QString GuiMessages::takeFaults(const QStringList &expected)
 {
-    return faults(take()).join(QLatin1Char('\n'));
+    QStringList lines = faults(take());
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [&](const QString &line) {
+                                   return std::any_of(expected.cbegin(), expected.cend(),
+                                                      [&](const QString &text) { return line.contains(text); });
+                               }),
+                lines.end());
+    return lines.join(QLatin1Char('\n'));
 }

@@ -29,6 +29,7 @@ public:
     // in front of Qt Test's own handler, which does not pass messages on: a
     // walk's initTestCase calls this first, its cleanupTestCase uninstall().
     static QStringList beginCases();
-    // The faults of the messages taken now, one line each in one text.
-    static QString takeFaults();
+    // The faults of the messages taken now, one line each in one text;
+    // those containing one of the expected texts left out.
+    static QString takeFaults(const QStringList &expected = QStringList());
 };
