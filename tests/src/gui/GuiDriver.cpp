@@ -1,20 +1,20 @@
 #include "GuiDriver.h"
 
 #include "AppCore.h"
+#include "GuiMessages.h"
 #include "Info.h"
 #include "PrefModel.h"
 #include "Theme.h"
 
 #include <QAbstractItemModel>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QQmlApplicationEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -24,9 +24,6 @@
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QTest>
-#include <QVector>
-
-#include <cstdio>
 
 namespace {
 
@@ -46,6 +43,7 @@ bool isVisibleOnScreen(const QQuickItem *item)
 
 GuiDriver::GuiDriver(AppCore *core)
     : m_core(core)
+    , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
 {
 }
 
@@ -397,6 +395,239 @@ bool GuiDriver::pageShowsText(QQuickItem *page, const QString &text) const
     return false;
 }
 
+QQuickItem *GuiDriver::pushPage(const QString &name, const QVariantMap &params)
+{
+    QVariant page;
+    const int before = depth();
+    QMetaObject::invokeMethod(prefWindow(), "prefStackPush", Q_RETURN_ARG(QVariant, page),
+                              Q_ARG(QVariant, name), Q_ARG(QVariant, false), Q_ARG(QVariant, params));
+    if (!waitFor([&] { return depth() == before + 1; }, 5000) || !waitForStackIdle())
+        return nullptr;
+    waitForFrame();
+    return currentPage();
+}
+
+QQuickItem *GuiDriver::cellOf(const QString &title)
+{
+    QQuickItem *page = currentPage();
+    return entryCell(page, entryRow(page, title));
+}
+
+bool GuiDriver::typeIntoEntry(const QString &title, const QString &text)
+{
+    QString typed;
+    // A list that refreshes its rows may make the cell anew meanwhile: then
+    // the text goes into the new cell once more.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        waitForFrame();
+        QQuickItem *row = cellOf(title);
+        QQuickItem *field = row ? row->property("inputField").value<QQuickItem *>() : nullptr;
+        if (!field || !clickItem(field))
+            return false;
+        QMetaObject::invokeMethod(field, "forceActiveFocus");
+        QMetaObject::invokeMethod(field, "selectAll");
+        QTest::keyClick(window(), Qt::Key_Backspace);
+        for (const QChar c : text)
+            QTest::keyClick(window(), c.toLatin1());
+        QTest::keyClick(window(), Qt::Key_Return);
+        waitForFrame();
+        row = cellOf(title);
+        field = row ? row->property("inputField").value<QQuickItem *>() : nullptr;
+        typed = field ? field->property("text").toString() : QString();
+        if (typed == text)
+            return true;
+    }
+    qWarning().noquote() << "typed" << text << "into" << title << "but the field shows" << typed;
+    return false;
+}
+
+QObject *GuiDriver::openBox() const
+{
+    QQuickWindow *w = window();
+    if (!w)
+        return nullptr;
+    for (QObject *o : w->contentItem()->findChildren<QObject *>()) {
+        if (o->property("dlgText").isValid() && o->property("opened").toBool())
+            return o;
+    }
+    return nullptr;
+}
+
+QString GuiDriver::boxText(QObject *box) const
+{
+    return box ? box->property("dlgText").toString() + QStringLiteral(" / ") + box->property("informativeText").toString()
+               : QString();
+}
+
+bool GuiDriver::answerBox(const char *button)
+{
+    // The box deletes itself once closed.
+    QPointer<QObject> box = openBox();
+    QQuickItem *b = box ? box->property(button).value<QQuickItem *>() : nullptr;
+    if (!b || !b->isVisible() || !clickItem(b))
+        return false;
+    // Gone once its closing transition is over too.
+    const bool gone =
+        waitFor([&] { return openBox() == nullptr && (!box || !box->property("visible").toBool()); }, 3000);
+    waitForFrame();
+    return gone;
+}
+
+bool GuiDriver::waitForWizardEnd(int level)
+{
+    return waitFor([&] { return prefsShown() && depth() == level; }, 10000) && waitForStackIdle();
+}
+
+QList<QQuickItem *> GuiDriver::visibleItems() const
+{
+    QList<QQuickItem *> items;
+    QQuickWindow *w = window();
+    if (!w)
+        return items;
+    QList<QQuickItem *> pending{w->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (!item->isVisible() || item->opacity() <= 0.0)
+            continue;
+        items << item;
+        pending << item->childItems();
+    }
+    return items;
+}
+
+bool GuiDriver::windowShowsText(const QString &text) const
+{
+    for (QQuickItem *item : visibleItems()) {
+        const QVariant shown = item->property("text");
+        if (shown.userType() == QMetaType::QString && shown.toString().contains(text))
+            return true;
+    }
+    return false;
+}
+
+bool GuiDriver::clickEntry(const QString &title)
+{
+    QQuickItem *page = currentPage();
+    const int row = entryRow(page, title);
+    return row >= 0 && clickItem(entryCell(page, row));
+}
+
+bool GuiDriver::clickDialogButton(const QString &label)
+{
+    QQuickItem *button = nullptr;
+    const bool found = waitFor(
+        [&] {
+            for (QQuickItem *item : visibleItems()) {
+                if (item->metaObject()->indexOfSignal("clicked()") < 0 || !item->isEnabled())
+                    continue;
+                if (item->property("text").toString().compare(label, Qt::CaseInsensitive) == 0) {
+                    button = item;
+                    return true;
+                }
+            }
+            return false;
+        },
+        10000);
+    if (!found || !clickItem(button))
+        return false;
+    return waitFor([&] { return !visibleItems().contains(button); }, 10000);
+}
+
+void GuiDriver::answerFileDialog(const QString &path)
+{
+    delete m_fileAnswer;
+    auto *poll = new QTimer(QCoreApplication::instance());
+    m_fileAnswer = poll;
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        dialog->selectFile(path);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    poll->start();
+    QTimer::singleShot(15000, poll, [poll] { poll->deleteLater(); });
+}
+
+QObject *GuiDriver::mainStack() const
+{
+    QObject *frame = m_core->getAppFrame();
+    return frame ? frame->findChild<QObject *>(QStringLiteral("_mainStackView")) : nullptr;
+}
+
+bool GuiDriver::waitForViewIdle()
+{
+    return QTest::qWaitFor([this] { return !mainStack()->property("busy").toBool(); }, 5000)
+           && QTest::qWaitFor([this] {
+                  QObject *view = m_core->getMainSwipeView();
+                  return !view || !view->property("moving").toBool();
+              }, 5000);
+}
+
+bool GuiDriver::waitTileStill(QQuickItem *tile)
+{
+    QQuickWindow *w = window();
+    if (!w || !tile || !tile->isVisible())
+        return false;
+    for (QQuickItem *up = tile->parentItem(); up; up = up->parentItem()) {
+        if (up->objectName() == QLatin1String("Control_Page_frame")) {
+            const qreal top = tile->mapToItem(up->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
+            const qreal most = qMax(0.0, up->property("contentHeight").toReal() - up->height());
+            up->setProperty("contentY", qBound(0.0, top, most));
+            break;
+        }
+    }
+    QRectF at(-1, -1, 0, 0);
+    return QTest::qWaitFor([&] {
+        const QRectF before = at;
+        QTest::qWait(60);
+        at = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
+        return at == before && at.x() >= 0 && at.y() >= 0 && at.x() < w->width() && at.y() < w->height();
+    }, 5000);
+}
+
+bool GuiDriver::loginAdministrator(QString *why)
+{
+    auto fail = [why](const QString &text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    if (!window())
+        return fail(QStringLiteral("no main window"));
+    if (!waitForInterface())
+        return fail(QStringLiteral("the loading screen stays over the main window"));
+    if (!waitForPrefWindow())
+        return fail(QStringLiteral("the preferences window did not load"));
+    if (!openPrefs())
+        return fail(QStringLiteral("the settings button did not open the preferences"));
+    Theme *theme = Theme::getInstance();
+    if (theme->getCur_user() == QLatin1String("99"))
+        return true;
+    const QString mode = QStringLiteral("Configuration mode");
+    QQuickItem *page = currentPage();
+    if (entryData(page, entryRow(page, mode), PrefModel::ROLE_SWITCH_CHECKED).toBool()
+        && !toggleEntrySwitch(mode, why))
+        return false;
+    if (!toggleEntrySwitch(mode, why))
+        return false;
+    if (!waitFor([theme] { return theme->getCur_user() == QLatin1String("99"); }, 5000))
+        return fail(QStringLiteral("the configuration mode logged in \"%1\", not the administrator")
+                        .arg(theme->getCur_user()));
+    return true;
+}
+
+QString GuiDriver::endCase()
+{
+    delete m_fileAnswer;
+    setDesign(Theme::THEME_INDEX_LIGHT);
+    waitForFrame();
+    return GuiMessages::takeFaults();
+}
+
 QImage GuiDriver::grab()
 {
     QQuickWindow *w = window();
@@ -413,79 +644,32 @@ void GuiDriver::setDesign(int themeId)
         theme->setTheme(themeId);
 }
 
-// ---------------------------------------------------------------------------
-
-namespace {
-
-QMutex messagesMutex;
-QList<GuiMessages::Message> collected;
-QStringList toleratedNames;
-QVector<QtMessageHandler> previousHandlers;
-
-void collect(QtMsgType type, const QMessageLogContext &context, const QString &text)
+void GuiDriver::shoot(const QString &name)
 {
-    QtMessageHandler previous = nullptr;
-    {
-        QMutexLocker lock(&messagesMutex);
-        collected.append({int(type), text, QString::fromUtf8(context.file)});
-        previous = previousHandlers.isEmpty() ? nullptr : previousHandlers.constLast();
-    }
-    if (previous)
-        previous(type, context, text);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+    if (!m_screens.isEmpty())
+        save(name);
 }
 
-} // namespace
-
-void GuiMessages::install()
+void GuiDriver::shootDesigns(const QString &name)
 {
-    QMutexLocker lock(&messagesMutex);
-    previousHandlers.append(qInstallMessageHandler(collect));
-}
-
-void GuiMessages::uninstall()
-{
-    QMutexLocker lock(&messagesMutex);
-    if (previousHandlers.isEmpty())
+    if (m_screens.isEmpty())
         return;
-    qInstallMessageHandler(previousHandlers.takeLast());
-}
-
-QList<GuiMessages::Message> GuiMessages::take()
-{
-    QMutexLocker lock(&messagesMutex);
-    QList<Message> messages;
-    messages.swap(collected);
-    return messages;
-}
-
-void GuiMessages::setTolerated(const QStringList &names)
-{
-    QMutexLocker lock(&messagesMutex);
-    toleratedNames = names;
-}
-
-QStringList GuiMessages::faults(const QList<Message> &messages)
-{
-    QStringList names;
-    {
-        QMutexLocker lock(&messagesMutex);
-        names = toleratedNames;
+    for (const int design : {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)}) {
+        setDesign(design);
+        save(name + (design == Theme::THEME_INDEX_DARK ? QStringLiteral("_dark") : QStringLiteral("_light")));
+        if (QTest::currentTestFailed())
+            break;
     }
-    QStringList lines;
-    for (const Message &m : messages) {
-        if (m.type == QtDebugMsg || m.type == QtInfoMsg)
-            continue;
-        bool tolerated = false;
-        for (const QString &name : qAsConst(names)) {
-            if (m.text.contains(name) || m.file.contains(name)) {
-                tolerated = true;
-                break;
-            }
-        }
-        if (!tolerated)
-            lines << (m.file.isEmpty() ? m.text : m.file + QStringLiteral(": ") + m.text);
-    }
-    return lines;
+    setDesign(Theme::THEME_INDEX_LIGHT);
+    QTest::qWait(300);
+}
+
+void GuiDriver::save(const QString &name)
+{
+    QVERIFY2(QDir().mkpath(m_screens), qPrintable(m_screens));
+    // Transitions and images settle first.
+    QTest::qWait(400);
+    const QImage image = grab();
+    QVERIFY2(!image.isNull(), qPrintable(name));
+    QVERIFY2(image.save(m_screens + QLatin1Char('/') + name + QStringLiteral(".png")), qPrintable(name));
 }

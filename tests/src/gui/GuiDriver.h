@@ -1,11 +1,14 @@
 #pragma once
 
+#include "GuiMessages.h"
+
 #include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantMap>
 
 #include <functional>
@@ -72,33 +75,62 @@ public:
     bool pageShowsText(QQuickItem *page, const QString &text) const;
     QStringList pageTexts(QQuickItem *page) const;
 
+    // Every visible item of the main window, popups included.
+    QList<QQuickItem *> visibleItems() const;
+    // Whether a visible text of the main window contains `text`.
+    bool windowShowsText(const QString &text) const;
+    // Clicks the entry of the current page, whatever it opens.
+    bool clickEntry(const QString &title);
+    // Clicks the enabled button of the open box or hint whose text is
+    // `label`; true once the button is gone from the screen.
+    bool clickDialogButton(const QString &label);
+    // Answers the next file dialog (within 15 s) with a file, as a user
+    // picks one; a newer answer or the end of the case drops it.
+    void answerFileDialog(const QString &path);
+
+    // Pushes a page by name on the preferences stack, as the program's own
+    // roads do; the page once it is on top.
+    QQuickItem *pushPage(const QString &name, const QVariantMap &params = QVariantMap());
+    // The cell of an entry of the current page.
+    QQuickItem *cellOf(const QString &title);
+    // Types into the input of an entry and ends the edit as Return does.
+    bool typeIntoEntry(const QString &title, const QString &text);
+    // The open message box, its title and text, and a click on one of its
+    // buttons (by property name) until it is gone.
+    QObject *openBox() const;
+    QString boxText(QObject *box) const;
+    bool answerBox(const char *button);
+    // Waits until a wizard closed and the preferences are back at `depth`.
+    bool waitForWizardEnd(int depth);
+
+    // The runtime view: its page stack, which waits until the stack and the
+    // swipe view stand still, and a tile scrolled into its page's view that
+    // has stopped moving on the screen.
+    QObject *mainStack() const;
+    bool waitForViewIdle();
+    bool waitTileStill(QQuickItem *tile);
+
+    // Opens the preferences and turns the configuration mode on, which logs
+    // the administrator in (off first where it is on for another user).
+    bool loginAdministrator(QString *why = nullptr);
+    // The end of a case: the light design again, a frame, no file dialog
+    // answer left; the faults among the messages since the case began.
+    QString endCase();
+
     QImage grab();
     static void setDesign(int themeId);
+    // With TRELMARK_SCREENS_DIR set, a picture of the window in that
+    // folder: `name`.png as it is, or in both designs `name`_light.png and
+    // `name`_dark.png, the light design again after.
+    void shoot(const QString &name);
+    void shootDesigns(const QString &name);
+    bool shooting() const { return !m_screens.isEmpty(); }
 
 private:
     bool waitFor(const std::function<bool()> &condition, int timeoutMs);
+    void save(const QString &file);
 
     AppCore *m_core;
-};
-
-// Collects the messages of the process; a message counts as a fault unless
-// it names one of the tolerated documents.
-class GuiMessages
-{
-public:
-    struct Message
-    {
-        int type;
-        QString text;
-        QString file;
-    };
-
-    // Installs the collector in front of the current handler; uninstall
-    // puts that handler back.
-    static void install();
-    static void uninstall();
-    static QList<Message> take();
-    // Faults among the messages, one line each.
-    static QStringList faults(const QList<Message> &messages);
-    static void setTolerated(const QStringList &names);
+    QString m_screens;
+    QPointer<QTimer> m_fileAnswer;
 };

@@ -17,10 +17,11 @@
 #include "DriverModelKnx.h"
 #include "DriverStore.h"
 #include "GuiDriver.h"
+#include "GuiMessages.h"
+#include "GuiWalk.h"
 #include "Info.h"
 #include "ItemModel.h"
 #include "ItemStore.h"
-#include "NetMan.h"
 #include "PrefModel.h"
 #include "PrefModelElement.h"
 #include "Theme.h"
@@ -32,15 +33,11 @@
 #include "persistent/objects/drivers/ps_object_drivers_knx_bus_t.h"
 #include "persistent/objects/ps_object_item_t.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
 
 using database::persistent::objects::ps_object_item_t;
@@ -54,11 +51,6 @@ const QStringList laterDocuments{
     QStringLiteral("qrc:/elements/"),
     QStringLiteral("qrc:/scheduler/"),
     QStringLiteral("qrc:/sequence/"),
-};
-
-const QStringList surroundings{
-    QStringLiteral("due to small screen"),
-    QStringLiteral("This plugin does not support propagateSizeHints()"),
 };
 
 DriverStore *drivers()
@@ -106,7 +98,6 @@ class TestConfigWalkDriver : public QObject
 public:
     explicit TestConfigWalkDriver(AppCore *core)
         : m_gui(core)
-        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
     {
     }
 
@@ -126,42 +117,20 @@ private slots:
     void interfaceScan();
 
 private:
-    // The stack's own push, as the program's roads use it.
-    QQuickItem *push(const QString &name, const QVariantMap &params = QVariantMap());
     bool open(const QStringList &entries);
     QObject *entryInstance(const QString &title);
-    QQuickItem *cell(const QString &title);
-    // Types into the input of an entry and ends the edit as Return does.
-    bool typeInto(const QString &title, const QString &text);
     bool clickSave();
     bool clickAdd(QQuickItem *page);
-    // The open message box; its title and text.
-    QObject *openBox() const;
-    QString boxText(QObject *box) const;
-    bool answerBox(const char *button);
-    // Waits until the wizard closed and the preferences are back at `depth`.
-    bool waitForWizardEnd(int depth);
-    void shoot(const QString &name);
 
     GuiDriver m_gui;
-    QString m_screens;
 };
 
 void TestConfigWalkDriver::initTestCase()
 {
-    const QStringList startup = GuiMessages::faults(GuiMessages::take());
+    const QStringList startup = GuiMessages::beginCases();
     QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
-    GuiMessages::install();
-    QVERIFY(m_gui.window());
-    QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
-    QVERIFY2(m_gui.waitForPrefWindow(), "the preferences window did not load");
-    QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
-    Theme *theme = Theme::getInstance();
-    if (theme->getCur_user() != QLatin1String("99")) {
-        QString why;
-        QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Configuration mode"), &why), qPrintable(why));
-        QTRY_COMPARE(theme->getCur_user(), QStringLiteral("99"));
-    }
+    QString why;
+    QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
     QVERIFY(drivers());
     QTRY_VERIFY(drivers()->getModelbaos()->count() > 0);
 }
@@ -173,31 +142,17 @@ void TestConfigWalkDriver::init()
 
 void TestConfigWalkDriver::cleanup()
 {
-    while (openBox())
-        answerBox("btnOk") || answerBox("btnNo");
+    while (m_gui.openBox())
+        m_gui.answerBox("btnOk") || m_gui.answerBox("btnNo");
     const bool back = m_gui.backToFirstPage();
-    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
-    m_gui.waitForFrame();
-    const QStringList faults = GuiMessages::faults(GuiMessages::take());
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QString faults = m_gui.endCase();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QVERIFY2(back, "the back button did not return to the first page");
 }
 
 void TestConfigWalkDriver::cleanupTestCase()
 {
     GuiMessages::uninstall();
-}
-
-QQuickItem *TestConfigWalkDriver::push(const QString &name, const QVariantMap &params)
-{
-    QVariant page;
-    const int before = m_gui.depth();
-    QMetaObject::invokeMethod(m_gui.prefWindow(), "prefStackPush", Q_RETURN_ARG(QVariant, page),
-                              Q_ARG(QVariant, name), Q_ARG(QVariant, false), Q_ARG(QVariant, params));
-    if (!QTest::qWaitFor([&] { return m_gui.depth() == before + 1; }, 5000) || !m_gui.waitForStackIdle())
-        return nullptr;
-    m_gui.waitForFrame();
-    return m_gui.currentPage();
 }
 
 bool TestConfigWalkDriver::open(const QStringList &entries)
@@ -217,40 +172,6 @@ QObject *TestConfigWalkDriver::entryInstance(const QString &title)
     QQuickItem *page = m_gui.currentPage();
     const int row = m_gui.entryRow(page, title);
     return row < 0 ? nullptr : m_gui.entryData(page, row, PrefModel::ROLE_INSTANCE).value<QObject *>();
-}
-
-QQuickItem *TestConfigWalkDriver::cell(const QString &title)
-{
-    QQuickItem *page = m_gui.currentPage();
-    return m_gui.entryCell(page, m_gui.entryRow(page, title));
-}
-
-bool TestConfigWalkDriver::typeInto(const QString &title, const QString &text)
-{
-    QString typed;
-    // A list that refreshes its rows may make the cell anew meanwhile: then
-    // the text goes into the new cell once more.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        m_gui.waitForFrame();
-        QQuickItem *row = cell(title);
-        QQuickItem *field = row ? row->property("inputField").value<QQuickItem *>() : nullptr;
-        if (!field || !m_gui.clickItem(field))
-            return false;
-        QMetaObject::invokeMethod(field, "forceActiveFocus");
-        QMetaObject::invokeMethod(field, "selectAll");
-        QTest::keyClick(m_gui.window(), Qt::Key_Backspace);
-        for (const QChar c : text)
-            QTest::keyClick(m_gui.window(), c.toLatin1());
-        QTest::keyClick(m_gui.window(), Qt::Key_Return);
-        m_gui.waitForFrame();
-        row = cell(title);
-        field = row ? row->property("inputField").value<QQuickItem *>() : nullptr;
-        typed = field ? field->property("text").toString() : QString();
-        if (typed == text)
-            return true;
-    }
-    qWarning().noquote() << "typed" << text << "into" << title << "but the field shows" << typed;
-    return false;
 }
 
 bool TestConfigWalkDriver::clickSave()
@@ -284,54 +205,6 @@ bool TestConfigWalkDriver::clickAdd(QQuickItem *page)
     return true;
 }
 
-QObject *TestConfigWalkDriver::openBox() const
-{
-    QQuickWindow *w = m_gui.window();
-    if (!w)
-        return nullptr;
-    for (QObject *o : w->contentItem()->findChildren<QObject *>()) {
-        if (o->property("dlgText").isValid() && o->property("opened").toBool())
-            return o;
-    }
-    return nullptr;
-}
-
-QString TestConfigWalkDriver::boxText(QObject *box) const
-{
-    return box ? box->property("dlgText").toString() + QStringLiteral(" / ") + box->property("informativeText").toString()
-               : QString();
-}
-
-bool TestConfigWalkDriver::answerBox(const char *button)
-{
-    // The box deletes itself once closed.
-    QPointer<QObject> box = openBox();
-    QQuickItem *b = box ? box->property(button).value<QQuickItem *>() : nullptr;
-    if (!b || !b->isVisible() || !m_gui.clickItem(b))
-        return false;
-    // Gone once its closing transition is over too.
-    const bool gone = QTest::qWaitFor([&] { return openBox() == nullptr && (!box || !box->property("visible").toBool()); }, 3000);
-    m_gui.waitForFrame();
-    return gone;
-}
-
-bool TestConfigWalkDriver::waitForWizardEnd(int depth)
-{
-    return QTest::qWaitFor([&] { return m_gui.prefsShown() && m_gui.depth() == depth; }, 10000)
-           && m_gui.waitForStackIdle();
-}
-
-void TestConfigWalkDriver::shoot(const QString &name)
-{
-    if (m_screens.isEmpty())
-        return;
-    QVERIFY(QDir().mkpath(m_screens));
-    QTest::qWait(300);
-    const QImage image = m_gui.grab();
-    QVERIFY2(!image.isNull(), qPrintable(name));
-    QVERIFY2(image.save(m_screens + QLatin1Char('/') + name + QStringLiteral(".png")), qPrintable(name));
-}
-
 // Configuration, Drivers, KNX: the BAOS bus; its editor refuses a short
 // interval with the box and saves a good one.
 void TestConfigWalkDriver::baosBusEdit()
@@ -355,16 +228,16 @@ void TestConfigWalkDriver::baosBusEdit()
     QString why;
     if (!entryInstance(QStringLiteral("Enable startup read"))->property("entrySwitchChecked").toBool())
         QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Enable startup read"), &why), qPrintable(why));
-    QVERIFY(typeInto(QStringLiteral("Status read interval [ms]"), QStringLiteral("150")));
+    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Status read interval [ms]"), QStringLiteral("150")));
     QVERIFY(clickSave());
-    QTRY_VERIFY(openBox());
-    QCOMPARE(boxText(openBox()), QStringLiteral("Invalid status read interval! / Enter a value >= 200ms"));
-    QVERIFY(answerBox("btnOk"));
+    QTRY_VERIFY(m_gui.openBox());
+    QCOMPARE(m_gui.boxText(m_gui.openBox()), QStringLiteral("Invalid status read interval! / Enter a value >= 200ms"));
+    QVERIFY(m_gui.answerBox("btnOk"));
     QCOMPARE(baosBus(QStringLiteral("1"))->getInitLoopIntervalText(), QStringLiteral("0"));
 
-    QVERIFY(typeInto(QStringLiteral("Status read interval [ms]"), QStringLiteral("300")));
+    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Status read interval [ms]"), QStringLiteral("300")));
     QVERIFY(clickSave());
-    QVERIFY(waitForWizardEnd(depth));
+    QVERIFY(m_gui.waitForWizardEnd(depth));
     QTRY_COMPARE(baosBus(QStringLiteral("1"))->getInitLoopIntervalText(), QStringLiteral("300"));
 
     // And back without the start-up read: stored as 0.
@@ -373,7 +246,7 @@ void TestConfigWalkDriver::baosBusEdit()
     QVERIFY(m_gui.waitForStackIdle());
     QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Enable startup read"), &why), qPrintable(why));
     QVERIFY(clickSave());
-    QVERIFY(waitForWizardEnd(depth));
+    QVERIFY(m_gui.waitForWizardEnd(depth));
     QTRY_COMPARE(baosBus(QStringLiteral("1"))->getInitLoopIntervalText(), QStringLiteral("0"));
 }
 
@@ -398,7 +271,7 @@ void TestConfigWalkDriver::busStatus()
     // The demo panel is no connected panel: no interface rows.
     QCOMPARE(m_gui.entryRow(status, QStringLiteral("Interface ID")), -1);
     QCOMPARE(m_gui.prefWindow()->property("navBarToolBtnType").toInt(), int(AppCore::PREF_NAVBAR_TOOLBTN_REFRESH));
-    shoot(QStringLiteral("driver_status_light"));
+    m_gui.shoot(QStringLiteral("driver_status_light"));
     QVERIFY(m_gui.goBack());
     info->setAppIdeOnlyMode(ide);
 }
@@ -408,7 +281,7 @@ void TestConfigWalkDriver::busStatus()
 void TestConfigWalkDriver::knxBusAddEditDelete()
 {
     QVERIFY(open({QStringLiteral("Configuration"), QStringLiteral("Drivers")}));
-    QQuickItem *list = push(QStringLiteral("config/driver/PDriver_List"),
+    QQuickItem *list = m_gui.pushPage(QStringLiteral("config/driver/PDriver_List"),
                             {{QStringLiteral("driverTypeEnum"), int(DriverStore::DRIVER_TYPE_KNX)},
                              {QStringLiteral("preftitle"), QStringLiteral("Drivers")}});
     QVERIFY(list);
@@ -424,18 +297,18 @@ void TestConfigWalkDriver::knxBusAddEditDelete()
     QCOMPARE(m_gui.navTitle(), QStringLiteral("KNX driver"));
     QString why;
     QVERIFY2(m_gui.openEntry(QStringLiteral("Interface type"), &why), qPrintable(why));
-    QVERIFY(m_gui.clickItem(cell(QStringLiteral("Twisted pair (TP)"))));
+    QVERIFY(m_gui.clickItem(m_gui.cellOf(QStringLiteral("Twisted pair (TP)"))));
     QTRY_COMPARE(m_gui.depth(), depth + 1);
     QVERIFY(m_gui.waitForStackIdle());
-    QVERIFY(typeInto(QStringLiteral("physical address"), QStringLiteral("1.1.")));
+    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("physical address"), QStringLiteral("1.1.")));
     QVERIFY(clickSave());
-    QTRY_VERIFY(openBox());
-    QVERIFY2(boxText(openBox()).startsWith(QStringLiteral("Invalid physical address!")), qPrintable(boxText(openBox())));
-    QVERIFY(answerBox("btnOk"));
+    QTRY_VERIFY(m_gui.openBox());
+    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(QStringLiteral("Invalid physical address!")), qPrintable(m_gui.boxText(m_gui.openBox())));
+    QVERIFY(m_gui.answerBox("btnOk"));
     QCOMPARE(drivers()->getModelknx()->count(), before);
-    QVERIFY(typeInto(QStringLiteral("physical address"), QStringLiteral("1.1.250")));
+    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("physical address"), QStringLiteral("1.1.250")));
     QVERIFY(clickSave());
-    QVERIFY(waitForWizardEnd(depth));
+    QVERIFY(m_gui.waitForWizardEnd(depth));
     QTRY_COMPARE(drivers()->getModelknx()->count(), before + 1);
     QString key;
     for (const QString &k : drivers()->getModelknx()->getKeyList()) {
@@ -466,19 +339,19 @@ void TestConfigWalkDriver::knxBusAddEditDelete()
     QVERIFY(m_gui.clickItem(m_gui.entryCell(list, row)));
     QTRY_VERIFY(m_gui.prefsShown() && m_gui.depth() == depth + 1);
     QVERIFY(m_gui.waitForStackIdle());
-    QCOMPARE(cell(QStringLiteral("physical address"))->property("inputField").value<QQuickItem *>()->property("text").toString(),
+    QCOMPARE(m_gui.cellOf(QStringLiteral("physical address"))->property("inputField").value<QQuickItem *>()->property("text").toString(),
              QStringLiteral("1.1.250"));
     QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Enable driver"), &why), qPrintable(why));
     QVERIFY(clickSave());
-    QVERIFY(waitForWizardEnd(depth));
+    QVERIFY(m_gui.waitForWizardEnd(depth));
     QTRY_VERIFY(!knxBus(key)->getEnabled());
 
     // Delete, asked first (the road of the delete button).
     list = m_gui.currentPage();
     QMetaObject::invokeMethod(list, "askDelete", Q_ARG(QVariant, key));
-    QTRY_VERIFY(openBox());
-    QVERIFY(boxText(openBox()).startsWith(QStringLiteral("ATTENTION! / Deleting the driver will erease")));
-    QVERIFY(answerBox("btnYes"));
+    QTRY_VERIFY(m_gui.openBox());
+    QVERIFY(m_gui.boxText(m_gui.openBox()).startsWith(QStringLiteral("ATTENTION! / Deleting the driver will erease")));
+    QVERIFY(m_gui.answerBox("btnYes"));
     QTRY_COMPARE(drivers()->getModelknx()->count(), before);
     QVERIFY(!knxBus(key));
     QTRY_VERIFY(list->property("btnAdd").value<QQuickItem *>()->isEnabled());
@@ -489,7 +362,7 @@ void TestConfigWalkDriver::knxBusAddEditDelete()
 void TestConfigWalkDriver::datapointCreateAndEdit()
 {
     QVERIFY(open({QStringLiteral("Configuration")}));
-    QVERIFY(push(QStringLiteral("config/datapoints/PDatapoints")));
+    QVERIFY(m_gui.pushPage(QStringLiteral("config/datapoints/PDatapoints")));
     QCOMPARE(m_gui.navTitle(), QStringLiteral("Datapoints"));
     QVERIFY(open({QStringLiteral("Datapoint list")}));
     QCOMPARE(m_gui.navTitle(), QStringLiteral("Manage Datapoints"));
@@ -503,8 +376,8 @@ void TestConfigWalkDriver::datapointCreateAndEdit()
     QVERIFY(m_gui.waitForStackIdle());
     QCOMPARE(m_gui.navTitle(), QStringLiteral("Add datapoint"));
     const QString name = QStringLiteral("Walk.Porch light");
-    QVERIFY(typeInto(QStringLiteral("Name"), name));
-    QVERIFY(typeInto(QStringLiteral("Description"), QStringLiteral("made by the walk")));
+    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Name"), name));
+    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Description"), QStringLiteral("made by the walk")));
     // The demo's one bus is taken for a new datapoint; choosing it again
     // goes through the driver list.
     QString why;
@@ -515,9 +388,9 @@ void TestConfigWalkDriver::datapointCreateAndEdit()
     QVERIFY(m_gui.clickItem(m_gui.entryCell(choice, 0)));
     QTRY_COMPARE(m_gui.depth(), depth + 1);
     QVERIFY(m_gui.waitForStackIdle());
-    QVERIFY(typeInto(QStringLiteral("Command"), QStringLiteral("999")));
+    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Command"), QStringLiteral("999")));
     QVERIFY(clickSave());
-    QVERIFY(waitForWizardEnd(depth));
+    QVERIFY(m_gui.waitForWizardEnd(depth));
     QTRY_COMPARE(items()->count(), before + 1);
     const QString key = itemKeyByName(name);
     QVERIFY(!key.isEmpty());
@@ -535,9 +408,9 @@ void TestConfigWalkDriver::datapointCreateAndEdit()
     QTRY_VERIFY(m_gui.prefsShown() && m_gui.depth() == depth + 1);
     QVERIFY(m_gui.waitForStackIdle());
     QCOMPARE(m_gui.navTitle(), name);
-    QVERIFY(typeInto(QStringLiteral("Status"), QStringLiteral("998")));
+    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Status"), QStringLiteral("998")));
     QVERIFY(clickSave());
-    QVERIFY(waitForWizardEnd(depth));
+    QVERIFY(m_gui.waitForWizardEnd(depth));
     QTRY_COMPARE(item(key)->getStatus(), QStringLiteral("998"));
     QCOMPARE(item(key)->getFeedback(), QStringLiteral("998"));
     QCOMPARE(item(key)->getCommand(), QStringLiteral("999"));
@@ -559,9 +432,9 @@ void TestConfigWalkDriver::dateTimeSynchronisation()
     QCOMPARE(m_gui.navTitle(), QStringLiteral("Date/time synchronization"));
     QVERIFY(drivers()->getDriverclock());
     const int previous = drivers()->getDriverclock()->getTime_to_write();
-    QVERIFY(typeInto(QStringLiteral("Send time interval [min]"), QStringLiteral("45")));
+    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Send time interval [min]"), QStringLiteral("45")));
     QVERIFY(clickSave());
-    QVERIFY(waitForWizardEnd(depth));
+    QVERIFY(m_gui.waitForWizardEnd(depth));
     QTRY_COMPARE(drivers()->getDriverclock()->getTime_to_write(), 45);
     // Put back as it was.
     auto *clock = drivers()->createDriverClockFrom(drivers()->getDriverclock());
@@ -619,10 +492,10 @@ void TestConfigWalkDriver::pictures()
 
     GuiDriver::setDesign(design);
     QVERIFY(open({QStringLiteral("Configuration")}));
-    QQuickItem *shown = push(page, params);
+    QQuickItem *shown = m_gui.pushPage(page, params);
     QVERIFY2(shown, qPrintable(page));
     QCOMPARE(m_gui.navTitle(), title);
-    shoot(QString::fromLatin1(QTest::currentDataTag()));
+    m_gui.shoot(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(m_gui.goBack());
 }
 
@@ -631,19 +504,19 @@ void TestConfigWalkDriver::pictures()
 void TestConfigWalkDriver::interfaceScan()
 {
     QVERIFY(open({QStringLiteral("Configuration"), QStringLiteral("Drivers")}));
-    QQuickItem *scan = push(QStringLiteral("config/driver/PDriver_Scan"),
+    QQuickItem *scan = m_gui.pushPage(QStringLiteral("config/driver/PDriver_Scan"),
                             {{QStringLiteral("listMode"), 2},
                              {QStringLiteral("driverTypeEnum"), int(DriverStore::DRIVER_TYPE_KNX)},
                              {QStringLiteral("preftitle"), QStringLiteral("KNX driver")}});
     QVERIFY(scan);
     QCOMPARE(scan->property("headertitle").toString(), QStringLiteral("IP interfaces"));
     QCOMPARE(m_gui.prefWindow()->property("navBarToolBtnType").toInt(), int(AppCore::PREF_NAVBAR_TOOLBTN_SEARCH));
-    shoot(QStringLiteral("driver_scan_light"));
+    m_gui.shoot(QStringLiteral("driver_scan_light"));
     GuiDriver::setDesign(Theme::THEME_INDEX_DARK);
-    shoot(QStringLiteral("driver_scan_dark"));
-    QVERIFY(QTest::qWaitFor([&] { return openBox() != nullptr; }, 15000));
-    QCOMPARE(boxText(openBox()), QStringLiteral("Request timed out! / The scan request timed out, please retry."));
-    QVERIFY(answerBox("btnOk"));
+    m_gui.shoot(QStringLiteral("driver_scan_dark"));
+    QVERIFY(QTest::qWaitFor([&] { return m_gui.openBox() != nullptr; }, 15000));
+    QCOMPARE(m_gui.boxText(m_gui.openBox()), QStringLiteral("Request timed out! / The scan request timed out, please retry."));
+    QVERIFY(m_gui.answerBox("btnOk"));
     // The box is an error box, which logs its text as one.
     for (const GuiMessages::Message &m : GuiMessages::take())
         QVERIFY2(m.text.contains(QStringLiteral("scan request timed out")), qPrintable(m.text));
@@ -652,53 +525,9 @@ void TestConfigWalkDriver::interfaceScan()
 
 int main(int argc, char **argv)
 {
-    QStringList testArguments;
-    for (int i = 0; i < argc; ++i)
-        testArguments << QString::fromLocal8Bit(argv[i]);
-
-    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
-                                   {QStringLiteral("discl_update"), true},
-                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
-                                   {QStringLiteral("theme"), 0}})) {
-        std::fprintf(stderr, "cannot write the user preferences\n");
-        return 1;
-    }
-
-    GuiMessages::setTolerated(laterDocuments + surroundings);
-    GuiMessages::install();
-
-    auto *core = new AppCore();
-    TestConfigWalkDriver walk(core);
-    int result = 1;
-    bool started = false;
-    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
-        if (started)
-            return;
-        if (status == NetMan::APP_GUI_STATUS_UNINITIALIZED) {
-            QTimer::singleShot(180000, core, [&] {
-                if (!started) {
-                    std::fprintf(stderr, "the interface did not become ready\n");
-                    QCoreApplication::exit(1);
-                }
-            });
-        }
-        if (status != NetMan::APP_GUI_STATUS_READY)
-            return;
-        started = true;
-        QTimer::singleShot(0, core, [&] {
-            result = QTest::qExec(&walk, testArguments);
-            QCoreApplication::exit(result);
-        });
-    });
-    const int exitCode = core->exec(argc, argv);
-    delete core->application();
-
-    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
-    if (!shutdown.isEmpty()) {
-        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
-        return 1;
-    }
-    return started ? exitCode : 1;
+    GuiWalk::Options options;
+    options.tolerated = laterDocuments + GuiWalk::surroundings();
+    return GuiWalk::run<TestConfigWalkDriver>(argc, argv, options);
 }
 
 #include "tst_config_walk_driver.moc"

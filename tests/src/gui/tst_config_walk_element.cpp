@@ -9,8 +9,9 @@
 #include "DbMan.h"
 #include "ElementStore.h"
 #include "GuiDriver.h"
+#include "GuiMessages.h"
+#include "GuiWalk.h"
 #include "Info.h"
-#include "NetMan.h"
 #include "PrefModel.h"
 #include "Theme.h"
 
@@ -18,14 +19,10 @@
 #include "persistent/objects/elements/psoe_onoff.h"
 #include "persistent/objects/elements/psoe_scenario.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include <QtTest>
 
-#include <cstdio>
 #include <functional>
 
 using database::persistent::objects::ps_object_element_t;
@@ -38,11 +35,6 @@ const QStringList laterDocuments{
     QStringLiteral("qrc:/elements/"),
     QStringLiteral("qrc:/scheduler/"),
     QStringLiteral("qrc:/sequence/"),
-};
-
-const QStringList surroundings{
-    QStringLiteral("due to small screen"),
-    QStringLiteral("This plugin does not support propagateSizeHints()"),
 };
 
 QString designName(int themeId)
@@ -58,9 +50,7 @@ class TestConfigWalkElement : public QObject
 
 public:
     explicit TestConfigWalkElement(AppCore *core)
-        : m_core(core)
-        , m_gui(core)
-        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
+        : m_gui(core)
     {
     }
 
@@ -88,7 +78,6 @@ public:
     bool back();
 
 private:
-    void shoot(const QString &name);
     bool openElementWizard();
     bool pressSave();
     QStringList elementKeys() const;
@@ -96,31 +85,16 @@ private:
     QObject *messageBox() const;
     bool waitPrefsClosed();
 
-    AppCore *m_core;
     GuiDriver m_gui;
-    QString m_screens;
 };
 
 Q_DECLARE_METATYPE(TestConfigWalkElement::Step)
 
 void TestConfigWalkElement::initTestCase()
 {
-    GuiMessages::take();
-    GuiMessages::install();
-    QVERIFY(m_gui.window());
-    QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
-    QVERIFY2(m_gui.waitForPrefWindow(), "the preferences window did not load");
-    QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
-    if (!m_screens.isEmpty())
-        QVERIFY(QDir().mkpath(m_screens));
-
-    // The configuration mode logs the administrator in.
-    Theme *theme = Theme::getInstance();
-    if (theme->getCur_user() != QLatin1String("99")) {
-        QString why;
-        QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Configuration mode"), &why), qPrintable(why));
-        QTRY_COMPARE(theme->getCur_user(), QStringLiteral("99"));
-    }
+    GuiMessages::beginCases();
+    QString why;
+    QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
     QVERIFY(DbMan::getInstance()->getElement_store());
 }
 
@@ -138,26 +112,14 @@ void TestConfigWalkElement::cleanup()
     if (!m_gui.prefsShown())
         m_gui.openPrefs();
     const bool back = m_gui.backToFirstPage();
-    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
-    m_gui.waitForFrame();
-    const QStringList faults = GuiMessages::faults(GuiMessages::take());
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QString faults = m_gui.endCase();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QVERIFY2(back, "the back button did not return to the first page");
 }
 
 void TestConfigWalkElement::cleanupTestCase()
 {
     GuiMessages::uninstall();
-}
-
-void TestConfigWalkElement::shoot(const QString &name)
-{
-    if (m_screens.isEmpty())
-        return;
-    QTest::qWait(300);
-    const QImage image = m_gui.grab();
-    QVERIFY2(!image.isNull(), qPrintable(name));
-    QVERIFY2(image.save(m_screens + QLatin1Char('/') + name + QStringLiteral(".png")), qPrintable(name));
 }
 
 bool TestConfigWalkElement::openEntry(const QString &title)
@@ -367,11 +329,11 @@ void TestConfigWalkElement::elementWizard()
             return;
     }
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
-    shoot(QStringLiteral("element_") + tag);
+    m_gui.shoot(QStringLiteral("element_") + tag);
     // The parameter page, as the pictures show it.
-    if (!m_screens.isEmpty() && m_gui.entryRow(m_gui.currentPage(), QStringLiteral("Parameter")) >= 0) {
+    if (m_gui.shooting() && m_gui.entryRow(m_gui.currentPage(), QStringLiteral("Parameter")) >= 0) {
         QVERIFY(openEntry(QStringLiteral("Parameter")));
-        shoot(QStringLiteral("element_param_") + tag);
+        m_gui.shoot(QStringLiteral("element_param_") + tag);
         QVERIFY(back());
     }
     QVERIFY(pressSave());
@@ -464,7 +426,7 @@ void TestConfigWalkElement::refusedInputReachesNothing()
     QVERIFY(pressSave());
     QTRY_VERIFY_WITH_TIMEOUT(messageBox() != nullptr, 5000);
     QCOMPARE(messageBox()->property("dlgText").toString(), boxText);
-    shoot(QStringLiteral("element_refused_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+    m_gui.shoot(QStringLiteral("element_refused_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
     QObject *box = messageBox();
     QObject *ok = box->property("btnOk").value<QObject *>();
     QVERIFY(ok);
@@ -496,16 +458,16 @@ void TestConfigWalkElement::subPagesOpen()
         for (const QString &step : walk.entries)
             QVERIFY2(openEntry(step), qPrintable(step));
         QVERIFY2(m_gui.pageShowsText(m_gui.currentPage(), walk.text), qPrintable(walk.text));
-        shoot(QStringLiteral("element_sub_") + walk.entries.join(QLatin1Char('_')).toLower());
+        m_gui.shoot(QStringLiteral("element_sub_") + walk.entries.join(QLatin1Char('_')).toLower());
         for (int i = 0; i < walk.entries.size(); ++i)
             QVERIFY(back());
     }
     // The element page in the dark design.
-    if (!m_screens.isEmpty()) {
+    if (m_gui.shooting()) {
         GuiDriver::setDesign(Theme::THEME_INDEX_DARK);
-        shoot(QStringLiteral("element_dark"));
+        m_gui.shoot(QStringLiteral("element_dark"));
         QVERIFY(openEntry(QStringLiteral("Parameter")));
-        shoot(QStringLiteral("element_param_dark"));
+        m_gui.shoot(QStringLiteral("element_param_dark"));
         QVERIFY(back());
         GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
     }
@@ -536,19 +498,19 @@ void TestConfigWalkElement::designSaved()
         QVERIFY(openEntry(QStringLiteral("Configuration")));
         QVERIFY(openEntry(QStringLiteral("Visualisation")));
         QCOMPARE(m_gui.navTitle(), QStringLiteral("Visualisation"));
-        shoot(QStringLiteral("visu_") + designName(design));
+        m_gui.shoot(QStringLiteral("visu_") + designName(design));
         QQuickItem *page = m_gui.currentPage();
         QVERIFY(m_gui.clickItem(m_gui.entryCell(page, m_gui.entryRow(page, QStringLiteral("Design")))));
         QTRY_VERIFY_WITH_TIMEOUT(m_gui.prefsShown() && m_gui.navTitle() == QLatin1String("Design"), 10000);
         QVERIFY(m_gui.waitForStackIdle());
-        shoot(QStringLiteral("design_") + designName(design));
+        m_gui.shoot(QStringLiteral("design_") + designName(design));
         QVERIFY(openEntry(QStringLiteral("Grid layout")));
         QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("Default for new room")));
-        shoot(QStringLiteral("design_grid_layout_") + designName(design));
+        m_gui.shoot(QStringLiteral("design_grid_layout_") + designName(design));
         QVERIFY(back());
         QVERIFY(openEntry(QStringLiteral("Outdoor temperature")));
         QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("Enable")));
-        shoot(QStringLiteral("design_outdoor_") + designName(design));
+        m_gui.shoot(QStringLiteral("design_outdoor_") + designName(design));
         QVERIFY(back());
 
         ElementStore *store = DbMan::getInstance()->getElement_store();
@@ -608,7 +570,7 @@ void TestConfigWalkElement::singleRoomDialogCancelled()
         5000);
     QCOMPARE(dialog->property("action_model").toStringList().size(), rooms.size() + 1);
     QCOMPARE(dialog->property("action_model").toStringList().first(), QStringLiteral("Create new empty room"));
-    shoot(QStringLiteral("design_single_room_dialog"));
+    m_gui.shoot(QStringLiteral("design_single_room_dialog"));
     QVERIFY(m_gui.clickItem(qobject_cast<QQuickItem *>(dialog->property("btnCancel").value<QObject *>())));
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), 5000);
     QTest::qWait(500);
@@ -619,54 +581,10 @@ void TestConfigWalkElement::singleRoomDialogCancelled()
 
 int main(int argc, char **argv)
 {
-    QStringList testArguments;
-    for (int i = 0; i < argc; ++i)
-        testArguments << QString::fromLocal8Bit(argv[i]);
-
-    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
-                                   {QStringLiteral("discl_update"), true},
-                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
-                                   {QStringLiteral("log_enabled"), true},
-                                   {QStringLiteral("theme"), 0}})) {
-        std::fprintf(stderr, "cannot write the user preferences\n");
-        return 1;
-    }
-
-    GuiMessages::setTolerated(laterDocuments + surroundings);
-    GuiMessages::install();
-
-    auto *core = new AppCore();
-    TestConfigWalkElement walk(core);
-    int result = 1;
-    bool started = false;
-    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
-        if (started)
-            return;
-        if (status == NetMan::APP_GUI_STATUS_UNINITIALIZED) {
-            QTimer::singleShot(180000, core, [&] {
-                if (!started) {
-                    std::fprintf(stderr, "the interface did not become ready\n");
-                    QCoreApplication::exit(1);
-                }
-            });
-        }
-        if (status != NetMan::APP_GUI_STATUS_READY)
-            return;
-        started = true;
-        QTimer::singleShot(0, core, [&] {
-            result = QTest::qExec(&walk, testArguments);
-            QCoreApplication::exit(result);
-        });
-    });
-    const int exitCode = core->exec(argc, argv);
-    delete core->application();
-
-    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
-    if (!shutdown.isEmpty()) {
-        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
-        return 1;
-    }
-    return started ? exitCode : 1;
+    GuiWalk::Options options;
+    options.preferences.insert(QStringLiteral("log_enabled"), true);
+    options.tolerated = laterDocuments + GuiWalk::surroundings();
+    return GuiWalk::run<TestConfigWalkElement>(argc, argv, options);
 }
 
 #include "tst_config_walk_element.moc"

@@ -12,24 +12,19 @@
 #include "AppCore.h"
 #include "DbMan.h"
 #include "GuiDriver.h"
+#include "GuiMessages.h"
+#include "GuiWalk.h"
 #include "Info.h"
-#include "NetMan.h"
 #include "PrefModel.h"
-#include "Theme.h"
 #include "persistent/dbs/ps_general_t.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
-
-#include <cstdio>
 
 using database::persistent::dbs::ps_general_t;
 
@@ -69,24 +64,6 @@ const QStringList laterDocuments{
     QStringLiteral("qrc:/sequence/SQActionlist.qml"),
 };
 
-// Messages of the test's surroundings, not of the program.
-const QStringList surroundings{
-    QStringLiteral("due to small screen"),
-    QStringLiteral("This plugin does not support propagateSizeHints()"),
-};
-
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
 bool visibleOnScreen(const QQuickItem *item)
 {
     for (const QQuickItem *i = item; i; i = i->parentItem()) {
@@ -94,23 +71,6 @@ bool visibleOnScreen(const QQuickItem *item)
             return false;
     }
     return true;
-}
-
-// Every visible item of the window, popups included.
-QList<QQuickItem *> visibleItems(QQuickWindow *window)
-{
-    QList<QQuickItem *> items;
-    if (!window)
-        return items;
-    QList<QQuickItem *> pending{window->contentItem()};
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (!item->isVisible() || item->opacity() <= 0.0)
-            continue;
-        items << item;
-        pending << item->childItems();
-    }
-    return items;
 }
 
 } // namespace
@@ -121,9 +81,7 @@ class TestConfigWalkExport : public QObject
 
 public:
     explicit TestConfigWalkExport(AppCore *core)
-        : m_core(core)
-        , m_gui(core)
-        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
+        : m_gui(core)
     {
     }
 
@@ -138,131 +96,43 @@ private slots:
     void astroClockSwitchedAndPlaced();
 
 private:
-    void loginAdministrator();
-    // Answers the next file dialog with a file, as a user picks one.
-    void answerFileDialog(const QString &path);
-    bool clickEntry(const QString &title);
-    bool windowShowsText(const QString &text) const;
-    // Clicks the button of the open box or hint whose text is `label`.
-    bool clickDialogButton(const QString &label);
     bool typeInto(const QString &entryTitle, const QString &text);
     bool clickSave();
-    void shoot(const QString &name);
     ps_general_t *general() const { return DbMan::getInstance()->getGeneral(); }
 
-    AppCore *m_core;
     GuiDriver m_gui;
-    QString m_screens;
     QTemporaryDir m_files;
-    QString m_dialogAnswer;
 };
 
 void TestConfigWalkExport::initTestCase()
 {
-    GuiMessages::take();
+    GuiMessages::beginCases();
     QVERIFY(m_files.isValid());
-    QVERIFY(m_gui.window());
-    QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
-    QVERIFY2(m_gui.waitForPrefWindow(), "the preferences window did not load");
-    loginAdministrator();
-    const QStringList faults = GuiMessages::faults(GuiMessages::take());
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QString why;
+    QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
+    const QString faults = GuiMessages::takeFaults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void TestConfigWalkExport::init()
 {
     // A restored project is loaded anew, which logs the user out.
-    loginAdministrator();
-    GuiMessages::take();
-}
-
-// The configuration mode logs the administrator in, as a user turns it on.
-void TestConfigWalkExport::loginAdministrator()
-{
-    QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
-    QVERIFY2(m_gui.waitForPrefWindow(), "the preferences window did not load");
-    QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
-    Theme *theme = Theme::getInstance();
-    if (theme->getCur_user() == QLatin1String("99"))
-        return;
-    const QString mode = QStringLiteral("Configuration mode");
     QString why;
-    QQuickItem *page = m_gui.currentPage();
-    if (m_gui.entryData(page, m_gui.entryRow(page, mode), PrefModel::ROLE_SWITCH_CHECKED).toBool())
-        QVERIFY2(m_gui.toggleEntrySwitch(mode, &why), qPrintable(why));
-    QVERIFY2(m_gui.toggleEntrySwitch(mode, &why), qPrintable(why));
-    QTRY_COMPARE(theme->getCur_user(), QStringLiteral("99"));
+    QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
+    GuiMessages::take();
 }
 
 void TestConfigWalkExport::cleanup()
 {
-    m_dialogAnswer.clear();
     const bool back = m_gui.backToFirstPage();
-    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
-    m_gui.waitForFrame();
-    const QStringList faults = GuiMessages::faults(GuiMessages::take());
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QString faults = m_gui.endCase();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QVERIFY2(back, "the back button did not return to the first page");
 }
 
 void TestConfigWalkExport::cleanupTestCase()
 {
     GuiMessages::uninstall();
-}
-
-void TestConfigWalkExport::answerFileDialog(const QString &path)
-{
-    m_dialogAnswer = path;
-    auto *poll = new QTimer(this);
-    poll->setInterval(50);
-    connect(poll, &QTimer::timeout, this, [this, poll] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        dialog->selectFile(m_dialogAnswer);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    poll->start();
-    QTimer::singleShot(15000, poll, [poll] { poll->deleteLater(); });
-}
-
-bool TestConfigWalkExport::clickEntry(const QString &title)
-{
-    QQuickItem *page = m_gui.currentPage();
-    const int row = m_gui.entryRow(page, title);
-    return row >= 0 && m_gui.clickItem(m_gui.entryCell(page, row));
-}
-
-bool TestConfigWalkExport::windowShowsText(const QString &text) const
-{
-    for (QQuickItem *item : visibleItems(m_gui.window())) {
-        const QVariant shown = item->property("text");
-        if (shown.userType() == QMetaType::QString && shown.toString().contains(text))
-            return true;
-    }
-    return false;
-}
-
-bool TestConfigWalkExport::clickDialogButton(const QString &label)
-{
-    QQuickItem *button = nullptr;
-    const bool found = waitUntil([&] {
-        for (QQuickItem *item : visibleItems(m_gui.window())) {
-            if (item->metaObject()->indexOfSignal("clicked()") < 0)
-                continue;
-            if (item->property("text").toString().compare(label, Qt::CaseInsensitive) == 0) {
-                button = item;
-                return true;
-            }
-        }
-        return false;
-    });
-    if (!found || !m_gui.clickItem(button))
-        return false;
-    // Closed: the button is gone from the screen.
-    return waitUntil([&] { return !visibleItems(m_gui.window()).contains(button); });
 }
 
 bool TestConfigWalkExport::typeInto(const QString &entryTitle, const QString &text)
@@ -294,24 +164,6 @@ bool TestConfigWalkExport::clickSave()
     return clicked;
 }
 
-void TestConfigWalkExport::shoot(const QString &name)
-{
-    if (m_screens.isEmpty())
-        return;
-    QVERIFY(QDir().mkpath(m_screens));
-    for (const int design : {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)}) {
-        GuiDriver::setDesign(design);
-        QTest::qWait(300);
-        const QImage image = m_gui.grab();
-        const QString file = m_screens + QLatin1Char('/') + name
-                             + (design == Theme::THEME_INDEX_DARK ? QStringLiteral("_dark") : QStringLiteral("_light"))
-                             + QStringLiteral(".png");
-        QVERIFY2(!image.isNull() && image.save(file), qPrintable(name));
-    }
-    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
-    QTest::qWait(300);
-}
-
 // Export to a real file through the page and its save dialog, change the
 // project, restore the file through the import dialog: the change is gone.
 void TestConfigWalkExport::exportAndRestoreThroughThePage()
@@ -323,7 +175,7 @@ void TestConfigWalkExport::exportAndRestoreThroughThePage()
     QCOMPARE(m_gui.navTitle(), QStringLiteral("Export/Import"));
     QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("Export configuration")));
     QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("Reset configuration")));
-    shoot(QStringLiteral("config_export_import"));
+    m_gui.shootDesigns(QStringLiteral("config_export_import"));
 
     QVERIFY(general());
     const double latitude = general()->getLatitude();
@@ -332,8 +184,8 @@ void TestConfigWalkExport::exportAndRestoreThroughThePage()
     const QString chosen = m_files.filePath(QStringLiteral("walk-backup"));
     const QString written = chosen + QStringLiteral(".xvq");
     QSignalSpy statuses(db, &DbMan::backupRestoreStatusChanged);
-    answerFileDialog(chosen);
-    QVERIFY(clickEntry(QStringLiteral("Export")));
+    m_gui.answerFileDialog(chosen);
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Export")));
     QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty() && statuses.constLast().at(0).toInt() == DbMan::DBMAN_BACKUP_STATUS_DONE,
                              20000);
     QCOMPARE(statuses.constFirst().at(0).toInt(), int(DbMan::DBMAN_BACKUP_STATUS_STARTED));
@@ -349,9 +201,9 @@ void TestConfigWalkExport::exportAndRestoreThroughThePage()
     // In KNX BAOS mode the update hint follows; it is closed with its button
     // and stays on for the next export.
     if (Info::baos_mode()) {
-        QTRY_VERIFY(windowShowsText(QStringLiteral("Sofware Update")));
-        shoot(QStringLiteral("config_export_import_update_hint"));
-        QVERIFY(clickDialogButton(QStringLiteral("OK")));
+        QTRY_VERIFY(m_gui.windowShowsText(QStringLiteral("Sofware Update")));
+        m_gui.shootDesigns(QStringLiteral("config_export_import_update_hint"));
+        QVERIFY(m_gui.clickDialogButton(QStringLiteral("OK")));
         QCOMPARE(db->getUser_pref()->getDiscl_update_export(), false);
     }
     QVERIFY(m_gui.waitForInterface());
@@ -363,8 +215,8 @@ void TestConfigWalkExport::exportAndRestoreThroughThePage()
     QTRY_VERIFY(general() && qFuzzyCompare(general()->getLatitude(), latitude + 10.0));
 
     statuses.clear();
-    answerFileDialog(written);
-    QVERIFY(clickEntry(QStringLiteral("Import")));
+    m_gui.answerFileDialog(written);
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Import")));
     QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty() && statuses.constLast().at(0).toInt() == DbMan::DBMAN_IMPORT_STATUS_DONE,
                              20000);
     QList<int> seen;
@@ -394,12 +246,12 @@ void TestConfigWalkExport::importRefusesAnotherFileType()
     QVERIFY2(m_gui.openEntry(QStringLiteral("Configuration"), &why), qPrintable(why));
     QVERIFY2(m_gui.openEntry(QStringLiteral("Export/Import"), &why), qPrintable(why));
     QSignalSpy statuses(DbMan::getInstance(), &DbMan::backupRestoreStatusChanged);
-    answerFileDialog(notes);
-    QVERIFY(clickEntry(QStringLiteral("Import")));
-    QTRY_VERIFY(windowShowsText(QStringLiteral("File type *.txt is not supported. Please use a supported file type: *.xvq")));
-    QVERIFY(windowShowsText(QStringLiteral("Import failed!")));
-    shoot(QStringLiteral("config_export_import_unsupported"));
-    QVERIFY(clickDialogButton(QStringLiteral("OK")));
+    m_gui.answerFileDialog(notes);
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Import")));
+    QTRY_VERIFY(m_gui.windowShowsText(QStringLiteral("File type *.txt is not supported. Please use a supported file type: *.xvq")));
+    QVERIFY(m_gui.windowShowsText(QStringLiteral("Import failed!")));
+    m_gui.shootDesigns(QStringLiteral("config_export_import_unsupported"));
+    QVERIFY(m_gui.clickDialogButton(QStringLiteral("OK")));
     QCOMPARE(statuses.count(), 0);
 }
 
@@ -415,10 +267,10 @@ void TestConfigWalkExport::astroClockSwitchedAndPlaced()
     QCOMPARE(m_gui.navTitle(), QStringLiteral("Astronomical clock"));
     QQuickItem *menu = m_gui.currentPage();
     const int menuDepth = m_gui.depth();
-    shoot(QStringLiteral("config_plugins_astroclock"));
+    m_gui.shootDesigns(QStringLiteral("config_plugins_astroclock"));
 
     // The settings open as a wizard in front of the menu.
-    QVERIFY(clickEntry(QStringLiteral("Settings")));
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Settings")));
     QTRY_VERIFY_WITH_TIMEOUT(m_gui.depth() == menuDepth + 1 && m_gui.prefsShown() && m_gui.waitForStackIdle(), 10000);
     QQuickItem *settings = m_gui.currentPage();
     QCOMPARE(settings->property("headertitle").toString(), QStringLiteral("Settings"));
@@ -427,16 +279,16 @@ void TestConfigWalkExport::astroClockSwitchedAndPlaced()
                          PrefModel::ROLE_SWITCH_CHECKED)
              .toBool())
         QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Enable astronomical clock"), &why), qPrintable(why));
-    shoot(QStringLiteral("config_plugins_astroclock_pref"));
+    m_gui.shootDesigns(QStringLiteral("config_plugins_astroclock_pref"));
 
     const double before = general() ? general()->getLatitude() : 0.0;
     QVERIFY(typeInto(QStringLiteral("Position latitude"), QStringLiteral("91")));
     QVERIFY(typeInto(QStringLiteral("Position longitude"), QStringLiteral("8.5417")));
     QVERIFY(clickSave());
-    QTRY_VERIFY(windowShowsText(QStringLiteral("Please enter a valid latitude value in the range -90 - 90")));
-    QVERIFY(windowShowsText(QStringLiteral("Invalid value!")));
-    shoot(QStringLiteral("config_plugins_astroclock_pref_invalid"));
-    QVERIFY(clickDialogButton(QStringLiteral("OK")));
+    QTRY_VERIFY(m_gui.windowShowsText(QStringLiteral("Please enter a valid latitude value in the range -90 - 90")));
+    QVERIFY(m_gui.windowShowsText(QStringLiteral("Invalid value!")));
+    m_gui.shootDesigns(QStringLiteral("config_plugins_astroclock_pref_invalid"));
+    QVERIFY(m_gui.clickDialogButton(QStringLiteral("OK")));
     QCOMPARE(m_gui.currentPage(), settings);
     QVERIFY(general());
     QCOMPARE(general()->getLatitude(), before);
@@ -466,61 +318,17 @@ void TestConfigWalkExport::astroClockSwitchedAndPlaced()
                  .toString(),
              QStringLiteral("47.3769000°"));
     QCOMPARE(m_gui.prefWindow()->property("navBarToolBtnType").toInt(), int(AppCore::PREF_NAVBAR_TOOLBTN_REFRESH));
-    shoot(QStringLiteral("config_plugins_astroclock_status"));
+    m_gui.shootDesigns(QStringLiteral("config_plugins_astroclock_status"));
     QVERIFY(m_gui.goBack());
     QCOMPARE(m_gui.prefWindow()->property("navBarToolBtnType").toInt(), int(AppCore::PREF_NAVBAR_TOOLBTN_NONE));
 }
 
 int main(int argc, char **argv)
 {
-    QStringList testArguments;
-    for (int i = 0; i < argc; ++i)
-        testArguments << QString::fromLocal8Bit(argv[i]);
-
-    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
-                                   {QStringLiteral("discl_update"), true},
-                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
-                                   {QStringLiteral("log_enabled"), true},
-                                   {QStringLiteral("theme"), 0}})) {
-        std::fprintf(stderr, "cannot write the user preferences\n");
-        return 1;
-    }
-
-    GuiMessages::setTolerated(laterDocuments + surroundings);
-    GuiMessages::install();
-
-    auto *core = new AppCore();
-    TestConfigWalkExport walk(core);
-    int result = 1;
-    bool started = false;
-    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
-        if (started)
-            return;
-        if (status == NetMan::APP_GUI_STATUS_UNINITIALIZED) {
-            QTimer::singleShot(180000, core, [&] {
-                if (!started) {
-                    std::fprintf(stderr, "the interface did not become ready\n");
-                    QCoreApplication::exit(1);
-                }
-            });
-        }
-        if (status != NetMan::APP_GUI_STATUS_READY)
-            return;
-        started = true;
-        QTimer::singleShot(0, core, [&] {
-            result = QTest::qExec(&walk, testArguments);
-            QCoreApplication::exit(result);
-        });
-    });
-    const int exitCode = core->exec(argc, argv);
-    delete core->application();
-
-    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
-    if (!shutdown.isEmpty()) {
-        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
-        return 1;
-    }
-    return started ? exitCode : 1;
+    GuiWalk::Options options;
+    options.preferences.insert(QStringLiteral("log_enabled"), true);
+    options.tolerated = laterDocuments + GuiWalk::surroundings();
+    return GuiWalk::run<TestConfigWalkExport>(argc, argv, options);
 }
 
 #include "tst_config_walk_export.moc"

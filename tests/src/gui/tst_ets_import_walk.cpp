@@ -19,9 +19,10 @@
 #include "EtsImportRule.h"
 #include "EtsImportRuleModel.h"
 #include "GuiDriver.h"
+#include "GuiMessages.h"
+#include "GuiWalk.h"
 #include "ItemModel.h"
 #include "ItemStore.h"
-#include "NetMan.h"
 #include "PrefModel.h"
 #include "Theme.h"
 
@@ -29,17 +30,12 @@
 #include "persistent/objects/drivers/ps_object_drivers_knx_bus_t.h"
 #include "persistent/objects/ps_object_item_t.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
 
 using database::persistent::objects::ps_object_item_t;
@@ -53,9 +49,7 @@ const QStringList laterDocuments{
     QStringLiteral("qrc:/sequence/"),
 };
 
-const QStringList surroundings{
-    QStringLiteral("due to small screen"),
-    QStringLiteral("This plugin does not support propagateSizeHints()"),
+const QStringList surroundings = GuiWalk::surroundings() + QStringList{
     // The export fixture's row with a short group path is logged so.
     QStringLiteral("Not possible to extract group address"),
     // The demo panel runs in BAOS mode, where the item model's index pool
@@ -104,7 +98,6 @@ class TestEtsImportWalk : public QObject
 public:
     explicit TestEtsImportWalk(AppCore *core)
         : m_gui(core)
-        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
     {
     }
 
@@ -119,43 +112,23 @@ private slots:
     void closingAsksAndUnreadableFileEnds();
 
 private:
-    QQuickItem *push(const QString &name, const QVariantMap &params = {});
-    QQuickItem *cell(const QString &title);
-    bool clickEntry(const QString &title);
-    bool typeInto(const QString &title, const QString &text);
     bool clickTool(int type);
-    void answerFileDialog(const QString &path);
-    QObject *openBox() const;
-    QString boxText(QObject *box) const;
-    bool answerBox(const char *button);
-    bool waitForWizardEnd(int depth);
     // Pushes the entry page afresh on the configuration menu.
     QQuickItem *openEntryPage();
     QString stateText(const QString &title);
-    void shoot(const QString &name);
 
     GuiDriver m_gui;
-    QString m_screens;
     QTemporaryDir m_files;
     QString m_busKey;
 };
 
 void TestEtsImportWalk::initTestCase()
 {
-    const QStringList startup = GuiMessages::faults(GuiMessages::take());
+    const QStringList startup = GuiMessages::beginCases();
     QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
-    GuiMessages::install();
     QVERIFY(m_files.isValid());
-    QVERIFY(m_gui.window());
-    QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
-    QVERIFY2(m_gui.waitForPrefWindow(), "the preferences window did not load");
-    QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
-    Theme *theme = Theme::getInstance();
-    if (theme->getCur_user() != QLatin1String("99")) {
-        QString why;
-        QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Configuration mode"), &why), qPrintable(why));
-        QTRY_COMPARE(theme->getCur_user(), QStringLiteral("99"));
-    }
+    QString why;
+    QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
     // The KNX bus the imported datapoints go to (its pages have a walk of
     // their own).
     QVERIFY(drivers());
@@ -177,31 +150,17 @@ void TestEtsImportWalk::init()
 
 void TestEtsImportWalk::cleanup()
 {
-    while (openBox())
-        answerBox("btnOk") || answerBox("btnNo");
+    while (m_gui.openBox())
+        m_gui.answerBox("btnOk") || m_gui.answerBox("btnNo");
     const bool back = m_gui.backToFirstPage();
-    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
-    m_gui.waitForFrame();
-    const QStringList faults = GuiMessages::faults(GuiMessages::take());
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QString faults = m_gui.endCase();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QVERIFY2(back, "the back button did not return to the first page");
 }
 
 void TestEtsImportWalk::cleanupTestCase()
 {
     GuiMessages::uninstall();
-}
-
-QQuickItem *TestEtsImportWalk::push(const QString &name, const QVariantMap &params)
-{
-    QVariant page;
-    const int before = m_gui.depth();
-    QMetaObject::invokeMethod(m_gui.prefWindow(), "prefStackPush", Q_RETURN_ARG(QVariant, page),
-                              Q_ARG(QVariant, name), Q_ARG(QVariant, false), Q_ARG(QVariant, params));
-    if (!QTest::qWaitFor([&] { return m_gui.depth() == before + 1; }, 5000) || !m_gui.waitForStackIdle())
-        return nullptr;
-    m_gui.waitForFrame();
-    return m_gui.currentPage();
 }
 
 QQuickItem *TestEtsImportWalk::openEntryPage()
@@ -211,48 +170,13 @@ QQuickItem *TestEtsImportWalk::openEntryPage()
         qWarning().noquote() << why;
         return nullptr;
     }
-    return push(EntryPage);
-}
-
-QQuickItem *TestEtsImportWalk::cell(const QString &title)
-{
-    QQuickItem *page = m_gui.currentPage();
-    return m_gui.entryCell(page, m_gui.entryRow(page, title));
-}
-
-bool TestEtsImportWalk::clickEntry(const QString &title)
-{
-    QQuickItem *row = cell(title);
-    return row && m_gui.clickItem(row);
+    return m_gui.pushPage(EntryPage);
 }
 
 QString TestEtsImportWalk::stateText(const QString &title)
 {
-    QQuickItem *row = cell(title);
+    QQuickItem *row = m_gui.cellOf(title);
     return row ? row->property("selectionText").toString() : QString();
-}
-
-bool TestEtsImportWalk::typeInto(const QString &title, const QString &text)
-{
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        m_gui.waitForFrame();
-        QQuickItem *row = cell(title);
-        QQuickItem *field = row ? row->property("inputField").value<QQuickItem *>() : nullptr;
-        if (!field || !m_gui.clickItem(field))
-            return false;
-        QMetaObject::invokeMethod(field, "forceActiveFocus");
-        QMetaObject::invokeMethod(field, "selectAll");
-        QTest::keyClick(m_gui.window(), Qt::Key_Backspace);
-        for (const QChar c : text)
-            QTest::keyClick(m_gui.window(), c.toLatin1());
-        QTest::keyClick(m_gui.window(), Qt::Key_Return);
-        m_gui.waitForFrame();
-        row = cell(title);
-        field = row ? row->property("inputField").value<QQuickItem *>() : nullptr;
-        if (field && field->property("text").toString() == text)
-            return true;
-    }
-    return false;
 }
 
 bool TestEtsImportWalk::clickTool(int type)
@@ -265,77 +189,6 @@ bool TestEtsImportWalk::clickTool(int type)
     // The tool button acts after a short delay.
     QTest::qWait(400);
     return clicked;
-}
-
-void TestEtsImportWalk::answerFileDialog(const QString &path)
-{
-    auto *poll = new QTimer(this);
-    poll->setInterval(50);
-    connect(poll, &QTimer::timeout, this, [poll, path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    poll->start();
-    QTimer::singleShot(15000, poll, [poll] { poll->deleteLater(); });
-}
-
-QObject *TestEtsImportWalk::openBox() const
-{
-    QQuickWindow *w = m_gui.window();
-    if (!w)
-        return nullptr;
-    for (QObject *o : w->contentItem()->findChildren<QObject *>()) {
-        if (o->property("dlgText").isValid() && o->property("opened").toBool())
-            return o;
-    }
-    return nullptr;
-}
-
-QString TestEtsImportWalk::boxText(QObject *box) const
-{
-    return box ? box->property("dlgText").toString() + QStringLiteral(" / ") + box->property("informativeText").toString()
-               : QString();
-}
-
-bool TestEtsImportWalk::answerBox(const char *button)
-{
-    QPointer<QObject> box = openBox();
-    QQuickItem *b = box ? box->property(button).value<QQuickItem *>() : nullptr;
-    if (!b || !b->isVisible() || !m_gui.clickItem(b))
-        return false;
-    const bool gone =
-        QTest::qWaitFor([&] { return openBox() == nullptr && (!box || !box->property("visible").toBool()); }, 3000);
-    m_gui.waitForFrame();
-    return gone;
-}
-
-bool TestEtsImportWalk::waitForWizardEnd(int depth)
-{
-    return QTest::qWaitFor([&] { return m_gui.prefsShown() && m_gui.depth() == depth; }, 10000)
-           && m_gui.waitForStackIdle();
-}
-
-void TestEtsImportWalk::shoot(const QString &name)
-{
-    if (m_screens.isEmpty())
-        return;
-    QVERIFY(QDir().mkpath(m_screens));
-    for (const int design : {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)}) {
-        GuiDriver::setDesign(design);
-        QTest::qWait(300);
-        const QImage image = m_gui.grab();
-        const QString file = m_screens + QLatin1Char('/') + name
-                             + (design == Theme::THEME_INDEX_DARK ? QStringLiteral("_dark") : QStringLiteral("_light"))
-                             + QStringLiteral(".png");
-        QVERIFY2(!image.isNull() && image.save(file), qPrintable(name));
-    }
-    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
-    QTest::qWait(300);
 }
 
 // The entry page with no file and no bus: Next names what is missing; the
@@ -352,30 +205,30 @@ void TestEtsImportWalk::entryPageOptionsAndRules()
     QCOMPARE(m_gui.navTitle(), QStringLiteral("ETS Import"));
     QCOMPARE(stateText(QStringLiteral("KNX driver")), QStringLiteral("Choose driver"));
     const QVariantMap opened = dbman()->getEtsimportconf();
-    shoot(QStringLiteral("ets_import_entry"));
+    m_gui.shootDesigns(QStringLiteral("ets_import_entry"));
 
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
-    QTRY_VERIFY(openBox());
-    QVERIFY2(boxText(openBox()).startsWith(QStringLiteral("File selection required!")), qPrintable(boxText(openBox())));
-    QVERIFY(answerBox("btnOk"));
+    QTRY_VERIFY(m_gui.openBox());
+    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(QStringLiteral("File selection required!")), qPrintable(m_gui.boxText(m_gui.openBox())));
+    QVERIFY(m_gui.answerBox("btnOk"));
 
     const QString chosen = m_files.filePath(QStringLiteral("haus.esf"));
     QVERIFY(QFile::copy(fixture(QStringLiteral("ets_latin1.esf")), chosen));
-    answerFileDialog(chosen);
-    QVERIFY(clickEntry(QStringLiteral("Select ETS OPC-Export file")));
+    m_gui.answerFileDialog(chosen);
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Select ETS OPC-Export file")));
     QTRY_COMPARE(dbman()->getEtsimportconf().value(QStringLiteral("file")).toString(), chosen);
     QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), chosen));
 
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
-    QTRY_VERIFY(openBox());
-    QVERIFY2(boxText(openBox()).startsWith(QStringLiteral("Driver required!")), qPrintable(boxText(openBox())));
-    QVERIFY(answerBox("btnOk"));
+    QTRY_VERIFY(m_gui.openBox());
+    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(QStringLiteral("Driver required!")), qPrintable(m_gui.boxText(m_gui.openBox())));
+    QVERIFY(m_gui.answerBox("btnOk"));
 
     const int depth = m_gui.depth();
-    QVERIFY(clickEntry(QStringLiteral("KNX driver")));
+    QVERIFY(m_gui.clickEntry(QStringLiteral("KNX driver")));
     QTRY_COMPARE(m_gui.depth(), depth + 1);
     QVERIFY(m_gui.waitForStackIdle());
-    shoot(QStringLiteral("ets_import_driver"));
+    m_gui.shootDesigns(QStringLiteral("ets_import_driver"));
     QQuickItem *busRow = m_gui.entryCell(m_gui.currentPage(), 0);
     QVERIFY(busRow && m_gui.clickItem(busRow));
     QTRY_COMPARE(m_gui.depth(), depth);
@@ -385,15 +238,15 @@ void TestEtsImportWalk::entryPageOptionsAndRules()
 
     QVERIFY(QFile::remove(chosen));
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
-    QTRY_VERIFY(openBox());
-    QVERIFY2(boxText(openBox()).startsWith(QStringLiteral("Import file not found!")), qPrintable(boxText(openBox())));
-    QVERIFY(answerBox("btnOk"));
+    QTRY_VERIFY(m_gui.openBox());
+    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(QStringLiteral("Import file not found!")), qPrintable(m_gui.boxText(m_gui.openBox())));
+    QVERIFY(m_gui.answerBox("btnOk"));
     QCOMPARE(m_gui.depth(), depth);
 
     // Options.
     QString why;
     QVERIFY2(m_gui.openEntry(QStringLiteral("Options"), &why), qPrintable(why));
-    shoot(QStringLiteral("ets_import_options"));
+    m_gui.shootDesigns(QStringLiteral("ets_import_options"));
     QQuickItem *options = m_gui.currentPage();
     const auto switched = [&](const QString &title) {
         return m_gui.entryData(options, m_gui.entryRow(options, title), PrefModel::ROLE_SWITCH_CHECKED).toBool();
@@ -431,22 +284,22 @@ void TestEtsImportWalk::entryPageOptionsAndRules()
     QVERIFY(m_gui.waitForStackIdle());
     QCOMPARE(m_gui.navTitle(), QStringLiteral("New rule"));
     QCOMPARE(stateText(QStringLiteral("Type")), QStringLiteral("Link status feedback"));
-    QVERIFY(typeInto(QStringLiteral("Name"), QStringLiteral("Status")));
+    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Name"), QStringLiteral("Status")));
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_SAVE));
-    QTRY_VERIFY(openBox());
-    QVERIFY2(boxText(openBox()).startsWith(QStringLiteral("Command and/or feedback input required!")),
-             qPrintable(boxText(openBox())));
-    QVERIFY(answerBox("btnOk"));
+    QTRY_VERIFY(m_gui.openBox());
+    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(QStringLiteral("Command and/or feedback input required!")),
+             qPrintable(m_gui.boxText(m_gui.openBox())));
+    QVERIFY(m_gui.answerBox("btnOk"));
     QCOMPARE(dbman()->getEtsirmodel()->count(), 0);
-    QVERIFY(typeInto(QStringLiteral("Command keyword"), QStringLiteral("schalten")));
-    QVERIFY(typeInto(QStringLiteral("Feedback keyword"), QStringLiteral("status")));
-    shoot(QStringLiteral("ets_import_rule"));
+    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Command keyword"), QStringLiteral("schalten")));
+    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Feedback keyword"), QStringLiteral("status")));
+    m_gui.shootDesigns(QStringLiteral("ets_import_rule"));
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_SAVE));
-    QVERIFY(waitForWizardEnd(rulesDepth));
+    QVERIFY(m_gui.waitForWizardEnd(rulesDepth));
     QCOMPARE(dbman()->getEtsirmodel()->count(), 1);
     QCOMPARE(dbman()->getEtsirmodel()->get(0)->getCmd_keyword(), QStringLiteral("schalten"));
     QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("Status")));
-    shoot(QStringLiteral("ets_import_rules"));
+    m_gui.shootDesigns(QStringLiteral("ets_import_rules"));
 }
 
 // From the entry page with file, bus and rule chosen, the wizard reads,
@@ -478,16 +331,16 @@ void TestEtsImportWalk::wholeImportWithTypeChoice()
     QVERIFY(m_gui.entryRow(m_gui.currentPage(), QStringLiteral("Finalize")) >= 0);
     QVERIFY(m_gui.entryRow(m_gui.currentPage(), QStringLiteral("Apply import rules")) >= 0);
     QCOMPARE(m_gui.entryRow(m_gui.currentPage(), QStringLiteral("Delete existing")), -1);
-    shoot(QStringLiteral("ets_import_tasks"));
+    m_gui.shootDesigns(QStringLiteral("ets_import_tasks"));
 
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
     QTRY_VERIFY_WITH_TIMEOUT(m_gui.depth() == depth + 2, 20000);
     QVERIFY(m_gui.waitForStackIdle());
     QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("Choose datapoint type")));
     QVERIFY(m_gui.entryRow(m_gui.currentPage(), QStringLiteral("Szene Abend")) >= 0);
-    shoot(QStringLiteral("ets_import_types"));
+    m_gui.shootDesigns(QStringLiteral("ets_import_types"));
 
-    QVERIFY(clickEntry(QStringLiteral("Szene Abend")));
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Szene Abend")));
     QTRY_COMPARE(m_gui.depth(), depth + 3);
     QVERIFY(m_gui.waitForStackIdle());
     // Only the one-byte types.
@@ -497,13 +350,13 @@ void TestEtsImportWalk::wholeImportWithTypeChoice()
     for (int r = 0; r < sizes->rowCount(); ++r)
         tags << sizes->index(r, 0).data(PrefModel::ROLE_TAG).toString();
     QCOMPARE(tags, QStringList({"dtp_4", "dtp_5", "dtp_6"}));
-    shoot(QStringLiteral("ets_import_size"));
+    m_gui.shootDesigns(QStringLiteral("ets_import_size"));
     QQuickItem *dpt5 = m_gui.entryCell(m_gui.currentPage(), 1);
     QVERIFY(dpt5 && m_gui.clickItem(dpt5));
     QTRY_COMPARE(m_gui.depth(), depth + 4);
     QVERIFY(m_gui.waitForStackIdle());
     const QString label = drivers()->getLocalizedKnxDptName(QStringLiteral("dtp_5"), QStringLiteral("010"));
-    QVERIFY(clickEntry(label));
+    QVERIFY(m_gui.clickEntry(label));
     QTRY_COMPARE(m_gui.depth(), depth + 2);
     QVERIFY(m_gui.waitForStackIdle());
     QTRY_COMPARE(stateText(QStringLiteral("Szene Abend")), label);
@@ -511,8 +364,8 @@ void TestEtsImportWalk::wholeImportWithTypeChoice()
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
     QTRY_VERIFY_WITH_TIMEOUT(m_gui.depth() == depth + 1, 10000);
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_SAVE));
-    shoot(QStringLiteral("ets_import_done"));
-    QVERIFY(waitForWizardEnd(depth));
+    m_gui.shootDesigns(QStringLiteral("ets_import_done"));
+    QVERIFY(m_gui.waitForWizardEnd(depth));
 
     QTRY_COMPARE(items()->getStoreKeys().size(), before + 17);
     const auto evening = itemByName(QStringLiteral("Szene Abend"));
@@ -541,81 +394,37 @@ void TestEtsImportWalk::closingAsksAndUnreadableFileEnds()
     QVERIFY(m_gui.waitForStackIdle());
 
     QMetaObject::invokeMethod(m_gui.prefWindow(), "abortClosePref", Q_ARG(QVariant, false));
-    QTRY_VERIFY(openBox());
-    QVERIFY2(boxText(openBox()).startsWith(QStringLiteral("Do you really want to abort?")), qPrintable(boxText(openBox())));
-    QVERIFY(answerBox("btnNo"));
+    QTRY_VERIFY(m_gui.openBox());
+    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(QStringLiteral("Do you really want to abort?")), qPrintable(m_gui.boxText(m_gui.openBox())));
+    QVERIFY(m_gui.answerBox("btnNo"));
     QCOMPARE(m_gui.depth(), depth + 1);
     QMetaObject::invokeMethod(m_gui.prefWindow(), "abortClosePref", Q_ARG(QVariant, false));
-    QTRY_VERIFY(openBox());
-    QVERIFY(answerBox("btnYes"));
-    QVERIFY(waitForWizardEnd(depth));
+    QTRY_VERIFY(m_gui.openBox());
+    QVERIFY(m_gui.answerBox("btnYes"));
+    QVERIFY(m_gui.waitForWizardEnd(depth));
 
     const int before = items()->getStoreKeys().size();
     conf.insert(QStringLiteral("file"), m_files.path());
     dbman()->setEtsimportconf(conf);
     QVERIFY(m_gui.goBack());
-    QVERIFY(push(EntryPage));
+    QVERIFY(m_gui.pushPage(EntryPage));
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
     QTRY_VERIFY(m_gui.prefsShown() && m_gui.depth() == depth + 1);
     QVERIFY(m_gui.waitForStackIdle());
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
-    QTRY_VERIFY(openBox());
-    QVERIFY2(boxText(openBox()).startsWith(QStringLiteral("File not readable!")), qPrintable(boxText(openBox())));
-    shoot(QStringLiteral("ets_import_unreadable"));
-    QVERIFY(answerBox("btnOk"));
-    QVERIFY(waitForWizardEnd(depth));
+    QTRY_VERIFY(m_gui.openBox());
+    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(QStringLiteral("File not readable!")), qPrintable(m_gui.boxText(m_gui.openBox())));
+    m_gui.shootDesigns(QStringLiteral("ets_import_unreadable"));
+    QVERIFY(m_gui.answerBox("btnOk"));
+    QVERIFY(m_gui.waitForWizardEnd(depth));
     QCOMPARE(items()->getStoreKeys().size(), before);
 }
 
 int main(int argc, char **argv)
 {
-    QStringList testArguments;
-    for (int i = 0; i < argc; ++i)
-        testArguments << QString::fromLocal8Bit(argv[i]);
-
-    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
-                                   {QStringLiteral("discl_update"), true},
-                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
-                                   {QStringLiteral("theme"), 0}})) {
-        std::fprintf(stderr, "cannot write the user preferences\n");
-        return 1;
-    }
-
-    GuiMessages::setTolerated(laterDocuments + surroundings);
-    GuiMessages::install();
-
-    auto *core = new AppCore();
-    TestEtsImportWalk walk(core);
-    int result = 1;
-    bool started = false;
-    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
-        if (started)
-            return;
-        if (status == NetMan::APP_GUI_STATUS_UNINITIALIZED) {
-            QTimer::singleShot(180000, core, [&] {
-                if (!started) {
-                    std::fprintf(stderr, "the interface did not become ready\n");
-                    QCoreApplication::exit(1);
-                }
-            });
-        }
-        if (status != NetMan::APP_GUI_STATUS_READY)
-            return;
-        started = true;
-        QTimer::singleShot(0, core, [&] {
-            result = QTest::qExec(&walk, testArguments);
-            QCoreApplication::exit(result);
-        });
-    });
-    const int exitCode = core->exec(argc, argv);
-    delete core->application();
-
-    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
-    if (!shutdown.isEmpty()) {
-        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
-        return 1;
-    }
-    return started ? exitCode : 1;
+    GuiWalk::Options options;
+    options.tolerated = laterDocuments + surroundings;
+    return GuiWalk::run<TestEtsImportWalk>(argc, argv, options);
 }
 
 #include "tst_ets_import_walk.moc"

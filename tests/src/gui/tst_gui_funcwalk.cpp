@@ -8,6 +8,8 @@
 #include "AppCore.h"
 #include "DbMan.h"
 #include "GuiDriver.h"
+#include "GuiMessages.h"
+#include "GuiWalk.h"
 #include "NetMan.h"
 #include "NotificationsEmailModel.h"
 #include "NotificationsModel.h"
@@ -26,16 +28,12 @@
 #include "persistent/objects/ps_object_rules_t.h"
 #include "persistent/objects/ps_object_user_t.h"
 
-#include <QDir>
 #include <QJSValue>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include <QtTest>
-
-#include <cstdio>
 
 namespace {
 
@@ -44,11 +42,6 @@ const QStringList laterDocuments{
     QStringLiteral("qrc:/elements/"),
     QStringLiteral("qrc:/scheduler/"),
     QStringLiteral("qrc:/sequence/"),
-};
-
-const QStringList surroundings{
-    QStringLiteral("due to small screen"),
-    QStringLiteral("This plugin does not support propagateSizeHints()"),
 };
 
 QString designName(int themeId)
@@ -69,9 +62,7 @@ class TestGuiFuncWalk : public QObject
 
 public:
     explicit TestGuiFuncWalk(AppCore *core)
-        : m_core(core)
-        , m_gui(core)
-        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
+        : m_gui(core)
     {
     }
 
@@ -122,7 +113,6 @@ private:
     bool dismissBox();
     std::unique_ptr<database::persistent::objects::ps_object_rules_t> ruleCopy(const QString &key) const;
 
-    void shoot(const QString &name);
     // Opens a wizard as the pages do and waits until its page is on top.
     QQuickItem *openWizard(int mode, const QVariantMap &params);
     // Types into a row of the current page the way its cell reports typing.
@@ -130,26 +120,15 @@ private:
     bool save(QQuickItem *page);
     int messageBoxes() const;
 
-    AppCore *m_core;
     GuiDriver m_gui;
-    QString m_screens;
     int m_boxesBefore = 0;
 };
 
 void TestGuiFuncWalk::initTestCase()
 {
-    GuiMessages::take();
-    GuiMessages::install();
-    QVERIFY(m_gui.window());
-    QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
-    QVERIFY2(m_gui.waitForPrefWindow(), "the preferences window did not load");
-    QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
-    Theme *theme = Theme::getInstance();
-    if (theme->getCur_user() != QLatin1String("99")) {
-        QString why;
-        QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Configuration mode"), &why), qPrintable(why));
-        QTRY_COMPARE(theme->getCur_user(), QStringLiteral("99"));
-    }
+    GuiMessages::beginCases();
+    QString why;
+    QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
 }
 
 void TestGuiFuncWalk::init()
@@ -167,26 +146,13 @@ void TestGuiFuncWalk::cleanup()
     if (!m_gui.prefsShown())
         m_gui.openPrefs();
     m_gui.backToFirstPage();
-    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
-    m_gui.waitForFrame();
-    const QStringList faults = GuiMessages::faults(GuiMessages::take());
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QString faults = m_gui.endCase();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void TestGuiFuncWalk::cleanupTestCase()
 {
     GuiMessages::uninstall();
-}
-
-void TestGuiFuncWalk::shoot(const QString &name)
-{
-    if (m_screens.isEmpty())
-        return;
-    QVERIFY(QDir().mkpath(m_screens));
-    QTest::qWait(300);
-    const QImage image = m_gui.grab();
-    QVERIFY2(!image.isNull(), qPrintable(name));
-    QVERIFY2(image.save(m_screens + QLatin1Char('/') + name + QStringLiteral(".png")), qPrintable(name));
 }
 
 QQuickItem *TestGuiFuncWalk::openWizard(int mode, const QVariantMap &params)
@@ -251,7 +217,7 @@ void TestGuiFuncWalk::pages()
     QCOMPARE(m_gui.navTitle(), title);
     QVERIFY2(m_gui.pageShowsText(m_gui.currentPage(), text),
              qPrintable(QStringLiteral("\"%1\" not among: %2").arg(text, m_gui.pageTexts(m_gui.currentPage()).join(" | "))));
-    shoot(QString::fromLatin1(QTest::currentDataTag()));
+    m_gui.shoot(QString::fromLatin1(QTest::currentDataTag()));
     for (int i = entries.size(); i > 0; --i)
         QVERIFY(m_gui.goBack());
 }
@@ -265,7 +231,7 @@ void TestGuiFuncWalk::newUserSaved()
     QVERIFY(page);
     QCOMPARE(m_gui.navTitle(), QStringLiteral("New user"));
     QVERIFY(m_gui.pageShowsText(page, QStringLiteral("Repeat PIN code")));
-    shoot(QStringLiteral("auth_user_new"));
+    m_gui.shoot(QStringLiteral("auth_user_new"));
     typeInto(page, 0, QStringLiteral("Nina"));
     typeInto(page, 1, QStringLiteral("4711"));
     typeInto(page, 2, QStringLiteral("4711"));
@@ -323,7 +289,7 @@ void TestGuiFuncWalk::permissionMatrixSaved()
                                   {{QStringLiteral("preftitle"), QStringLiteral("Permission matrix")}, {QStringLiteral("mode"), 1}});
     QVERIFY(page);
     QVERIFY(m_gui.pageShowsText(page, QStringLiteral("LISA")));
-    shoot(QStringLiteral("auth_permissions"));
+    m_gui.shoot(QStringLiteral("auth_permissions"));
     // Lisa (7) gets presence simulation (16).
     QVERIFY(QMetaObject::invokeMethod(page, "toggleTag", Q_ARG(QVariant, 16), Q_ARG(QVariant, QStringLiteral("3"))));
     QVERIFY(save(page));
@@ -340,7 +306,7 @@ void TestGuiFuncWalk::notificationSaved()
     QVERIFY(page);
     QCOMPARE(m_gui.navTitle(), QStringLiteral("New notification"));
     QVERIFY(m_gui.pageShowsText(page, QStringLiteral("Enabled")));
-    shoot(QStringLiteral("notification_new"));
+    m_gui.shoot(QStringLiteral("notification_new"));
     typeInto(page, 0, QStringLiteral("Window open"));
     QObject *notify = page->property("notify").value<QObject *>();
     QVERIFY(notify);
@@ -381,7 +347,7 @@ void TestGuiFuncWalk::recipientSaved()
     QQuickItem *page = openWizard(AppCore::PREF_MODE_WIZARD_NOTIFICATION_EMAIL, {{QStringLiteral("email_notify_key"), QString()}});
     QVERIFY(page);
     QCOMPARE(m_gui.navTitle(), QStringLiteral("New e-mail"));
-    shoot(QStringLiteral("notification_mail_new"));
+    m_gui.shoot(QStringLiteral("notification_mail_new"));
     typeInto(page, 0, QStringLiteral("Hannah"));
     typeInto(page, 1, QStringLiteral("not an address"));
     QVERIFY(save(page));
@@ -398,7 +364,7 @@ void TestGuiFuncWalk::smtpPageShown()
     QQuickItem *page = openWizard(AppCore::PREF_MODE_WIZARD_NOTIFICATION_SMTP, {});
     QVERIFY(page);
     QVERIFY(m_gui.pageShowsText(page, QStringLiteral("Connection type")));
-    shoot(QStringLiteral("notification_smtp"));
+    m_gui.shoot(QStringLiteral("notification_smtp"));
     // The password is never shown as typed.
     QObject *smtp = page->property("smtp").value<QObject *>();
     QVERIFY(smtp);
@@ -416,7 +382,7 @@ void TestGuiFuncWalk::sequenceButtonSaved()
     QCOMPARE(m_gui.navTitle(), QStringLiteral("Sequence button"));
     QVERIFY(m_gui.pageShowsText(page, QStringLiteral("Enable sequence button")));
     QVERIFY(m_gui.pageShowsText(page, QStringLiteral("1min")));
-    shoot(QStringLiteral("sequence_button"));
+    m_gui.shoot(QStringLiteral("sequence_button"));
     typeInto(page, 4, QStringLiteral("#00ff7f"));
     QVERIFY(save(page));
     QTRY_COMPARE_WITH_TIMEOUT(NetMan::getInstance()->database->getPersistent()->getData()->getSmartbutton()->getValueItemRGB(),
@@ -666,13 +632,13 @@ void TestGuiFuncWalk::newRuleSaved()
     QVERIFY(first);
     QVERIFY(!child(first, QStringLiteral("ruleDelete"))->isVisible());
     QVERIFY(!child(first, QStringLiteral("ruleConcatenator"))->isVisible());
-    shoot(QStringLiteral("rule_new"));
+    m_gui.shoot(QStringLiteral("rule_new"));
 
     QVERIFY(tap(child(page, QStringLiteral("ruleName"))));
     for (const QChar c : QStringLiteral("Garage light off"))
         QTest::keyClick(m_gui.window(), c.toLatin1());
     QVERIFY(pickTarget(page, first, QStringLiteral("@item"), QStringLiteral("701")));
-    shoot(QStringLiteral("rule_if_target"));
+    m_gui.shoot(QStringLiteral("rule_if_target"));
     QVERIFY(chooseFunction(first, QStringLiteral("onoff"), QStringLiteral("on")));
     QQuickItem *then = child(page, QStringLiteral("ruleThen"));
     QVERIFY(pickTarget(page, then, QStringLiteral("@item"), QStringLiteral("702")));
@@ -690,7 +656,7 @@ void TestGuiFuncWalk::newRuleSaved()
     QCOMPARE(m_gui.currentPage(), page);
     QVERIFY(dismissBox());
     QVERIFY(choose(child(second, QStringLiteral("ruleConcatenator")), QStringLiteral("AND")));
-    shoot(QStringLiteral("rule_filled"));
+    m_gui.shoot(QStringLiteral("rule_filled"));
 
     QVERIFY(clickSave());
     QTRY_COMPARE_WITH_TIMEOUT(store->getModel()->count(), before + 1, 5000);
@@ -730,7 +696,7 @@ void TestGuiFuncWalk::ruleEdited()
     QQuickItem *elsePart = child(page, QStringLiteral("ruleElse"));
     QQuickItem *elseSwitch = child(elsePart, QStringLiteral("ruleConditionSwitch"));
     QVERIFY(elseSwitch->property("checked").toBool());
-    shoot(QStringLiteral("rule_edit"));
+    m_gui.shoot(QStringLiteral("rule_edit"));
 
     // Else off: its boxes are disabled and the else part is emptied.
     QVERIFY(tap(elseSwitch));
@@ -787,43 +753,10 @@ void TestGuiFuncWalk::ruleDeleted()
 
 int main(int argc, char **argv)
 {
-    QStringList testArguments;
-    for (int i = 0; i < argc; ++i)
-        testArguments << QString::fromLocal8Bit(argv[i]);
-
-    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
-                                   {QStringLiteral("discl_update"), true},
-                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
-                                   {QStringLiteral("log_enabled"), true},
-                                   {QStringLiteral("theme"), 0}})) {
-        std::fprintf(stderr, "cannot write the user preferences\n");
-        return 1;
-    }
-
-    GuiMessages::setTolerated(laterDocuments + surroundings);
-    GuiMessages::install();
-
-    auto *core = new AppCore();
-    TestGuiFuncWalk walk(core);
-    int result = 1;
-    bool started = false;
-    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
-        if (started || status != NetMan::APP_GUI_STATUS_READY)
-            return;
-        started = true;
-        QTimer::singleShot(0, core, [&] {
-            result = QTest::qExec(&walk, testArguments);
-            QCoreApplication::exit(result);
-        });
-    });
-    const int exitCode = core->exec(argc, argv);
-    delete core->application();
-    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
-    if (!shutdown.isEmpty()) {
-        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
-        return 1;
-    }
-    return started ? exitCode : 1;
+    GuiWalk::Options options;
+    options.preferences.insert(QStringLiteral("log_enabled"), true);
+    options.tolerated = laterDocuments + GuiWalk::surroundings();
+    return GuiWalk::run<TestGuiFuncWalk>(argc, argv, options);
 }
 
 #include "tst_gui_funcwalk.moc"

@@ -11,20 +11,15 @@
 #include "AppCore.h"
 #include "DbMan.h"
 #include "GuiDriver.h"
+#include "GuiMessages.h"
+#include "GuiWalk.h"
 #include "Info.h"
-#include "NetMan.h"
 #include "PrefModel.h"
 #include "Theme.h"
 #include "UserPref.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QTimer>
 #include <QtTest>
-
-#include <cstdio>
 
 namespace {
 
@@ -63,14 +58,6 @@ const QStringList laterDocuments{
     QStringLiteral("qrc:/sequence/SQActionlist.qml"),
 };
 
-// Messages of the test's surroundings, not of the program: the offscreen
-// screen (800x600) is smaller than the main window, which the main window
-// reports as it shrinks, and the offscreen platform has no size hints.
-const QStringList surroundings{
-    QStringLiteral("due to small screen"),
-    QStringLiteral("This plugin does not support propagateSizeHints()"),
-};
-
 QString designName(int themeId)
 {
     return themeId == Theme::THEME_INDEX_DARK ? QStringLiteral("dark") : QStringLiteral("light");
@@ -84,9 +71,7 @@ class TestGuiPageWalk : public QObject
 
 public:
     explicit TestGuiPageWalk(AppCore *core)
-        : m_core(core)
-        , m_gui(core)
-        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
+        : m_gui(core)
     {
     }
 
@@ -104,45 +89,26 @@ private slots:
     void resourcesRefreshFromToolButton();
 
 private:
-    void shoot(const QString &name);
     void setDeveloperOptions(bool on);
 
-    AppCore *m_core;
     GuiDriver m_gui;
-    QString m_screens;
     bool m_devOptions = false;
     QStringList m_startupFaults;
 };
 
 void TestGuiPageWalk::initTestCase()
 {
-    // The messages of the start-up, then the collector in front of QTest's.
-    m_startupFaults = GuiMessages::faults(GuiMessages::take());
-    GuiMessages::install();
-
+    m_startupFaults = GuiMessages::beginCases();
     QVERIFY(m_gui.window());
     QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
     QVERIFY2(m_gui.waitForPrefWindow(), "the preferences window did not load");
-    if (!m_screens.isEmpty()) {
-        QVERIFY(QDir().mkpath(m_screens));
-        for (const int design : {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)}) {
-            GuiDriver::setDesign(design);
-            QTest::qWait(500);
-            shoot(QStringLiteral("main_") + designName(design));
-        }
-        GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
-    }
+    m_gui.shootDesigns(QStringLiteral("main"));
     QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
     QCOMPARE(m_gui.navTitle(), QStringLiteral("Settings"));
 
-    // The demo data starts without a login; the configuration mode logs
-    // the administrator in, as a user would turn it on.
-    Theme *theme = Theme::getInstance();
-    if (theme->getCur_user() != QLatin1String("99")) {
-        QString why;
-        QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Configuration mode"), &why), qPrintable(why));
-        QTRY_COMPARE(theme->getCur_user(), QStringLiteral("99"));
-    }
+    // The demo data starts without a login.
+    QString why;
+    QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
 }
 
 void TestGuiPageWalk::init()
@@ -155,10 +121,8 @@ void TestGuiPageWalk::cleanup()
     const bool back = m_gui.backToFirstPage();
     if (m_devOptions)
         setDeveloperOptions(false);
-    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
-    m_gui.waitForFrame();
-    const QStringList faults = GuiMessages::faults(GuiMessages::take());
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QString faults = m_gui.endCase();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QVERIFY2(back, "the back button did not return to the first page");
 }
 
@@ -170,16 +134,6 @@ void TestGuiPageWalk::cleanupTestCase()
 void TestGuiPageWalk::startupIsQuiet()
 {
     QVERIFY2(m_startupFaults.isEmpty(), qPrintable(m_startupFaults.join(QLatin1Char('\n'))));
-}
-
-void TestGuiPageWalk::shoot(const QString &name)
-{
-    if (m_screens.isEmpty())
-        return;
-    QTest::qWait(300);
-    const QImage image = m_gui.grab();
-    QVERIFY2(!image.isNull(), qPrintable(name));
-    QVERIFY2(image.save(m_screens + QLatin1Char('/') + name + QStringLiteral(".png")), qPrintable(name));
 }
 
 // The developer options stay hidden unless unlocked on the about page; the
@@ -225,7 +179,7 @@ void TestGuiPageWalk::walk_data()
                                << "Astronomical clock";
         // The walk repeats a sample in the dark design; the pictures show
         // every page in both.
-        if (!light && m_screens.isEmpty())
+        if (!light && !m_gui.shooting())
             continue;
         *row("app_language") << design << QStringList{local, "Language"} << false << false << local << "German";
         *row("app_gridlayout") << design << QStringList{local, "Grid layout"} << false << false << local << "SLIM";
@@ -267,7 +221,7 @@ void TestGuiPageWalk::walk()
     QCOMPARE(m_gui.navTitle(), title);
     QVERIFY2(m_gui.pageShowsText(m_gui.currentPage(), text),
              qPrintable(QStringLiteral("\"%1\" not among: %2").arg(text, m_gui.pageTexts(m_gui.currentPage()).join(" | "))));
-    shoot(QString::fromLatin1(QTest::currentDataTag()));
+    m_gui.shoot(QString::fromLatin1(QTest::currentDataTag()));
 
     // Back the way the user came: the button, or Escape after keys.
     for (int i = entries.size(); i > 0; --i) {
@@ -331,58 +285,11 @@ void TestGuiPageWalk::resourcesRefreshFromToolButton()
 
 int main(int argc, char **argv)
 {
-    QStringList testArguments;
-    for (int i = 0; i < argc; ++i)
-        testArguments << QString::fromLocal8Bit(argv[i]);
-
-    // The demo data, in English, with local logging on, the update notice
-    // already read (its box would cover the window).
-    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
-                                   {QStringLiteral("discl_update"), true},
-                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
-                                   {QStringLiteral("log_enabled"), true},
-                                   {QStringLiteral("theme"), 0}})) {
-        std::fprintf(stderr, "cannot write the user preferences\n");
-        return 1;
-    }
-
-    GuiMessages::setTolerated(laterDocuments + surroundings);
-    GuiMessages::install();
-
-    auto *core = new AppCore();
-    TestGuiPageWalk walk(core);
-    int result = 1;
-    bool started = false;
-    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
-        if (started)
-            return;
-        if (status == NetMan::APP_GUI_STATUS_UNINITIALIZED) {
-            // The interface gets a limited time to become ready.
-            QTimer::singleShot(180000, core, [&] {
-                if (!started) {
-                    std::fprintf(stderr, "the interface did not become ready\n");
-                    QCoreApplication::exit(1);
-                }
-            });
-        }
-        if (status != NetMan::APP_GUI_STATUS_READY)
-            return;
-        started = true;
-        QTimer::singleShot(0, core, [&] {
-            result = QTest::qExec(&walk, testArguments);
-            QCoreApplication::exit(result);
-        });
-    });
-    const int exitCode = core->exec(argc, argv);
-    delete core->application();
-
-    // Closing the program must be as quiet as the walk.
-    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
-    if (!shutdown.isEmpty()) {
-        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
-        return 1;
-    }
-    return started ? exitCode : 1;
+    // With local logging on, which the log pages show.
+    GuiWalk::Options options;
+    options.preferences.insert(QStringLiteral("log_enabled"), true);
+    options.tolerated = laterDocuments + GuiWalk::surroundings();
+    return GuiWalk::run<TestGuiPageWalk>(argc, argv, options);
 }
 
 #include "tst_gui_pagewalk.moc"

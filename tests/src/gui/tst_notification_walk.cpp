@@ -10,39 +10,18 @@
 #include "AppCore.h"
 #include "DbMan.h"
 #include "GuiDriver.h"
-#include "NetMan.h"
+#include "GuiMessages.h"
+#include "GuiWalk.h"
 #include "NotifyStore.h"
 #include "RtNotificationsModel.h"
 #include "RtNotificationsModelFilter.h"
 #include "Theme.h"
 
-#include <QDir>
-#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include <QtTest>
 
-#include <cstdio>
-
 namespace {
-
-// Messages of the test's surroundings, not of the program.
-const QStringList surroundings{
-    QStringLiteral("due to small screen"),
-    QStringLiteral("This plugin does not support propagateSizeHints()"),
-};
-
-QStringList missingDocuments()
-{
-    QStringList missing;
-    for (const char *url : AppCore::componentUrls) {
-        const QString path = QString::fromLatin1(url);
-        if (!QFile::exists(path.mid(3)))
-            missing << path;
-    }
-    return missing;
-}
 
 } // namespace
 
@@ -54,7 +33,6 @@ public:
     explicit TestNotificationWalk(AppCore *core)
         : m_core(core)
         , m_gui(core)
-        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
     {
     }
 
@@ -87,11 +65,9 @@ private:
     bool clickRow(const QString &key);
     bool openByHeader();
     void closeCentre();
-    void shoot(const QString &name);
 
     AppCore *m_core;
     GuiDriver m_gui;
-    QString m_screens;
     QStringList m_startupFaults;
 };
 
@@ -193,31 +169,18 @@ void TestNotificationWalk::closeCentre()
     }
 }
 
-void TestNotificationWalk::shoot(const QString &name)
-{
-    if (m_screens.isEmpty())
-        return;
-    QTest::qWait(400);
-    const QImage image = m_gui.grab();
-    QVERIFY2(!image.isNull(), qPrintable(name));
-    QVERIFY2(image.save(m_screens + QLatin1Char('/') + name + QStringLiteral(".png")), qPrintable(name));
-}
-
 void TestNotificationWalk::initTestCase()
 {
     // The start-up of the runtime view as a whole is the runtime walk's
     // case; here the faults that concern the notification centre count.
-    for (const QString &fault : GuiMessages::faults(GuiMessages::take())) {
+    for (const QString &fault : GuiMessages::beginCases()) {
         const bool header = fault.contains(QStringLiteral("runtime.qml")) && fault.contains(QStringLiteral("non-NOTIFYable"));
         if (!header && !fault.contains(QStringLiteral("presencesimulation")))
             m_startupFaults << fault;
     }
-    GuiMessages::install();
     QVERIFY(m_gui.window());
     QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
     QVERIFY2(m_startupFaults.isEmpty(), qPrintable(m_startupFaults.join(QLatin1Char('\n'))));
-    if (!m_screens.isEmpty())
-        QVERIFY(QDir().mkpath(m_screens));
     QVERIFY(centre());
     // Wide bar unless a case asks otherwise.
     if (Theme::getInstance()->getPageColumns() < 2)
@@ -234,10 +197,8 @@ void TestNotificationWalk::cleanup()
     closeCentre();
     if (Theme::getInstance()->getPageColumns() < 2)
         Theme::getInstance()->setPageColumns(2);
-    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
-    m_gui.waitForFrame();
-    const QStringList faults = GuiMessages::faults(GuiMessages::take());
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QString faults = m_gui.endCase();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void TestNotificationWalk::cleanupTestCase()
@@ -257,9 +218,9 @@ void TestNotificationWalk::opensFromTheHeader()
     QVERIFY(!rowOf(QStringLiteral("user_1"))->property("dateText").toString().isEmpty());
     QVERIFY(!named(QStringLiteral("ncEmptyHint"))->isVisible());
     QVERIFY(named(QStringLiteral("ncHeaderWide"))->isVisible());
-    shoot(QStringLiteral("notifications_light"));
+    m_gui.shoot(QStringLiteral("notifications_light"));
     GuiDriver::setDesign(Theme::THEME_INDEX_DARK);
-    shoot(QStringLiteral("notifications_dark"));
+    m_gui.shoot(QStringLiteral("notifications_dark"));
 }
 
 void TestNotificationWalk::wideFilterButtons_data()
@@ -291,7 +252,7 @@ void TestNotificationWalk::wideFilterButtons()
         QVERIFY2(m_gui.clickItem(named(QStringLiteral("ncWideBtn_") + name)), qPrintable(name));
     QTRY_COMPARE(shownKeySet(), keys);
     if (QLatin1String(QTest::currentDataTag()) == QLatin1String("warning"))
-        shoot(QStringLiteral("notifications_filtered_light"));
+        m_gui.shoot(QStringLiteral("notifications_filtered_light"));
     for (const QString &name : {"system", "user", "alarm", "warning", "info", "unread", "read"})
         QCOMPARE(named(QStringLiteral("ncWideBtn_") + name)->property("checked").toBool(), pressedIn.contains(name));
     // Nothing left: only the hint.
@@ -341,16 +302,16 @@ void TestNotificationWalk::narrowDrawer()
     QTRY_VERIFY(drawer->property("opened").toBool());
     QVERIFY(named(QStringLiteral("ncDrawerBtn_warning"))->property("checked").toBool());
     QVERIFY(!named(QStringLiteral("ncDrawerBtn_alarm"))->property("checked").toBool());
-    shoot(QStringLiteral("notifications_drawer_light"));
+    m_gui.shoot(QStringLiteral("notifications_drawer_light"));
     GuiDriver::setDesign(Theme::THEME_INDEX_DARK);
-    shoot(QStringLiteral("notifications_drawer_dark"));
+    m_gui.shoot(QStringLiteral("notifications_drawer_dark"));
     QVERIFY(m_gui.clickItem(named(QStringLiteral("ncDrawerBtn_warning"))));
     QTRY_VERIFY(!drawer->property("visible").toBool());
     // Pressed again: every verbosity.
     QCOMPARE(filter()->getVerbosityFilter(), int(RtNotificationsModelFilter::VERBOSITYFILTER_ALL));
     QTRY_COMPARE(shownKeySet(), QStringList({"system_1", "user_1", "user_2"}));
     GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
-    shoot(QStringLiteral("notifications_narrow_light"));
+    m_gui.shoot(QStringLiteral("notifications_narrow_light"));
 
     // The close button of the narrow bar.
     QVERIFY(m_gui.clickItem(named(QStringLiteral("ncBtnCloseNarrow"))));
@@ -419,58 +380,14 @@ void TestNotificationWalk::markAllAndDeleteAll()
     QTRY_COMPARE_WITH_TIMEOUT(DbMan::getInstance()->getNotify_store()->getRtModel()->count(), 0, 5000);
     QTRY_VERIFY(rows().isEmpty());
     QVERIFY(named(QStringLiteral("ncEmptyHint"))->isVisible());
-    shoot(QStringLiteral("notifications_empty_light"));
+    m_gui.shoot(QStringLiteral("notifications_empty_light"));
 }
 
 int main(int argc, char **argv)
 {
-    QStringList testArguments;
-    for (int i = 0; i < argc; ++i)
-        testArguments << QString::fromLocal8Bit(argv[i]);
-
-    // The demo data, in English, the update notice already read.
-    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
-                                   {QStringLiteral("discl_update"), true},
-                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
-                                   {QStringLiteral("theme"), 0}})) {
-        std::fprintf(stderr, "cannot write the user preferences\n");
-        return 1;
-    }
-    GuiMessages::setTolerated(missingDocuments() + surroundings);
-    GuiMessages::install();
-
-    auto *core = new AppCore();
-    TestNotificationWalk walk(core);
-    int result = 1;
-    bool started = false;
-    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
-        if (started)
-            return;
-        if (status == NetMan::APP_GUI_STATUS_UNINITIALIZED) {
-            QTimer::singleShot(180000, core, [&] {
-                if (!started) {
-                    std::fprintf(stderr, "the interface did not become ready\n");
-                    QCoreApplication::exit(1);
-                }
-            });
-        }
-        if (status != NetMan::APP_GUI_STATUS_READY)
-            return;
-        started = true;
-        QTimer::singleShot(0, core, [&] {
-            result = QTest::qExec(&walk, testArguments);
-            QCoreApplication::exit(result);
-        });
-    });
-    const int exitCode = core->exec(argc, argv);
-    delete core->application();
-
-    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
-    if (!shutdown.isEmpty()) {
-        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
-        return 1;
-    }
-    return started ? exitCode : 1;
+    GuiWalk::Options options;
+    options.tolerated = GuiWalk::missingDocuments() + GuiWalk::surroundings();
+    return GuiWalk::run<TestNotificationWalk>(argc, argv, options);
 }
 
 #include "tst_notification_walk.moc"

@@ -11,6 +11,8 @@
 #include "DbMan.h"
 #include "ElementStore.h"
 #include "GuiDriver.h"
+#include "GuiMessages.h"
+#include "GuiWalk.h"
 #include "ItemModel.h"
 #include "ItemStore.h"
 #include "NetMan.h"
@@ -28,18 +30,14 @@
 #include "persistent/objects/ps_object_user_t.h"
 #include "presencesimulation/psi_data_t.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMutexLocker>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStyleHints>
-#include <QTimer>
 #include <QtTest>
 
-#include <cstdio>
 #include <memory>
 
 using database::persistent::objects::ps_object_element_t;
@@ -52,23 +50,10 @@ namespace {
 const QString Element = QStringLiteral("605");
 const QString Room = QStringLiteral("6");
 
-const QStringList surroundings{
+const QStringList surroundings = GuiWalk::surroundings() + QStringList{
     // The plugin page's safety hint, which the message box also logs.
     QStringLiteral("When presence simulation configuration is changed"),
-    QStringLiteral("due to small screen"),
-    QStringLiteral("This plugin does not support propagateSizeHints()"),
 };
-
-QStringList missingDocuments()
-{
-    QStringList missing;
-    for (const char *url : AppCore::componentUrls) {
-        const QString path = QString::fromLatin1(url);
-        if (!QFile::exists(path.mid(3)))
-            missing << path;
-    }
-    return missing;
-}
 
 QString designName(int themeId)
 {
@@ -116,7 +101,6 @@ public:
     explicit TestPresenceWalk(AppCore *core)
         : m_core(core)
         , m_gui(core)
-        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
     {
     }
 
@@ -137,7 +121,6 @@ private slots:
     void pluginPage();
 
 private:
-    void shoot(const QString &name);
     ElementStore *elements() const { return DbMan::getInstance()->getElement_store(); }
     PresSimModel *model() const { return DbMan::getInstance()->getPresence_simulation(); }
     ps_object_element_t *element() const { return elements()->getElement(Element); }
@@ -146,8 +129,6 @@ private:
     QQuickItem *top() const { return stack()->property("currentItem").value<QQuickItem *>(); }
     QQuickItem *child(QQuickItem *page, const QString &name) const;
     QQuickItem *tile() const;
-    bool waitIdle();
-    bool waitStill(QQuickItem *tile);
     bool click(QQuickItem *item);
     // A click on the play/record button; where the small test window shows
     // it only in part, its own click handler.
@@ -166,19 +147,15 @@ private:
 
     AppCore *m_core;
     GuiDriver m_gui;
-    QString m_screens;
     QStringList m_startupFaults;
 };
 
 void TestPresenceWalk::initTestCase()
 {
-    m_startupFaults = GuiMessages::faults(GuiMessages::take());
-    GuiMessages::install();
+    m_startupFaults = GuiMessages::beginCases();
     QVERIFY(m_gui.window());
     QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
     QVERIFY2(m_startupFaults.isEmpty(), qPrintable(m_startupFaults.join(QLatin1Char('\n'))));
-    if (!m_screens.isEmpty())
-        QVERIFY(QDir().mkpath(m_screens));
     QVERIFY(element());
     QVERIFY(model());
 }
@@ -192,25 +169,13 @@ void TestPresenceWalk::init()
 void TestPresenceWalk::cleanup()
 {
     closeAll();
-    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
-    m_gui.waitForFrame();
-    const QStringList faults = GuiMessages::faults(GuiMessages::take());
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QString faults = m_gui.endCase();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void TestPresenceWalk::cleanupTestCase()
 {
     GuiMessages::uninstall();
-}
-
-void TestPresenceWalk::shoot(const QString &name)
-{
-    if (m_screens.isEmpty())
-        return;
-    QTest::qWait(400);
-    const QImage image = m_gui.grab();
-    QVERIFY2(!image.isNull(), qPrintable(name));
-    QVERIFY2(image.save(m_screens + QStringLiteral("/presence_") + name + QStringLiteral(".png")), qPrintable(name));
 }
 
 // A visible item of that name below the page, in the object tree or the
@@ -250,39 +215,8 @@ QQuickItem *TestPresenceWalk::tile() const
     return nullptr;
 }
 
-bool TestPresenceWalk::waitIdle()
-{
-    return QTest::qWaitFor([this] { return !stack()->property("busy").toBool(); }, 5000)
-           && QTest::qWaitFor([this] {
-                  QObject *view = m_core->getMainSwipeView();
-                  return !view || !view->property("moving").toBool();
-              }, 5000);
-}
-
 // Scrolls the tile into its page's view and waits until it stands still
 // inside the window.
-bool TestPresenceWalk::waitStill(QQuickItem *tile)
-{
-    QQuickWindow *w = m_gui.window();
-    if (!w || !tile || !tile->isVisible())
-        return false;
-    for (QQuickItem *up = tile->parentItem(); up; up = up->parentItem()) {
-        if (up->objectName() == QLatin1String("Control_Page_frame")) {
-            const qreal top = tile->mapToItem(up->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
-            const qreal most = qMax(0.0, up->property("contentHeight").toReal() - up->height());
-            up->setProperty("contentY", qBound(0.0, top, most));
-            break;
-        }
-    }
-    QRectF at(-1, -1, 0, 0);
-    return QTest::qWaitFor([&] {
-        const QRectF before = at;
-        QTest::qWait(60);
-        at = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
-        return at == before && at.x() >= 0 && at.y() >= 0 && at.x() < w->width() && at.y() < w->height();
-    }, 5000);
-}
-
 bool TestPresenceWalk::press(QQuickItem *button)
 {
     if (!button)
@@ -301,7 +235,7 @@ bool TestPresenceWalk::click(QQuickItem *item)
     if (inner)
         QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, 5000);
     const bool clicked = m_gui.clickItem(item);
-    waitIdle();
+    m_gui.waitForViewIdle();
     if (inner)
         QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, 5000);
     return clicked;
@@ -372,7 +306,7 @@ QObject *TestPresenceWalk::openView(const QString &name, const QStringList &para
 {
     const QVariant view = m_core->showDetailView(QVariant::fromValue<QObject *>(element()),
                                                  QVariant::fromValue<QObject *>(top()), name, parameters);
-    waitIdle();
+    m_gui.waitForViewIdle();
     return view.value<QObject *>();
 }
 
@@ -412,10 +346,10 @@ void TestPresenceWalk::closeAll()
         QQuickItem *back = child(top(), QStringLiteral("detailBack"));
         if (!back || !click(back))
             QMetaObject::invokeMethod(frame(), "popTopView");
-        waitIdle();
+        m_gui.waitForViewIdle();
     }
     QMetaObject::invokeMethod(frame(), "gotoHome");
-    waitIdle();
+    m_gui.waitForViewIdle();
 }
 
 void TestPresenceWalk::tilesSwitchPlayAndRecord_data()
@@ -433,7 +367,7 @@ void TestPresenceWalk::tilesSwitchPlayAndRecord()
     DbMan::getInstance()->getUser_pref()->setElements_design(tileDesign);
     setState(QStringLiteral("stop"));
     m_core->gotoRoom(Room);
-    QVERIFY(waitIdle());
+    QVERIFY(m_gui.waitForViewIdle());
     QQuickItem *t = tile();
     QVERIFY(t);
     QTRY_VERIFY(t->property("content").value<QObject *>());
@@ -442,11 +376,11 @@ void TestPresenceWalk::tilesSwitchPlayAndRecord()
     QTRY_VERIFY((button = child(content, QStringLiteral("btn_play_rec"))) != nullptr);
     QCOMPARE(button->property("btnGenericStatus").toBool(), false);
 
-    QVERIFY(waitStill(t));
+    QVERIFY(m_gui.waitTileStill(t));
     QVERIFY(press(button));
     QTRY_COMPARE_WITH_TIMEOUT(panelState(), QStringLiteral("play"), 10000);
     QTRY_COMPARE(button->property("btnGenericStatus").toBool(), true);
-    shoot(QStringLiteral("tile_playing_") + QString::fromLatin1(QTest::currentDataTag()));
+    m_gui.shoot(QStringLiteral("presence_tile_playing_") + QString::fromLatin1(QTest::currentDataTag()));
 
     QVERIFY(press(button));
     QTRY_COMPARE_WITH_TIMEOUT(panelState(), QStringLiteral("rec"), 10000);
@@ -495,7 +429,7 @@ void TestPresenceWalk::detailAndSettings()
     QQuickItem *next = child(page, QStringLiteral("nextActions"));
     QVERIFY(next);
     QTRY_COMPARE_WITH_TIMEOUT(next->property("count").toInt(), 2, 5000);
-    shoot(QStringLiteral("detail_") + designName(design));
+    m_gui.shoot(QStringLiteral("presence_detail_") + designName(design));
 
     QVERIFY(click(child(page, QStringLiteral("detailSettings"))));
     QTRY_COMPARE(top(), m_core->viewObject(AppCore::SlotPsiSettings));
@@ -506,10 +440,10 @@ void TestPresenceWalk::detailAndSettings()
     // The demo has no panel: the record tile is dimmed and does nothing.
     QVERIFY(!recordTile->isEnabled());
     QCOMPARE(recordTile->opacity(), 0.25);
-    shoot(QStringLiteral("settings_") + designName(design));
+    m_gui.shoot(QStringLiteral("presence_settings_") + designName(design));
     QVERIFY(click(child(settings, QStringLiteral("tile_psi_playback"))));
     QTRY_COMPARE(top(), m_core->viewObject(AppCore::SlotPsiPlayback));
-    shoot(QStringLiteral("playback_") + designName(design));
+    m_gui.shoot(QStringLiteral("presence_playback_") + designName(design));
 }
 
 // One card per element with functions that play; a switch sends the
@@ -558,7 +492,7 @@ void TestPresenceWalk::playbackSwitches()
     QTRY_VERIFY_WITH_TIMEOUT(!std::unique_ptr<ps_object_item_t>(ItemModel::copyOfItem(QStringLiteral("1")))
                                   ->getFlag(ps_object_item_t::ITEM_FLAG_PLAY_PRESENCE_SIMULATION),
                              10000);
-    shoot(QStringLiteral("playback_switched_light"));
+    m_gui.shoot(QStringLiteral("presence_playback_switched_light"));
     // And back on.
     std::unique_ptr<ps_object_item_t> item(ItemModel::copyOfItem(QStringLiteral("1")));
     item->setFlags(item->getFlags() | ps_object_item_t::ITEM_FLAG_PLAY_PRESENCE_SIMULATION);
@@ -581,21 +515,21 @@ void TestPresenceWalk::recordedWeek()
         QTRY_VERIFY(child(page, QStringLiteral("weekRow1")));
         QCOMPARE(page->property("levelTitle").toString(), QStringLiteral("Week"));
         QVERIFY(child(page, QStringLiteral("deleteAllData")));
-        shoot(QStringLiteral("week_") + designName(design));
+        m_gui.shoot(QStringLiteral("presence_week_") + designName(design));
 
         QVERIFY(click(child(page, QStringLiteral("weekRow0"))));
         QTRY_COMPARE(model()->getCurrentWeekday(), 1);
         QTRY_VERIFY(child(page, QStringLiteral("dayRow1")));
         QCOMPARE(page->property("levelTitle").toString(), DbMan::getInstance()->getLocalizedWeekday(1));
         QVERIFY(!child(page, QStringLiteral("deleteAllData")));
-        shoot(QStringLiteral("day_") + designName(design));
+        m_gui.shoot(QStringLiteral("presence_day_") + designName(design));
 
         QVERIFY(click(child(page, QStringLiteral("dayRow0"))));
         QTRY_COMPARE(model()->getCurrentHour(), 7);
         QTRY_VERIFY(child(page, QStringLiteral("actionRow1")));
         QCOMPARE(page->property("levelTitle").toString(),
                  DbMan::getInstance()->getLocalizedWeekday(1) + QStringLiteral(": 07:00-07:59"));
-        shoot(QStringLiteral("hour_") + designName(design));
+        m_gui.shoot(QStringLiteral("presence_hour_") + designName(design));
 
         // Back to the week resets the choice.
         QVERIFY(click(child(page, QStringLiteral("levelBack"))));
@@ -620,7 +554,7 @@ void TestPresenceWalk::recordedWeek()
     QVERIFY(click(child(page, QStringLiteral("deleteAction0"))));
     QTRY_VERIFY(messageBox());
     QVERIFY(messageBox()->property("dlgText").toString().startsWith(QStringLiteral("Do you really want to delete action \"")));
-    shoot(QStringLiteral("delete_action_light"));
+    m_gui.shoot(QStringLiteral("presence_delete_action_light"));
     QVERIFY(answerBox("btnNo"));
     QCOMPARE(deleteAction.count(), 0);
     QCOMPARE(page->property("_updateMin").toInt(), -1);
@@ -676,7 +610,7 @@ void TestPresenceWalk::editorChecksAndMoves()
     QQuickItem *editor = top();
     QCOMPARE(editor->property("title").toString(), QStringLiteral("Add action"));
     QCOMPARE(editor->property("_action_day").toInt(), -1);
-    shoot(QStringLiteral("edit_add_light"));
+    m_gui.shoot(QStringLiteral("presence_edit_add_light"));
     QVERIFY(click(child(editor, QStringLiteral("detailSave"))));
     QTRY_VERIFY(messageBox());
     QCOMPARE(messageBox()->property("dlgText").toString(), QStringLiteral("Invalid value!"));
@@ -694,7 +628,7 @@ void TestPresenceWalk::editorChecksAndMoves()
     QCOMPARE(editor->property("title").toString(), QStringLiteral("Edit action"));
     QTRY_VERIFY(editor->property("_action_element").value<QObject *>());
     QVERIFY(!editor->property("_functionKeys").toStringList().isEmpty());
-    shoot(QStringLiteral("edit_action_light"));
+    m_gui.shoot(QStringLiteral("presence_edit_action_light"));
 
     // Another element clears function and value: "Action" is refused.
     QVERIFY(QMetaObject::invokeMethod(editor, "chooseElement", Q_ARG(QVariant, QStringLiteral("102"))));
@@ -755,7 +689,7 @@ void TestPresenceWalk::withoutAdministration()
     QVERIFY(click(child(page, QStringLiteral("actionRow0"))));
     QTest::qWait(300);
     QCOMPARE(top(), page);
-    shoot(QStringLiteral("hour_no_admin_light"));
+    m_gui.shoot(QStringLiteral("presence_hour_no_admin_light"));
 }
 
 // The plugin page: on records, also over a playing simulation it keeps
@@ -767,7 +701,7 @@ void TestPresenceWalk::pluginPage()
     QCOMPARE(m_gui.navTitle(), QStringLiteral("Presence simulation"));
     QQuickItem *page = m_gui.currentPage();
     QCOMPARE(page->property("_enable").toBool(), true);
-    shoot(QStringLiteral("plugin_light"));
+    m_gui.shoot(QStringLiteral("presence_plugin_light"));
 
     // Saved on: the playing simulation is left playing.
     QVERIFY(QMetaObject::invokeMethod(page, "aboutToSave"));
@@ -789,7 +723,7 @@ void TestPresenceWalk::pluginPage()
     QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Enable presence simulation"), &why), qPrintable(why));
     QTRY_VERIFY(messageBox());
     QVERIFY(messageBox()->property("informativeText").toString().startsWith(QStringLiteral("When presence simulation")));
-    shoot(QStringLiteral("plugin_hint_light"));
+    m_gui.shoot(QStringLiteral("presence_plugin_hint_light"));
     QVERIFY(answerBox("btnOk"));
     QVERIFY(QMetaObject::invokeMethod(page, "aboutToSave"));
     QTRY_COMPARE_WITH_TIMEOUT(panelState(), QStringLiteral("rec"), 10000);
@@ -798,52 +732,9 @@ void TestPresenceWalk::pluginPage()
 
 int main(int argc, char **argv)
 {
-    QStringList testArguments;
-    for (int i = 0; i < argc; ++i)
-        testArguments << QString::fromLocal8Bit(argv[i]);
-
-    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
-                                   {QStringLiteral("discl_update"), true},
-                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
-                                   {QStringLiteral("theme"), 0}})) {
-        std::fprintf(stderr, "cannot write the user preferences\n");
-        return 1;
-    }
-    GuiMessages::setTolerated(missingDocuments() + surroundings);
-    GuiMessages::install();
-
-    auto *core = new AppCore();
-    TestPresenceWalk walk(core);
-    int result = 1;
-    bool started = false;
-    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
-        if (started)
-            return;
-        if (status == NetMan::APP_GUI_STATUS_UNINITIALIZED) {
-            QTimer::singleShot(180000, core, [&] {
-                if (!started) {
-                    std::fprintf(stderr, "the interface did not become ready\n");
-                    QCoreApplication::exit(1);
-                }
-            });
-        }
-        if (status != NetMan::APP_GUI_STATUS_READY)
-            return;
-        started = true;
-        QTimer::singleShot(0, core, [&] {
-            result = QTest::qExec(&walk, testArguments);
-            QCoreApplication::exit(result);
-        });
-    });
-    const int exitCode = core->exec(argc, argv);
-    delete core->application();
-
-    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
-    if (!shutdown.isEmpty()) {
-        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
-        return 1;
-    }
-    return started ? exitCode : 1;
+    GuiWalk::Options options;
+    options.tolerated = GuiWalk::missingDocuments() + surroundings;
+    return GuiWalk::run<TestPresenceWalk>(argc, argv, options);
 }
 
 #include "tst_presence_walk.moc"

@@ -13,6 +13,8 @@
 #include "DbMan.h"
 #include "ElementStore.h"
 #include "GuiDriver.h"
+#include "GuiMessages.h"
+#include "GuiWalk.h"
 #include "Info.h"
 #include "ItemStore.h"
 #include "NetMan.h"
@@ -22,8 +24,6 @@
 #include "persistent/objects/elements/psoe_room.h"
 #include "persistent/objects/ps_object_element_t.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -31,37 +31,16 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStyleHints>
-#include <QTimer>
 #include <QtTest>
-
-#include <cstdio>
 
 using database::persistent::objects::ps_object_element_t;
 using database::persistent::objects::psoe_room;
 
 namespace {
 
-// Messages of the test's surroundings, not of the program (see the page walk).
-const QStringList surroundings{
-    QStringLiteral("due to small screen"),
-    QStringLiteral("This plugin does not support propagateSizeHints()"),
-};
-
 QString designName(int themeId)
 {
     return themeId == Theme::THEME_INDEX_DARK ? QStringLiteral("dark") : QStringLiteral("light");
-}
-
-// The preloaded documents that are not part of this build.
-QStringList missingDocuments()
-{
-    QStringList missing;
-    for (const char *url : AppCore::componentUrls) {
-        const QString path = QString::fromLatin1(url);
-        if (!QFile::exists(path.mid(3)))
-            missing << path;
-    }
-    return missing;
 }
 
 QString folderOf(int type)
@@ -99,7 +78,6 @@ public:
     explicit TestRuntimeWalk(AppCore *core)
         : m_core(core)
         , m_gui(core)
-        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
     {
     }
 
@@ -121,31 +99,24 @@ private slots:
     void singleRoomMode();
 
 private:
-    void shoot(const QString &name);
     ElementStore *elements() const { return DbMan::getInstance()->getElement_store(); }
     QObject *frame() const { return m_core->getAppFrame(); }
     QObject *stack() const { return frame()->findChild<QObject *>(QStringLiteral("_mainStackView")); }
     QQuickItem *tileOf(QObject *page, const QString &id) const;
     QObject *pageOfRoom(const QString &key) const;
-    bool waitStill(QQuickItem *tile);
     bool tapTile(QQuickItem *tile);
-    bool waitIdle();
     void setTileDesign(int design);
 
     AppCore *m_core;
     GuiDriver m_gui;
-    QString m_screens;
     QStringList m_startupFaults;
 };
 
 void TestRuntimeWalk::initTestCase()
 {
-    m_startupFaults = GuiMessages::faults(GuiMessages::take());
-    GuiMessages::install();
+    m_startupFaults = GuiMessages::beginCases();
     QVERIFY(m_gui.window());
     QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
-    if (!m_screens.isEmpty())
-        QVERIFY(QDir().mkpath(m_screens));
 }
 
 void TestRuntimeWalk::init()
@@ -156,27 +127,15 @@ void TestRuntimeWalk::init()
 void TestRuntimeWalk::cleanup()
 {
     QMetaObject::invokeMethod(frame(), "gotoHome");
-    waitIdle();
-    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
-    m_gui.waitForFrame();
-    const QStringList faults = GuiMessages::faults(GuiMessages::take());
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    m_gui.waitForViewIdle();
+    const QString faults = m_gui.endCase();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void TestRuntimeWalk::cleanupTestCase()
 {
     setTileDesign(UserPref::ELEMENTS_DESIGN_MODE_AUTO);
     GuiMessages::uninstall();
-}
-
-void TestRuntimeWalk::shoot(const QString &name)
-{
-    if (m_screens.isEmpty())
-        return;
-    QTest::qWait(400);
-    const QImage image = m_gui.grab();
-    QVERIFY2(!image.isNull(), qPrintable(name));
-    QVERIFY2(image.save(m_screens + QLatin1Char('/') + name + QStringLiteral(".png")), qPrintable(name));
 }
 
 QQuickItem *TestRuntimeWalk::tileOf(QObject *page, const QString &id) const
@@ -201,46 +160,15 @@ QObject *TestRuntimeWalk::pageOfRoom(const QString &key) const
 // Scrolls the tile into its page's view and waits until it stands still
 // inside the window (a page the swipe view moves to comes in with an
 // animation).
-bool TestRuntimeWalk::waitStill(QQuickItem *tile)
-{
-    QQuickWindow *w = m_gui.window();
-    if (!w || !tile || !tile->isVisible())
-        return false;
-    for (QQuickItem *up = tile->parentItem(); up; up = up->parentItem()) {
-        if (up->objectName() == QLatin1String("Control_Page_frame")) {
-            const qreal top = tile->mapToItem(up->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
-            const qreal most = qMax(0.0, up->property("contentHeight").toReal() - up->height());
-            up->setProperty("contentY", qBound(0.0, top, most));
-            break;
-        }
-    }
-    QRectF at(-1, -1, 0, 0);
-    return QTest::qWaitFor([&] {
-        const QRectF before = at;
-        QTest::qWait(60);
-        at = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
-        return at == before && at.x() >= 0 && at.y() >= 0 && at.x() < w->width() && at.y() < w->height();
-    }, 5000);
-}
-
 // A tap on the tile's header, away from its controls.
 bool TestRuntimeWalk::tapTile(QQuickItem *tile)
 {
-    if (!waitStill(tile))
+    if (!m_gui.waitTileStill(tile))
         return false;
     const QPointF at = tile->mapToScene(QPointF(tile->width() / 2, 8));
     QTest::mouseClick(m_gui.window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4 + 10);
     return true;
-}
-
-bool TestRuntimeWalk::waitIdle()
-{
-    return QTest::qWaitFor([this] { return !stack()->property("busy").toBool(); }, 5000)
-        && QTest::qWaitFor([this] {
-               QObject *view = m_core->getMainSwipeView();
-               return !view || !view->property("moving").toBool();
-           }, 5000);
 }
 
 void TestRuntimeWalk::setTileDesign(int design)
@@ -277,13 +205,13 @@ void TestRuntimeWalk::specialPages()
     QVERIFY(tileOf(m_core->getSwipepages().at(1), QStringLiteral("102")));
     m_core->gotoPage(0);
     QVERIFY(m_core->isCurrentFavoritepage());
-    shoot(QStringLiteral("favourites_light"));
+    m_gui.shoot(QStringLiteral("favourites_light"));
     m_core->favoritesRemove(lamp);
     QVERIFY(!m_core->getFavoritesVisible());
     QTRY_VERIFY(m_core->isCurrentHomepage());
-    shoot(QStringLiteral("home_light"));
+    m_gui.shoot(QStringLiteral("home_light"));
     GuiDriver::setDesign(Theme::THEME_INDEX_DARK);
-    shoot(QStringLiteral("home_dark"));
+    m_gui.shoot(QStringLiteral("home_dark"));
 }
 
 void TestRuntimeWalk::rooms_data()
@@ -296,7 +224,7 @@ void TestRuntimeWalk::rooms_data()
         for (const int tiles : {int(UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_CLASSIC), int(UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_SLIM)}) {
             // Every room in the light small design; a sample otherwise
             // unless pictures are taken.
-            const bool all = !m_screens.isEmpty() || (design == Theme::THEME_INDEX_LIGHT
+            const bool all = m_gui.shooting() || (design == Theme::THEME_INDEX_LIGHT
                                                       && tiles == UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_CLASSIC);
             for (int i = 0; i < rooms.size(); ++i) {
                 if (!all && i > 1)
@@ -326,7 +254,7 @@ void TestRuntimeWalk::rooms()
     QVERIFY(homeTile);
     QVERIFY(tapTile(homeTile));
     QTRY_COMPARE(m_core->getCurrentRoomId(), room);
-    QVERIFY(waitIdle());
+    QVERIFY(m_gui.waitForViewIdle());
 
     auto *roomElement = qobject_cast<psoe_room *>(elements()->getElement(room));
     QObject *page = pageOfRoom(room);
@@ -346,7 +274,7 @@ void TestRuntimeWalk::rooms()
         if (!folder.isEmpty() && QFile::exists(QStringLiteral(":/elements/%1/%2.qml").arg(folder, design)))
             QTRY_VERIFY2(tile->property("content").value<QObject *>(), qPrintable(element->getId()));
     }
-    shoot(QString::fromLatin1(QTest::currentDataTag()));
+    m_gui.shoot(QString::fromLatin1(QTest::currentDataTag()));
 }
 
 void TestRuntimeWalk::detailPages_data()
@@ -377,7 +305,7 @@ void TestRuntimeWalk::detailPages()
     ps_object_element_t *e = elements()->getElement(element);
     QVERIFY(e);
     m_core->gotoRoom(e->getRooms().first());
-    QVERIFY(waitIdle());
+    QVERIFY(m_gui.waitForViewIdle());
     QQuickItem *tile = tileOf(pageOfRoom(e->getRooms().first()), element);
     QVERIFY(tile);
     const int slot = AppCore::detailViewSlot(e->getTypeIndex(), QStringLiteral("none"));
@@ -391,18 +319,18 @@ void TestRuntimeWalk::detailPages()
         return;
     }
     QTRY_COMPARE(stack()->property("depth").toInt(), 2);
-    QVERIFY(waitIdle());
+    QVERIFY(m_gui.waitForViewIdle());
     QCOMPARE(stack()->property("currentItem").value<QObject *>(), view);
     QCOMPARE(view->property("element").value<QObject *>(), e);
     QCOMPARE(view->property("title").toString(), e->getName());
-    shoot(QString::fromLatin1(QTest::currentDataTag()));
+    m_gui.shoot(QString::fromLatin1(QTest::currentDataTag()));
 
     // Back through the header's button.
     auto *back = view->findChild<QQuickItem *>(QStringLiteral("detailBack"));
     QVERIFY(back);
     QVERIFY(m_gui.clickItem(back));
     QTRY_COMPARE(stack()->property("depth").toInt(), 1);
-    QVERIFY(waitIdle());
+    QVERIFY(m_gui.waitForViewIdle());
 }
 
 void TestRuntimeWalk::valuesThroughTiles_data()
@@ -456,7 +384,7 @@ void TestRuntimeWalk::valuesThroughTiles()
         QTRY_VERIFY(expression.evaluate().toString() != expected.toString());
         auto *control = content->findChild<QQuickItem *>(command.mid(6));
         QVERIFY(control);
-        QVERIFY(waitStill(tile));
+        QVERIFY(m_gui.waitTileStill(tile));
         QVERIFY(m_gui.clickItem(control));
     } else {
         QVariant restore = value.type() == QVariant::Bool ? QVariant(!value.toBool()) : QVariant(0);
@@ -489,7 +417,7 @@ void TestRuntimeWalk::dragTileInConfigurationMode()
     QQuickItem *dragged = tileOf(page, before.at(0));
     QQuickItem *target = tileOf(page, before.at(1));
     QVERIFY(dragged && target);
-    QVERIFY(waitStill(dragged));
+    QVERIFY(m_gui.waitTileStill(dragged));
 
     // Held on its header, the tile is moved until its centre lies on the
     // target tile's centre; the drop goes by the dragged tile's centre.
@@ -522,7 +450,7 @@ void TestRuntimeWalk::dragTileInConfigurationMode()
     };
     QTRY_COMPARE(shown(), expected);
     QCOMPARE(tileOf(page, before.at(0)), dragged);
-    shoot(QStringLiteral("drag_light"));
+    m_gui.shoot(QStringLiteral("drag_light"));
 
     // Back to the stored order; the context menu of the long press closes.
     QMetaObject::invokeMethod(dragged, "closeContextMenu");
@@ -545,60 +473,16 @@ void TestRuntimeWalk::singleRoomMode()
     QVERIFY(current);
     if (QObject *frame = current->findChild<QObject *>(QStringLiteral("Control_Page_frame")))
         frame->setProperty("contentY", 0);
-    shoot(QStringLiteral("single_room_light"));
+    m_gui.shoot(QStringLiteral("single_room_light"));
     m_core->setSingleRoomMode(false);
     QTRY_VERIFY(m_core->isCurrentHomepage());
 }
 
 int main(int argc, char **argv)
 {
-    QStringList testArguments;
-    for (int i = 0; i < argc; ++i)
-        testArguments << QString::fromLocal8Bit(argv[i]);
-
-    // The demo data, in English, the update notice already read.
-    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
-                                   {QStringLiteral("discl_update"), true},
-                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
-                                   {QStringLiteral("theme"), 0}})) {
-        std::fprintf(stderr, "cannot write the user preferences\n");
-        return 1;
-    }
-    GuiMessages::setTolerated(missingDocuments() + surroundings);
-    GuiMessages::install();
-
-    auto *core = new AppCore();
-    TestRuntimeWalk walk(core);
-    int result = 1;
-    bool started = false;
-    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
-        if (started)
-            return;
-        if (status == NetMan::APP_GUI_STATUS_UNINITIALIZED) {
-            QTimer::singleShot(180000, core, [&] {
-                if (!started) {
-                    std::fprintf(stderr, "the interface did not become ready\n");
-                    QCoreApplication::exit(1);
-                }
-            });
-        }
-        if (status != NetMan::APP_GUI_STATUS_READY)
-            return;
-        started = true;
-        QTimer::singleShot(0, core, [&] {
-            result = QTest::qExec(&walk, testArguments);
-            QCoreApplication::exit(result);
-        });
-    });
-    const int exitCode = core->exec(argc, argv);
-    delete core->application();
-
-    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
-    if (!shutdown.isEmpty()) {
-        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
-        return 1;
-    }
-    return started ? exitCode : 1;
+    GuiWalk::Options options;
+    options.tolerated = GuiWalk::missingDocuments() + GuiWalk::surroundings();
+    return GuiWalk::run<TestRuntimeWalk>(argc, argv, options);
 }
 
 #include "tst_runtime_walk.moc"

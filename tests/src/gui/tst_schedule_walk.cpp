@@ -14,6 +14,8 @@
 #include "DbMan.h"
 #include "ElementStore.h"
 #include "GuiDriver.h"
+#include "GuiMessages.h"
+#include "GuiWalk.h"
 #include "NetMan.h"
 #include "PanoramaModel.h"
 #include "SchedulerModel.h"
@@ -30,41 +32,23 @@
 #include "persistent/persistent_t.h"
 #include "persistent/ps_data_t.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include <QtTest>
-
-#include <cstdio>
 
 using database::persistent::objects::ps_object_element_t;
 using database::persistent::objects::ps_object_scheduler_t;
 
 namespace {
 
-const QStringList surroundings{
-    QStringLiteral("due to small screen"),
-    QStringLiteral("This plugin does not support propagateSizeHints()"),
+const QStringList surroundings = GuiWalk::surroundings() + QStringList{
     // The date tumbler control reports a binding loop of its year tumbler
     // and reads its delegates' attached properties too early when a date
     // picker is made; the control's own faults, not the pages'.
     QStringLiteral("qrc:/controls/tumbler/TDateForm.ui.qml"),
     QStringLiteral("Tumbler: attached properties must be accessed through a delegate item"),
 };
-
-QStringList missingDocuments()
-{
-    QStringList missing;
-    for (const char *url : AppCore::componentUrls) {
-        const QString path = QString::fromLatin1(url);
-        if (!QFile::exists(path.mid(3)))
-            missing << path;
-    }
-    return missing;
-}
 
 } // namespace
 
@@ -76,7 +60,6 @@ public:
     explicit TestScheduleWalk(AppCore *core)
         : m_core(core)
         , m_gui(core)
-        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
     {
     }
 
@@ -124,18 +107,15 @@ private:
     // Clicks the weekday boxes (1 Monday .. 7 Sunday) into the given set.
     bool setDays(const QList<int> &days);
     bool tap(QQuickItem *item);
-    void shoot(const QString &name);
     void backHome();
 
     AppCore *m_core;
     GuiDriver m_gui;
-    QString m_screens;
 };
 
 void TestScheduleWalk::initTestCase()
 {
-    const QStringList startup = GuiMessages::faults(GuiMessages::take());
-    GuiMessages::install();
+    const QStringList startup = GuiMessages::beginCases();
     QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
     QVERIFY(m_gui.window());
     QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
@@ -143,8 +123,6 @@ void TestScheduleWalk::initTestCase()
     // The panel's own screen size, as the pictures show it.
     m_gui.window()->resize(1024, 600);
     QTRY_COMPARE(m_gui.window()->size(), QSize(1024, 600));
-    if (!m_screens.isEmpty())
-        QVERIFY(QDir().mkpath(m_screens));
     // The administrator works without a PIN.
     Theme::getInstance()->setCurrentUserPermission(QStringLiteral("99"), -1);
 }
@@ -157,10 +135,8 @@ void TestScheduleWalk::init()
 void TestScheduleWalk::cleanup()
 {
     backHome();
-    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
-    m_gui.waitForFrame();
-    const QStringList faults = GuiMessages::faults(GuiMessages::take());
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QString faults = m_gui.endCase();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void TestScheduleWalk::cleanupTestCase()
@@ -184,21 +160,6 @@ bool TestScheduleWalk::waitIdle()
 bool TestScheduleWalk::waitFor(QObject *page)
 {
     return QTest::qWaitFor([&] { return current() == page; }, 5000) && waitIdle();
-}
-
-void TestScheduleWalk::shoot(const QString &name)
-{
-    if (m_screens.isEmpty())
-        return;
-    for (const int design : {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)}) {
-        GuiDriver::setDesign(design);
-        QTest::qWait(400);
-        const QImage image = m_gui.grab();
-        QVERIFY2(!image.isNull(), qPrintable(name));
-        const QString file = name + (design == Theme::THEME_INDEX_DARK ? QStringLiteral("_dark") : QStringLiteral("_light"));
-        QVERIFY2(image.save(m_screens + QLatin1Char('/') + file + QStringLiteral(".png")), qPrintable(file));
-    }
-    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
 }
 
 bool TestScheduleWalk::click(QObject *page, const QString &name)
@@ -332,7 +293,7 @@ void TestScheduleWalk::overviewFromDetailPage()
     QTRY_COMPARE(list->property("count").toInt(), 1);
     QVERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(overview()), QStringLiteral("Living room shutter")));
     QVERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(overview()), QStringLiteral("ALL")));
-    shoot(QStringLiteral("schedule_overview"));
+    m_gui.shootDesigns(QStringLiteral("schedule_overview"));
 
     // Its editor lists the three tasks with their texts.
     QVERIFY(clickInRow(listRow(overview(), QStringLiteral("scheduleList"), 0), "CLblBordered"));
@@ -341,7 +302,7 @@ void TestScheduleWalk::overviewFromDetailPage()
     QTRY_COMPARE(tasks->property("count").toInt(), 3);
     QVERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(editor()), QStringLiteral("06:45  -  every MO, TU, WE, TH, FR  -  ")));
     QVERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(editor()), QStringLiteral("sunset +00:15")));
-    shoot(QStringLiteral("schedule_editor"));
+    m_gui.shootDesigns(QStringLiteral("schedule_editor"));
     // Unchanged, back closes at once.
     QVERIFY(click(editor(), QStringLiteral("detailBack")));
     QVERIFY(waitFor(overview()));
@@ -376,7 +337,7 @@ void TestScheduleWalk::newScheduleWithTasks()
     QVERIFY(click(taskEditor(), QStringLiteral("btnAddAction")));
     auto *actions = taskEditor()->findChild<QQuickItem *>(QStringLiteral("actionList"));
     QTRY_COMPARE(actions->property("count").toInt(), 1);
-    shoot(QStringLiteral("schedule_task_editor"));
+    m_gui.shootDesigns(QStringLiteral("schedule_task_editor"));
     QVERIFY(click(taskEditor(), QStringLiteral("detailBack")));
     QVERIFY(waitFor(editor()));
     auto *tasks = editor()->findChild<QQuickItem *>(QStringLiteral("taskList"));
@@ -511,7 +472,7 @@ void TestScheduleWalk::panoramaFromOverview()
     QTRY_VERIFY((schedulers = firstElement(group)->findChild<QQuickItem *>(QStringLiteral("panoramaSchedulers"))) != nullptr
                 && schedulers->property("count").toInt() > 0);
     QTRY_VERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(panorama()), QStringLiteral("Garden lights")));
-    shoot(QStringLiteral("schedule_panorama"));
+    m_gui.shootDesigns(QStringLiteral("schedule_panorama"));
 
     // Switched off at once; the rebuilt panorama keeps the garden open.
     QQuickItem *first = nullptr;
@@ -580,7 +541,7 @@ void TestScheduleWalk::pluginPagePlacesTheTile()
     QVERIFY(page);
     QCOMPARE(m_gui.navTitle(), QStringLiteral("Schedules panorama"));
     QVERIFY(m_gui.pageShowsText(page, QStringLiteral("Enable schedules panorama")));
-    shoot(QStringLiteral("schedule_panorama_plugin"));
+    m_gui.shootDesigns(QStringLiteral("schedule_panorama_plugin"));
     const bool had = elements()->getElement(key) != nullptr;
     QString why;
     QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Enable schedules panorama"), &why), qPrintable(why));
@@ -595,53 +556,9 @@ void TestScheduleWalk::pluginPagePlacesTheTile()
 
 int main(int argc, char **argv)
 {
-    QStringList testArguments;
-    for (int i = 0; i < argc; ++i)
-        testArguments << QString::fromLocal8Bit(argv[i]);
-
-    // The demo data, in English, the update notice already read.
-    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
-                                   {QStringLiteral("discl_update"), true},
-                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
-                                   {QStringLiteral("theme"), 0}})) {
-        std::fprintf(stderr, "cannot write the user preferences\n");
-        return 1;
-    }
-    GuiMessages::setTolerated(missingDocuments() + surroundings);
-    GuiMessages::install();
-
-    auto *core = new AppCore();
-    TestScheduleWalk walk(core);
-    int result = 1;
-    bool started = false;
-    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
-        if (started)
-            return;
-        if (status == NetMan::APP_GUI_STATUS_UNINITIALIZED) {
-            QTimer::singleShot(180000, core, [&] {
-                if (!started) {
-                    std::fprintf(stderr, "the interface did not become ready\n");
-                    QCoreApplication::exit(1);
-                }
-            });
-        }
-        if (status != NetMan::APP_GUI_STATUS_READY)
-            return;
-        started = true;
-        QTimer::singleShot(0, core, [&] {
-            result = QTest::qExec(&walk, testArguments);
-            QCoreApplication::exit(result);
-        });
-    });
-    const int exitCode = core->exec(argc, argv);
-    delete core->application();
-
-    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
-    if (!shutdown.isEmpty()) {
-        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
-        return 1;
-    }
-    return started ? exitCode : 1;
+    GuiWalk::Options options;
+    options.tolerated = GuiWalk::missingDocuments() + surroundings;
+    return GuiWalk::run<TestScheduleWalk>(argc, argv, options);
 }
 
 #include "tst_schedule_walk.moc"

@@ -13,7 +13,8 @@
 #include "DbMan.h"
 #include "ElementStore.h"
 #include "GuiDriver.h"
-#include "NetMan.h"
+#include "GuiMessages.h"
+#include "GuiWalk.h"
 #include "Scenario.h"
 #include "ScenarioAction.h"
 #include "ScenarioActionsList.h"
@@ -25,17 +26,12 @@
 #include "persistent/objects/ps_object_scenary_t.h"
 
 #include <QAbstractItemModel>
-#include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStyleHints>
-#include <QTimer>
 #include <QtTest>
-
-#include <cstdio>
 
 using database::persistent::objects::ps_object_element_t;
 using database::persistent::objects::ps_object_scenary_t;
@@ -58,22 +54,6 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-const QStringList surroundings{
-    QStringLiteral("due to small screen"),
-    QStringLiteral("This plugin does not support propagateSizeHints()"),
-};
-
-QStringList missingDocuments()
-{
-    QStringList missing;
-    for (const char *url : AppCore::componentUrls) {
-        const QString path = QString::fromLatin1(url);
-        if (!QFile::exists(path.mid(3)))
-            missing << path;
-    }
-    return missing;
-}
-
 } // namespace
 
 class TestSequenceWalk : public QObject
@@ -84,7 +64,6 @@ public:
     explicit TestSequenceWalk(AppCore *core)
         : m_core(core)
         , m_gui(core)
-        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
     {
     }
 
@@ -117,26 +96,21 @@ private:
     bool answerBox(const char *button);
     QQuickItem *stepTile(int visualIndex) const;
     int pickerRow(const QString &rawType, const QString &id) const;
-    void shoot(const QString &name);
     void backHome();
 
     AppCore *m_core;
     GuiDriver m_gui;
-    QString m_screens;
 };
 
 void TestSequenceWalk::initTestCase()
 {
     // Start-up messages are the runtime walk's matter; from here on every
     // message of the walk counts.
-    GuiMessages::take();
-    GuiMessages::install();
+    GuiMessages::beginCases();
     QVERIFY(m_gui.window());
     QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
     QVERIFY(overview());
     QVERIFY(editor());
-    if (!m_screens.isEmpty())
-        QVERIFY(QDir().mkpath(m_screens));
     // The administrator works without a PIN.
     Theme::getInstance()->setCurrentUserPermission(QStringLiteral("99"), -1);
 }
@@ -149,10 +123,8 @@ void TestSequenceWalk::init()
 void TestSequenceWalk::cleanup()
 {
     backHome();
-    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
-    m_gui.waitForFrame();
-    const QStringList faults = GuiMessages::faults(GuiMessages::take());
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QString faults = m_gui.endCase();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void TestSequenceWalk::cleanupTestCase()
@@ -175,16 +147,6 @@ void TestSequenceWalk::backHome()
 bool TestSequenceWalk::waitIdle()
 {
     return QTest::qWaitFor([this] { return !stack()->property("busy").toBool(); }, 5000);
-}
-
-void TestSequenceWalk::shoot(const QString &name)
-{
-    if (m_screens.isEmpty())
-        return;
-    QTest::qWait(400);
-    const QImage image = m_gui.grab();
-    QVERIFY2(!image.isNull(), qPrintable(name));
-    QVERIFY2(image.save(m_screens + QLatin1Char('/') + name + QStringLiteral(".png")), qPrintable(name));
 }
 
 bool TestSequenceWalk::click(QObject *page, const QString &name)
@@ -275,9 +237,9 @@ void TestSequenceWalk::overviewFromDetailPage()
     // The demo's three sequences all switch the ceiling light.
     QTRY_COMPARE(list->property("count").toInt(), 3);
     QVERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(overview()), QStringLiteral("Living room Evening")));
-    shoot(QStringLiteral("sequence_overview_light"));
+    m_gui.shoot(QStringLiteral("sequence_overview_light"));
     GuiDriver::setDesign(Theme::THEME_INDEX_DARK);
-    shoot(QStringLiteral("sequence_overview_dark"));
+    m_gui.shoot(QStringLiteral("sequence_overview_dark"));
     GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
     // Back to the detail page.
     QVERIFY(click(overview(), QStringLiteral("detailBack")));
@@ -338,9 +300,9 @@ void TestSequenceWalk::newSequenceWithEveryKind()
     QVERIFY(steps);
     QCOMPARE(steps->rowCount(), 5);
     QCOMPARE(scenario->getStepCount(), 5);
-    shoot(QStringLiteral("sequence_editor_light"));
+    m_gui.shoot(QStringLiteral("sequence_editor_light"));
     GuiDriver::setDesign(Theme::THEME_INDEX_DARK);
-    shoot(QStringLiteral("sequence_editor_dark"));
+    m_gui.shoot(QStringLiteral("sequence_editor_dark"));
     GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
 
     // Function, action, colour and delay as the pickers report them.
@@ -415,7 +377,7 @@ void TestSequenceWalk::discardAsksFirst()
     QVERIFY(click(editor(), QStringLiteral("detailBack")));
     auto *discard = editor()->findChild<QObject *>(QStringLiteral("sequenceDiscardDialog"));
     QTRY_VERIFY(discard->property("opened").toBool());
-    shoot(QStringLiteral("sequence_discard_light"));
+    m_gui.shoot(QStringLiteral("sequence_discard_light"));
     // Cancel keeps the page; Yes closes it and drops the edit.
     QVERIFY(m_gui.clickItem(discard->property("btnCancel").value<QQuickItem *>()));
     QTRY_VERIFY(!discard->property("opened").toBool());
@@ -467,53 +429,9 @@ void TestSequenceWalk::sequenceElementOpensEditor()
 
 int main(int argc, char **argv)
 {
-    QStringList testArguments;
-    for (int i = 0; i < argc; ++i)
-        testArguments << QString::fromLocal8Bit(argv[i]);
-
-    // The demo data, in English, the update notice already read.
-    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
-                                   {QStringLiteral("discl_update"), true},
-                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
-                                   {QStringLiteral("theme"), 0}})) {
-        std::fprintf(stderr, "cannot write the user preferences\n");
-        return 1;
-    }
-    GuiMessages::setTolerated(missingDocuments() + surroundings);
-    GuiMessages::install();
-
-    auto *core = new AppCore();
-    TestSequenceWalk walk(core);
-    int result = 1;
-    bool started = false;
-    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
-        if (started)
-            return;
-        if (status == NetMan::APP_GUI_STATUS_UNINITIALIZED) {
-            QTimer::singleShot(180000, core, [&] {
-                if (!started) {
-                    std::fprintf(stderr, "the interface did not become ready\n");
-                    QCoreApplication::exit(1);
-                }
-            });
-        }
-        if (status != NetMan::APP_GUI_STATUS_READY)
-            return;
-        started = true;
-        QTimer::singleShot(0, core, [&] {
-            result = QTest::qExec(&walk, testArguments);
-            QCoreApplication::exit(result);
-        });
-    });
-    const int exitCode = core->exec(argc, argv);
-    delete core->application();
-
-    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
-    if (!shutdown.isEmpty()) {
-        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
-        return 1;
-    }
-    return started ? exitCode : 1;
+    GuiWalk::Options options;
+    options.tolerated = GuiWalk::missingDocuments() + GuiWalk::surroundings();
+    return GuiWalk::run<TestSequenceWalk>(argc, argv, options);
 }
 
 #include "tst_sequence_walk.moc"

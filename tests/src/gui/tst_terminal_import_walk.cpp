@@ -17,22 +17,14 @@
 #include "DbMan.h"
 #include "ElementStore.h"
 #include "GuiDriver.h"
+#include "GuiMessages.h"
+#include "GuiWalk.h"
 #include "Info.h"
-#include "NetMan.h"
-#include "PrefModel.h"
-#include "Theme.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
-
-#include <cstdio>
 
 namespace {
 
@@ -48,41 +40,6 @@ const QStringList laterDocuments{
     QStringLiteral("qrc:/sequence/SQActionlist.qml"),
 };
 
-// Messages of the test's surroundings, not of the program.
-const QStringList surroundings{
-    QStringLiteral("due to small screen"),
-    QStringLiteral("This plugin does not support propagateSizeHints()"),
-};
-
-bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-// Every visible item of the window, popups included.
-QList<QQuickItem *> visibleItems(QQuickWindow *window)
-{
-    QList<QQuickItem *> items;
-    if (!window)
-        return items;
-    QList<QQuickItem *> pending{window->contentItem()};
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (!item->isVisible() || item->opacity() <= 0.0)
-            continue;
-        items << item;
-        pending << item->childItems();
-    }
-    return items;
-}
-
 } // namespace
 
 class TestTerminalImportWalk : public QObject
@@ -91,9 +48,7 @@ class TestTerminalImportWalk : public QObject
 
 public:
     explicit TestTerminalImportWalk(AppCore *core)
-        : m_core(core)
-        , m_gui(core)
-        , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
+        : m_gui(core)
     {
     }
 
@@ -109,68 +64,38 @@ private slots:
     void floorsChosenAndRestored();
 
 private:
-    void loginAdministrator();
     void openPage();
     // A copy of the test project whose name ends as terminal projects do.
     QString terminalFile(const QString &name, const QByteArray &content = QByteArray());
-    void answerFileDialog(const QString &path);
-    bool clickEntry(const QString &title);
-    bool windowShowsText(const QString &text) const;
     QQuickItem *visibleNamed(const QString &name) const;
-    bool clickDialogButton(const QString &label);
-    void shoot(const QString &name);
 
-    AppCore *m_core;
     GuiDriver m_gui;
-    QString m_screens;
     QTemporaryDir m_files;
-    QString m_dialogAnswer;
 };
 
 void TestTerminalImportWalk::initTestCase()
 {
-    GuiMessages::take();
+    GuiMessages::beginCases();
     QVERIFY(m_files.isValid());
-    QVERIFY(m_gui.window());
-    QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
-    QVERIFY2(m_gui.waitForPrefWindow(), "the preferences window did not load");
-    loginAdministrator();
-    const QStringList faults = GuiMessages::faults(GuiMessages::take());
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QString why;
+    QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
+    const QString faults = GuiMessages::takeFaults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void TestTerminalImportWalk::init()
 {
-    loginAdministrator();
-    GuiMessages::take();
-}
-
-void TestTerminalImportWalk::loginAdministrator()
-{
-    QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
-    QVERIFY2(m_gui.waitForPrefWindow(), "the preferences window did not load");
-    QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
-    Theme *theme = Theme::getInstance();
-    if (theme->getCur_user() == QLatin1String("99"))
-        return;
-    const QString mode = QStringLiteral("Configuration mode");
     QString why;
-    QQuickItem *page = m_gui.currentPage();
-    if (m_gui.entryData(page, m_gui.entryRow(page, mode), PrefModel::ROLE_SWITCH_CHECKED).toBool())
-        QVERIFY2(m_gui.toggleEntrySwitch(mode, &why), qPrintable(why));
-    QVERIFY2(m_gui.toggleEntrySwitch(mode, &why), qPrintable(why));
-    QTRY_COMPARE(theme->getCur_user(), QStringLiteral("99"));
+    QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
+    GuiMessages::take();
 }
 
 void TestTerminalImportWalk::cleanup()
 {
-    m_dialogAnswer.clear();
     ConvTerminal::setTerminalSupport(false);
     const bool back = m_gui.backToFirstPage();
-    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
-    m_gui.waitForFrame();
-    const QStringList faults = GuiMessages::faults(GuiMessages::take());
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QString faults = m_gui.endCase();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QVERIFY2(back, "the back button did not return to the first page");
 }
 
@@ -202,85 +127,13 @@ QString TestTerminalImportWalk::terminalFile(const QString &name, const QByteArr
     return path;
 }
 
-void TestTerminalImportWalk::answerFileDialog(const QString &path)
-{
-    m_dialogAnswer = path;
-    auto *poll = new QTimer(this);
-    poll->setInterval(50);
-    connect(poll, &QTimer::timeout, this, [this, poll] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        dialog->selectFile(m_dialogAnswer);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    poll->start();
-    QTimer::singleShot(15000, poll, [poll] { poll->deleteLater(); });
-}
-
-bool TestTerminalImportWalk::clickEntry(const QString &title)
-{
-    QQuickItem *page = m_gui.currentPage();
-    const int row = m_gui.entryRow(page, title);
-    return row >= 0 && m_gui.clickItem(m_gui.entryCell(page, row));
-}
-
-bool TestTerminalImportWalk::windowShowsText(const QString &text) const
-{
-    for (QQuickItem *item : visibleItems(m_gui.window())) {
-        const QVariant shown = item->property("text");
-        if (shown.userType() == QMetaType::QString && shown.toString().contains(text))
-            return true;
-    }
-    return false;
-}
-
 QQuickItem *TestTerminalImportWalk::visibleNamed(const QString &name) const
 {
-    for (QQuickItem *item : visibleItems(m_gui.window())) {
+    for (QQuickItem *item : m_gui.visibleItems()) {
         if (item->objectName() == name)
             return item;
     }
     return nullptr;
-}
-
-bool TestTerminalImportWalk::clickDialogButton(const QString &label)
-{
-    QQuickItem *button = nullptr;
-    const bool found = waitUntil([&] {
-        for (QQuickItem *item : visibleItems(m_gui.window())) {
-            if (item->metaObject()->indexOfSignal("clicked()") < 0 || !item->isEnabled())
-                continue;
-            if (item->property("text").toString().compare(label, Qt::CaseInsensitive) == 0) {
-                button = item;
-                return true;
-            }
-        }
-        return false;
-    });
-    if (!found || !m_gui.clickItem(button))
-        return false;
-    return waitUntil([&] { return !visibleItems(m_gui.window()).contains(button); });
-}
-
-void TestTerminalImportWalk::shoot(const QString &name)
-{
-    if (m_screens.isEmpty())
-        return;
-    QVERIFY(QDir().mkpath(m_screens));
-    for (const int design : {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)}) {
-        GuiDriver::setDesign(design);
-        QTest::qWait(300);
-        const QImage image = m_gui.grab();
-        const QString file = m_screens + QLatin1Char('/') + name
-                             + (design == Theme::THEME_INDEX_DARK ? QStringLiteral("_dark") : QStringLiteral("_light"))
-                             + QStringLiteral(".png");
-        QVERIFY2(!image.isNull() && image.save(file), qPrintable(name));
-    }
-    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
-    QTest::qWait(300);
 }
 
 // As shipped: the file is refused with the product's text, nothing restored.
@@ -289,13 +142,16 @@ void TestTerminalImportWalk::productSaysNotSupported()
     QVERIFY(!Info::getAppTerminalSupport());
     openPage();
     QSignalSpy statuses(DbMan::getInstance(), &DbMan::backupRestoreStatusChanged);
-    answerFileDialog(terminalFile(QStringLiteral("haus")));
-    QVERIFY(clickEntry(QStringLiteral("Import")));
-    QTRY_VERIFY(windowShowsText(QStringLiteral("Terminal import not supported")));
-    shoot(QStringLiteral("config_export_import_terminal_refused"));
-    QVERIFY(clickDialogButton(QStringLiteral("OK")));
+    m_gui.answerFileDialog(terminalFile(QStringLiteral("haus")));
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Import")));
+    QTRY_VERIFY(m_gui.windowShowsText(QStringLiteral("Terminal import not supported")));
+    m_gui.shootDesigns(QStringLiteral("config_export_import_terminal_refused"));
+    QVERIFY(m_gui.clickDialogButton(QStringLiteral("OK")));
     QCOMPARE(statuses.count(), 0);
     QTRY_COMPARE(DbMan::getInstance()->getCterminal(), nullptr);
+    // The refusal is an error box, which logs its text as one.
+    const QString faults = GuiMessages::takeFaults({QStringLiteral("Import failed!. Terminal import not supported")});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void TestTerminalImportWalk::unreadableFileEndsWithItsBox()
@@ -303,17 +159,18 @@ void TestTerminalImportWalk::unreadableFileEndsWithItsBox()
     ConvTerminal::setTerminalSupport(true);
     openPage();
     QSignalSpy statuses(DbMan::getInstance(), &DbMan::backupRestoreStatusChanged);
-    answerFileDialog(terminalFile(QStringLiteral("broken"), QByteArray("<configuration><header>")));
-    QVERIFY(clickEntry(QStringLiteral("Import")));
-    QTRY_VERIFY(windowShowsText(QStringLiteral("Unknown error")));
-    QVERIFY(windowShowsText(QStringLiteral("Import failed!")));
-    QVERIFY(clickDialogButton(QStringLiteral("OK")));
+    m_gui.answerFileDialog(terminalFile(QStringLiteral("broken"), QByteArray("<configuration><header>")));
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Import")));
+    QTRY_VERIFY(m_gui.windowShowsText(QStringLiteral("Unknown error")));
+    QVERIFY(m_gui.windowShowsText(QStringLiteral("Import failed!")));
+    QVERIFY(m_gui.clickDialogButton(QStringLiteral("OK")));
     QCOMPARE(statuses.count(), 0);
     QTRY_COMPARE(DbMan::getInstance()->getCterminal(), nullptr);
-    // The reader's own message is the only line the import leaves.
-    const QStringList faults = GuiMessages::faults(GuiMessages::take());
-    for (const QString &fault : faults)
-        QVERIFY2(fault.contains(QStringLiteral("Encountered xml reader error")), qPrintable(fault));
+    // The reader's own message and the error box's text are the only lines
+    // the import leaves.
+    const QString faults = GuiMessages::takeFaults(
+        {QStringLiteral("Encountered xml reader error"), QStringLiteral("Import failed!. Unknown error")});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 // Two projects: the first is chosen, then the floor question is cancelled.
@@ -323,22 +180,22 @@ void TestTerminalImportWalk::cancelledFloorQuestionLeavesNoTrace()
     openPage();
     QSignalSpy statuses(DbMan::getInstance(), &DbMan::backupRestoreStatusChanged);
     const QByteArray floors = "<floors><floor><name>Ground</name></floor><floor><name>Attic</name></floor></floors>";
-    answerFileDialog(terminalFile(QStringLiteral("two"),
+    m_gui.answerFileDialog(terminalFile(QStringLiteral("two"),
                                   "<configuration><header><file><version>1</version></file></header><projects>"
                                   "<project><name>Alpha</name>" + floors + "</project>"
                                   "<project><name>Beta</name>" + floors + "</project></projects></configuration>"));
-    QVERIFY(clickEntry(QStringLiteral("Import")));
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Import")));
     QTRY_VERIFY(visibleNamed(QStringLiteral("terminalProjectTumbler")));
-    QVERIFY(windowShowsText(QStringLiteral("Project selection")));
-    QVERIFY(windowShowsText(QStringLiteral("Alpha")));
-    shoot(QStringLiteral("config_export_import_terminal_projects"));
-    QVERIFY(clickDialogButton(QStringLiteral("OK")));
+    QVERIFY(m_gui.windowShowsText(QStringLiteral("Project selection")));
+    QVERIFY(m_gui.windowShowsText(QStringLiteral("Alpha")));
+    m_gui.shootDesigns(QStringLiteral("config_export_import_terminal_projects"));
+    QVERIFY(m_gui.clickDialogButton(QStringLiteral("OK")));
     QTRY_VERIFY(visibleNamed(QStringLiteral("terminalFloorList")));
-    QVERIFY(windowShowsText(QStringLiteral("Floor selection")));
-    QVERIFY(windowShowsText(QStringLiteral("Attic")));
+    QVERIFY(m_gui.windowShowsText(QStringLiteral("Floor selection")));
+    QVERIFY(m_gui.windowShowsText(QStringLiteral("Attic")));
     QCOMPARE(DbMan::getInstance()->getCterminal()->getProjectIndex(), 0);
     // OK waits for a ticked floor.
-    QVERIFY(clickDialogButton(QStringLiteral("Cancel")));
+    QVERIFY(m_gui.clickDialogButton(QStringLiteral("Cancel")));
     QTRY_COMPARE(DbMan::getInstance()->getCterminal(), nullptr);
     QCOMPARE(statuses.count(), 0);
 }
@@ -349,12 +206,12 @@ void TestTerminalImportWalk::floorsChosenAndRestored()
     DbMan *db = DbMan::getInstance();
     openPage();
     QSignalSpy statuses(db, &DbMan::backupRestoreStatusChanged);
-    answerFileDialog(terminalFile(QStringLiteral("haus")));
-    QVERIFY(clickEntry(QStringLiteral("Import")));
+    m_gui.answerFileDialog(terminalFile(QStringLiteral("haus")));
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Import")));
     QTRY_VERIFY(visibleNamed(QStringLiteral("terminalFloorList")));
-    QVERIFY(windowShowsText(QStringLiteral("EG")));
-    QVERIFY(windowShowsText(QStringLiteral("OG")));
-    shoot(QStringLiteral("config_export_import_terminal_floors"));
+    QVERIFY(m_gui.windowShowsText(QStringLiteral("EG")));
+    QVERIFY(m_gui.windowShowsText(QStringLiteral("OG")));
+    m_gui.shootDesigns(QStringLiteral("config_export_import_terminal_floors"));
 
     for (const char *name : {"terminalFloor_0", "terminalFloor_1"}) {
         QQuickItem *row = visibleNamed(QLatin1String(name));
@@ -364,7 +221,7 @@ void TestTerminalImportWalk::floorsChosenAndRestored()
         QVERIFY(m_gui.clickItem(label));
         QTRY_VERIFY(row->property("checked").toBool());
     }
-    QVERIFY(clickDialogButton(QStringLiteral("OK")));
+    QVERIFY(m_gui.clickDialogButton(QStringLiteral("OK")));
     QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty()
                                  && statuses.constLast().at(0).toInt() == DbMan::DBMAN_RESTORE_STATUS_DONE,
                              20000);
@@ -377,60 +234,25 @@ void TestTerminalImportWalk::floorsChosenAndRestored()
                                         == QLatin1String("OG.Bath"),
                              20000);
     QVERIFY(m_gui.waitForInterface());
-    QTRY_VERIFY_WITH_TIMEOUT(windowShowsText(QStringLiteral("please configure the created KNX driver")), 20000);
-    QVERIFY(clickDialogButton(QStringLiteral("OK")));
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.windowShowsText(QStringLiteral("please configure the created KNX driver")), 20000);
+    QVERIFY(m_gui.clickDialogButton(QStringLiteral("OK")));
+    // The demo panel runs in BAOS mode, where the item model's index pool
+    // reports the group addresses of KNX datapoints as no BAOS indexes; the
+    // RGB element refuses the demo's values that its restored items' keys
+    // still carry.
+    const QString faults = GuiMessages::takeFaults(
+        {QStringLiteral("for baos index pool check; skipping"),
+         QStringLiteral("RGB: value \"21.5\" of function \"color_rgb\" not supported, skipped"),
+         QStringLiteral("RGB: value \"Clair de lune\" of function \"color_white\" not supported, skipped")});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 int main(int argc, char **argv)
 {
-    QStringList testArguments;
-    for (int i = 0; i < argc; ++i)
-        testArguments << QString::fromLocal8Bit(argv[i]);
-
-    if (!GuiDriver::writeUserPref({{QStringLiteral("demo_mode"), true},
-                                   {QStringLiteral("discl_update"), true},
-                                   {QStringLiteral("language"), QStringLiteral("en_EN")},
-                                   {QStringLiteral("log_enabled"), true},
-                                   {QStringLiteral("theme"), 0}})) {
-        std::fprintf(stderr, "cannot write the user preferences\n");
-        return 1;
-    }
-
-    GuiMessages::setTolerated(laterDocuments + surroundings);
-    GuiMessages::install();
-
-    auto *core = new AppCore();
-    TestTerminalImportWalk walk(core);
-    int result = 1;
-    bool started = false;
-    QObject::connect(core, &AppCore::appGuiStatusChanged, core, [&](int status) {
-        if (started)
-            return;
-        if (status == NetMan::APP_GUI_STATUS_UNINITIALIZED) {
-            QTimer::singleShot(180000, core, [&] {
-                if (!started) {
-                    std::fprintf(stderr, "the interface did not become ready\n");
-                    QCoreApplication::exit(1);
-                }
-            });
-        }
-        if (status != NetMan::APP_GUI_STATUS_READY)
-            return;
-        started = true;
-        QTimer::singleShot(0, core, [&] {
-            result = QTest::qExec(&walk, testArguments);
-            QCoreApplication::exit(result);
-        });
-    });
-    const int exitCode = core->exec(argc, argv);
-    delete core->application();
-
-    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
-    if (!shutdown.isEmpty()) {
-        std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
-        return 1;
-    }
-    return started ? exitCode : 1;
+    GuiWalk::Options options;
+    options.preferences.insert(QStringLiteral("log_enabled"), true);
+    options.tolerated = laterDocuments + GuiWalk::surroundings();
+    return GuiWalk::run<TestTerminalImportWalk>(argc, argv, options);
 }
 
 #include "tst_terminal_import_walk.moc"

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+class AppCore;
+
+// Runs a walk, a Qt Test object that drives the real program: writes the
+// user preferences, collects the messages of the process, starts the
+// application core and runs the walk's cases once the interface is ready.
+// Closing the program must be as quiet as the walk.
+class GuiWalk
+{
+public:
+    struct Options
+    {
+        // Merged into the stored user preferences before the core starts.
+        QVariantMap preferences = demoPreferences();
+        // Messages naming one of these are no faults.
+        QStringList tolerated;
+        // How long the interface may take to become ready.
+        int readyTimeoutMs = 180000;
+    };
+
+    // The demo data, in English, in the light design, the update notice
+    // already read (its box would cover the window).
+    static QVariantMap demoPreferences();
+    // Messages of the test's surroundings, not of the program: the
+    // offscreen screen (800x600) is smaller than the main window, which the
+    // main window reports as it shrinks, and the offscreen platform has no
+    // size hints.
+    static QStringList surroundings();
+    // The documents the core preloads that are not part of this build.
+    static QStringList missingDocuments();
+
+    // The exit code: the walk's result, or 1 when the interface never got
+    // ready or closing it logged a fault.
+    template <class Walk>
+    static int run(int argc, char **argv, const Options &options)
+    {
+        return run(argc, argv, options, [](AppCore *core) { return std::unique_ptr<QObject>(new Walk(core)); });
+    }
+    static int run(int argc, char **argv, const Options &options,
+                   const std::function<std::unique_ptr<QObject>(AppCore *)> &makeWalk);
+};
