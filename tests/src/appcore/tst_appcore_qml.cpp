@@ -1,12 +1,11 @@
 #include "AppCore.h"
 #include "DbMan.h"
+#include "FileDialogAnswer.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
-#include <QFileDialog>
 #include <QStorageInfo>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -342,34 +341,16 @@ void TestAppCoreQml::fileDialogAnswers()
         : mode == AppCore::FILE_DIALOG_MODE_OPEN_FOLDER ? dir.path() : chosen;
 
     // Answers the modal dialog the way a user would.
-    QString filterSeen;
-    QString folderSeen;
-    QTimer answer;
-    answer.setInterval(20);
-    connect(&answer, &QTimer::timeout, this, [&] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        answer.stop();
-        filterSeen = dialog->nameFilters().join(QLatin1Char('|'));
-        folderSeen = dialog->directory().absolutePath();
-        if (!accept) {
-            dialog->reject();
-            return;
-        }
-        if (mode != AppCore::FILE_DIALOG_MODE_OPEN_FOLDER)
-            dialog->selectFile(chosen);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    answer.start();
+    FileDialogAnswer answer(mode == AppCore::FILE_DIALOG_MODE_OPEN_FOLDER ? dir.path() : chosen,
+                            accept ? FileDialogAnswer::Accept : FileDialogAnswer::Cancel);
     QSignalSpy accepted(m_core.get(), &AppCore::mainFileDialogAccepted);
     const QString result = m_core->fileDialog(mode, QStringLiteral("Choose"), QStringLiteral("esf"), QString(),
                                               dir.path(), {QStringLiteral("*.esf"), QStringLiteral("*.xml")},
                                               QStringLiteral("the tag"));
     QCOMPARE(result, expected);
-    QCOMPARE(folderSeen, dir.path());
+    QCOMPARE(answer.folder(), dir.path());
     if (mode != AppCore::FILE_DIALOG_MODE_OPEN_FOLDER)
-        QCOMPARE(filterSeen, QStringLiteral("*.esf,*.xml"));
+        QCOMPARE(answer.nameFilters(), QStringLiteral("*.esf,*.xml"));
     // Also a cancel reports, with an empty path.
     QCOMPARE(accepted.count(), 1);
     QCOMPARE(accepted.first(), (QVariantList{QStringLiteral("the tag"), expected}));
@@ -410,9 +391,9 @@ void TestAppCoreQml::folderContent()
     QFETCH(QStringList, titles);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    for (const QString &folder : {"b_dir", "a_dir", "c.json"})
+    for (const QString folder : {"b_dir", "a_dir", "c.json"})
         QVERIFY(QDir(dir.path()).mkdir(folder));
-    for (const QString &name : {"y.json", "notes.txt", "x.json"}) {
+    for (const QString name : {"y.json", "notes.txt", "x.json"}) {
         QFile file(dir.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -157,14 +156,20 @@ bool GuiDriver::openPrefs(int timeoutMs)
     QObject *main = root();
     if (!main)
         return false;
-    // The header's settings button.
-    QQuickItem *button = nullptr;
-    if (QObject *header = main->findChild<QObject *>(QStringLiteral("mainHeader")))
-        button = qobject_cast<QQuickItem *>(QQmlProperty::read(header, QStringLiteral("btnSettings")).value<QObject *>());
-    if (button && isVisibleOnScreen(button))
-        clickItem(button);
-    else
-        QMetaObject::invokeMethod(main, "togglePref");
+    // The header's settings button; a press the busy window did not take
+    // yet (a frame still loading over it) is given once more.
+    auto press = [this, main] {
+        QQuickItem *button = nullptr;
+        if (QObject *header = main->findChild<QObject *>(QStringLiteral("mainHeader")))
+            button = qobject_cast<QQuickItem *>(QQmlProperty::read(header, QStringLiteral("btnSettings")).value<QObject *>());
+        if (button && isVisibleOnScreen(button))
+            clickItem(button);
+        else
+            QMetaObject::invokeMethod(main, "togglePref");
+    };
+    press();
+    if (!waitFor([this] { return prefWindow() && prefWindow()->isVisible(); }, timeoutMs / 2))
+        press();
     // Slid in: shown at x 0 and no longer moving.
     QRectF last;
     int still = 0;
@@ -536,20 +541,7 @@ bool GuiDriver::clickDialogButton(const QString &label)
 void GuiDriver::answerFileDialog(const QString &path)
 {
     delete m_fileAnswer;
-    auto *poll = new QTimer(QCoreApplication::instance());
-    m_fileAnswer = poll;
-    poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        dialog->selectFile(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-    });
-    poll->start();
-    QTimer::singleShot(15000, poll, [poll] { poll->deleteLater(); });
+    m_fileAnswer = new FileDialogAnswer(path, FileDialogAnswer::Accept, QCoreApplication::instance());
 }
 
 QObject *GuiDriver::mainStack() const

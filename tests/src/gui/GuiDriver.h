@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileDialogAnswer.h"
 #include "GuiMessages.h"
 
 #include <QImage>
@@ -8,7 +9,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QVariantMap>
 
 #include <functional>
@@ -84,8 +84,8 @@ public:
     // Clicks the enabled button of the open box or hint whose text is
     // `label`; true once the button is gone from the screen.
     bool clickDialogButton(const QString &label);
-    // Answers the next file dialog (within 15 s) with a file, as a user
-    // picks one; a newer answer or the end of the case drops it.
+    // Answers the next file dialog with a file, as a user picks one; a
+    // newer answer or the end of the case drops it.
     void answerFileDialog(const QString &path);
 
     // Pushes a page by name on the preferences stack, as the program's own
@@ -132,5 +132,5 @@ private:
 
     AppCore *m_core;
     QString m_screens;
-    QPointer<QTimer> m_fileAnswer;
+    QPointer<FileDialogAnswer> m_fileAnswer;
 };

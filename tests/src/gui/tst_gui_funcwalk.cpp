@@ -161,7 +161,7 @@ QQuickItem *TestGuiFuncWalk::openWizard(int mode, const QVariantMap &params)
     QMetaObject::invokeMethod(root, "showPrefWizard", Q_ARG(QVariant, mode), Q_ARG(QVariant, params));
     QTest::qWait(200);
     m_gui.waitForStackIdle();
-    QTest::qWaitFor([&] { return m_gui.prefsShown(); }, 5000);
+    (void)QTest::qWaitFor([&] { return m_gui.prefsShown(); }, 5000);
     m_gui.waitForStackIdle();
     return m_gui.currentPage();
 }

@@ -165,7 +165,7 @@ void TestNotificationWalk::closeCentre()
 {
     if (centre() && centre()->property("visible").toBool()) {
         QMetaObject::invokeMethod(centre(), "close");
-        QTest::qWaitFor([this] { return !centre()->property("visible").toBool(); }, 5000);
+        (void)QTest::qWaitFor([this] { return !centre()->property("visible").toBool(); }, 5000);
     }
 }
 
@@ -253,7 +253,7 @@ void TestNotificationWalk::wideFilterButtons()
     QTRY_COMPARE(shownKeySet(), keys);
     if (QLatin1String(QTest::currentDataTag()) == QLatin1String("warning"))
         m_gui.shoot(QStringLiteral("notifications_filtered_light"));
-    for (const QString &name : {"system", "user", "alarm", "warning", "info", "unread", "read"})
+    for (const QString name : {"system", "user", "alarm", "warning", "info", "unread", "read"})
         QCOMPARE(named(QStringLiteral("ncWideBtn_") + name)->property("checked").toBool(), pressedIn.contains(name));
     // Nothing left: only the hint.
     QCOMPARE(named(QStringLiteral("ncEmptyHint"))->isVisible(), keys.isEmpty());

@@ -233,11 +233,11 @@ bool TestPresenceWalk::click(QQuickItem *item)
     // A row of the record page's own stack waits for its push to end.
     QObject *inner = top() ? top()->findChild<QObject *>(QStringLiteral("recordStack")) : nullptr;
     if (inner)
-        QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, 5000);
+        (void)QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, 5000);
     const bool clicked = m_gui.clickItem(item);
     m_gui.waitForViewIdle();
     if (inner)
-        QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, 5000);
+        (void)QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, 5000);
     return clicked;
 }
 

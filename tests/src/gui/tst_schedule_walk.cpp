@@ -218,7 +218,7 @@ bool TestScheduleWalk::answerBox(const char *button)
         return false;
     const bool gone = QTest::qWaitFor([&] { return openBox() == nullptr; }, 3000);
     // Its dimmed cover leaves with the closing animation.
-    QTest::qWaitFor([&] { return !box || !box->property("visible").toBool(); }, 3000);
+    (void)QTest::qWaitFor([&] { return !box || !box->property("visible").toBool(); }, 3000);
     m_gui.waitForFrame();
     return gone;
 }

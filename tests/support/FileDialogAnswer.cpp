@@ -1,0 +1,56 @@
+#include "FileDialogAnswer.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+FileDialogAnswer::FileDialogAnswer(const QString &path, Choice choice, QObject *parent)
+    : QObject(parent), m_path(path), m_choice(choice)
+{
+    m_poll.setInterval(50);
+    connect(&m_poll, &QTimer::timeout, this, &FileDialogAnswer::answer);
+    m_poll.start();
+}
+
+void FileDialogAnswer::answer()
+{
+    if (m_seen && (!m_dialog || !m_dialog->isVisible())) {
+        m_poll.stop();
+        return;
+    }
+    QWidget *modal = QApplication::activeModalWidget();
+    // A box the dialog raised over itself (a missing file, an overwrite
+    // question) would wait for ever: say what it asked, close it and
+    // cancel the dialog.
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        if (qobject_cast<QFileDialog *>(box->parentWidget())) {
+            qWarning("file dialog asked: %s", qPrintable(box->text()));
+            box->reject();
+            m_choice = Cancel;
+        }
+        return;
+    }
+    auto *dialog = qobject_cast<QFileDialog *>(modal);
+    if (!dialog)
+        return;
+    if (!m_seen) {
+        m_seen = true;
+        m_dialog = dialog;
+        m_filters = dialog->nameFilters().join(QLatin1Char('|'));
+        m_folder = dialog->directory().absolutePath();
+    }
+    if (m_choice == Cancel) {
+        dialog->reject();
+        return;
+    }
+    // The name field takes a whole path; selectFile() ignores the name
+    // while the field has the focus.
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!name) {
+        qWarning("file dialog without a file name field");
+        return;
+    }
+    name->setText(m_path);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
