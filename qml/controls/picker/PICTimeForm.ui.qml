@@ -31,7 +31,8 @@ PICSimple {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 color: timeForm.colorTumblerText
-                opacity: 1.0 - Math.abs(Tumbler.displacement) / (hourTumbler.visibleItemCount / 2)
+                // Read once the view has taken the delegate in.
+                opacity: parent ? 1.0 - Math.abs(Tumbler.displacement) / (hourTumbler.visibleItemCount / 2) : 1
             }
         }
 
@@ -55,7 +56,7 @@ PICSimple {
                 horizontalAlignment: Text.AlignLeft
                 verticalAlignment: Text.AlignVCenter
                 color: timeForm.colorTumblerText
-                opacity: 1.0 - Math.abs(Tumbler.displacement) / (minuteTumbler.visibleItemCount / 2)
+                opacity: parent ? 1.0 - Math.abs(Tumbler.displacement) / (minuteTumbler.visibleItemCount / 2) : 1
             }
         }
     }

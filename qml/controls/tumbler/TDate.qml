@@ -45,7 +45,7 @@ TDateForm {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         color: control.colorTumblerText
-        opacity: 1.0 - Math.abs(Tumbler.displacement) / (control.dayTumbler.visibleItemCount / 2)
+        opacity: parent ? 1.0 - Math.abs(Tumbler.displacement) / (control.dayTumbler.visibleItemCount / 2) : 1
     }
 
     monthTumbler.model: [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]

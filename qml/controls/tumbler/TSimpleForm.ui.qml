@@ -18,7 +18,7 @@ Tumbler {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         color: tumblerForm.colorTumblerText
-        opacity: 1.0 - Math.abs(Tumbler.displacement) / (tumblerForm.visibleItemCount / 2)
+        opacity: parent ? 1.0 - Math.abs(Tumbler.displacement) / (tumblerForm.visibleItemCount / 2) : 1
     }
 
     Rectangle {

@@ -212,7 +212,7 @@ Item {
             page.setLatitude("33")
             page.setEnabled(false)
             stack.pop(StackView.Immediate)
-            compare(page.general, null)
+            tryCompare(page, "general", null)
             compare(dbman.general, general)
             compare(general.enable_astro, true)
             compare(general.latitude, 10)
