@@ -57,9 +57,6 @@ private:
     QQuickItem *named(const QString &name) const;
     QList<QQuickItem *> rows() const;
     QStringList shownKeys() const;
-    // The shown keys in a fixed order (the demo's notifications share time
-    // stamps, whose order among each other is free).
-    QStringList shownKeySet() const;
     QQuickItem *rowOf(const QString &key) const;
     // Scrolls the row of the key into the list's view and clicks it.
     bool clickRow(const QString &key);
@@ -121,13 +118,6 @@ QStringList TestNotificationWalk::shownKeys() const
     QStringList keys;
     for (QQuickItem *row : rows())
         keys << row->property("type").toString() + QLatin1Char('_') + row->property("key").toString();
-    return keys;
-}
-
-QStringList TestNotificationWalk::shownKeySet() const
-{
-    QStringList keys = shownKeys();
-    keys.sort();
     return keys;
 }
 
@@ -211,11 +201,10 @@ void TestNotificationWalk::cleanupTestCase()
 void TestNotificationWalk::opensFromTheHeader()
 {
     QVERIFY(openByHeader());
-    QTRY_COMPARE(shownKeySet(), QStringList({"system_1", "user_1", "user_2"}));
-    QCOMPARE(shownKeys().first(), QStringLiteral("user_2"));
-    QCOMPARE(rowOf(QStringLiteral("user_1"))->property("message").toString(), QStringLiteral("The garage door is open."));
-    QVERIFY(rowOf(QStringLiteral("system_1"))->property("message").toString().startsWith(QStringLiteral("KNX Interface with address 1.7.13")));
-    QVERIFY(!rowOf(QStringLiteral("user_1"))->property("dateText").toString().isEmpty());
+    QTRY_COMPARE(shownKeys(), QStringList({"user_1730659330", "system_1730444400", "user_1727677200"}));
+    QCOMPARE(rowOf(QStringLiteral("user_1730659330"))->property("message").toString(), QStringLiteral("The garage door is open."));
+    QVERIFY(rowOf(QStringLiteral("system_1730444400"))->property("message").toString().startsWith(QStringLiteral("KNX Interface with address 1.7.13")));
+    QVERIFY(!rowOf(QStringLiteral("user_1730659330"))->property("dateText").toString().isEmpty());
     QVERIFY(!named(QStringLiteral("ncEmptyHint"))->isVisible());
     QVERIFY(named(QStringLiteral("ncHeaderWide"))->isVisible());
     m_gui.shoot(QStringLiteral("notifications_light"));
@@ -228,15 +217,15 @@ void TestNotificationWalk::wideFilterButtons_data()
     QTest::addColumn<QStringList>("buttons");
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("pressedIn");
-    QTest::newRow("system") << QStringList{"system"} << QStringList{"system_1"} << QStringList{"system"};
-    QTest::newRow("user") << QStringList{"user"} << QStringList{"user_1", "user_2"} << QStringList{"user"};
-    QTest::newRow("system then user") << QStringList{"system", "user"} << QStringList{"user_1", "user_2"}
+    QTest::newRow("system") << QStringList{"system"} << QStringList{"system_1730444400"} << QStringList{"system"};
+    QTest::newRow("user") << QStringList{"user"} << QStringList{"user_1730659330", "user_1727677200"} << QStringList{"user"};
+    QTest::newRow("system then user") << QStringList{"system", "user"} << QStringList{"user_1730659330", "user_1727677200"}
                                       << QStringList{"user"};
     QTest::newRow("pressed twice shows all") << QStringList{"system", "system"}
-                                             << QStringList{"system_1", "user_1", "user_2"} << QStringList();
-    QTest::newRow("warning") << QStringList{"warning"} << QStringList{"user_1"} << QStringList{"warning"};
+                                             << QStringList{"user_1730659330", "system_1730444400", "user_1727677200"} << QStringList();
+    QTest::newRow("warning") << QStringList{"warning"} << QStringList{"user_1730659330"} << QStringList{"warning"};
     QTest::newRow("information, unread") << QStringList{"info", "unread"} << QStringList() << QStringList{"info", "unread"};
-    QTest::newRow("read information") << QStringList{"info", "read"} << QStringList{"system_1", "user_2"}
+    QTest::newRow("read information") << QStringList{"info", "read"} << QStringList{"system_1730444400", "user_1727677200"}
                                       << QStringList{"info", "read"};
     QTest::newRow("alarm") << QStringList{"alarm"} << QStringList() << QStringList{"alarm"};
 }
@@ -250,7 +239,7 @@ void TestNotificationWalk::wideFilterButtons()
     filter()->resetFilter();
     for (const QString &name : buttons)
         QVERIFY2(m_gui.clickItem(named(QStringLiteral("ncWideBtn_") + name)), qPrintable(name));
-    QTRY_COMPARE(shownKeySet(), keys);
+    QTRY_COMPARE(shownKeys(), keys);
     if (QLatin1String(QTest::currentDataTag()) == QLatin1String("warning"))
         m_gui.shoot(QStringLiteral("notifications_filtered_light"));
     for (const QString name : {"system", "user", "alarm", "warning", "info", "unread", "read"})
@@ -297,7 +286,7 @@ void TestNotificationWalk::narrowDrawer()
     // Warning while Error is pressed in: only warnings, only Warning pressed.
     QVERIFY(press(QStringLiteral("warning")));
     QCOMPARE(filter()->getVerbosityFilter(), int(RtNotificationsModelFilter::VERBOSITYFILTER_WARNING));
-    QTRY_COMPARE(shownKeys(), QStringList{"user_1"});
+    QTRY_COMPARE(shownKeys(), QStringList{"user_1730659330"});
     QVERIFY(m_gui.clickItem(named(QStringLiteral("ncBtnFilter"))));
     QTRY_VERIFY(drawer->property("opened").toBool());
     QVERIFY(named(QStringLiteral("ncDrawerBtn_warning"))->property("checked").toBool());
@@ -309,7 +298,7 @@ void TestNotificationWalk::narrowDrawer()
     QTRY_VERIFY(!drawer->property("visible").toBool());
     // Pressed again: every verbosity.
     QCOMPARE(filter()->getVerbosityFilter(), int(RtNotificationsModelFilter::VERBOSITYFILTER_ALL));
-    QTRY_COMPARE(shownKeySet(), QStringList({"system_1", "user_1", "user_2"}));
+    QTRY_COMPARE(shownKeys(), QStringList({"user_1730659330", "system_1730444400", "user_1727677200"}));
     GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
     m_gui.shoot(QStringLiteral("notifications_narrow_light"));
 
@@ -324,22 +313,22 @@ void TestNotificationWalk::rowClickTogglesRead()
 {
     QVERIFY(openByHeader());
     filter()->resetFilter();
-    QTRY_VERIFY(rowOf(QStringLiteral("user_1")));
+    QTRY_VERIFY(rowOf(QStringLiteral("user_1730659330")));
     // The list settles after the filter change before the row is clicked.
     QTest::qWait(300);
     m_gui.waitForFrame();
-    QQuickItem *garage = rowOf(QStringLiteral("user_1"));
+    QQuickItem *garage = rowOf(QStringLiteral("user_1730659330"));
     QCOMPARE(garage->property("isRead").toBool(), false);
     // The rows may be made anew while the model follows the panel.
     const auto isRead = [this] {
-        QQuickItem *row = rowOf(QStringLiteral("user_1"));
+        QQuickItem *row = rowOf(QStringLiteral("user_1730659330"));
         return row ? int(row->property("isRead").toBool()) : -1;
     };
-    QVERIFY(clickRow(QStringLiteral("user_1")));
+    QVERIFY(clickRow(QStringLiteral("user_1730659330")));
     QVERIFY(centre()->property("visible").toBool());
     QTRY_COMPARE_WITH_TIMEOUT(isRead(), 1, 5000);
     QVERIFY(!DbMan::getInstance()->getNotify_store()->hasUnreadUserNotifications());
-    QVERIFY(clickRow(QStringLiteral("user_1")));
+    QVERIFY(clickRow(QStringLiteral("user_1730659330")));
     QTRY_COMPARE_WITH_TIMEOUT(isRead(), 0, 5000);
     QVERIFY(DbMan::getInstance()->getNotify_store()->hasUnreadUserNotifications());
 }
@@ -361,7 +350,7 @@ void TestNotificationWalk::escapeKeepsFilters()
     QVERIFY(QMetaObject::invokeMethod(frame(), "showNotificationsPopup"));
     QTRY_VERIFY(centre()->property("opened").toBool());
     QCOMPARE(filter()->getTypeFilter(), int(RtNotificationsModelFilter::TYPEFILTER_USER));
-    QTRY_COMPARE(shownKeySet(), QStringList({"user_1", "user_2"}));
+    QTRY_COMPARE(shownKeys(), QStringList({"user_1730659330", "user_1727677200"}));
     QVERIFY(m_gui.clickItem(named(QStringLiteral("ncBtnCloseWide"))));
     QTRY_VERIFY(!centre()->property("visible").toBool());
     filter()->resetFilter();

@@ -215,22 +215,23 @@ void tst_function_models::realtimeRows()
     RtNotificationsModel *model = DbMan::getInstance()->getNotify_store()->getRtModel();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model->getKeyList(),
-             QStringList({QStringLiteral("user_1"), QStringLiteral("user_2"), QStringLiteral("system_1")}));
-    const QModelIndex garage = model->index(0);
+             QStringList({QStringLiteral("user_1727677200"), QStringLiteral("user_1730659330"),
+                          QStringLiteral("system_1730444400")}));
+    const QModelIndex garage = model->index(1);
     QCOMPARE(garage.data(RtNotificationsModel::ROLE_TYPE).toString(), QStringLiteral("user"));
-    QCOMPARE(garage.data(RtNotificationsModel::ROLE_KEY).toString(), QStringLiteral("1"));
+    QCOMPARE(garage.data(RtNotificationsModel::ROLE_KEY).toString(), QStringLiteral("1730659330"));
     QCOMPARE(garage.data(RtNotificationsModel::ROLE_NAME).toString(), QStringLiteral("Garage door open"));
     QCOMPARE(garage.data(RtNotificationsModel::ROLE_VERBOSITY).toString(), QStringLiteral("warning"));
     QCOMPARE(garage.data(RtNotificationsModel::ROLE_PARAMS).toInt(), 9);
     QCOMPARE(garage.data(RtNotificationsModel::ROLE_READ).toBool(), false);
-    QCOMPARE(garage.data(RtNotificationsModel::ROLE_UNIXTIMESTAMP).toLongLong(), 1LL);
+    QCOMPARE(garage.data(RtNotificationsModel::ROLE_UNIXTIMESTAMP).toLongLong(), 1730659330LL);
     QCOMPARE(garage.data(RtNotificationsModel::ROLE_DATETIME).toDateTime(), QDateTime(QDate(2024, 11, 3), QTime(18, 42, 10)));
     QCOMPARE(garage.data(RtNotificationsModel::ROLE_DATETIMESTRING).toString(), QStringLiteral("2024-11-03T18:42:10"));
     const QModelIndex system = model->index(2);
     QCOMPARE(system.data(RtNotificationsModel::ROLE_TYPE).toString(), QStringLiteral("system"));
     QVERIFY(system.data(RtNotificationsModel::ROLE_MESSAGE).toString().startsWith(QStringLiteral("KNX Interface with address 1.7.13")));
     QCOMPARE(model->roleNames().value(RtNotificationsModel::ROLE_UNIXTIMESTAMP), QByteArray("unixtimestamp"));
-    std::unique_ptr<rt_object_notify_t> copy(model->getCopyByKey(QStringLiteral("user_1"), true));
+    std::unique_ptr<rt_object_notify_t> copy(model->getCopyByKey(QStringLiteral("user_1730659330"), true));
     QVERIFY(copy && !copy->parent());
     QCOMPARE(QQmlEngine::objectOwnership(copy.get()), QQmlEngine::CppOwnership);
 }

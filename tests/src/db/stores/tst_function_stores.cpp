@@ -369,7 +369,8 @@ void tst_function_stores::demoMirrored()
     QCOMPARE(notify->getModel_notification()->count(), 4);
     QCOMPARE(notify->getModel_email_notification()->count(), 2);
     QCOMPARE(notify->getRtModel()->getKeyList(),
-             QStringList({QStringLiteral("user_1"), QStringLiteral("user_2"), QStringLiteral("system_1")}));
+             QStringList({QStringLiteral("user_1727677200"), QStringLiteral("user_1730659330"),
+                          QStringLiteral("system_1730444400")}));
     QVERIFY(notify->hasUnreadUserNotifications());
     QVERIFY(!notify->hasUnreadSysNotifications());
     QCOMPARE(notify->getEmailDefaultDest(), QStringList{QStringLiteral("1")});
@@ -835,7 +836,7 @@ void tst_function_stores::notificationReadFlags()
     NotifyStore *store = dbman()->getNotify_store();
     QVERIFY(store->hasUnreadUserNotifications());
     QSignalSpy unread(store, &NotifyStore::hasUnreadUserNotificationsChanged);
-    store->request_read_usr_notification(QStringLiteral("1"), true);
+    store->request_read_usr_notification(QStringLiteral("1730659330"), true);
     QTRY_VERIFY_WITH_TIMEOUT(!store->hasUnreadUserNotifications(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(unread.count() >= 1, 5000);
 
@@ -863,7 +864,8 @@ void tst_function_stores::notificationReadFlags()
     QVERIFY(store->hasUnreadUserNotifications());
 
     store->request_reset_usr_notification();
-    QTRY_VERIFY_WITH_TIMEOUT(!store->getRtModel()->getKeyList().contains(QStringLiteral("user_1")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(store->getRtModel()->getKeyList().filter(QRegularExpression(QStringLiteral("^user_"))).isEmpty(),
+                             5000);
 }
 
 // Lookups by key answer for missing keys without failing.
