@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import Core.Theme 1.0
+import Core.CoreDatabase 1.0
 import "qrc:/controls" as Controls
 
 // Detail content of the presence simulation: the play/record button and the
@@ -32,6 +33,40 @@ Base {
     onElementChanged: {
         if (!element)
             _button.btnGenericStatus = false
+    }
+
+    // Without the presence-simulation right the pages opened from the
+    // detail page (settings, playback, recorded week) close; the detail
+    // page itself stays.
+    function _closePagesAbove() {
+        if (ThemeMan.cur_perm & PS_object_user_t.USER_PERMISSION_PRESENCE_SIMULATION)
+            return
+        var frame = appcore.getAppFrame()
+        var stack = frame ? frame.mainStackView : null
+        if (!stack)
+            return
+        var own = -1
+        for (var i = stack.depth - 1; i >= 1 && own < 0; --i) {
+            for (var up = detail; up; up = up.parent) {
+                if (up === stack.get(i, StackView.DontLoad)) {
+                    own = i
+                    break
+                }
+            }
+        }
+        if (own < 0 || own === stack.depth - 1)
+            return
+        for (var j = stack.depth - 1; j > own; --j) {
+            var above = stack.get(j, StackView.DontLoad)
+            if (above && typeof above.detachElement === "function")
+                above.detachElement()
+        }
+        stack.pop(stack.get(own, StackView.DontLoad))
+    }
+
+    Connections {
+        target: detail.isOnStack ? ThemeMan : null
+        function onCur_permChanged() { detail._closePagesAbove() }
     }
 
     Connections {

@@ -114,6 +114,7 @@ private slots:
     void tilesSwitchPlayAndRecord();
     void detailAndSettings_data();
     void detailAndSettings();
+    void losingTheRightClosesSettings();
     void playbackSwitches();
     void recordedWeek();
     void editorChecksAndMoves();
@@ -444,6 +445,28 @@ void TestPresenceWalk::detailAndSettings()
     QVERIFY(click(child(settings, QStringLiteral("tile_psi_playback"))));
     QTRY_COMPARE(top(), m_core->viewObject(AppCore::SlotPsiPlayback));
     m_gui.shoot(QStringLiteral("presence_playback_") + designName(design));
+}
+
+// A user change that takes the presence-simulation right away closes the
+// pages opened from the detail page; the detail page stays.
+void TestPresenceWalk::losingTheRightClosesSettings()
+{
+    QObject *view = openView(QStringLiteral("Detail"));
+    QVERIFY(view);
+    QTRY_COMPARE(top(), view);
+    QQuickItem *page = top();
+    QVERIFY(click(child(page, QStringLiteral("detailSettings"))));
+    QTRY_COMPARE(top(), m_core->viewObject(AppCore::SlotPsiSettings));
+    QVERIFY(click(child(top(), QStringLiteral("tile_psi_playback"))));
+    QTRY_COMPARE(top(), m_core->viewObject(AppCore::SlotPsiPlayback));
+
+    // Another right change keeps them.
+    setUser(QStringLiteral("3"), 1 | 2 | 16);
+    QCOMPARE(top(), m_core->viewObject(AppCore::SlotPsiPlayback));
+    setUser(QStringLiteral("3"), 7);
+    QTRY_COMPARE(top(), page);
+    m_gui.waitForViewIdle();
+    QVERIFY(page->isVisible());
 }
 
 // One card per element with functions that play; a switch sends the
