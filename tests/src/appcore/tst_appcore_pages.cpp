@@ -587,10 +587,15 @@ void TestAppCorePages::dropRefused()
         at = on->mapToItem(grid, QPointF(on->width() / 2, on->height() / 2));
     }
     const QStringList before = tileIds(page);
+    // Requests of the case before have left first.
+    settle(200);
     QSignalSpy published(m_harness.get(), &NetManHarness::onPublish);
     m_core->dropElement(tile, at.x(), at.y(), grid);
     settle(200);
-    QCOMPARE(published.count(), 0);
+    QStringList topics;
+    for (const QList<QVariant> &packet : qAsConst(published))
+        topics << packet.at(0).toJsonObject().value(QStringLiteral("topic")).toString();
+    QVERIFY2(topics.isEmpty(), qPrintable(topics.join(QLatin1Char(' '))));
     QCOMPARE(tileIds(page), before);
 }
 
