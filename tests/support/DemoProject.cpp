@@ -692,7 +692,7 @@ void DemoProject::build(ProjectBuilder &b)
          {"system", QJsonObject{{"1730444400", QJsonObject{{"name", "1001"},
                                                   {"verbosity", "info"},
                                                   {"params", 0},
-                                                  {"args", QJsonArray{"1.7.13"}},
+                                                  {"args", QJsonArray{"1.7.13", "USB"}},
                                                   {"message", ""},
                                                   {"datetime", "2024-11-01T07:00:00"},
                                                   {"read", true}}}}}});
