@@ -212,7 +212,8 @@ Item {
             page.setLatitude("33")
             page.setEnabled(false)
             stack.pop(StackView.Immediate)
-            tryCompare(page, "general", null)
+            // The stack removes the page once its transitions are over.
+            tryVerify(function() { return !page || !page.general })
             compare(dbman.general, general)
             compare(general.enable_astro, true)
             compare(general.latitude, 10)
