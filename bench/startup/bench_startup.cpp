@@ -125,6 +125,20 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
 
+    // "--prepare FOLDER [demo]" only makes a data folder for profiling one
+    // start by hand (HOME and the XDG folders below FOLDER, as here).
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 3 && args.at(1) == QLatin1String("--prepare")) {
+        QDir().mkpath(args.at(2));
+        QByteArray output;
+        const bool demo = args.size() >= 4 && args.at(3) == QLatin1String("demo");
+        if (!prepare(args.at(2), demo, &output)) {
+            std::fprintf(stderr, "preparing the data folder failed\n%s\n", output.constData());
+            return 1;
+        }
+        return 0;
+    }
+
     std::vector<double> empty;
     for (int i = 0; i < Rounds; ++i) {
         QTemporaryDir home;

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 import Core.Theme 1.0
 import Core.Info 1.0
 import Core.CoreDatabase 1.0
@@ -18,6 +19,10 @@ Item {
     property int design: PS_object_element_t.ELEMENT_DESIGN_CLASSIC
     property int layout_mode: ThemeMan.LAYOUT_MODE_FIXED_GRID
     property alias pageGrid: grid
+    // The tiles load their content once the page has been shown (or lies
+    // next to the page shown); until then a page costs only its tiles'
+    // frames. Once set it stays set.
+    property bool tilesActive: false
 
     signal interactionRunning(bool running)
 
@@ -38,6 +43,23 @@ Item {
             if (tiles[i].design !== undefined && tiles[i].design !== value)
                 tiles[i].design = value
         }
+    }
+
+    function activateTiles() {
+        if (!tilesActive)
+            tilesActive = true
+    }
+
+    // Asked once the current change has settled, so that a page that is
+    // current only for a moment while the view is filled loads nothing.
+    function _activateIfCurrent() {
+        if (SwipeView.isCurrentItem)
+            activateTiles()
+    }
+
+    SwipeView.onIsCurrentItemChanged: {
+        if (SwipeView.isCurrentItem && !tilesActive)
+            Qt.callLater(_activateIfCurrent)
     }
 
     function _disconnectView() {
@@ -111,6 +133,7 @@ Item {
             property real rendering_height: ThemeMan.renderingMinHeight
             property int _visibleTiles: 0
             property int _rows: 0
+            readonly property bool tilesActive: page.tilesActive
 
             flow: Grid.LeftToRight
             spacing: 0

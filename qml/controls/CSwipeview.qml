@@ -32,6 +32,22 @@ SwipeView {
         return showHidden || page.pageVisibility === undefined || page.pageVisibility === true
     }
 
+    // The pages beside the current one load their tiles once the view has
+    // been still for a moment, so that a swipe finds them ready.
+    function _activateNeighbours() {
+        for (var i = currentIndex - 1; i <= currentIndex + 1; i += 2) {
+            var page = itemAt(i)
+            if (page && typeof page.activateTiles === "function")
+                page.activateTiles()
+        }
+    }
+
+    Timer {
+        id: _neighbourTimer
+        interval: 500
+        onTriggered: view._activateNeighbours()
+    }
+
     function updateContent() {
         var pages = appcore.swipepages
         var wanted = []
@@ -64,6 +80,7 @@ SwipeView {
             takeItem(count - 1)
         if (count > 0 && currentIndex >= count)
             setCurrentIndex(count - 1)
+        _neighbourTimer.restart()
     }
 
     onCurrentIndexChanged: {
@@ -72,6 +89,7 @@ SwipeView {
             ThemeMan.mainHeaderTitle = page.pageTitle
         appcore.checkMainAdminAddButton()
         appcore.onMainSwipeViewCurrentIndexChanged(currentIndex)
+        _neighbourTimer.restart()
     }
 
     Connections {

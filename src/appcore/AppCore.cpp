@@ -112,6 +112,8 @@ constexpr int SaveWaitRounds = 41;
 constexpr int ThreadWaitMs = 1000;
 constexpr int NetThreadWaitMs = 5000;
 constexpr float SlimDiagonalInches = 6.5f;
+// QQuickLoader::Status
+constexpr int LoaderLoading = 2;
 
 } // namespace
 
@@ -2793,6 +2795,38 @@ bool AppCore::buildAbortRequested()
     return true;
 }
 
+bool AppCore::pageDocumentsLoading(QObject *page)
+{
+    QQuickItem *grid = pageGrid(page);
+    const QVariant active = page ? page->property("tilesActive") : QVariant();
+    if (!grid || !active.isValid())
+        return false;
+    if (!active.toBool())
+        return true;
+    const QList<QQuickItem *> tiles = grid->childItems();
+    for (QQuickItem *tile : tiles) {
+        for (QObject *child : tile->children()) {
+            const QString name = child->objectName();
+            if ((name == QLatin1String("renderingContent") || name == QLatin1String("renderingHeader"))
+                && child->property("status").toInt() == LoaderLoading)
+                return true;
+        }
+    }
+    return false;
+}
+
+void AppCore::waitForShownPage(int limitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (mainSwipeView && !reloadAbortRequested && timer.elapsed() <= limitMs) {
+        QObject *page = mainSwipeView->property("currentItem").value<QObject *>();
+        if (!page || !pageDocumentsLoading(page))
+            return;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
 void AppCore::buildPages()
 {
     if (RoomBroadcast *broadcast = RoomBroadcast::getInstance())
@@ -2995,6 +3029,8 @@ void AppCore::buildPages()
     }
     if (elements)
         emit elements->optionsChanged(elements->getOptions());
+    // The other pages load their tiles when they are shown.
+    waitForShownPage(ComponentWaitMs);
     QTimer::singleShot(1000, this, [this] { hideLoadingScreen(LSLID_LOCK_RELOAD_DATA); });
 
     if (limitReached) {

@@ -606,6 +606,10 @@ private:
     // True, with the reload's loading screen hidden, when a reload asked
     // the running build to stop.
     bool buildAbortRequested();
+    // True while a tile of the page still loads its header or content.
+    static bool pageDocumentsLoading(QObject *page);
+    // Waits until the page the swipe view shows has loaded its tiles.
+    void waitForShownPage(int limitMs);
     // The swipe view re-synchronised with the pages, the add button with it.
     void refreshSwipeView();
 

@@ -51,6 +51,9 @@ RenGen {
     property bool _longClickRunning: false
     property point _pressPoint: Qt.point(0, 0)
     property var _dragArea: null
+    // On a page grid the header and content wait until the page is shown;
+    // anywhere else they load at once.
+    readonly property bool _documentsWanted: !parent || parent.tilesActive === undefined || parent.tilesActive
 
     width: (parent && parent.columns !== undefined)
            ? parent.width / Math.max(1, Math.min(parent.columns,
@@ -420,6 +423,7 @@ RenGen {
         y: _background.y
         width: _background.width
         asynchronous: true
+        active: tile._documentsWanted
         source: tile.element && tile.folder !== "" ? tile._documentSource("/elements/templates/Header" + tile.designName + ".qml") : ""
         onLoaded: {
             item.title = Qt.binding(function() {
@@ -442,6 +446,7 @@ RenGen {
         width: Math.max(0, _background.width - 2 * _margins)
         height: Math.max(0, _background.height - (_header.item ? _header.item.height : 0) - _margins)
         asynchronous: true
+        active: tile._documentsWanted
         source: tile.folder !== "" ? tile._documentSource("/elements/" + tile.folder + "/" + tile.designName + ".qml") : ""
         onLoaded: {
             item.disableItemUpdates = true

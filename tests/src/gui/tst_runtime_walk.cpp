@@ -88,6 +88,7 @@ private slots:
     void cleanupTestCase();
 
     void startupIsQuiet();
+    void pagesLoadTheirTilesWhenShown();
     void specialPages();
     void rooms_data();
     void rooms();
@@ -183,6 +184,62 @@ void TestRuntimeWalk::startupIsQuiet()
     QVERIFY2(m_startupFaults.isEmpty(), qPrintable(m_startupFaults.join(QLatin1Char('\n'))));
     QVERIFY(m_gui.window()->contentItem()->findChildren<QObject *>(QStringLiteral("messageBox")).isEmpty());
     QCOMPARE(m_core->getAppGuiStatus(), int(NetMan::APP_GUI_STATUS_READY));
+}
+
+// True when every tile of the page shows its header and, where its type has
+// one, its content.
+static bool tilesLoaded(QObject *page)
+{
+    auto *grid = page->findChild<QQuickItem *>(QStringLiteral("Control_Page_grid"));
+    if (!grid || grid->childItems().isEmpty())
+        return false;
+    for (QQuickItem *tile : grid->childItems()) {
+        if (!tile->property("header").value<QObject *>())
+            return false;
+        auto *element = qobject_cast<ps_object_element_t *>(tile->property("element").value<QObject *>());
+        const QString folder = element ? folderOf(element->getTypeIndex()) : QString();
+        if (!folder.isEmpty() && QFile::exists(QStringLiteral(":/elements/%1/Small.qml").arg(folder))
+            && !tile->property("content").value<QObject *>())
+            return false;
+    }
+    return true;
+}
+
+static bool tilesUnloaded(QObject *page)
+{
+    auto *grid = page->findChild<QQuickItem *>(QStringLiteral("Control_Page_grid"));
+    for (QQuickItem *tile : grid->childItems()) {
+        if (tile->property("header").value<QObject *>() || tile->property("content").value<QObject *>())
+            return false;
+    }
+    return true;
+}
+
+void TestRuntimeWalk::pagesLoadTheirTilesWhenShown()
+{
+    // The start is ready with the page shown complete; a room page that was
+    // never shown nor next to the one shown holds its tiles without their
+    // documents until it is shown.
+    QVERIFY(m_core->isCurrentHomepage());
+    QObject *home = m_core->getSwipepages().at(2);
+    QVERIFY(tilesLoaded(home));
+    const QStringList rooms = m_core->getRooms();
+    QVERIFY2(rooms.size() >= 3, "the demo needs a room two pages away from home");
+    QObject *far = pageOfRoom(rooms.last());
+    QVERIFY(far);
+    QVERIFY(!far->property("tilesActive").toBool());
+    QVERIFY(tilesUnloaded(far));
+
+    m_core->gotoRoom(rooms.last());
+    QTRY_COMPARE(m_core->getCurrentRoomId(), rooms.last());
+    QTRY_VERIFY(far->property("tilesActive").toBool());
+    QTRY_VERIFY(tilesLoaded(far));
+
+    // Back home, the page keeps what it loaded.
+    QMetaObject::invokeMethod(frame(), "gotoHome");
+    QTRY_VERIFY(m_core->isCurrentHomepage());
+    QVERIFY(far->property("tilesActive").toBool());
+    QVERIFY(tilesLoaded(far));
 }
 
 void TestRuntimeWalk::specialPages()
