@@ -3,6 +3,8 @@
 #include "JsonSerializer.h"
 #include "utility/serializer.h"
 
+#include <QCborMap>
+#include <QCborValue>
 #include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
@@ -10,10 +12,12 @@
 #include <QMetaObject>
 #include <QReadLocker>
 #include <QReadWriteLock>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <QVector>
 #include <QWriteLocker>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -58,6 +62,7 @@ struct Field
     QMetaProperty property;
     QString key;
     QLatin1String name;                       // the key, for lookups
+    QCborValue text;                          // the key, to compare keys with
     Kind kind = Kind::Other;
     int type = QMetaType::UnknownType;
     int elementType = QMetaType::UnknownType; // T* of a record map or list
@@ -71,6 +76,7 @@ struct Field
 struct Plan
 {
     QVector<Field> fields;      // property order (the order of reading)
+    QVector<int> byName;        // the fields in the key order of a QJsonObject
     QHash<QString, int> byKey;
     QJsonObject shape;          // the readable keys, with null values
     QVector<int> shapeOrder;    // the field of each key of `shape`, in its order
@@ -113,6 +119,7 @@ Field describe(const QMetaProperty &property)
     field.property = property;
     field.key = QString::fromLatin1(property.name());
     field.name = QLatin1String(property.name());
+    field.text = QCborValue(field.name);
     field.type = property.userType();
     field.readable = property.isReadable();
     field.writable = property.isWritable();
@@ -157,6 +164,11 @@ Plan *buildPlan(const QMetaObject *meta)
         plan->byKey.insert(field.key, plan->fields.size());
         plan->fields.append(field);
     }
+    for (int i = 0; i < plan->fields.size(); ++i)
+        plan->byName.append(i);
+    std::sort(plan->byName.begin(), plan->byName.end(), [plan](int a, int b) {
+        return plan->fields.at(a).key < plan->fields.at(b).key;
+    });
     for (int i = 0; i < meta->constructorCount(); ++i) {
         const QMetaMethod constructor = meta->constructor(i);
         if (constructor.parameterCount() == 1
@@ -177,7 +189,7 @@ Plan *buildPlan(const QMetaObject *meta)
     return plan;
 }
 
-const Plan &planOf(const QMetaObject *meta)
+const Plan &sharedPlanOf(const QMetaObject *meta)
 {
     static QReadWriteLock lock;
     // Never destroyed: records may be written while the program ends.
@@ -194,6 +206,24 @@ const Plan &planOf(const QMetaObject *meta)
     if (!slot)
         slot = std::move(made);
     return *slot;
+}
+
+// The plan of a class; each thread remembers the plans it used last, so
+// reading records does not take the lock for every object.
+const Plan &planOf(const QMetaObject *meta)
+{
+    struct Slot
+    {
+        const QMetaObject *meta = nullptr;
+        const Plan *plan = nullptr;
+    };
+    thread_local Slot recent[32];
+    Slot &slot = recent[(quintptr(meta) >> 4) % 32];
+    if (slot.meta != meta) {
+        slot.plan = &sharedPlanOf(meta);
+        slot.meta = meta;
+    }
+    return *slot.plan;
 }
 
 // A new parentless object of the class, as newInstance(nullptr) makes it
@@ -666,6 +696,43 @@ bool writeSimple(QObject *target, const Field &field, const QJsonValue &json, bo
     }
 }
 
+// The position in `json` of each field's key, at the field's index in
+// `at` (-1 for fields it does not name); returns how many keys name a
+// field. The keys of a QJsonObject come in the order of byName, so one
+// walk over them beside the fields finds them all, comparing key texts in
+// place (the map shares the object's data); keys in any other order, or a
+// key that names no field, and the fields are looked up one by one.
+int matchFields(const Plan &plan, const QJsonObject &json, int *at)
+{
+    const int count = plan.fields.size();
+    std::fill(at, at + count, -1);
+    const QCborMap keys = QCborMap::fromJsonObject(json);
+    const int size = json.size();
+    auto key = keys.constBegin();
+    int next = 0;
+    int position = 0;
+    for (; position < size; ++position, ++key) {
+        // Fields before the key's own are not in the object.
+        const QCborValue text = key.key();
+        while (next < count && plan.fields.at(plan.byName.at(next)).text != text)
+            ++next;
+        if (next == count)
+            break;
+        at[plan.byName.at(next)] = position;
+        ++next;
+    }
+    if (position == size)
+        return size;
+    int known = 0;
+    for (int i = 0; i < count; ++i) {
+        const auto it = json.constFind(plan.fields.at(i).name);
+        at[i] = it == json.constEnd() ? -1 : int(it - json.constBegin());
+        if (at[i] >= 0)
+            ++known;
+    }
+    return known;
+}
+
 // Fresh objects are written at once; writes to objects that existed before
 // wait in `pending` until everything has converted.
 bool fill(ReadState &st, const QJsonObject &json, QObject *target, bool immediate, int depth,
@@ -676,14 +743,17 @@ bool fill(ReadState &st, const QJsonObject &json, QObject *target, bool immediat
     const Plan &plan = planOf(target->metaObject());
     if (!plan.fast)
         return false;
+    QVarLengthArray<int, 64> at(plan.fields.size());
+    const int matched = matchFields(plan, json, at.data());
+    const auto first = json.constBegin();
     int known = 0;
-    for (const Field &field : plan.fields) {
-        if (known == json.size())
-            break; // every key is taken
-        const auto it = json.constFind(field.name);
-        if (it == json.constEnd())
+    for (int i = 0; i < plan.fields.size() && known < matched; ++i) {
+        if (at[i] < 0)
             continue;
         ++known;
+        const QJsonValue given = (first + at[i]).value();
+        const QJsonValue *it = &given;
+        const Field &field = plan.fields.at(i);
         if (!field.writable) {
             // A read-only record is filled in place; other read-only values
             // are skipped (records in them are not looked at).
@@ -729,9 +799,9 @@ bool fill(ReadState &st, const QJsonObject &json, QObject *target, bool immediat
             st.pending.append(Pending{target, &field, value, prefix});
         }
     }
-    if (known != json.size())
+    if (matched != json.size())
         ++unknownReads;
-    if (known == 0 && !plan.fields.isEmpty())
+    if (matched == 0 && !plan.fields.isEmpty())
         ++fieldlessReads;
     return true;
 }

@@ -4,6 +4,10 @@
 
 #include <QMap>
 #include <QString>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <functional>
 
 namespace database {
 namespace utility {
@@ -26,6 +30,23 @@ public:
     static bool assignMap(QMap<QString, T *> &held, const QMap<QString, T *> &incoming,
                           QObject *holder)
     {
+        if (held.isEmpty() && distinct(incoming)) {
+            // Nothing held yet (a record just made): each record is taken
+            // or copied, in key order, as assign would.
+            bool changed = false;
+            for (auto it = incoming.cbegin(); it != incoming.cend(); ++it) {
+                T *in = it.value();
+                if (!in)
+                    continue;
+                record_t *use = in->parent() == holder || in->parent() == nullptr ? in : clone(*in);
+                if (!use)
+                    continue;
+                use->setParent(holder);
+                held.insert(it.key(), static_cast<T *>(use));
+                changed = true;
+            }
+            return changed;
+        }
         QMap<QString, record_t *> map = up(held);
         const bool changed = assign(map, up(incoming), holder);
         held = down<T>(map);
@@ -89,6 +110,19 @@ private:
     static bool assignSlot(record_t *&held, record_t *incoming, QObject *holder);
     static bool put(QMap<QString, record_t *> &held, const QString &key, record_t *record,
                     QObject *holder, bool adopt);
+
+    // True when no record appears twice in the map.
+    template<class T>
+    static bool distinct(const QMap<QString, T *> &map)
+    {
+        QVarLengthArray<const T *, 64> records;
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            if (it.value())
+                records.append(it.value());
+        }
+        std::sort(records.begin(), records.end(), std::less<const T *>());
+        return std::adjacent_find(records.begin(), records.end()) == records.end();
+    }
 
     template<class T>
     static QMap<QString, record_t *> up(const QMap<QString, T *> &map)
