@@ -746,16 +746,37 @@ QString rt_record_t::joinPath(const QString &head, const QString &tail)
 
 void rt_record_t::request(const QString &path, const QJsonValue &payload)
 {
-    emit onRequest(path, payload);
+    send(path, payload);
 }
 
 void rt_record_t::forward(rt_record_t *child, const QString &prefix)
 {
-    connect(child, &rt_record_t::onRequest, this,
-            [this, prefix](const QString &path, const QJsonValue &payload) {
-                emit onRequest(joinPath(prefix, path), payload);
-            },
-            Qt::DirectConnection);
+    hold(child, prefix, QString());
+}
+
+void rt_record_t::hold(rt_record_t *child, const QString &prefix, const QString &key)
+{
+    QMutexLocker locker(&child->m_lock);
+    child->m_holder = this;
+    child->m_prefix = prefix;
+    child->m_key = key;
+}
+
+void rt_record_t::send(const QString &path, const QJsonValue &payload)
+{
+    rt_record_t *holder;
+    QString head;
+    {
+        QMutexLocker locker(&m_lock);
+        holder = m_holder;
+        if (holder)
+            head = m_prefix + m_key;
+    }
+    // The holder first, as a connection made when the entry was taken in
+    // would be called before those made later.
+    if (holder)
+        holder->send(joinPath(head, path), payload);
+    emit onRequest(path, payload);
 }
 
 void rt_record_t::dispose(QObject *incoming)
@@ -771,6 +792,11 @@ void rt_record_t::dispose(QObject *incoming)
 void rt_record_t::release(rt_record_t *entry)
 {
     entry->disconnect(this);
+    {
+        QMutexLocker locker(&entry->m_lock);
+        if (entry->m_holder == this)
+            entry->m_holder = nullptr;
+    }
     entry->deleteLater();
 }
 
@@ -783,7 +809,7 @@ void rt_record_t::forwardIndexed(const QString &name, int index, const QString &
                        + QStringLiteral(" dropped, its entry is no longer in the list"));
         return;
     }
-    emit onRequest(joinPath(name + QLatin1Char('/') + QString::number(index), path), payload);
+    send(joinPath(name + QLatin1Char('/') + QString::number(index), path), payload);
 }
 
 } // namespace objects

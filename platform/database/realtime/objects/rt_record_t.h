@@ -119,6 +119,8 @@ protected:
 
     // Forwards the child's requests under prefix.
     void forward(rt_record_t *child, const QString &prefix);
+    // The same under prefix + key (the key of a map entry).
+    void hold(rt_record_t *child, const QString &prefix, const QString &key);
 
     // Setter of a nested record that is always present: takes the content
     // of incoming (defaults for null).
@@ -138,34 +140,62 @@ protected:
 
     // Setter of a record map: existing keys are updated in place, new keys
     // taken over or copied, missing keys released. Requests of an entry are
-    // forwarded as requestPrefix + key.
+    // forwarded as requestPrefix + key. Both maps are walked side by side in
+    // key order; when every entry is taken over as given (a map filled from
+    // empty), the new map shares the incoming one.
     template<class T>
     void assignMap(QMap<QString, T *> &own, const QMap<QString, T *> &incoming,
                    const QString &requestPrefix)
     {
-        QMap<QString, T *> next;
+        QMap<QString, T *> next = incoming;
+        // Until an entry differs from the incoming one, `next` is `incoming`;
+        // from then on it is built in key order.
+        bool sharing = true;
+        const auto keep = [&](typename QMap<QString, T *>::const_iterator at, T *entry) {
+            if (sharing && entry && entry == at.value())
+                return;
+            if (sharing) {
+                sharing = false;
+                next.clear();
+                for (auto before = incoming.cbegin(); before != at; ++before) {
+                    if (before.value())
+                        next.insert(next.cend(), before.key(), before.value());
+                }
+            }
+            if (entry)
+                next.insert(next.cend(), at.key(), entry);
+        };
+        QList<T *> gone;
+        auto mine = own.cbegin();
         for (auto it = incoming.cbegin(); it != incoming.cend(); ++it) {
+            while (mine != own.cend() && mine.key() < it.key()) {
+                gone.append(mine.value());
+                ++mine;
+            }
+            T *current = nullptr;
+            if (mine != own.cend() && !(it.key() < mine.key())) {
+                current = mine.value();
+                ++mine;
+            }
             T *in = it.value();
-            if (!in)
-                continue;
-            T *current = own.value(it.key(), nullptr);
-            if (current == in) {
-                next.insert(it.key(), current);
+            if (!in) {
+                if (current)
+                    gone.append(current);
+                keep(it, nullptr);
+            } else if (current == in) {
+                keep(it, current);
             } else if (current) {
                 current->copyFrom(*in);
                 dispose(in);
-                next.insert(it.key(), current);
+                keep(it, current);
             } else {
                 T *entry = take(in);
-                forward(entry, requestPrefix + it.key());
-                next.insert(it.key(), entry);
+                hold(entry, requestPrefix, it.key());
+                keep(it, entry);
             }
         }
-        QList<T *> gone;
-        for (auto it = own.cbegin(); it != own.cend(); ++it) {
-            if (next.value(it.key(), nullptr) != it.value())
-                gone.append(it.value());
-        }
+        for (; mine != own.cend(); ++mine)
+            gone.append(mine.value());
         {
             QMutexLocker locker(&m_lock);
             own = next;
@@ -233,6 +263,12 @@ protected:
 
 private:
     mutable QMutex m_lock;
+    // The record that forwards this one's requests, under m_prefix +
+    // m_key; guarded by m_lock. A pointer rather than a connection: tables
+    // hold thousands of entries.
+    rt_record_t *m_holder = nullptr;
+    QString m_prefix;
+    QString m_key;
 
     // A parentless record of this thread becomes a child; anything else is
     // copied into a new child.
@@ -255,6 +291,8 @@ private:
     void release(rt_record_t *entry);
     void forwardIndexed(const QString &name, int index, const QString &path,
                         const QJsonValue &payload);
+    // Emits onRequest here and on the holders above.
+    void send(const QString &path, const QJsonValue &payload);
 };
 
 } // namespace objects

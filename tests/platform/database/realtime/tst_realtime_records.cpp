@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <atomic>
@@ -171,6 +172,8 @@ private slots:
     void typedGetters();
 
     void setterOwnership();
+    void mapSetter_data();
+    void mapSetter();
     void compareOtherClass();
 
 private:
@@ -515,6 +518,112 @@ void tst_realtime_records::setterOwnership()
     QCOMPARE(items.list("b")->getValue(), QStringLiteral("2"));
     QCOMPARE(foreign->parent(), &other);
     QCOMPARE(items.getObjects().keys(), (QStringList{"a", "b"}));
+}
+
+// A map setter given a whole map, entry by entry: "same" (the record held
+// under the key), "fresh" (a parentless record), "owned" (a record someone
+// else owns), "null", or "from:<key>" (the record held under another key).
+// The map ends with the given keys; records kept under their key keep their
+// address and take the given content; what leaves the map is deleted later;
+// each entry's requests reach the table under its own key.
+void tst_realtime_records::mapSetter_data()
+{
+    QTest::addColumn<QStringList>("initial");
+    QTest::addColumn<QStringList>("given");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QStringList>("deleted");
+
+    QTest::newRow("fill from empty") << QStringList{} << QStringList{"1=fresh", "2=fresh"}
+                                     << QStringList{"1", "2"} << QStringList{} << QStringList{};
+    QTest::newRow("same map again") << QStringList{"1", "3", "5"}
+                                    << QStringList{"1=same", "3=same", "5=same"}
+                                    << QStringList{"1", "3", "5"} << QStringList{"1", "3", "5"}
+                                    << QStringList{};
+    QTest::newRow("content taken in place") << QStringList{"1", "3"}
+                                            << QStringList{"1=fresh", "3=same"}
+                                            << QStringList{"1", "3"} << QStringList{"1", "3"}
+                                            << QStringList{};
+    QTest::newRow("null first") << QStringList{"1", "3", "5"}
+                                << QStringList{"1=null", "3=same", "5=same"}
+                                << QStringList{"3", "5"} << QStringList{"3", "5"}
+                                << QStringList{"1"};
+    QTest::newRow("null among new records") << QStringList{} << QStringList{"1=fresh", "2=null", "3=fresh"}
+                                            << QStringList{"1", "3"} << QStringList{} << QStringList{};
+    QTest::newRow("null last") << QStringList{"1"} << QStringList{"1=same", "2=null"}
+                               << QStringList{"1"} << QStringList{"1"} << QStringList{};
+    QTest::newRow("keys removed and added") << QStringList{"1", "3", "5"}
+                                            << QStringList{"2=fresh", "3=same", "6=fresh"}
+                                            << QStringList{"2", "3", "6"} << QStringList{"3"}
+                                            << QStringList{"1", "5"};
+    QTest::newRow("owned record copied") << QStringList{"1"} << QStringList{"1=same", "2=owned", "3=fresh"}
+                                         << QStringList{"1", "2", "3"} << QStringList{"1"}
+                                         << QStringList{};
+    QTest::newRow("record moved to another key") << QStringList{"1", "3"}
+                                                 << QStringList{"2=from:1", "3=same"}
+                                                 << QStringList{"2", "3"} << QStringList{"3"}
+                                                 << QStringList{"1"};
+    QTest::newRow("emptied") << QStringList{"1", "3"} << QStringList{} << QStringList{}
+                             << QStringList{} << QStringList{"1", "3"};
+}
+
+void tst_realtime_records::mapSetter()
+{
+    QFETCH(QStringList, initial);
+    QFETCH(QStringList, given);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, deleted);
+
+    rt_notify_t notify;
+    QJsonObject users;
+    for (const QString &key : qAsConst(initial))
+        users.insert(key, QJsonObject{{"name", "old " + key}});
+    QVERIFY(notify.fromJson(QJsonObject{{"user", users}}));
+    QMap<QString, QPointer<rt_object_notify_t>> before;
+    for (const QString &key : qAsConst(initial))
+        before.insert(key, notify.userlist(key));
+
+    QObject owner;
+    QMap<QString, rt_object_notify_t *> incoming;
+    QMap<QString, QString> names;
+    for (const QString &entry : qAsConst(given)) {
+        const QString key = entry.section('=', 0, 0);
+        const QString what = entry.section('=', 1);
+        rt_object_notify_t *record = nullptr;
+        if (what == "same") {
+            record = before.value(key);
+        } else if (what.startsWith("from:")) {
+            record = before.value(what.mid(5));
+        } else if (what == "fresh" || what == "owned") {
+            record = new rt_object_notify_t(what == "owned" ? &owner : nullptr);
+            record->setName("new " + key);
+        }
+        if (record)
+            names.insert(key, record->getName());
+        incoming.insert(key, record);
+    }
+    notify.setUser(incoming);
+
+    QCOMPARE(notify.getUserNotify().keys(), keys);
+    for (const QString &key : qAsConst(keys)) {
+        rt_object_notify_t *entry = notify.userlist(key);
+        QVERIFY(entry);
+        QCOMPARE(entry->parent(), &notify);
+        QCOMPARE(entry->getName(), names.value(key));
+        QCOMPARE(kept.contains(key), before.value(key) == entry);
+    }
+    QSignalSpy spy(&notify, &rt_record_t::onRequest);
+    for (const QString &key : qAsConst(keys))
+        notify.userlist(key)->requestSetRead(true);
+    QCOMPARE(spy.count(), keys.size());
+    for (int i = 0; i < keys.size(); ++i)
+        QCOMPARE(spy.at(i).at(0).toString(), "user/" + keys.at(i) + "/read");
+
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QString &key : qAsConst(initial))
+        QCOMPARE(before.value(key).isNull(), deleted.contains(key));
+    QCOMPARE(owner.children().size(), given.filter("owned").size());
 }
 
 void tst_realtime_records::compareOtherClass()
