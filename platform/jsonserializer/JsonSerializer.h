@@ -11,8 +11,19 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVector>
+
+#include <type_traits>
 
 namespace jsonserializer {
+
+// Objects by key text, in key order, as a reader makes them before it
+// knows the map's own type: a map of QObject pointers registered with
+// registerMapConverters converts from it without a QVariant per entry.
+struct ObjectEntries
+{
+    QVector<QPair<QString, QObject *>> entries;
+};
 
 // Turns QObject properties and values of the supported types into JSON and back.
 //
@@ -145,12 +156,24 @@ private:
             out.insert(it.key(), QVariant::fromValue(it.value()));
         return out;
     }
+    // A map filled from a map comes in key order: each entry goes after the
+    // last (the hint is checked, so other orders still insert right).
+    template<class K, class T>
+    static void insertLast(QMap<K, T> &out, const K &key, const T &value)
+    {
+        out.insert(out.cend(), key, value);
+    }
+    template<class K, class T>
+    static void insertLast(QHash<K, T> &out, const K &key, const T &value)
+    {
+        out.insert(key, value);
+    }
     template<class C, class V>
     static C fromVariants(const V &variants)
     {
         C out;
         for (auto it = variants.cbegin(); it != variants.cend(); ++it)
-            out.insert(it.key(), it.value().template value<typename C::mapped_type>());
+            insertLast(out, it.key(), it.value().template value<typename C::mapped_type>());
         return out;
     }
     template<class T>
@@ -195,11 +218,22 @@ private:
         registerMetaConverter<QVariantList, QList<T>>(&toList<T>);
     }
     template<class T>
+    static QMap<QString, T> fromObjectEntries(const ObjectEntries &in)
+    {
+        QMap<QString, T> out;
+        for (const auto &entry : in.entries)
+            insertLast(out, entry.first, static_cast<T>(entry.second));
+        return out;
+    }
+    template<class T>
     static void registerMapMetaConverters()
     {
         registerMetaConverter<QMap<QString, T>, QVariantMap>(&mapOut<QMap<QString, T>>);
         registerMetaConverter<QVariantMap, QMap<QString, T>>(
             &fromVariants<QMap<QString, T>, QVariantMap>);
+        if constexpr (std::is_pointer<T>::value
+                      && std::is_base_of<QObject, std::remove_pointer_t<T>>::value)
+            registerMetaConverter<ObjectEntries, QMap<QString, T>>(&fromObjectEntries<T>);
     }
     template<class T>
     static void registerHashMetaConverters()
@@ -213,3 +247,5 @@ private:
 };
 
 } // namespace jsonserializer
+
+Q_DECLARE_METATYPE(jsonserializer::ObjectEntries)

@@ -469,14 +469,13 @@ struct ReadState
 bool fill(ReadState &st, const QJsonObject &json, QObject *target, bool immediate, int depth,
           const QString &prefix);
 
-bool readRecord(ReadState &st, const QJsonValue &json, int type, const QMetaObject *meta,
-                QVariant *out, int depth)
+// A new record read from `json` (null for null).
+bool readRecord(ReadState &st, const QJsonValue &json, const QMetaObject *meta, QObject **out,
+                int depth)
 {
-    if (json.isNull()) {
-        QObject *none = nullptr;
-        *out = QVariant(type, &none);
+    *out = nullptr;
+    if (json.isNull())
         return true;
-    }
     if (!json.isObject())
         return false;
     QObject *created = create(meta);
@@ -487,6 +486,16 @@ bool readRecord(ReadState &st, const QJsonValue &json, int type, const QMetaObje
         delete created;
         return false;
     }
+    *out = created;
+    return true;
+}
+
+bool readRecord(ReadState &st, const QJsonValue &json, int type, const QMetaObject *meta,
+                QVariant *out, int depth)
+{
+    QObject *created = nullptr;
+    if (!readRecord(st, json, meta, &created, depth))
+        return false;
     *out = QVariant(type, &created);
     return true;
 }
@@ -514,6 +523,34 @@ bool readString(const QJsonValue &json, QString *out)
     if (!json.isString())
         return false;
     *out = json.toString();
+    return true;
+}
+
+void disposeAll(const jsonserializer::ObjectEntries &entries)
+{
+    for (const auto &entry : entries.entries)
+        delete entry.second;
+}
+
+// The map of the field's own type holding the records, in key order (the
+// map's converter from the entries, else through a QVariantMap); they are
+// deleted when it cannot be made.
+bool typedMap(const jsonserializer::ObjectEntries &entries, const Field &field, QVariant *out)
+{
+    QVariant value = QVariant::fromValue(entries);
+    if (!value.convert(field.type)) {
+        QVariantMap variants;
+        for (const auto &entry : entries.entries) {
+            QObject *record = entry.second;
+            variants.insert(variants.cend(), entry.first, QVariant(field.elementType, &record));
+        }
+        value = QVariant(variants);
+        if (!value.convert(field.type)) {
+            disposeAll(entries);
+            return false;
+        }
+    }
+    *out = value;
     return true;
 }
 
@@ -602,22 +639,17 @@ bool readValue(ReadState &st, const QJsonValue &json, const Field &field, QVaria
         if (!json.isObject())
             return false;
         const QJsonObject object = json.toObject();
-        QVariantMap entries;
+        jsonserializer::ObjectEntries entries;
+        entries.entries.reserve(object.size());
         for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-            QVariant entry;
-            if (!readRecord(st, it.value(), field.elementType, field.meta, &entry, depth + 1)) {
+            QObject *entry = nullptr;
+            if (!readRecord(st, it.value(), field.meta, &entry, depth + 1)) {
                 disposeAll(entries);
                 return false;
             }
-            entries.insert(it.key(), entry);
+            entries.entries.append({it.key(), entry});
         }
-        QVariant value(entries);
-        if (!value.convert(field.type)) {
-            disposeAll(entries);
-            return false;
-        }
-        *out = value;
-        return true;
+        return typedMap(entries, field, out);
     }
     case Kind::RecordList: {
         if (!json.isArray())
@@ -1044,7 +1076,7 @@ bool copyValue(ReadState &st, const QVariant &value, const Field &field, QVarian
                 disposeAll(entries);
                 return false;
             }
-            entries.insert(it.key(), entry);
+            entries.insert(entries.cend(), it.key(), entry); // in key order
         }
         QVariant made(entries);
         if (!made.convert(field.type)) {
