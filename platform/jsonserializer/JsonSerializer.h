@@ -208,7 +208,7 @@ private:
     {
         QVariantMap out;
         for (auto it = container.cbegin(); it != container.cend(); ++it)
-            out.insert(it.key(), QVariant::fromValue(it.value()));
+            insertLast(out, it.key(), QVariant::fromValue(it.value()));
         return out;
     }
     template<class T>

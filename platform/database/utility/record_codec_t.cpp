@@ -1252,6 +1252,127 @@ QJsonValue record_codec_t::writeProperty(const QObject *object, const QMetaPrope
     return serializer().serialize(value);
 }
 
+namespace {
+
+bool sameRecord(const QObject *object, const QJsonObject &json, int depth);
+
+// True when the field's JSON is `json`; false also when the field cannot be
+// written here.
+bool sameValue(const QVariant &value, const Field &field, const QJsonValue &json, int depth)
+{
+    if (depth > MaxDepth)
+        return false;
+    switch (field.kind) {
+    case Kind::Record: {
+        const QObject *child = value.value<QObject *>();
+        if (!child)
+            return json.isNull();
+        return json.isObject() && sameRecord(child, json.toObject(), depth + 1);
+    }
+    case Kind::RecordMap: {
+        if (!json.isObject())
+            return false;
+        const QJsonObject given = json.toObject();
+        const QVariantMap entries = value.value<QVariantMap>();
+        if (entries.size() != given.size())
+            return false;
+        // Both in key order: the entry at the same place is looked at first.
+        auto next = given.constBegin();
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it, ++next) {
+            auto there = next;
+            if (there.key() != it.key()) {
+                there = given.constFind(it.key());
+                if (there == given.constEnd())
+                    return false;
+            }
+            const QObject *entry = it.value().value<QObject *>();
+            if (entry ? !(there->isObject() && sameRecord(entry, there->toObject(), depth + 2))
+                      : !there->isNull())
+                return false;
+        }
+        return true;
+    }
+    case Kind::RecordList: {
+        if (!json.isArray())
+            return false;
+        const QJsonArray given = json.toArray();
+        const QVariantList entries = value.value<QVariantList>();
+        if (entries.size() != given.size())
+            return false;
+        for (int i = 0; i < entries.size(); ++i) {
+            const QObject *entry = entries.at(i).value<QObject *>();
+            const QJsonValue there = given.at(i);
+            if (entry ? !(there.isObject() && sameRecord(entry, there.toObject(), depth + 2))
+                      : !there.isNull())
+                return false;
+        }
+        return true;
+    }
+    case Kind::String:
+        // As stringJson(text) == json, without a JSON string made for it.
+        return json.isString() && json.toString() == value.toString();
+    default: {
+        QJsonValue written;
+        return writeValue(value, field, &written, depth) && !written.isUndefined()
+            && written == json;
+    }
+    }
+}
+
+// True when write(object) equals `json`.
+bool sameRecord(const QObject *object, const QJsonObject &json, int depth)
+{
+    const Plan &plan = planOf(object->metaObject());
+    const int size = plan.shapeOrder.size();
+    if (!plan.fast || depth > MaxDepth || json.size() != size)
+        return false;
+    // The same keys, in the same order, as the keys of `shape`; the key
+    // texts are compared in place.
+    const QCborMap keys = QCborMap::fromJsonObject(json);
+    auto key = keys.constBegin();
+    auto there = json.constBegin();
+    for (int i = 0; i < size; ++i, ++key, ++there) {
+        const Field &field = plan.fields.at(plan.shapeOrder.at(i));
+        if (key.key() != field.text || !sameValue(field.property.read(object), field, there.value(), depth))
+            return false;
+    }
+    return true;
+}
+
+bool coveredBy(const QObject *object, const QJsonObject &json, int depth)
+{
+    const Plan &plan = planOf(object->metaObject());
+    if (!plan.fast || depth > MaxDepth)
+        return false;
+    for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
+        const auto index = plan.byKey.constFind(it.key());
+        if (index == plan.byKey.constEnd())
+            return false;
+        const Field &field = plan.fields.at(*index);
+        if (!field.readable)
+            return false;
+        const QVariant value = field.property.read(object);
+        if (field.kind == Kind::Record && it.value().isObject()) {
+            // Merged into the record there, member by member.
+            if (const QObject *child = value.value<QObject *>()) {
+                if (!coveredBy(child, it.value().toObject(), depth + 1))
+                    return false;
+                continue;
+            }
+        }
+        if (!sameValue(value, field, it.value(), depth))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool record_codec_t::covers(const QObject *object, const QJsonObject &json)
+{
+    return object && coveredBy(object, json, 0);
+}
+
 record_codec_t::holds_t record_codec_t::holds(const QMetaProperty &property,
                                               const QMetaObject **meta)
 {

@@ -47,6 +47,11 @@ public:
     // The JSON of one stored property's value, as the serializer writes it
     // inside the object.
     static QJsonValue writeProperty(const QObject *object, const QMetaProperty &property);
+    // True when every member of `json` is a key of write(object) with the
+    // same value, an object given for a nested record counting as the
+    // members it gives (a read of `json` would change nothing); found
+    // without writing the JSON. False also when it cannot be told so.
+    static bool covers(const QObject *object, const QJsonObject &json);
 
     // A count, per thread, of the objects read whose keys may not all name
     // fields: when a read leaves it unchanged, its JSON named none that the

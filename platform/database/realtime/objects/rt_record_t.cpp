@@ -343,7 +343,7 @@ bool defaultMapEmpty(const QObject *object)
 // through nested records. At the top (`complete` false) only the given
 // members are taken, as reading leaves the others as they are.
 QJsonObject mergedInto(const QObject *node, const QJsonObject &given, const QJsonObject &current,
-                       bool complete, bool *merged = nullptr)
+                       bool complete)
 {
     QJsonObject out = given;
     if (complete) {
@@ -360,11 +360,22 @@ QJsonObject mergedInto(const QObject *node, const QJsonObject &given, const QJso
         if (const QObject *child = field.property.read(node).value<QObject *>()) {
             out.insert(it.key(), mergedInto(child, it.value().toObject(),
                                             current.value(it.key()).toObject(), true));
-            if (merged)
-                *merged = true;
         }
     }
     return out;
+}
+
+// True when mergedInto would merge a member into a nested record.
+bool mergesNested(const QObject *node, const QJsonObject &given)
+{
+    for (auto it = given.constBegin(); it != given.constEnd(); ++it) {
+        if (!it.value().isObject())
+            continue;
+        const Field field = fieldNamed(node->metaObject(), it.key().toLatin1());
+        if (field.kind == Kind::Record && field.property.read(node).value<QObject *>())
+            return true;
+    }
+    return false;
 }
 
 // True when every member of `json` is in `current` with the same value:
@@ -518,9 +529,7 @@ private:
             return fieldlessError(
                 utility::record_codec_t::fieldlessRecords(node->metaObject(), given), at);
         };
-        const QJsonObject before = record->toJson();
-        bool merged = false;
-        const QJsonObject next = mergedInto(node, given, before, false, &merged);
+        const bool merged = mergesNested(node, given);
         // A record that names none of its fields is refused. A nested
         // record merged with its content hides that from the read, so it is
         // looked for first; otherwise the read tells whether there may be
@@ -530,6 +539,12 @@ private:
             fieldless = fieldlessIn();
         if (!fieldless.isEmpty())
             return fail(rt_record_t::ApplyBadValue, fieldless);
+        // A value that changes nothing (a whole table loaded again) is found
+        // against the live records, without their JSON.
+        if (utility::record_codec_t::covers(node, given))
+            return rt_record_t::ApplyOk;
+        const QJsonObject before = record->toJson();
+        const QJsonObject next = mergedInto(node, given, before, false);
         if (coveredBy(next, before))
             return rt_record_t::ApplyOk;
         const quint64 fieldlessReads = utility::record_codec_t::readsMaybeFieldless();

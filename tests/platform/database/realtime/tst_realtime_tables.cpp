@@ -321,6 +321,20 @@ void tst_realtime_tables::wholeRecordChangeFlag_data()
         true);
     row("default value given", "rt_smartbutton_t", "{}", R"({"state":"stop"})", false);
     row("wrong type", "rt_items_t", Items, R"({"objects_list":{"5":{"value":5}}})", false);
+    row("null entry", "rt_items_t", Items, R"({"objects_list":{"5":{"value":"0"},"6":null}})", true);
+    row("records of several fields, same", "rt_notify_t", Notify, Notify, false);
+    row("records of several fields, one changed", "rt_notify_t", Notify,
+        R"({"user":{"1":{"name":"n","read":true}},"system":{"2":{"name":"1001"},"3":{"name":"1002"}}})",
+        true);
+    row("entry without a field at its default", "rt_notify_t", R"({"user":{"1":{"name":"n","read":false}}})",
+        R"({"user":{"1":{"name":"n"}}})", false);
+    row("entry without a field set", "rt_notify_t", R"({"user":{"1":{"name":"n","read":true}}})",
+        R"({"user":{"1":{"name":"n"}}})", true);
+    row("records in entries, same", "rt_thermo_t", Thermo, Thermo, false);
+    row("records in entries, changed", "rt_thermo_t", Thermo,
+        R"({"objects_list":{"5":{"thermo":{"setpoint":21}}}})", true);
+    row("same number in another form", "rt_thermo_t", Thermo,
+        R"({"objects_list":{"5":{"thermo":{"setpoint":20.0}}}})", false);
     row("record of unknown fields only", "rt_items_t", Items,
         R"({"objects_list":{"7":{"colour":"red"}}})", false);
 }
