@@ -1254,28 +1254,39 @@ QJsonValue record_codec_t::writeProperty(const QObject *object, const QMetaPrope
 
 namespace {
 
-bool sameRecord(const QObject *object, const QJsonObject &json, int depth);
+using match_t = record_codec_t::match_t;
 
-// True when the field's JSON is `json`; false also when the field cannot be
-// written here.
-bool sameValue(const QVariant &value, const Field &field, const QJsonValue &json, int depth)
+match_t matchRecord(const QObject *object, const QJsonObject &json, int depth);
+
+// Whether the field's JSON is `json`, found without writing it where it
+// can be; match_unknown where the field is not written here.
+match_t matchValue(const QVariant &value, const Field &field, const QJsonValue &json, int depth)
 {
     if (depth > MaxDepth)
-        return false;
+        return record_codec_t::match_unknown;
+    const auto entryMatch = [depth](const QObject *entry, const QJsonValue &given) {
+        if (!entry)
+            return given.isNull() ? record_codec_t::match_same : record_codec_t::match_differs;
+        if (!given.isObject())
+            return record_codec_t::match_differs;
+        return matchRecord(entry, given.toObject(), depth + 2);
+    };
     switch (field.kind) {
     case Kind::Record: {
         const QObject *child = value.value<QObject *>();
         if (!child)
-            return json.isNull();
-        return json.isObject() && sameRecord(child, json.toObject(), depth + 1);
+            return json.isNull() ? record_codec_t::match_same : record_codec_t::match_differs;
+        if (!json.isObject())
+            return record_codec_t::match_differs;
+        return matchRecord(child, json.toObject(), depth + 1);
     }
     case Kind::RecordMap: {
         if (!json.isObject())
-            return false;
+            return record_codec_t::match_differs;
         const QJsonObject given = json.toObject();
         const QVariantMap entries = value.value<QVariantMap>();
         if (entries.size() != given.size())
-            return false;
+            return record_codec_t::match_differs;
         // Both in key order: the entry at the same place is looked at first.
         auto next = given.constBegin();
         for (auto it = entries.cbegin(); it != entries.cend(); ++it, ++next) {
@@ -1283,60 +1294,65 @@ bool sameValue(const QVariant &value, const Field &field, const QJsonValue &json
             if (there.key() != it.key()) {
                 there = given.constFind(it.key());
                 if (there == given.constEnd())
-                    return false;
+                    return record_codec_t::match_differs;
             }
-            const QObject *entry = it.value().value<QObject *>();
-            if (entry ? !(there->isObject() && sameRecord(entry, there->toObject(), depth + 2))
-                      : !there->isNull())
-                return false;
+            const match_t match = entryMatch(it.value().value<QObject *>(), there.value());
+            if (match != record_codec_t::match_same)
+                return match;
         }
-        return true;
+        return record_codec_t::match_same;
     }
     case Kind::RecordList: {
         if (!json.isArray())
-            return false;
+            return record_codec_t::match_differs;
         const QJsonArray given = json.toArray();
         const QVariantList entries = value.value<QVariantList>();
         if (entries.size() != given.size())
-            return false;
+            return record_codec_t::match_differs;
         for (int i = 0; i < entries.size(); ++i) {
-            const QObject *entry = entries.at(i).value<QObject *>();
-            const QJsonValue there = given.at(i);
-            if (entry ? !(there.isObject() && sameRecord(entry, there.toObject(), depth + 2))
-                      : !there.isNull())
-                return false;
+            const match_t match = entryMatch(entries.at(i).value<QObject *>(), given.at(i));
+            if (match != record_codec_t::match_same)
+                return match;
         }
-        return true;
+        return record_codec_t::match_same;
     }
     case Kind::String:
         // As stringJson(text) == json, without a JSON string made for it.
-        return json.isString() && json.toString() == value.toString();
+        return json.isString() && json.toString() == value.toString() ? record_codec_t::match_same
+                                                                       : record_codec_t::match_differs;
+    case Kind::Other: return record_codec_t::match_unknown;
     default: {
         QJsonValue written;
-        return writeValue(value, field, &written, depth) && !written.isUndefined()
-            && written == json;
+        if (!writeValue(value, field, &written, depth) || written.isUndefined())
+            return record_codec_t::match_unknown;
+        return written == json ? record_codec_t::match_same : record_codec_t::match_differs;
     }
     }
 }
 
-// True when write(object) equals `json`.
-bool sameRecord(const QObject *object, const QJsonObject &json, int depth)
+// Whether write(object) is `json`.
+match_t matchRecord(const QObject *object, const QJsonObject &json, int depth)
 {
     const Plan &plan = planOf(object->metaObject());
+    if (!plan.fast || depth > MaxDepth)
+        return record_codec_t::match_unknown;
     const int size = plan.shapeOrder.size();
-    if (!plan.fast || depth > MaxDepth || json.size() != size)
-        return false;
-    // The same keys, in the same order, as the keys of `shape`; the key
-    // texts are compared in place.
+    if (json.size() != size)
+        return record_codec_t::match_differs;
+    // The same keys come in the same order as the keys of `shape` (both are
+    // QJsonObject keys); the key texts are compared in place.
     const QCborMap keys = QCborMap::fromJsonObject(json);
     auto key = keys.constBegin();
     auto there = json.constBegin();
     for (int i = 0; i < size; ++i, ++key, ++there) {
         const Field &field = plan.fields.at(plan.shapeOrder.at(i));
-        if (key.key() != field.text || !sameValue(field.property.read(object), field, there.value(), depth))
-            return false;
+        if (key.key() != field.text)
+            return record_codec_t::match_differs;
+        const match_t match = matchValue(field.property.read(object), field, there.value(), depth);
+        if (match != record_codec_t::match_same)
+            return match;
     }
-    return true;
+    return record_codec_t::match_same;
 }
 
 bool coveredBy(const QObject *object, const QJsonObject &json, int depth)
@@ -1360,7 +1376,7 @@ bool coveredBy(const QObject *object, const QJsonObject &json, int depth)
                 continue;
             }
         }
-        if (!sameValue(value, field, it.value(), depth))
+        if (matchValue(value, field, it.value(), depth) != record_codec_t::match_same)
             return false;
     }
     return true;
@@ -1371,6 +1387,20 @@ bool coveredBy(const QObject *object, const QJsonObject &json, int depth)
 bool record_codec_t::covers(const QObject *object, const QJsonObject &json)
 {
     return object && coveredBy(object, json, 0);
+}
+
+record_codec_t::match_t record_codec_t::matchProperty(const QObject *object,
+                                                      const QMetaProperty &property,
+                                                      const QJsonValue &json)
+{
+    const Plan &plan = planOf(object->metaObject());
+    const auto index = plan.byKey.constFind(QString::fromLatin1(property.name()));
+    if (!plan.fast || index == plan.byKey.constEnd())
+        return match_unknown;
+    const Field &field = plan.fields.at(*index);
+    if (field.property.propertyIndex() != property.propertyIndex() || !field.readable)
+        return match_unknown;
+    return matchValue(property.read(object), field, json, 0);
 }
 
 record_codec_t::holds_t record_codec_t::holds(const QMetaProperty &property,

@@ -52,6 +52,11 @@ public:
     // members it gives (a read of `json` would change nothing); found
     // without writing the JSON. False also when it cannot be told so.
     static bool covers(const QObject *object, const QJsonObject &json);
+    // Whether writeProperty(object, property) is `json`, found without
+    // writing it where it can be (match_unknown where it cannot).
+    enum match_t { match_same, match_differs, match_unknown };
+    static match_t matchProperty(const QObject *object, const QMetaProperty &property,
+                                 const QJsonValue &json);
 
     // A count, per thread, of the objects read whose keys may not all name
     // fields: when a read leaves it unchanged, its JSON named none that the

@@ -228,6 +228,18 @@ bool differsFrom(const QObject *node, const QJsonObject &before)
             if (property.read(node).value<QSequentialIterable>().size() != a.toArray().size())
                 return true;
         }
+        if (property.isReadable()) {
+            // Compared in place where the codec can; a field of a known
+            // difference differs unless its kind looks deeper.
+            const utility::record_codec_t::match_t match =
+                utility::record_codec_t::matchProperty(node, property, a);
+            if (match == utility::record_codec_t::match_same)
+                continue;
+            if (match == utility::record_codec_t::match_differs
+                && (field.kind == Kind::Plain || (field.kind == Kind::RecordMap && a.isObject())
+                    || (field.kind == Kind::RecordList && a.isArray())))
+                return true;
+        }
         const QJsonValue b =
             property.isReadable() ? propertyJson(node, field) : QJsonValue(QJsonValue::Undefined);
         if (a != b && fieldDiffers(field, a, b))
