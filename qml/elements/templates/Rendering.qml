@@ -466,18 +466,25 @@ RenGen {
 
         Behavior on opacity { NumberAnimation { duration: tile._fadeDuration } }
 
-        Controls.CIcon {
-            anchors.centerIn: parent
-            width: tile._lockIconSize
-            height: tile._lockIconSize
-            controlIconImage.source: _lockOverlay.visible ? ThemeMan.iconPathWithPrefix + "_ico_padlock_close" : ""
-            controlIconColor: ThemeMan.colorRenderingLockedIcon
-        }
-
-        MouseArea {
+        // The padlock and the press area exist only while the tile is covered.
+        Loader {
             anchors.fill: parent
-            acceptedButtons: Qt.LeftButton | Qt.RightButton
-            onPressAndHold: if (tile._isAdmin()) tile.longClickAction(false)
+            active: _lockOverlay.visible
+            sourceComponent: Item {
+                Controls.CIcon {
+                    anchors.centerIn: parent
+                    width: tile._lockIconSize
+                    height: tile._lockIconSize
+                    controlIconImage.source: ThemeMan.iconPathWithPrefix + "_ico_padlock_close"
+                    controlIconColor: ThemeMan.colorRenderingLockedIcon
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onPressAndHold: if (tile._isAdmin()) tile.longClickAction(false)
+                }
+            }
         }
     }
 
