@@ -312,8 +312,9 @@ RenGen {
             parent._interactionRunning(false)
     }
 
+    // The fade-out is made when a tile goes, not with every tile.
     function startDeleteAnimation() {
-        _deleteAnimation.start()
+        _deleteAnimation.createObject(tile)
     }
 
     // A tap: the element's detail view.
@@ -513,10 +514,13 @@ RenGen {
         }
     }
 
-    ParallelAnimation {
+    Component {
         id: _deleteAnimation
-        NumberAnimation { target: tile; property: "opacity"; to: 0; duration: tile._fadeDuration }
-        NumberAnimation { target: tile; property: "y"; to: tile.y - tile.height; duration: tile._fadeDuration }
-        onFinished: appcore.deleteUiObject(tile)
+        ParallelAnimation {
+            running: true
+            NumberAnimation { target: tile; property: "opacity"; to: 0; duration: tile._fadeDuration }
+            NumberAnimation { target: tile; property: "y"; to: tile.y - tile.height; duration: tile._fadeDuration }
+            onFinished: appcore.deleteUiObject(tile)
+        }
     }
 }
