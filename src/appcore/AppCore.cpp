@@ -69,6 +69,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
@@ -923,7 +924,7 @@ void AppCore::onFileDialogSelected(QString file)
 // ---------------------------------------------------------------------------
 // Translations
 
-void AppCore::setLanguage()
+QString AppCore::preferredLanguage(bool quiet)
 {
     QString lang = QStringLiteral("auto");
     Info *info = Info::getInstance();
@@ -932,9 +933,29 @@ void AppCore::setLanguage()
         lang = pref->language;
     if (lang == QLatin1String("auto") || lang.isEmpty()) {
         lang = QLocale::system().name();
-        qInfo().noquote() << "Language auto: detected language " + lang;
+        if (!quiet)
+            qInfo().noquote() << "Language auto: detected language " + lang;
     }
-    loadTranlsations(lang);
+    return lang;
+}
+
+void AppCore::setLanguage()
+{
+    loadTranlsations(preferredLanguage(false));
+}
+
+QString AppCore::translationCode(const QString &lang)
+{
+    const auto exists = [](const QString &code) {
+        return QFile::exists(QStringLiteral(":/localization/translations/app_%1.qm").arg(code));
+    };
+    QString code = lang;
+    if (!exists(code)) {
+        code = normalizedLanguage(code);
+        if (!exists(code))
+            code = QStringLiteral("en_EN");
+    }
+    return code;
 }
 
 QString AppCore::normalizedLanguage(const QString &lang)
@@ -948,38 +969,45 @@ QString AppCore::normalizedLanguage(const QString &lang)
 void AppCore::loadTranlsations(const QString &lang)
 {
     qInfo().noquote() << "Check translation for language: " + lang;
-    const QString folder = QStringLiteral(":/localization/translations");
-    const auto exists = [&folder](const QString &code) {
-        return QFile::exists(QStringLiteral("%1/app_%2.qm").arg(folder, code));
-    };
-    QString code = lang;
-    if (!exists(code)) {
-        code = normalizedLanguage(code);
-        if (!exists(code))
-            code = QStringLiteral("en_EN");
-    }
-    qInfo().noquote() << "Loading translation for language: " + code;
-    if (translator->load(QStringLiteral("app_") + code, folder)) {
-        if (QCoreApplication::installTranslator(translator)) {
-            LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Installed translation for langauge %1 OK").arg(code));
-            appLang = lang;
-        } else {
-            LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("Failed to install translation for langauge %1").arg(code));
-            translator->load(QString());
-            appLang = QStringLiteral("en_EN");
-        }
+    const QString code = translationCode(lang);
+    if (!installedTranslation.isEmpty() && code == installedTranslation) {
+        // Installed before the documents were loaded: their texts are
+        // already in this language.
+        appLang = lang;
+    } else if (loadTranslator(code)) {
+        appLang = lang;
+        QCoreApplication::processEvents();
+        if (engine)
+            engine->retranslate();
     } else {
-        LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("Failed to load translation for langauge %1").arg(code));
-        translator->load(QString());
         appLang = QStringLiteral("en_EN");
+        QCoreApplication::processEvents();
+        if (engine)
+            engine->retranslate();
     }
-    QCoreApplication::processEvents();
-    if (engine)
-        engine->retranslate();
     emit languageChanged(code);
     if (theme)
         theme->updateLanguage(code);
     QCoreApplication::processEvents();
+}
+
+bool AppCore::loadTranslator(const QString &code)
+{
+    const QString folder = QStringLiteral(":/localization/translations");
+    qInfo().noquote() << "Loading translation for language: " + code;
+    installedTranslation.clear();
+    if (translator->load(QStringLiteral("app_") + code, folder)) {
+        if (QCoreApplication::installTranslator(translator)) {
+            LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Installed translation for langauge %1 OK").arg(code));
+            installedTranslation = code;
+            return true;
+        }
+        LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("Failed to install translation for langauge %1").arg(code));
+    } else {
+        LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("Failed to load translation for langauge %1").arg(code));
+    }
+    translator->load(QString());
+    return false;
 }
 
 void AppCore::checkLanguageChangeReceived(QString lang)
@@ -1009,6 +1037,9 @@ bool AppCore::loadMainWindow()
     incubator = new GuiIncubator();
     engine->setIncubationController(incubator);
     preloadComponents();
+    // The documents load with their texts in the user's language, so that
+    // the language set while the interface is built changes none of them.
+    loadTranslator(translationCode(preferredLanguage(true)));
     engine->rootContext()->setContextProperty(QStringLiteral("appcore"), this);
     registerQmlTypes();
     engine->rootContext()->setContextProperty(QStringLiteral("pairman"), pairman);
@@ -1058,6 +1089,10 @@ void AppCore::preloadComponents()
 void AppCore::componentStatus(QQmlComponent::Status status)
 {
     Q_UNUSED(status)
+    // Until the first room is shown the documents only load; their objects
+    // are created afterwards (startViewIncubation).
+    if (!viewIncubationStarted)
+        return;
     QObject *origin = sender();
     for (int slot = FirstIncubatedSlot; slot < ComponentSlotCount; ++slot) {
         ComponentSlot &s = componentSlots[size_t(slot)];
@@ -1066,6 +1101,32 @@ void AppCore::componentStatus(QQmlComponent::Status status)
             s.component->create(s.incubator, nullptr);
         }
     }
+}
+
+void AppCore::startViewIncubation()
+{
+    if (viewIncubationStarted)
+        return;
+    viewIncubationStarted = true;
+    // Components still loading start on their status change.
+    componentStatus(QQmlComponent::Ready);
+}
+
+void AppCore::ensureViewObject(int slot)
+{
+    ComponentSlot &s = componentSlots[size_t(slot)];
+    if (s.object || !s.component || !isPreloadAvailable(slot))
+        return;
+    if (s.incubator.status() == QQmlIncubator::Null) {
+        if (!s.component->isReady())
+            waitForComponentReady(s, ComponentWaitMs);
+        if (!s.component->isReady())
+            return;
+        s.component->create(s.incubator, nullptr);
+    }
+    if (s.incubator.isLoading())
+        s.incubator.forceCompletion();
+    waitForComponent(s, ComponentWaitMs);
 }
 
 QString AppCore::componentErrorsToString(const QList<QQmlError> &errors)
@@ -1126,13 +1187,13 @@ void AppCore::waitForComponentReady(ComponentSlot &slot, int limitMs)
 
 void AppCore::buildGui()
 {
+    // The view objects are made once the first room is shown, or when a
+    // view is asked for before (viewObject).
     for (int slot = FirstIncubatedSlot; slot < ComponentSlotCount; ++slot) {
         if (!isPreloadAvailable(slot)) {
             qInfo().noquote() << QStringLiteral("Preloaded document %1 is not part of this build, skipped")
                                      .arg(QLatin1String(componentUrls[slot]));
-            continue;
         }
-        waitForComponent(componentSlots[size_t(slot)], ComponentWaitMs);
     }
 
     QObject *root = getRoot();
@@ -2036,6 +2097,25 @@ void AppCore::reloadDb()
         callDocument(getRoot(), "loginWithUser", {QStringLiteral("99"), false});
     }
     reloadRunning = false;
+    startViewIncubationAfterFrame();
+}
+
+void AppCore::startViewIncubationAfterFrame()
+{
+    if (viewIncubationStarted)
+        return;
+    // The view objects follow the first frame of the room shown; a window
+    // that draws nothing (hidden) gets them after a second.
+    auto *window = qobject_cast<QQuickWindow *>(getRoot());
+    if (window) {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(window, &QQuickWindow::frameSwapped, this, [this, connection] {
+            disconnect(*connection);
+            startViewIncubation();
+        }, Qt::QueuedConnection);
+        window->update();
+    }
+    QTimer::singleShot(window ? 1000 : 0, this, &AppCore::startViewIncubation);
 }
 
 void AppCore::onProcessDownloadOfflineProgSuccess()
@@ -2677,7 +2757,7 @@ AppCore::ps_object_element_t *AppCore::tileElement(QObject *tile)
     return tile ? qobject_cast<ps_object_element_t *>(tile->property("element").value<QObject *>()) : nullptr;
 }
 
-QObject *AppCore::createFromSlot(int slot)
+QObject *AppCore::createFromSlot(int slot, const QVariantMap &initialProperties)
 {
     ComponentSlot &s = componentSlots[size_t(slot)];
     if (!s.component)
@@ -2686,7 +2766,9 @@ QObject *AppCore::createFromSlot(int slot)
         waitForComponentReady(s, ComponentWaitMs);
     if (!s.component->isReady())
         return nullptr;
-    QObject *object = s.component->create();
+    // Properties given before the bindings run, so that none runs twice.
+    QObject *object = initialProperties.isEmpty() ? s.component->create()
+                                                  : s.component->createWithInitialProperties(initialProperties);
     if (!object) {
         qWarning().noquote() << QStringLiteral("Cannot create %1: %2")
                                     .arg(s.component->url().toString(), componentErrorsToString(s.component->errors()));
@@ -3211,16 +3293,18 @@ QObject *AppCore::createElementTile(QObject *element, QObject *page, int design)
     if (!typed)
         return nullptr;
     const int slot = typed->getTypeIndex() == ps_object_element_t::ELEMENT_TYPE_ROOM ? SlotRoomTile : SlotElementTile;
-    QObject *tile = createFromSlot(slot);
+    ElementStore *elements = databaseManager()->getElement_store();
+    QVariantMap initial{
+        {QStringLiteral("design"), elements ? elements->checkRoomDesignOverride(design) : design},
+        {QStringLiteral("element"), QVariant::fromValue<QObject *>(typed)},
+    };
+    if (grid)
+        initial.insert(QStringLiteral("parent"), QVariant::fromValue<QObject *>(grid));
+    QObject *tile = createFromSlot(slot, initial);
     if (!tile)
         return nullptr;
-    ElementStore *elements = databaseManager()->getElement_store();
-    tile->setProperty("design", elements ? elements->checkRoomDesignOverride(design) : design);
-    if (grid) {
+    if (grid)
         tile->setParent(grid);
-        tile->setProperty("parent", QVariant::fromValue<QObject *>(grid));
-    }
-    tile->setProperty("element", QVariant::fromValue<QObject *>(typed));
     return tile;
 }
 
@@ -3915,10 +3999,11 @@ void AppCore::onUiDeleteElement(QString key)
 // ---------------------------------------------------------------------------
 // Element detail, schedule and scenario editor views
 
-QObject *AppCore::viewObject(int slot) const
+QObject *AppCore::viewObject(int slot)
 {
     if (slot < FirstIncubatedSlot || slot >= ComponentSlotCount)
         return nullptr;
+    ensureViewObject(slot);
     return componentSlots[size_t(slot)].object;
 }
 

@@ -560,8 +560,12 @@ public:
     Q_INVOKABLE void checkFavoritesPage();
     void removeElementTile(QObject *obj, QObject *page);
     void removeFavoriteKey(QString key);
-    // The view object of a preloaded slot once it is created, else null.
-    QObject *viewObject(int slot) const;
+    // The view object of a preloaded slot, created now when its turn has
+    // not come yet; null when its document is missing or broken.
+    QObject *viewObject(int slot);
+    // Starts creating the view objects of the incubated slots; once, after
+    // the first room is shown.
+    void startViewIncubation();
     // The detail view slot of an element type and subview; -1 for none.
     static int detailViewSlot(int type, const QString &subview);
 
@@ -593,7 +597,7 @@ private:
     // Pages and tiles.
     static QQuickItem *pageGrid(QObject *page);
     static ps_object_element_t *tileElement(QObject *tile);
-    QObject *createFromSlot(int slot);
+    QObject *createFromSlot(int slot, const QVariantMap &initialProperties = QVariantMap());
     QObject *createPage();
     QObject *addRoomPage(psoe_room *room, int index);
     static void releaseTile(QObject *tile);
@@ -619,6 +623,13 @@ private:
 
     // Translations.
     void loadTranlsations(const QString &lang);
+    // Loads and installs the catalogue of a code; false, with the empty
+    // catalogue, when it cannot.
+    bool loadTranslator(const QString &code);
+    // The language of the user preferences or, for "auto", of the system.
+    QString preferredLanguage(bool quiet);
+    // The catalogue code for a language; "en_EN" when none fits.
+    static QString translationCode(const QString &lang);
     static QString normalizedLanguage(const QString &lang);
 
     static QString enumName(const char *enumName, int value);
@@ -630,6 +641,9 @@ private:
     void reportStartupError(const QString &message);
     bool isPreloadAvailable(int slot) const;
     void showPendingBoxes();
+    // The slot's object created at once (waiting for its document).
+    void ensureViewObject(int slot);
+    void startViewIncubationAfterFrame();
 
     // Members in the order of their start values.
     QStringList notifyLevelNames;
@@ -649,6 +663,8 @@ private:
     bool consoleAttached = false;
     QTranslator *translator = nullptr;
     QString appLang;
+    // Code of the catalogue installed, empty when none is.
+    QString installedTranslation;
     DbMan *dbman = nullptr;
     NetMan *netman = nullptr;
     QObject *pairman = nullptr;
@@ -668,6 +684,7 @@ private:
     bool preferenceLoaded = false;
     bool updateDisclaimerShown = false;
     GuiIncubator *incubator = nullptr;
+    bool viewIncubationStarted = false;
     std::array<ComponentSlot, ComponentSlotCount> componentSlots;
     QPointer<QObject> pluginsPage;
     Theme *theme = nullptr;

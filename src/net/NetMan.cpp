@@ -953,7 +953,9 @@ bool NetMan::initDatabase()
         }
     }
 
-    onDatabaseSaveRequest();
+    // The persistent part was written right after its load and the
+    // realtime load leaves it as it is: written again only when that failed.
+    saveAllAfterLoad();
 
     if (demo || connect_status == 2) {
         ::database::realtime::dbs::rt_smartbutton_t *smartbutton = database->getRealtime()->getData()->getSmartbutton();
@@ -1012,6 +1014,20 @@ void NetMan::onDatabaseSaveRequest()
     }
     LOG_ASYNCH(LogInfo, QStringLiteral("Save all database configuration"));
     savePersistent();
+    saveRealtime();
+}
+
+void NetMan::saveAllAfterLoad()
+{
+    if (isAppOnServerDevice() || !database)
+        return;
+    if (demo) {
+        LOG_ASYNCH(LogInfo, QStringLiteral("Save all database configuration ignored due in demo mode!"));
+        return;
+    }
+    LOG_ASYNCH(LogInfo, QStringLiteral("Save all database configuration"));
+    if (saved_persistent_hash.isEmpty())
+        savePersistent();
     saveRealtime();
 }
 

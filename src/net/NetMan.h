@@ -300,6 +300,9 @@ private:
     void initConfigurationFiles();
     bool initDatabase();
     bool savePersistent();
+    // The save at the end of a load: the realtime part, and the persistent
+    // part only when its save right after the load did not succeed.
+    void saveAllAfterLoad();
     void saveRealtime();
     // Copies a database file that could not be read completely aside
     // ("<name>_unreadable.json", owner-only) before the start-up save.

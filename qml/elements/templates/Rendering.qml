@@ -312,8 +312,9 @@ RenGen {
             parent._interactionRunning(false)
     }
 
+    // The fade-out is made when a tile goes, not with every tile.
     function startDeleteAnimation() {
-        _deleteAnimation.start()
+        _deleteAnimation.createObject(tile)
     }
 
     // A tap: the element's detail view.
@@ -466,18 +467,25 @@ RenGen {
 
         Behavior on opacity { NumberAnimation { duration: tile._fadeDuration } }
 
-        Controls.CIcon {
-            anchors.centerIn: parent
-            width: tile._lockIconSize
-            height: tile._lockIconSize
-            controlIconImage.source: _lockOverlay.visible ? ThemeMan.iconPathWithPrefix + "_ico_padlock_close" : ""
-            controlIconColor: ThemeMan.colorRenderingLockedIcon
-        }
-
-        MouseArea {
+        // The padlock and the press area exist only while the tile is covered.
+        Loader {
             anchors.fill: parent
-            acceptedButtons: Qt.LeftButton | Qt.RightButton
-            onPressAndHold: if (tile._isAdmin()) tile.longClickAction(false)
+            active: _lockOverlay.visible
+            sourceComponent: Item {
+                Controls.CIcon {
+                    anchors.centerIn: parent
+                    width: tile._lockIconSize
+                    height: tile._lockIconSize
+                    controlIconImage.source: ThemeMan.iconPathWithPrefix + "_ico_padlock_close"
+                    controlIconColor: ThemeMan.colorRenderingLockedIcon
+                }
+
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.LeftButton | Qt.RightButton
+                    onPressAndHold: if (tile._isAdmin()) tile.longClickAction(false)
+                }
+            }
         }
     }
 
@@ -506,10 +514,13 @@ RenGen {
         }
     }
 
-    ParallelAnimation {
+    Component {
         id: _deleteAnimation
-        NumberAnimation { target: tile; property: "opacity"; to: 0; duration: tile._fadeDuration }
-        NumberAnimation { target: tile; property: "y"; to: tile.y - tile.height; duration: tile._fadeDuration }
-        onFinished: appcore.deleteUiObject(tile)
+        ParallelAnimation {
+            running: true
+            NumberAnimation { target: tile; property: "opacity"; to: 0; duration: tile._fadeDuration }
+            NumberAnimation { target: tile; property: "y"; to: tile.y - tile.height; duration: tile._fadeDuration }
+            onFinished: appcore.deleteUiObject(tile)
+        }
     }
 }
