@@ -9,8 +9,12 @@
 #include <QMap>
 #include <QMetaType>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QVariant>
+#include <QVector>
+
+#include <type_traits>
 
 namespace jsonserializer {
 
@@ -42,6 +46,9 @@ class JsonSerializer : public QObject
     Q_OBJECT
 public:
     enum class Polymorphing { Disabled, Enabled, Forced };
+    // Objects by key, in ascending key order: a registered map of object
+    // pointers converts from it without a QVariantMap between.
+    using ObjectEntries = QVector<QPair<QString, QObject *>>;
     Q_ENUM(Polymorphing)
 
     explicit JsonSerializer(QObject *parent = nullptr);
@@ -195,11 +202,22 @@ private:
         registerMetaConverter<QVariantList, QList<T>>(&toList<T>);
     }
     template<class T>
+    static QMap<QString, T> fromObjectEntries(const ObjectEntries &entries)
+    {
+        QMap<QString, T> out;
+        for (const auto &entry : entries)
+            out.insert(out.cend(), entry.first, static_cast<T>(entry.second));
+        return out;
+    }
+    template<class T>
     static void registerMapMetaConverters()
     {
         registerMetaConverter<QMap<QString, T>, QVariantMap>(&mapOut<QMap<QString, T>>);
         registerMetaConverter<QVariantMap, QMap<QString, T>>(
             &fromVariants<QMap<QString, T>, QVariantMap>);
+        if constexpr (std::is_pointer<T>::value
+                      && std::is_base_of<QObject, std::remove_pointer_t<T>>::value)
+            registerMetaConverter<ObjectEntries, QMap<QString, T>>(&fromObjectEntries<T>);
     }
     template<class T>
     static void registerHashMetaConverters()

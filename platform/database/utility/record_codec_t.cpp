@@ -487,12 +487,12 @@ struct ReadState
 bool fill(ReadState &st, const QJsonObject &json, QObject *target, bool immediate, int depth,
           const QString &prefix);
 
-bool readRecord(ReadState &st, const QJsonValue &json, int type, const QMetaObject *meta,
-                QVariant *out, int depth)
+// A new record of the class from its JSON (null for null).
+bool readRecordObject(ReadState &st, const QJsonValue &json, const QMetaObject *meta, QObject **out,
+                      int depth)
 {
     if (json.isNull()) {
-        QObject *none = nullptr;
-        *out = QVariant(type, &none);
+        *out = nullptr;
         return true;
     }
     if (!json.isObject())
@@ -505,7 +505,68 @@ bool readRecord(ReadState &st, const QJsonValue &json, int type, const QMetaObje
         delete created;
         return false;
     }
+    *out = created;
+    return true;
+}
+
+bool readRecord(ReadState &st, const QJsonValue &json, int type, const QMetaObject *meta,
+                QVariant *out, int depth)
+{
+    QObject *created = nullptr;
+    if (!readRecordObject(st, json, meta, &created, depth))
+        return false;
     *out = QVariant(type, &created);
+    return true;
+}
+
+using ObjectEntries = jsonserializer::JsonSerializer::ObjectEntries;
+
+void disposeAll(const ObjectEntries &entries)
+{
+    for (const auto &entry : entries)
+        delete entry.second;
+}
+
+// The records of a map field, made straight into the field's own map type
+// when it converts from a list of entries, else through a QVariantMap.
+bool readRecordMap(ReadState &st, const QJsonObject &object, const Field &field, QVariant *out,
+                   int depth)
+{
+    static const int entriesType = qMetaTypeId<ObjectEntries>();
+    if (!QMetaType::hasRegisteredConverterFunction(entriesType, field.type)) {
+        QVariantMap entries;
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            QVariant entry;
+            if (!readRecord(st, it.value(), field.elementType, field.meta, &entry, depth + 1)) {
+                disposeAll(entries);
+                return false;
+            }
+            entries.insert(it.key(), entry);
+        }
+        QVariant value(entries);
+        if (!value.convert(field.type)) {
+            disposeAll(entries);
+            return false;
+        }
+        *out = value;
+        return true;
+    }
+    ObjectEntries entries;
+    entries.reserve(object.size());
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        QObject *entry = nullptr;
+        if (!readRecordObject(st, it.value(), field.meta, &entry, depth + 1)) {
+            disposeAll(entries);
+            return false;
+        }
+        entries.append({it.key(), entry});
+    }
+    QVariant value(field.type, nullptr);
+    if (!QMetaType::convert(&entries, entriesType, value.data(), field.type)) {
+        disposeAll(entries);
+        return false;
+    }
+    *out = value;
     return true;
 }
 
@@ -616,27 +677,10 @@ bool readValue(ReadState &st, const QJsonValue &json, const Field &field, QVaria
         return true;
     }
     case Kind::Record: return readRecord(st, json, field.type, field.meta, out, depth);
-    case Kind::RecordMap: {
+    case Kind::RecordMap:
         if (!json.isObject())
             return false;
-        const QJsonObject object = json.toObject();
-        QVariantMap entries;
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-            QVariant entry;
-            if (!readRecord(st, it.value(), field.elementType, field.meta, &entry, depth + 1)) {
-                disposeAll(entries);
-                return false;
-            }
-            entries.insert(it.key(), entry);
-        }
-        QVariant value(entries);
-        if (!value.convert(field.type)) {
-            disposeAll(entries);
-            return false;
-        }
-        *out = value;
-        return true;
-    }
+        return readRecordMap(st, json.toObject(), field, out, depth);
     case Kind::RecordList: {
         if (!json.isArray())
             return false;
