@@ -2,6 +2,7 @@
 
 #include "classlogs.h"
 #include "utility/object_tree_t.h"
+#include "utility/serializer.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -117,6 +118,9 @@ void ps_data_t::check(const QJsonObject &json, utility::apply_result_t &result)
     const QJsonObject defaults = emptyJson();
     countUnknownSections(json, defaults, result);
     const QStringList keys = sections();
+    // The serializer that reads what the codec leaves to it is made here,
+    // on a thread that stays.
+    utility::serializer();
     // One thread takes sections from the front, the other from the back,
     // until they meet; each reads them into its own throw-away data.
     QVector<utility::apply_result_t> parts(keys.size());
