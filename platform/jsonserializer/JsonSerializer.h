@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QMetaType>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 #include <QVector>

@@ -2,8 +2,14 @@
 
 #include "classlogs.h"
 #include "utility/object_tree_t.h"
+#include "utility/serializer.h"
 
+#include <QMutex>
 #include <QMutexLocker>
+#include <QVector>
+
+#include <memory>
+#include <thread>
 
 namespace database {
 namespace persistent {
@@ -104,6 +110,53 @@ void ps_data_t::load(const QJsonObject &json, utility::apply_result_t &result,
         result.changed = result.changed || part.changed;
         if (changed && part.changed)
             changed->append(section);
+    }
+}
+
+void ps_data_t::check(const QJsonObject &json, utility::apply_result_t &result)
+{
+    const QJsonObject defaults = emptyJson();
+    countUnknownSections(json, defaults, result);
+    const QStringList keys = sections();
+    // The serializer that reads what the codec leaves to it is made here,
+    // on a thread that stays.
+    utility::serializer();
+    // One thread takes sections from the front, the other from the back,
+    // until they meet; each reads them into its own throw-away data.
+    QVector<utility::apply_result_t> parts(keys.size());
+    QMutex claim;
+    int front = 0;
+    int back = keys.size() - 1;
+    const auto work = [&](bool fromFront) {
+        std::unique_ptr<ps_data_t> scratch;
+        for (;;) {
+            int index = -1;
+            {
+                QMutexLocker locker(&claim);
+                if (front > back)
+                    break;
+                index = fromFront ? front++ : back--;
+            }
+            if (!scratch)
+                scratch.reset(new ps_data_t);
+            const QString &section = keys.at(index);
+            utility::apply_result_t &part = parts[index];
+            QJsonValue next;
+            if (!sectionValue(json, defaults, section, &next, part))
+                continue;
+            QMutexLocker locker(scratch->lock());
+            utility::object_tree_t::apply(scratch.get(), {section}, next, part);
+        }
+    };
+    std::thread second(work, false);
+    work(true);
+    second.join();
+    for (const utility::apply_result_t &part : qAsConst(parts)) {
+        result.errors += part.errors;
+        result.messages += part.messages;
+        result.notExist = result.notExist || part.notExist;
+        result.noRoute = result.noRoute || part.noRoute;
+        result.changed = result.changed || part.changed;
     }
 }
 

@@ -74,6 +74,11 @@ public:
     void load(const QJsonObject &json, utility::apply_result_t &result,
               QStringList *changed = nullptr);
 
+    // What load would count in `result` for `json` loaded into a new data
+    // object, without keeping anything: the sections are read into
+    // throw-away tables, on this thread and on a second one at once.
+    static void check(const QJsonObject &json, utility::apply_result_t &result);
+
     // The top-level keys of the data, and the JSON of an empty data object.
     static QStringList sections();
     static QJsonObject emptyJson();

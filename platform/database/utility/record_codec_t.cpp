@@ -67,6 +67,8 @@ struct Field
     int type = QMetaType::UnknownType;
     int elementType = QMetaType::UnknownType; // T* of a record map or list
     const QMetaObject *meta = nullptr;        // class of the record or entries
+    const QMetaObject *owner = nullptr;       // the class that declares the property
+    int relative = -1;                        // its index among owner's own properties
     bool readable = false;
     bool writable = false;
 };
@@ -123,6 +125,9 @@ Field describe(const QMetaProperty &property)
     field.type = property.userType();
     field.readable = property.isReadable();
     field.writable = property.isWritable();
+    field.owner = property.enclosingMetaObject();
+    if (field.owner)
+        field.relative = property.propertyIndex() - field.owner->propertyOffset();
     if (property.isEnumType()
         || (QMetaType::typeFlags(field.type) & QMetaType::IsEnumeration))
         return field;
@@ -394,6 +399,20 @@ bool writeRecord(const QObject *object, QJsonObject *out, int depth)
 
 // ---- reading ------------------------------------------------------------
 
+// Calls the setter of a field with `arguments` as a meta-call gets them:
+// straight through the moc code of the class that declares it (which is
+// where every meta-call for the property ends), or down the meta-call
+// chain when that class has none.
+void writeCall(QObject *target, const Field &field, void **arguments)
+{
+    if (field.owner && field.owner->d.static_metacall && field.relative >= 0) {
+        field.owner->d.static_metacall(target, QMetaObject::WriteProperty, field.relative, arguments);
+        return;
+    }
+    QMetaObject::metacall(target, QMetaObject::WriteProperty, field.property.propertyIndex(),
+                          arguments);
+}
+
 // Writes a value of the field's own type through the class's meta-call, as
 // QMetaProperty::write does once it has the type right.
 bool writeField(QObject *target, const Field &field, const QVariant &value)
@@ -406,8 +425,7 @@ bool writeField(QObject *target, const Field &field, const QVariant &value)
     int status = -1;
     int flags = 0;
     void *arguments[] = {data, const_cast<QVariant *>(&value), &status, &flags};
-    QMetaObject::metacall(target, QMetaObject::WriteProperty, field.property.propertyIndex(),
-                          arguments);
+    writeCall(target, field, arguments);
     return status != 0;
 }
 
@@ -684,40 +702,67 @@ void writeTyped(QObject *target, const Field &field, T &value)
     int status = -1;
     int flags = 0;
     void *arguments[] = {&value, &unused, &status, &flags};
-    QMetaObject::metacall(target, QMetaObject::WriteProperty, field.property.propertyIndex(),
-                          arguments);
+    writeCall(target, field, arguments);
 }
 
-// The plain kinds written straight from JSON, without a QVariant between;
-// *written false for the other kinds. False when the value does not fit.
-bool writeSimple(QObject *target, const Field &field, const QJsonValue &json, bool *written)
+// An integral number within the range of int, as readInt takes it, from
+// the CBOR form of a JSON value (integers stay integers there).
+bool readIntCbor(const QCborValue &value, int *out)
+{
+    if (value.isInteger()) {
+        const qint64 n = value.toInteger();
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+            return false;
+        *out = int(n);
+        return true;
+    }
+    if (!value.isDouble())
+        return false;
+    const double d = value.toDouble();
+    if (!(d >= double(std::numeric_limits<int>::min())
+          && d <= double(std::numeric_limits<int>::max()))
+        || std::trunc(d) != d)
+        return false;
+    *out = int(d);
+    return true;
+}
+
+// The plain kinds written straight from the object's own data, without a
+// QJsonValue or QVariant between (a QCborMap shares a QJsonObject's data);
+// they take what readValue takes. *written false for the other kinds.
+// False when the value does not fit.
+bool writeSimple(QObject *target, const Field &field, const QCborValue &json, bool *written)
 {
     *written = true;
     switch (field.kind) {
     case Kind::Bool: {
         if (!json.isBool())
             return false;
-        bool value = json.toBool();
+        bool value = json.isTrue();
         writeTyped(target, field, value);
         return true;
     }
     case Kind::Int: {
         int value = 0;
-        if (!readInt(json, &value))
+        if (!readIntCbor(json, &value))
             return false;
         writeTyped(target, field, value);
         return true;
     }
     case Kind::Double: {
-        if (!json.isDouble())
+        if (!json.isDouble() && !json.isInteger())
             return false;
-        double value = json.toDouble();
+        double value = json.isInteger() ? double(json.toInteger()) : json.toDouble();
         writeTyped(target, field, value);
         return true;
     }
     case Kind::String: {
         QString value;
-        if (!readString(json, &value))
+        if (json.isNull())
+            value = QLatin1String("");
+        else if (json.isString())
+            value = json.toString();
+        else
             return false;
         writeTyped(target, field, value);
         return true;
@@ -734,11 +779,10 @@ bool writeSimple(QObject *target, const Field &field, const QJsonValue &json, bo
 // walk over them beside the fields finds them all, comparing key texts in
 // place (the map shares the object's data); keys in any other order, or a
 // key that names no field, and the fields are looked up one by one.
-int matchFields(const Plan &plan, const QJsonObject &json, int *at)
+int matchFields(const Plan &plan, const QJsonObject &json, const QCborMap &keys, int *at)
 {
     const int count = plan.fields.size();
     std::fill(at, at + count, -1);
-    const QCborMap keys = QCborMap::fromJsonObject(json);
     const int size = json.size();
     auto key = keys.constBegin();
     int next = 0;
@@ -776,16 +820,25 @@ bool fill(ReadState &st, const QJsonObject &json, QObject *target, bool immediat
     if (!plan.fast)
         return false;
     QVarLengthArray<int, 64> at(plan.fields.size());
-    const int matched = matchFields(plan, json, at.data());
+    const QCborMap cbor = QCborMap::fromJsonObject(json);
+    const int matched = matchFields(plan, json, cbor, at.data());
     const auto first = json.constBegin();
+    const auto firstCbor = cbor.constBegin();
     int known = 0;
     for (int i = 0; i < plan.fields.size() && known < matched; ++i) {
         if (at[i] < 0)
             continue;
         ++known;
+        const Field &field = plan.fields.at(i);
+        if (immediate && field.writable) {
+            bool written = false;
+            if (!writeSimple(target, field, (firstCbor + at[i]).value(), &written))
+                return false;
+            if (written)
+                continue;
+        }
         const QJsonValue given = (first + at[i]).value();
         const QJsonValue *it = &given;
-        const Field &field = plan.fields.at(i);
         if (!field.writable) {
             // A read-only record is filled in place; other read-only values
             // are skipped (records in them are not looked at).
@@ -811,13 +864,6 @@ bool fill(ReadState &st, const QJsonObject &json, QObject *target, bool immediat
             if (!fill(st, it->toObject(), existing, immediate, depth + 1, inner))
                 return false;
             continue;
-        }
-        if (immediate) {
-            bool written = false;
-            if (!writeSimple(target, field, *it, &written))
-                return false;
-            if (written)
-                continue;
         }
         QVariant value;
         if (!readValue(st, *it, field, &value, depth + 1))

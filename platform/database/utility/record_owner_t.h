@@ -32,7 +32,17 @@ public:
     {
         if (held.isEmpty() && distinct(incoming)) {
             // Nothing held yet (a record just made): each record is taken
-            // or copied, in key order, as assign would.
+            // or copied, in key order, as assign would. When every one is
+            // taken, the map itself is.
+            bool takeAll = true;
+            for (auto it = incoming.cbegin(); takeAll && it != incoming.cend(); ++it)
+                takeAll = it.value() && (it.value()->parent() == holder || it.value()->parent() == nullptr);
+            if (takeAll) {
+                held = incoming;
+                for (T *in : qAsConst(held))
+                    in->setParent(holder);
+                return !held.isEmpty();
+            }
             bool changed = false;
             for (auto it = incoming.cbegin(); it != incoming.cend(); ++it) {
                 T *in = it.value();

@@ -3096,7 +3096,7 @@ bool DbMan::readPersistentData(QJsonObject &json, int *status)
     }
     // Read through the records' own codec; a value it cannot take refuses the whole file.
     database::utility::apply_result_t result;
-    database::persistent::ps_data_t().load(json, result);
+    database::persistent::ps_data_t::check(json, result);
     if (result.errors > 0) {
         LOG_ASYNCH(LogError, QStringLiteral("Database not readable: ") + result.messages.join(QStringLiteral("; ")));
         *status = DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE;

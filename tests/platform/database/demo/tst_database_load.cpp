@@ -103,6 +103,8 @@ private slots:
     void changeListNamesChangedSections();
     void badFile_data();
     void badFile();
+    void checkCountsAsALoad_data();
+    void checkCountsAsALoad();
 
 private:
     void fixtures();
@@ -336,6 +338,44 @@ void tst_database_load::badFile()
     QCOMPARE(db->getPersistent()->getData()->getItems()->getObjects().keys(), items);
     if (!loaded)
         QCOMPARE(db->getPersistent()->getHash(), hash);
+}
+
+void tst_database_load::checkCountsAsALoad_data()
+{
+    QTest::addColumn<QJsonObject>("json");
+    QTest::addColumn<bool>("clean");
+
+    const auto parse = [](const char *text) { return QJsonDocument::fromJson(QByteArray(text)).object(); };
+    QTest::newRow("demo") << readJson(DemoFile) << true;
+    QTest::newRow("maximal") << readJson(m_dir.filePath(QStringLiteral("database_persistent.json"))) << true;
+    QTest::newRow("empty") << QJsonObject() << true;
+    QTest::newRow("unknown section") << parse(R"({"bogus": {}, "items": {}})") << false;
+    QTest::newRow("first section no object") << parse(R"({"drivers": 5})") << false;
+    QTest::newRow("last section no object") << parse(R"({"versions": []})") << false;
+    QTest::newRow("bad records front and back")
+        << parse(R"({"elements": {"objects_list": {"1": {"type": 9999}}},
+                     "items": {"objects_list": {"1": {"name": 5}, "2": {"bogus": 1}}},
+                     "users": {"objects_list": {"1": {"name": 5}}}})")
+        << false;
+}
+
+// The check of a file counts what a load into new data counts, message by
+// message, and keeps nothing.
+void tst_database_load::checkCountsAsALoad()
+{
+    QFETCH(QJsonObject, json);
+    QFETCH(bool, clean);
+
+    database::utility::apply_result_t loaded;
+    persistent::ps_data_t().load(json, loaded);
+    database::utility::apply_result_t checked;
+    persistent::ps_data_t::check(json, checked);
+    QCOMPARE(checked.errors, loaded.errors);
+    QCOMPARE(checked.messages, loaded.messages);
+    QCOMPARE(checked.notExist, loaded.notExist);
+    QCOMPARE(checked.noRoute, loaded.noRoute);
+    QCOMPARE(checked.changed, loaded.changed);
+    QCOMPARE(checked.errors == 0, clean);
 }
 
 QTEST_GUILESS_MAIN(tst_database_load)

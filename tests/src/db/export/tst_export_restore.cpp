@@ -551,6 +551,30 @@ void TestExportRestore::badFiles_data()
     QTest::newRow("migration refuses the version")
         << withDatabaseVersion(QStringLiteral("0.5.0")) << name << failing(corruptFile)
         << int(DbMan::DBMAN_ERROR_INVALID_DATABASE_VERSION);
+    // Values the records cannot take, in sections read early and late: the
+    // whole file is refused.
+    const auto withMember = [&](const QString &section, const QJsonValue &value) {
+        QJsonObject json = databaseJson;
+        json.insert(section, value);
+        return head + jsonSection(json) + tail;
+    };
+    const int unreadable = DbMan::DBMAN_ERROR_INVALID_DATABASE_VERSION;
+    const QJsonObject wrongName{
+        {QStringLiteral("objects_list"), QJsonObject{{QStringLiteral("1"), QJsonObject{{QStringLiteral("name"), 5}}}}}};
+    QTest::newRow("item name a number") << withMember(QStringLiteral("items"), wrongName) << name
+                                        << failing(corruptFile) << unreadable;
+    QTest::newRow("element of no known type")
+        << withMember(QStringLiteral("elements"),
+                      QJsonObject{{QStringLiteral("objects_list"),
+                                   QJsonObject{{QStringLiteral("1"), QJsonObject{{QStringLiteral("type"), 9999}}}}}})
+        << name << failing(corruptFile) << unreadable;
+    QTest::newRow("user name a number") << withMember(QStringLiteral("users"), wrongName) << name
+                                        << failing(corruptFile) << unreadable;
+    QTest::newRow("late section no object") << withMember(QStringLiteral("users"), 5) << name
+                                            << failing(corruptFile) << unreadable;
+    QTest::newRow("unknown section") << withMember(QStringLiteral("bogus"), QJsonObject()) << name
+                                     << failing(corruptFile) << unreadable;
+
     QJsonObject noVersion = databaseJson;
     noVersion.remove(QStringLiteral("versions"));
     QTest::newRow("no database version") << head + jsonSection(noVersion) + tail << name << failing(corruptFile) << 0;
