@@ -1006,18 +1006,15 @@ bool NetMan::savePersistent()
 
 void NetMan::onDatabaseSaveRequest()
 {
-    if (isAppOnServerDevice() || !database)
-        return;
-    if (demo) {
-        LOG_ASYNCH(LogInfo, QStringLiteral("Save all database configuration ignored due in demo mode!"));
-        return;
-    }
-    LOG_ASYNCH(LogInfo, QStringLiteral("Save all database configuration"));
-    savePersistent();
-    saveRealtime();
+    saveAll(true);
 }
 
 void NetMan::saveAllAfterLoad()
+{
+    saveAll(saved_persistent_hash.isEmpty());
+}
+
+void NetMan::saveAll(bool withPersistent)
 {
     if (isAppOnServerDevice() || !database)
         return;
@@ -1026,7 +1023,7 @@ void NetMan::saveAllAfterLoad()
         return;
     }
     LOG_ASYNCH(LogInfo, QStringLiteral("Save all database configuration"));
-    if (saved_persistent_hash.isEmpty())
+    if (withPersistent)
         savePersistent();
     saveRealtime();
 }

@@ -303,6 +303,8 @@ private:
     // The save at the end of a load: the realtime part, and the persistent
     // part only when its save right after the load did not succeed.
     void saveAllAfterLoad();
+    // Both parts, or the realtime part only.
+    void saveAll(bool withPersistent);
     void saveRealtime();
     // Copies a database file that could not be read completely aside
     // ("<name>_unreadable.json", owner-only) before the start-up save.

@@ -799,11 +799,12 @@ void tst_cloud::destroyWhilePending()
     auto cloud = makeCloud(true);
     QVERIFY(logIn(cloud.get()));
     QSignalSpy spy(cloud.get(), &Cloud::cloudReply);
-    QVERIFY(cloud->get(m_server->baseUrl() + "/slow?seconds=1").isEmpty());
+    // Slow enough that a busy machine still sees the call before the answer.
+    QVERIFY(cloud->get(m_server->baseUrl() + "/slow?seconds=3").isEmpty());
     QTRY_VERIFY(callsSince(0).contains("GET /slow"));
     QCOMPARE(spy.count(), 0);
     cloud.reset();
-    QTest::qWait(1500);
+    QTest::qWait(3500);
 }
 
 void tst_cloud::secretsNeverLogged()
