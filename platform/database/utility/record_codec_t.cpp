@@ -518,18 +518,20 @@ bool readRecord(ReadState &st, const QJsonValue &json, int type, const QMetaObje
     return true;
 }
 
-// An integral number within the range of int (as the serializer takes it).
-bool readInt(const QJsonValue &json, int *out)
+// A whole number within the range of int (as the serializer takes it).
+bool intFromDouble(double d, int *out)
 {
-    if (!json.isDouble())
-        return false;
-    const double d = json.toDouble();
     if (!(d >= double(std::numeric_limits<int>::min())
           && d <= double(std::numeric_limits<int>::max()))
         || std::trunc(d) != d)
         return false;
     *out = int(d);
     return true;
+}
+
+bool readInt(const QJsonValue &json, int *out)
+{
+    return json.isDouble() && intFromDouble(json.toDouble(), out);
 }
 
 bool readString(const QJsonValue &json, QString *out)
@@ -716,15 +718,7 @@ bool readIntCbor(const QCborValue &value, int *out)
         *out = int(n);
         return true;
     }
-    if (!value.isDouble())
-        return false;
-    const double d = value.toDouble();
-    if (!(d >= double(std::numeric_limits<int>::min())
-          && d <= double(std::numeric_limits<int>::max()))
-        || std::trunc(d) != d)
-        return false;
-    *out = int(d);
-    return true;
+    return value.isDouble() && intFromDouble(value.toDouble(), out);
 }
 
 // The plain kinds written straight from the object's own data, without a
