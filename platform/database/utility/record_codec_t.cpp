@@ -65,6 +65,8 @@ struct Field
     QCborValue text;                          // the key, to compare keys with
     Kind kind = Kind::Other;
     int type = QMetaType::UnknownType;
+    // Of `type` when the map of records converts from ObjectEntries.
+    std::shared_ptr<const QMetaType> metaType;
     int elementType = QMetaType::UnknownType; // T* of a record map or list
     const QMetaObject *meta = nullptr;        // class of the record or entries
     const QMetaObject *owner = nullptr;       // the class that declares the property
@@ -113,6 +115,9 @@ void describeContainer(Field &field)
     field.kind = isMap ? Kind::RecordMap : Kind::RecordList;
     field.elementType = element;
     field.meta = meta;
+    if (isMap && QMetaType::hasRegisteredConverterFunction(
+            qMetaTypeId<jsonserializer::ObjectEntries>(), field.type))
+        field.metaType = std::make_shared<const QMetaType>(field.type);
 }
 
 Field describe(const QMetaProperty &property)
@@ -222,8 +227,11 @@ const Plan &planOf(const QMetaObject *meta)
         const QMetaObject *meta = nullptr;
         const Plan *plan = nullptr;
     };
-    thread_local Slot recent[32];
-    Slot &slot = recent[(quintptr(meta) >> 4) % 32];
+    // Spread by a multiplicative hash: the meta-objects of related classes
+    // lie close together.
+    constexpr int Bits = 7;
+    thread_local Slot recent[1 << Bits];
+    Slot &slot = recent[(quint64(quintptr(meta)) * Q_UINT64_C(0x9E3779B97F4A7C15)) >> (64 - Bits)];
     if (slot.meta != meta) {
         slot.plan = &sharedPlanOf(meta);
         slot.meta = meta;
@@ -574,6 +582,62 @@ bool typedMap(const jsonserializer::ObjectEntries &entries, const Field &field, 
     return true;
 }
 
+// The records of a map field, by key in key order; none are left when it
+// fails.
+bool readEntries(ReadState &st, const QJsonValue &json, const Field &field,
+                 jsonserializer::ObjectEntries *entries, int depth)
+{
+    if (!json.isObject())
+        return false;
+    const QJsonObject object = json.toObject();
+    entries->entries.reserve(object.size());
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        QObject *entry = nullptr;
+        if (!readRecord(st, it.value(), field.meta, &entry, depth + 1)) {
+            disposeAll(*entries);
+            return false;
+        }
+        entries->entries.append({it.key(), entry});
+    }
+    return true;
+}
+
+// Writes a map of records to a fresh record: the map of the field's own
+// type is made in place by its converter from the entries and handed to
+// the setter, without a variant between. *written false, with nothing
+// made, when the type has no such converter (readValue then does it).
+bool writeEntries(ReadState &st, QObject *target, const Field &field, const QJsonValue &json,
+                  int depth, bool *written)
+{
+    static const int entriesType = qMetaTypeId<jsonserializer::ObjectEntries>();
+    *written = false;
+    constexpr int Room = 2 * sizeof(void *);
+    if (!field.metaType || !field.metaType->isValid() || field.metaType->sizeOf() > Room)
+        return true;
+    jsonserializer::ObjectEntries entries;
+    if (!readEntries(st, json, field, &entries, depth))
+        return false;
+    alignas(std::max_align_t) char storage[Room];
+    void *map = field.metaType->construct(storage);
+    if (!QMetaType::convert(&entries, entriesType, map, field.type)) {
+        field.metaType->destruct(map);
+        disposeAll(entries);
+        return false;
+    }
+    *written = true;
+    int status = -1;
+    int flags = 0;
+    QVariant unused;
+    void *arguments[] = {map, &unused, &status, &flags};
+    writeCall(target, field, arguments);
+    field.metaType->destruct(map);
+    if (status == 0) {
+        disposeAll(entries);
+        return false;
+    }
+    return true;
+}
+
 // Only what the serializer takes, converted as it converts it; anything
 // else fails here and is left to the serializer.
 bool readValue(ReadState &st, const QJsonValue &json, const Field &field, QVariant *out,
@@ -656,20 +720,8 @@ bool readValue(ReadState &st, const QJsonValue &json, const Field &field, QVaria
     }
     case Kind::Record: return readRecord(st, json, field.type, field.meta, out, depth);
     case Kind::RecordMap: {
-        if (!json.isObject())
-            return false;
-        const QJsonObject object = json.toObject();
         jsonserializer::ObjectEntries entries;
-        entries.entries.reserve(object.size());
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-            QObject *entry = nullptr;
-            if (!readRecord(st, it.value(), field.meta, &entry, depth + 1)) {
-                disposeAll(entries);
-                return false;
-            }
-            entries.entries.append({it.key(), entry});
-        }
-        return typedMap(entries, field, out);
+        return readEntries(st, json, field, &entries, depth) && typedMap(entries, field, out);
     }
     case Kind::RecordList: {
         if (!json.isArray())
@@ -830,6 +882,12 @@ bool fill(ReadState &st, const QJsonObject &json, QObject *target, bool immediat
                 return false;
             if (written)
                 continue;
+            if (field.kind == Kind::RecordMap) {
+                if (!writeEntries(st, target, field, (first + at[i]).value(), depth + 1, &written))
+                    return false;
+                if (written)
+                    continue;
+            }
         }
         const QJsonValue given = (first + at[i]).value();
         const QJsonValue *it = &given;
