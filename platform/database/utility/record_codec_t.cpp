@@ -17,8 +17,14 @@
 #include <QVector>
 #include <QWriteLocker>
 
+#ifdef TRELMARK_QT_CBOR_PRIVATE
+#include <private/qcborvalue_p.h>
+#include <private/qjson_p.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -819,24 +825,85 @@ bool writeSimple(QObject *target, const Field &field, const QCborValue &json, bo
     }
 }
 
+// The parsed form of a JSON object (a QCborMap shares a QJsonObject's
+// data). Where Qt's CBOR container can be read in place (its private
+// headers were found at build time), key texts are compared and string
+// values copied out without a QCborValue for each, which would take and
+// drop a reference to the whole parsed document every time.
+class Source
+{
+public:
+    explicit Source(const QJsonObject &json)
+        : m_map(QCborMap::fromJsonObject(json))
+#ifdef TRELMARK_QT_CBOR_PRIVATE
+        , m_value(m_map), m_container(QJsonPrivate::Value::container(m_value))
+#endif
+    {
+    }
+
+    QCborMap::ConstIterator at(int position) const { return m_map.constBegin() + position; }
+
+    // Whether the key at `position` is the field's name.
+    bool keyIs(int position, const Field &field) const
+    {
+#ifdef TRELMARK_QT_CBOR_PRIVATE
+        if (m_container) {
+            const QtCbor::Element &e = m_container->elements.at(2 * position);
+            const QtCbor::ByteData *b = m_container->byteData(e);
+            if (e.type != QCborValue::String || !b)
+                return false; // field names are never empty
+            if (e.flags & QtCbor::Element::StringIsUtf16)
+                return b->asStringView() == QStringView(field.key);
+            // US-ASCII or UTF-8: the same bytes as an ASCII name, or not it.
+            return b->len == field.name.size()
+                && std::memcmp(b->byte(), field.name.data(), size_t(b->len)) == 0;
+        }
+#endif
+        return at(position).key() == field.text;
+    }
+
+    // The text of the value at `position` as QCborValue::toString gives it;
+    // false when the value is no string or cannot be read in place.
+    bool stringAt(int position, QString *out) const
+    {
+#ifdef TRELMARK_QT_CBOR_PRIVATE
+        if (m_container) {
+            const qsizetype index = 2 * position + 1;
+            if (m_container->elements.at(index).type != QCborValue::String)
+                return false;
+            *out = m_container->stringAt(index);
+            return true;
+        }
+#endif
+        Q_UNUSED(position)
+        Q_UNUSED(out)
+        return false;
+    }
+
+private:
+    const QCborMap m_map;
+#ifdef TRELMARK_QT_CBOR_PRIVATE
+    const QCborValue m_value; // holds the container
+    const QCborContainerPrivate *m_container;
+#endif
+};
+
 // The position in `json` of each field's key, at the field's index in
 // `at` (-1 for fields it does not name); returns how many keys name a
 // field. The keys of a QJsonObject come in the order of byName, so one
 // walk over them beside the fields finds them all, comparing key texts in
 // place (the map shares the object's data); keys in any other order, or a
 // key that names no field, and the fields are looked up one by one.
-int matchFields(const Plan &plan, const QJsonObject &json, const QCborMap &keys, int *at)
+int matchFields(const Plan &plan, const QJsonObject &json, const Source &source, int *at)
 {
     const int count = plan.fields.size();
     std::fill(at, at + count, -1);
     const int size = json.size();
-    auto key = keys.constBegin();
     int next = 0;
     int position = 0;
-    for (; position < size; ++position, ++key) {
+    for (; position < size; ++position) {
         // Fields before the key's own are not in the object.
-        const QCborValue text = key.key();
-        while (next < count && plan.fields.at(plan.byName.at(next)).text != text)
+        while (next < count && !source.keyIs(position, plan.fields.at(plan.byName.at(next))))
             ++next;
         if (next == count)
             break;
@@ -866,10 +933,9 @@ bool fill(ReadState &st, const QJsonObject &json, QObject *target, bool immediat
     if (!plan.fast)
         return false;
     QVarLengthArray<int, 64> at(plan.fields.size());
-    const QCborMap cbor = QCborMap::fromJsonObject(json);
-    const int matched = matchFields(plan, json, cbor, at.data());
+    const Source source(json);
+    const int matched = matchFields(plan, json, source, at.data());
     const auto first = json.constBegin();
-    const auto firstCbor = cbor.constBegin();
     int known = 0;
     for (int i = 0; i < plan.fields.size() && known < matched; ++i) {
         if (at[i] < 0)
@@ -877,8 +943,15 @@ bool fill(ReadState &st, const QJsonObject &json, QObject *target, bool immediat
         ++known;
         const Field &field = plan.fields.at(i);
         if (immediate && field.writable) {
+            if (field.kind == Kind::String) {
+                QString text;
+                if (source.stringAt(at[i], &text)) {
+                    writeTyped(target, field, text);
+                    continue;
+                }
+            }
             bool written = false;
-            if (!writeSimple(target, field, (firstCbor + at[i]).value(), &written))
+            if (!writeSimple(target, field, source.at(at[i]).value(), &written))
                 return false;
             if (written)
                 continue;
