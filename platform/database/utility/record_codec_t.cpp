@@ -825,6 +825,39 @@ bool writeSimple(QObject *target, const Field &field, const QCborValue &json, bo
     }
 }
 
+#ifdef TRELMARK_QT_CBOR_PRIVATE
+// Short ASCII texts recur across records ("*", "@item", type names): each
+// thread keeps the last text of each hash and hands out shared copies of
+// it instead of a new string each time.
+QString sharedText(const char *bytes, int length)
+{
+    constexpr int Longest = 24;
+    if (length > Longest)
+        return QString::fromLatin1(bytes, length);
+    quint32 hash = 2166136261u;
+    for (int i = 0; i < length; ++i)
+        hash = (hash ^ uchar(bytes[i])) * 16777619u;
+    struct Slot
+    {
+        quint32 hash = 0;
+        QString text;
+    };
+    thread_local Slot recent[256];
+    Slot &slot = recent[(hash ^ (hash >> 8) ^ (hash >> 16)) & 255];
+    if (slot.hash == hash && slot.text.size() == length) {
+        const QChar *text = slot.text.constData();
+        int i = 0;
+        while (i < length && text[i].unicode() == uchar(bytes[i]))
+            ++i;
+        if (i == length)
+            return slot.text;
+    }
+    slot.hash = hash;
+    slot.text = QString::fromLatin1(bytes, length);
+    return slot.text;
+}
+#endif
+
 // The parsed form of a JSON object (a QCborMap shares a QJsonObject's
 // data). Where Qt's CBOR container can be read in place (its private
 // headers were found at build time), key texts are compared and string
@@ -869,9 +902,14 @@ public:
 #ifdef TRELMARK_QT_CBOR_PRIVATE
         if (m_container) {
             const qsizetype index = 2 * position + 1;
-            if (m_container->elements.at(index).type != QCborValue::String)
+            const QtCbor::Element &e = m_container->elements.at(index);
+            if (e.type != QCborValue::String)
                 return false;
-            *out = m_container->stringAt(index);
+            const QtCbor::ByteData *b = m_container->byteData(e);
+            if (b && (e.flags & QtCbor::Element::StringIsAscii))
+                *out = sharedText(b->byte(), int(b->len));
+            else
+                *out = m_container->stringAt(index);
             return true;
         }
 #endif

@@ -373,6 +373,7 @@ private slots:
     void nestedRecordsNeverLeak();
     void parsedTextAndKeys_data();
     void parsedTextAndKeys();
+    void recurringTexts();
     void metaTypes();
 
     void cronPattern_data();
@@ -1167,6 +1168,30 @@ void tst_records::parsedTextAndKeys()
     ps_object_rules_t existing;
     QVERIFY(existing.fromJson(json));
     QCOMPARE(existing.toJson(), record.toJson());
+}
+
+// Texts that recur across records (and texts that differ but may look alike
+// to a reader that shares them) each read back as written.
+void tst_records::recurringTexts()
+{
+    QStringList texts;
+    for (int i = 0; i < 700; ++i)
+        texts << QString::number(i % 350);
+    texts << QString(24, QLatin1Char('a')) << QString(25, QLatin1Char('a'))
+          << QString(24, QLatin1Char('a')) << QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaab") << QString()
+          << QString::fromUtf8("été") << QStringLiteral("ete");
+    for (const QString &text : qAsConst(texts)) {
+        const QByteArray source = QJsonDocument(QJsonObject{{QStringLiteral("name"), text},
+                                                            {QStringLiteral("then_"), text + QLatin1Char('x')}})
+                                      .toJson();
+        const QJsonObject json = QJsonDocument::fromJson(source).object();
+        ps_object_rules_t record;
+        QVERIFY(database::utility::record_codec_t::readNew(json, &record));
+        QCOMPARE(record.getName(), text.isNull() ? QStringLiteral("") : text);
+        QCOMPARE(record.getThen(), text + QLatin1Char('x'));
+        // A record's text is its own: changing it changes no other.
+        record.setName(record.getName() + QLatin1Char('!'));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_records)
