@@ -17,8 +17,14 @@
 #include <QVector>
 #include <QWriteLocker>
 
+#ifdef TRELMARK_QT_CBOR_PRIVATE
+#include <private/qcborvalue_p.h>
+#include <private/qjson_p.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -65,6 +71,8 @@ struct Field
     QCborValue text;                          // the key, to compare keys with
     Kind kind = Kind::Other;
     int type = QMetaType::UnknownType;
+    // Of `type` when the map of records converts from ObjectEntries.
+    std::shared_ptr<const QMetaType> metaType;
     int elementType = QMetaType::UnknownType; // T* of a record map or list
     const QMetaObject *meta = nullptr;        // class of the record or entries
     const QMetaObject *owner = nullptr;       // the class that declares the property
@@ -113,6 +121,9 @@ void describeContainer(Field &field)
     field.kind = isMap ? Kind::RecordMap : Kind::RecordList;
     field.elementType = element;
     field.meta = meta;
+    if (isMap && QMetaType::hasRegisteredConverterFunction(
+            qMetaTypeId<jsonserializer::ObjectEntries>(), field.type))
+        field.metaType = std::make_shared<const QMetaType>(field.type);
 }
 
 Field describe(const QMetaProperty &property)
@@ -222,8 +233,11 @@ const Plan &planOf(const QMetaObject *meta)
         const QMetaObject *meta = nullptr;
         const Plan *plan = nullptr;
     };
-    thread_local Slot recent[32];
-    Slot &slot = recent[(quintptr(meta) >> 4) % 32];
+    // Spread by a multiplicative hash: the meta-objects of related classes
+    // lie close together.
+    constexpr int Bits = 7;
+    thread_local Slot recent[1 << Bits];
+    Slot &slot = recent[(quint64(quintptr(meta)) * Q_UINT64_C(0x9E3779B97F4A7C15)) >> (64 - Bits)];
     if (slot.meta != meta) {
         slot.plan = &sharedPlanOf(meta);
         slot.meta = meta;
@@ -574,6 +588,62 @@ bool typedMap(const jsonserializer::ObjectEntries &entries, const Field &field, 
     return true;
 }
 
+// The records of a map field, by key in key order; none are left when it
+// fails.
+bool readEntries(ReadState &st, const QJsonValue &json, const Field &field,
+                 jsonserializer::ObjectEntries *entries, int depth)
+{
+    if (!json.isObject())
+        return false;
+    const QJsonObject object = json.toObject();
+    entries->entries.reserve(object.size());
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        QObject *entry = nullptr;
+        if (!readRecord(st, it.value(), field.meta, &entry, depth + 1)) {
+            disposeAll(*entries);
+            return false;
+        }
+        entries->entries.append({it.key(), entry});
+    }
+    return true;
+}
+
+// Writes a map of records to a fresh record: the map of the field's own
+// type is made in place by its converter from the entries and handed to
+// the setter, without a variant between. *written false, with nothing
+// made, when the type has no such converter (readValue then does it).
+bool writeEntries(ReadState &st, QObject *target, const Field &field, const QJsonValue &json,
+                  int depth, bool *written)
+{
+    static const int entriesType = qMetaTypeId<jsonserializer::ObjectEntries>();
+    *written = false;
+    constexpr int Room = 2 * sizeof(void *);
+    if (!field.metaType || !field.metaType->isValid() || field.metaType->sizeOf() > Room)
+        return true;
+    jsonserializer::ObjectEntries entries;
+    if (!readEntries(st, json, field, &entries, depth))
+        return false;
+    alignas(std::max_align_t) char storage[Room];
+    void *map = field.metaType->construct(storage);
+    if (!QMetaType::convert(&entries, entriesType, map, field.type)) {
+        field.metaType->destruct(map);
+        disposeAll(entries);
+        return false;
+    }
+    *written = true;
+    int status = -1;
+    int flags = 0;
+    QVariant unused;
+    void *arguments[] = {map, &unused, &status, &flags};
+    writeCall(target, field, arguments);
+    field.metaType->destruct(map);
+    if (status == 0) {
+        disposeAll(entries);
+        return false;
+    }
+    return true;
+}
+
 // Only what the serializer takes, converted as it converts it; anything
 // else fails here and is left to the serializer.
 bool readValue(ReadState &st, const QJsonValue &json, const Field &field, QVariant *out,
@@ -656,20 +726,8 @@ bool readValue(ReadState &st, const QJsonValue &json, const Field &field, QVaria
     }
     case Kind::Record: return readRecord(st, json, field.type, field.meta, out, depth);
     case Kind::RecordMap: {
-        if (!json.isObject())
-            return false;
-        const QJsonObject object = json.toObject();
         jsonserializer::ObjectEntries entries;
-        entries.entries.reserve(object.size());
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-            QObject *entry = nullptr;
-            if (!readRecord(st, it.value(), field.meta, &entry, depth + 1)) {
-                disposeAll(entries);
-                return false;
-            }
-            entries.entries.append({it.key(), entry});
-        }
-        return typedMap(entries, field, out);
+        return readEntries(st, json, field, &entries, depth) && typedMap(entries, field, out);
     }
     case Kind::RecordList: {
         if (!json.isArray())
@@ -767,24 +825,123 @@ bool writeSimple(QObject *target, const Field &field, const QCborValue &json, bo
     }
 }
 
+#ifdef TRELMARK_QT_CBOR_PRIVATE
+// Short ASCII texts recur across records ("*", "@item", type names): each
+// thread keeps the last text of each hash and hands out shared copies of
+// it instead of a new string each time.
+QString sharedText(const char *bytes, int length)
+{
+    constexpr int Longest = 24;
+    if (length > Longest)
+        return QString::fromLatin1(bytes, length);
+    quint32 hash = 2166136261u;
+    for (int i = 0; i < length; ++i)
+        hash = (hash ^ uchar(bytes[i])) * 16777619u;
+    struct Slot
+    {
+        quint32 hash = 0;
+        QString text;
+    };
+    thread_local Slot recent[256];
+    Slot &slot = recent[(hash ^ (hash >> 8) ^ (hash >> 16)) & 255];
+    if (slot.hash == hash && slot.text.size() == length) {
+        const QChar *text = slot.text.constData();
+        int i = 0;
+        while (i < length && text[i].unicode() == uchar(bytes[i]))
+            ++i;
+        if (i == length)
+            return slot.text;
+    }
+    slot.hash = hash;
+    slot.text = QString::fromLatin1(bytes, length);
+    return slot.text;
+}
+#endif
+
+// The parsed form of a JSON object (a QCborMap shares a QJsonObject's
+// data). Where Qt's CBOR container can be read in place (its private
+// headers were found at build time), key texts are compared and string
+// values copied out without a QCborValue for each, which would take and
+// drop a reference to the whole parsed document every time.
+class Source
+{
+public:
+    explicit Source(const QJsonObject &json)
+        : m_map(QCborMap::fromJsonObject(json))
+#ifdef TRELMARK_QT_CBOR_PRIVATE
+        , m_value(m_map), m_container(QJsonPrivate::Value::container(m_value))
+#endif
+    {
+    }
+
+    QCborMap::ConstIterator at(int position) const { return m_map.constBegin() + position; }
+
+    // Whether the key at `position` is the field's name.
+    bool keyIs(int position, const Field &field) const
+    {
+#ifdef TRELMARK_QT_CBOR_PRIVATE
+        if (m_container) {
+            const QtCbor::Element &e = m_container->elements.at(2 * position);
+            const QtCbor::ByteData *b = m_container->byteData(e);
+            if (e.type != QCborValue::String || !b)
+                return false; // field names are never empty
+            if (e.flags & QtCbor::Element::StringIsUtf16)
+                return b->asStringView() == QStringView(field.key);
+            // US-ASCII or UTF-8: the same bytes as an ASCII name, or not it.
+            return b->len == field.name.size()
+                && std::memcmp(b->byte(), field.name.data(), size_t(b->len)) == 0;
+        }
+#endif
+        return at(position).key() == field.text;
+    }
+
+    // The text of the value at `position` as QCborValue::toString gives it;
+    // false when the value is no string or cannot be read in place.
+    bool stringAt(int position, QString *out) const
+    {
+#ifdef TRELMARK_QT_CBOR_PRIVATE
+        if (m_container) {
+            const qsizetype index = 2 * position + 1;
+            const QtCbor::Element &e = m_container->elements.at(index);
+            if (e.type != QCborValue::String)
+                return false;
+            const QtCbor::ByteData *b = m_container->byteData(e);
+            if (b && (e.flags & QtCbor::Element::StringIsAscii))
+                *out = sharedText(b->byte(), int(b->len));
+            else
+                *out = m_container->stringAt(index);
+            return true;
+        }
+#endif
+        Q_UNUSED(position)
+        Q_UNUSED(out)
+        return false;
+    }
+
+private:
+    const QCborMap m_map;
+#ifdef TRELMARK_QT_CBOR_PRIVATE
+    const QCborValue m_value; // holds the container
+    const QCborContainerPrivate *m_container;
+#endif
+};
+
 // The position in `json` of each field's key, at the field's index in
 // `at` (-1 for fields it does not name); returns how many keys name a
 // field. The keys of a QJsonObject come in the order of byName, so one
 // walk over them beside the fields finds them all, comparing key texts in
 // place (the map shares the object's data); keys in any other order, or a
 // key that names no field, and the fields are looked up one by one.
-int matchFields(const Plan &plan, const QJsonObject &json, const QCborMap &keys, int *at)
+int matchFields(const Plan &plan, const QJsonObject &json, const Source &source, int *at)
 {
     const int count = plan.fields.size();
     std::fill(at, at + count, -1);
     const int size = json.size();
-    auto key = keys.constBegin();
     int next = 0;
     int position = 0;
-    for (; position < size; ++position, ++key) {
+    for (; position < size; ++position) {
         // Fields before the key's own are not in the object.
-        const QCborValue text = key.key();
-        while (next < count && plan.fields.at(plan.byName.at(next)).text != text)
+        while (next < count && !source.keyIs(position, plan.fields.at(plan.byName.at(next))))
             ++next;
         if (next == count)
             break;
@@ -814,10 +971,9 @@ bool fill(ReadState &st, const QJsonObject &json, QObject *target, bool immediat
     if (!plan.fast)
         return false;
     QVarLengthArray<int, 64> at(plan.fields.size());
-    const QCborMap cbor = QCborMap::fromJsonObject(json);
-    const int matched = matchFields(plan, json, cbor, at.data());
+    const Source source(json);
+    const int matched = matchFields(plan, json, source, at.data());
     const auto first = json.constBegin();
-    const auto firstCbor = cbor.constBegin();
     int known = 0;
     for (int i = 0; i < plan.fields.size() && known < matched; ++i) {
         if (at[i] < 0)
@@ -825,11 +981,24 @@ bool fill(ReadState &st, const QJsonObject &json, QObject *target, bool immediat
         ++known;
         const Field &field = plan.fields.at(i);
         if (immediate && field.writable) {
+            if (field.kind == Kind::String) {
+                QString text;
+                if (source.stringAt(at[i], &text)) {
+                    writeTyped(target, field, text);
+                    continue;
+                }
+            }
             bool written = false;
-            if (!writeSimple(target, field, (firstCbor + at[i]).value(), &written))
+            if (!writeSimple(target, field, source.at(at[i]).value(), &written))
                 return false;
             if (written)
                 continue;
+            if (field.kind == Kind::RecordMap) {
+                if (!writeEntries(st, target, field, (first + at[i]).value(), depth + 1, &written))
+                    return false;
+                if (written)
+                    continue;
+            }
         }
         const QJsonValue given = (first + at[i]).value();
         const QJsonValue *it = &given;

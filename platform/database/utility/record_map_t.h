@@ -109,11 +109,13 @@ public:
             return false;
         }
         const QJsonObject json = value.toObject();
+        // An empty map (a first load) has nothing to look up or drop.
+        const bool empty = m_map.isEmpty();
+        const QStringList before = empty ? QStringList() : m_map.keys();
         bool ok = true;
         for (auto it = json.constBegin(); it != json.constEnd(); ++it)
-            ok = put(it.key(), it.value(), result) && ok;
-        const QStringList keys = m_map.keys();
-        for (const QString &key : keys) {
+            ok = put(it.key(), it.value(), result, empty) && ok;
+        for (const QString &key : before) {
             if (!json.contains(key)) {
                 drop(key);
                 result.changed = true;
@@ -177,14 +179,17 @@ public:
 private:
     T *value_or_null(const QString &key) const { return m_map.value(key, nullptr); }
 
-    bool put(const QString &key, const QJsonValue &value, apply_result_t &result)
+    // `absent`: the key is known not to be in the map, and keys come in
+    // ascending order.
+    bool put(const QString &key, const QJsonValue &value, apply_result_t &result,
+             bool absent = false)
     {
         if (!value.isObject()) {
             result.fail(QStringLiteral("%1/%2 needs an object").arg(m_name, key));
             return false;
         }
         const QJsonObject given = value.toObject();
-        T *existing = m_map.value(key, nullptr);
+        T *existing = absent ? nullptr : m_map.value(key, nullptr);
         // The JSON of a record of its class reads back to the same record.
         const QJsonObject current = existing ? existing->toJson() : QJsonObject();
         if (existing && current == given)
@@ -233,7 +238,11 @@ private:
         if (fresh->thread() != m_owner->thread())
             fresh->moveToThread(m_owner->thread());
         fresh->setParent(m_owner);
-        m_map.insert(key, fresh);
+        // After the last key (checked by the map) when the keys come in order.
+        if (absent)
+            m_map.insert(m_map.cend(), key, fresh);
+        else
+            m_map.insert(key, fresh);
         if (m_entered)
             m_entered(key, fresh);
         if (existing)

@@ -10,6 +10,9 @@ namespace utility {
 record_t::record_t(QObject *parent)
     : QObject(parent)
 {
+    // Nothing watches the records a record holds come and go: taking one
+    // sends no child event.
+    d_ptr->receiveChildEvents = false;
 }
 
 record_t::~record_t() = default;

@@ -12,6 +12,9 @@ namespace utility {
 table_t::table_t(QObject *parent)
     : QObject(parent)
 {
+    // Nothing watches the records come and go: taking one sends no child
+    // event.
+    d_ptr->receiveChildEvents = false;
 }
 
 table_t::~table_t() = default;

@@ -27,6 +27,7 @@
 #include "persistent/objects/ps_object_thermostat_t.h"
 #include "persistent/objects/ps_object_user_t.h"
 #include "persistent/objects/ps_smtp_notify_t.h"
+#include "utility/record_codec_t.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -370,6 +371,9 @@ private slots:
     void wrongTypesChangeNothing();
     void nestedRecordsNeverLeak_data();
     void nestedRecordsNeverLeak();
+    void parsedTextAndKeys_data();
+    void parsedTextAndKeys();
+    void recurringTexts();
     void metaTypes();
 
     void cronPattern_data();
@@ -1111,6 +1115,83 @@ void tst_records::updateOperations()
     QVERIFY(clock.update_enabled(true));
     QCOMPARE(clock.getId_item_datetime(), QStringLiteral("22"));
     QVERIFY(clock.getEnabled());
+}
+
+// A fresh record read from parsed text takes its string fields and keys
+// exactly, however the parser stores them (ASCII, other Latin-1 or wider
+// text, empty), and keys that only look like field names are no fields.
+void tst_records::parsedTextAndKeys_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("unknown");
+
+    QTest::newRow("ascii") << QByteArray(R"({"name": "Lamp", "then_": "on"})") << "Lamp" << "on"
+                           << false;
+    QTest::newRow("latin-1") << QByteArray(R"({"name": "K\u00fcche", "then_": "\u00e9t\u00e9"})")
+                             << QString::fromUtf8("Küche") << QString::fromUtf8("été") << false;
+    QTest::newRow("wider") << QByteArray(R"({"name": "\u706f \u2600", "then_": "\ud83d\udca1"})")
+                           << QString::fromUtf8("灯 ☀") << QString::fromUtf8("💡") << false;
+    QTest::newRow("empty and null") << QByteArray(R"({"name": "", "then_": null})") << "" << ""
+                                    << false;
+    QTest::newRow("key of another case") << QByteArray(R"({"Name": "x", "then_": "on"})") << ""
+                                         << "on" << true;
+    QTest::newRow("key of the same length, wider") << QByteArray(R"({"n\u00e4me": "x", "then_": "on"})")
+                                                   << "" << "on" << true;
+    QTest::newRow("wider key among the fields")
+        << QByteArray(R"({"name": "a", "n\u00e4me": "b", "then_": "c", "\u706f": "d"})") << "a"
+        << "c" << true;
+    QTest::newRow("prefix of a field name") << QByteArray(R"({"nam": "x", "then": "y"})") << ""
+                                            << "" << true;
+}
+
+void tst_records::parsedTextAndKeys()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, name);
+    QFETCH(QString, then);
+    QFETCH(bool, unknown);
+
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(text, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    ps_object_rules_t record;
+    const quint64 before = database::utility::record_codec_t::readsWithUnknownKeys();
+    QVERIFY(database::utility::record_codec_t::readNew(json, &record));
+    QCOMPARE(record.getName(), name);
+    if (!unknown) // text read, never a null string
+        QVERIFY(!record.getName().isNull() && !record.getThen().isNull());
+    QCOMPARE(record.getThen(), then);
+    QCOMPARE(database::utility::record_codec_t::readsWithUnknownKeys() != before, unknown);
+    // The same through a read into a record that exists.
+    ps_object_rules_t existing;
+    QVERIFY(existing.fromJson(json));
+    QCOMPARE(existing.toJson(), record.toJson());
+}
+
+// Texts that recur across records (and texts that differ but may look alike
+// to a reader that shares them) each read back as written.
+void tst_records::recurringTexts()
+{
+    QStringList texts;
+    for (int i = 0; i < 700; ++i)
+        texts << QString::number(i % 350);
+    texts << QString(24, QLatin1Char('a')) << QString(25, QLatin1Char('a'))
+          << QString(24, QLatin1Char('a')) << QStringLiteral("aaaaaaaaaaaaaaaaaaaaaaab") << QString()
+          << QString::fromUtf8("été") << QStringLiteral("ete");
+    for (const QString &text : qAsConst(texts)) {
+        const QByteArray source = QJsonDocument(QJsonObject{{QStringLiteral("name"), text},
+                                                            {QStringLiteral("then_"), text + QLatin1Char('x')}})
+                                      .toJson();
+        const QJsonObject json = QJsonDocument::fromJson(source).object();
+        ps_object_rules_t record;
+        QVERIFY(database::utility::record_codec_t::readNew(json, &record));
+        QCOMPARE(record.getName(), text.isNull() ? QStringLiteral("") : text);
+        QCOMPARE(record.getThen(), text + QLatin1Char('x'));
+        // A record's text is its own: changing it changes no other.
+        record.setName(record.getName() + QLatin1Char('!'));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_records)
