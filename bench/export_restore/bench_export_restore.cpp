@@ -7,6 +7,7 @@
 #include "NetMan.h"
 #include "classlogs.h"
 #include "database_t.h"
+#include "persistent/ps_data_t.h"
 
 #include <QApplication>
 #include <QDir>
@@ -122,6 +123,13 @@ int main(int argc, char **argv)
     std::printf("         (plain uncompress alone %.2f ms; restore until the panel database holds it %.2f ms, "
                 "%.2f times uncompress and parse)\n",
                 plainUncompress, restoredHeld, restoredHeld / plainParse);
+    // The part of a restore that reads the data into throw-away records.
+    const double checked = bestOf([] {}, [&] {
+        database::utility::apply_result_t result;
+        database::persistent::ps_data_t::check(json, result);
+    });
+    std::printf("         (its check of the data alone %.2f ms, %.2f times uncompress and parse, on up to %d threads)\n",
+                checked, checked / plainParse, qBound(1, QThread::idealThreadCount(), 4));
 
     onNetwork([net] {
         net->uninitialize(true);

@@ -6,10 +6,13 @@
 
 #include <QMutex>
 #include <QMutexLocker>
-#include <QVector>
+#include <QThread>
+#include <QThreadPool>
+#include <QWaitCondition>
 
+#include <atomic>
 #include <memory>
-#include <thread>
+#include <vector>
 
 namespace database {
 namespace persistent {
@@ -21,6 +24,85 @@ const bool registered = [] {
     qRegisterMetaType<ps_data_t *>("database::persistent::ps_data_t*");
     return true;
 }();
+
+// A check uses at most this many threads, the calling one included, and
+// cuts a map of records into at most RunsPerThread runs per thread, of at
+// least MinRunEntries entries each.
+constexpr int MaxCheckThreads = 4;
+constexpr int RunsPerThread = 3;
+constexpr int MinRunEntries = 8;
+
+const QString RecordsKey = QStringLiteral("objects_list");
+
+// The sections whose RecordsKey member is a map of records: each entry
+// reads into a new record on its own, whatever the other entries hold.
+bool recordsInRecordsKey(const QString &section)
+{
+    static const QStringList keyed{QStringLiteral("elements"), QStringLiteral("items"),
+                                   QStringLiteral("notify"), QStringLiteral("rules"),
+                                   QStringLiteral("scenary"), QStringLiteral("schedulers"),
+                                   QStringLiteral("thermo"), QStringLiteral("users")};
+    return keyed.contains(section);
+}
+
+// Part of the JSON a check reads: members of a section, the entries from
+// `from` to `to` of its map of records, or nothing for a section that is
+// no object.
+struct check_piece_t
+{
+    enum kind_t { members, records, refused };
+    QString section;
+    kind_t kind;
+    QJsonObject value;
+    int from = 0;
+    int to = 0;
+};
+
+// A check's pieces and what each gave, shared by the threads reading them.
+// A thread that starts after the last piece is taken finds nothing left.
+struct check_run_t
+{
+    std::vector<check_piece_t> pieces;
+    std::vector<utility::apply_result_t> parts;
+    std::atomic<int> claimed{0};
+    QMutex mutex;
+    QWaitCondition finished;
+    int done = 0;
+
+    // Reads pieces into throw-away data until none is left.
+    void work()
+    {
+        const int count = int(pieces.size());
+        for (int index = claimed++; index < count; index = claimed++) {
+            const check_piece_t &piece = pieces[size_t(index)];
+            if (piece.kind != check_piece_t::refused) {
+                utility::apply_result_t &part = parts[size_t(index)];
+                ps_data_t scratch;
+                QMutexLocker locker(scratch.lock());
+                if (piece.kind == check_piece_t::records) {
+                    QJsonObject run;
+                    const auto end = piece.value.constBegin() + piece.to;
+                    for (auto it = piece.value.constBegin() + piece.from; it != end; ++it)
+                        run.insert(it.key(), it.value());
+                    utility::object_tree_t::apply(&scratch, {piece.section, RecordsKey}, run, part);
+                } else {
+                    utility::object_tree_t::apply(&scratch, {piece.section}, piece.value, part);
+                }
+            }
+            QMutexLocker locker(&mutex);
+            if (++done == count)
+                finished.wakeAll();
+        }
+    }
+
+    // Until every piece is read.
+    void wait()
+    {
+        QMutexLocker locker(&mutex);
+        while (done < int(pieces.size()))
+            finished.wait(&mutex);
+    }
+};
 
 } // namespace
 
@@ -117,41 +199,65 @@ void ps_data_t::check(const QJsonObject &json, utility::apply_result_t &result)
 {
     const QJsonObject defaults = emptyJson();
     countUnknownSections(json, defaults, result);
-    const QStringList keys = sections();
+    const int threads = qBound(1, QThread::idealThreadCount(), MaxCheckThreads);
+    // The pieces in the order a load meets them: a long map of records is
+    // cut into runs of entries, each read on its own, between the
+    // section's members before and after it.
+    const auto run = std::make_shared<check_run_t>();
+    std::vector<check_piece_t> &pieces = run->pieces;
+    std::vector<utility::apply_result_t> &parts = run->parts;
+    for (const QString &section : sections()) {
+        utility::apply_result_t part;
+        QJsonValue next;
+        if (!sectionValue(json, defaults, section, &next, part)) {
+            pieces.push_back({section, check_piece_t::refused, QJsonObject()});
+            parts.push_back(part);
+            continue;
+        }
+        const QJsonObject members = next.toObject();
+        const QJsonObject entries = members.value(RecordsKey).toObject();
+        const int runs = recordsInRecordsKey(section) && threads > 1
+            ? qMin(entries.size() / MinRunEntries, threads * RunsPerThread)
+            : 1;
+        if (runs <= 1) {
+            pieces.push_back({section, check_piece_t::members, members});
+            parts.push_back(part);
+            continue;
+        }
+        QJsonObject before;
+        QJsonObject after;
+        bool past = false;
+        for (auto it = members.constBegin(); it != members.constEnd(); ++it) {
+            if (it.key() == RecordsKey)
+                past = true;
+            else
+                (past ? after : before).insert(it.key(), it.value());
+        }
+        if (!before.isEmpty()) {
+            pieces.push_back({section, check_piece_t::members, before});
+            parts.push_back(utility::apply_result_t());
+        }
+        const int perRun = (entries.size() + runs - 1) / runs;
+        for (int from = 0; from < entries.size(); from += perRun) {
+            pieces.push_back(
+                {section, check_piece_t::records, entries, from, qMin(from + perRun, entries.size())});
+            parts.push_back(utility::apply_result_t());
+        }
+        if (!after.isEmpty()) {
+            pieces.push_back({section, check_piece_t::members, after});
+            parts.push_back(utility::apply_result_t());
+        }
+    }
+
     // The serializer that reads what the codec leaves to it is made here,
     // on a thread that stays.
     utility::serializer();
-    // One thread takes sections from the front, the other from the back,
-    // until they meet; each reads them into its own throw-away data.
-    QVector<utility::apply_result_t> parts(keys.size());
-    QMutex claim;
-    int front = 0;
-    int back = keys.size() - 1;
-    const auto work = [&](bool fromFront) {
-        std::unique_ptr<ps_data_t> scratch;
-        for (;;) {
-            int index = -1;
-            {
-                QMutexLocker locker(&claim);
-                if (front > back)
-                    break;
-                index = fromFront ? front++ : back--;
-            }
-            if (!scratch)
-                scratch.reset(new ps_data_t);
-            const QString &section = keys.at(index);
-            utility::apply_result_t &part = parts[index];
-            QJsonValue next;
-            if (!sectionValue(json, defaults, section, &next, part))
-                continue;
-            QMutexLocker locker(scratch->lock());
-            utility::object_tree_t::apply(scratch.get(), {section}, next, part);
-        }
-    };
-    std::thread second(work, false);
-    work(true);
-    second.join();
-    for (const utility::apply_result_t &part : qAsConst(parts)) {
+    // This thread and up to threads - 1 of the pool's take the pieces.
+    for (int i = 1; i < qMin(threads, int(pieces.size())); ++i)
+        QThreadPool::globalInstance()->start([run] { run->work(); });
+    run->work();
+    run->wait();
+    for (const utility::apply_result_t &part : parts) {
         result.errors += part.errors;
         result.messages += part.messages;
         result.notExist = result.notExist || part.notExist;

@@ -75,8 +75,9 @@ public:
               QStringList *changed = nullptr);
 
     // What load would count in `result` for `json` loaded into a new data
-    // object, without keeping anything: the sections are read into
-    // throw-away tables, on this thread and on a second one at once.
+    // object, message for message, without keeping anything: the sections,
+    // long maps of records cut into runs of entries, are read into
+    // throw-away data on up to four threads at once.
     static void check(const QJsonObject &json, utility::apply_result_t &result);
 
     // The top-level keys of the data, and the JSON of an empty data object.

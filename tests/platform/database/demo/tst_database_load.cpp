@@ -357,6 +357,43 @@ void tst_database_load::checkCountsAsALoad_data()
                      "items": {"objects_list": {"1": {"name": 5}, "2": {"bogus": 1}}},
                      "users": {"objects_list": {"1": {"name": 5}}}})")
         << false;
+
+    // Long maps of records are read in runs: every entry bad (so that no
+    // entry is lost or read twice where runs meet), bad entries first, in
+    // the middle and last, the same fault in several runs, members on both
+    // sides of the records, and a member that names one of them.
+    const QJsonObject none;
+    const QJsonObject wrongName{{QStringLiteral("name"), 5}};
+    const QJsonObject unknownField{{QStringLiteral("name"), QStringLiteral("x")}, {QStringLiteral("bogus"), 1}};
+    const auto records = [](int count, const std::function<QJsonObject(int)> &entry) {
+        QJsonObject entries;
+        for (int i = 0; i < count; ++i)
+            entries.insert(QStringLiteral("r%1").arg(i, 2, 10, QLatin1Char('0')), entry(i));
+        return entries;
+    };
+    const auto good = [](int i) { return QJsonObject{{QStringLiteral("name"), QStringLiteral("n%1").arg(i)}}; };
+    const auto some = [&](const QMap<int, QJsonObject> &bad) {
+        return [=](int i) { return bad.value(i, good(i)); };
+    };
+    const auto section = [](const char *name, const QJsonObject &members) {
+        return QJsonObject{{QLatin1String(name), members}};
+    };
+    const QString list = QStringLiteral("objects_list");
+    QTest::newRow("long map, every entry bad")
+        << section("items", {{list, records(40, [&](int) { return wrongName; })}}) << false;
+    QJsonObject items{{list, records(40, some({{0, none}, {13, wrongName}, {20, unknownField}, {27, none},
+                                              {39, wrongName}}))},
+                      {QStringLiteral("aa"), wrongName},
+                      {QStringLiteral("zz"), none}};
+    QTest::newRow("long map, bad entries in runs") << section("items", items) << false;
+    QTest::newRow("long map, clean") << section("items", {{list, records(40, good)}}) << true;
+    QTest::newRow("long map, members around")
+        << section("schedulers", {{QStringLiteral("enabled"), QStringLiteral("no")},
+                                  {list, records(30, some({{3, none}, {26, none}}))},
+                                  {QStringLiteral("zz"), unknownField}})
+        << false;
+    items.insert(QStringLiteral("r05"), wrongName);
+    QTest::newRow("long map, member naming a record") << section("items", items) << false;
 }
 
 // The check of a file counts what a load into new data counts, message by

@@ -570,6 +570,14 @@ void TestExportRestore::badFiles_data()
         << name << failing(corruptFile) << unreadable;
     QTest::newRow("user name a number") << withMember(QStringLiteral("users"), wrongName) << name
                                         << failing(corruptFile) << unreadable;
+    // One bad entry in the middle of a long map of records, read in runs.
+    QJsonObject manyItems;
+    for (int i = 0; i < 40; ++i)
+        manyItems.insert(QString::number(100 + i),
+                         QJsonObject{{QStringLiteral("name"), i == 20 ? QJsonValue(5) : QJsonValue(QStringLiteral("n"))}});
+    QTest::newRow("one item of forty with a number for a name")
+        << withMember(QStringLiteral("items"), QJsonObject{{QStringLiteral("objects_list"), manyItems}}) << name
+        << failing(corruptFile) << unreadable;
     QTest::newRow("late section no object") << withMember(QStringLiteral("users"), 5) << name
                                             << failing(corruptFile) << unreadable;
     QTest::newRow("unknown section") << withMember(QStringLiteral("bogus"), QJsonObject()) << name
