@@ -298,6 +298,8 @@ int AppCore::exec(int &argc, char **argv)
     qInfo() << "Data location set to: " << info->getDataRootFolder();
     qInfo() << "Configuration location set to: " << info->getConfigRootFolder();
 
+    // The network thread loads the database while the documents load here.
+    startLinkBeforeInterface();
     loadMainWindow();
 
     theme = Theme::getInstance();
@@ -1355,11 +1357,17 @@ void AppCore::setAppGuiStatus(int value)
     case NetMan::APP_GUI_STATUS_INITIALIZED:
         if (netManStatus == NetMan::NET_MAN_STATUS_INITIALIZED) {
             appGuiStatus = NetMan::APP_GUI_STATUS_WAIT_FOR_DATA;
+        } else if (linkStartedBeforeInterface) {
+            // The link started with the window is still on its way (or
+            // ended in a fault already reported): it is not started again.
+            appGuiStatus = NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN;
+            showLoadingScreen();
         } else {
             appGuiStatus = NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN;
             DeviceStore *store = databaseManager()->getDevice_store();
             switchDevice(store ? store->getCurrentKey() : QString());
         }
+        linkStartedBeforeInterface = false;
         qInfo().noquote() << "app UI status changed to: " + enumName("AppGuiStatus", appGuiStatus);
         break;
     default:
@@ -1482,6 +1490,11 @@ void AppCore::initializeNetMan()
     UserPref *pref = db->getUser_pref();
     DeviceStore *store = db->getDevice_store();
     const bool demo = pref && pref->demo_mode;
+    // A link started before the window leaves the window's status alone.
+    const auto waitForNetMan = [this] {
+        if (appGuiStatus >= NetMan::APP_GUI_STATUS_INITIALIZED)
+            setAppGuiStatus(NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN);
+    };
 
     setFavoritesVisible(false);
     if (mainSwipeView)
@@ -1507,10 +1520,10 @@ void AppCore::initializeNetMan()
             configRoot = demoFolder.path();
             index = demoFolder.fileName();
         }
-        setAppGuiStatus(NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN);
+        waitForNetMan();
     } else if (info->getIsBrandDevice()) {
         netManMode = NetMan::NET_MAN_MODE_CLIENT;
-        setAppGuiStatus(NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN);
+        waitForNetMan();
         index = store ? store->getDemoIndex(pref ? pref->demo_knx_mode : QString()) : index;
         emit net_initialize(netManMode, demo, index, configRoot, false, QStringLiteral("127.0.0.1"), true, cloud);
         db->projectIndex = index;
@@ -1524,7 +1537,7 @@ void AppCore::initializeNetMan()
             if (store)
                 store->setCurrentKey(QString());
             selectValidDevice(true);
-            setAppGuiStatus(NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN);
+            waitForNetMan();
             setNetManSync(NETMAN_SYNC_WAIT_DEVICE_SELECTION);
             return;
         }
@@ -1550,7 +1563,7 @@ void AppCore::initializeNetMan()
         pending = device->getFlag(Device::DEVICE_FLAG_PENDING_OFFLINE_CHANGES);
         hostname = device->getHostname();
         ipaddress = device->getIpaddress();
-        setAppGuiStatus(NetMan::APP_GUI_STATUS_WAIT_FOR_NETMAN);
+        waitForNetMan();
     }
 
     setNetManSync(NETMAN_SYNC_WAIT_NETMAN_INIT);
@@ -1572,6 +1585,37 @@ void AppCore::initializeNetMan()
         emit net_initialize(netManMode, demo, index, configRoot, pending, QString(), false, cloud);
     }
     db->projectIndex = index;
+}
+
+bool AppCore::linkStartsWithoutInterface() const
+{
+    DbMan *db = dbman ? dbman : DbMan::getInstance();
+    Info *info = Info::getInstance();
+    UserPref *pref = db->getUser_pref();
+    if ((info->getAppIdeOnlyMode() && !Info::getAppPairingSupported()) || (pref && pref->demo_mode))
+        return true;
+    if (info->getIsBrandDevice())
+        return true;
+    // A device that needs a prompt, an address lookup or a selection
+    // starts its link once the window is there.
+    DeviceStore *store = db->getDevice_store();
+    Device *device = store ? store->getDevices().value(store->getCurrentKey()) : nullptr;
+    if (!device)
+        return false;
+    if (device->getFlag(Device::DEVICE_FLAG_OFFLINE_PROG))
+        return true;
+    return device->getPaired() && !device->getFlag(Device::DEVICE_FLAG_LOCAL_MODE);
+}
+
+void AppCore::startLinkBeforeInterface()
+{
+    if (netManSync != NETMAN_SYNC_UNINITIALIZED || !linkStartsWithoutInterface())
+        return;
+    DeviceStore *store = databaseManager()->getDevice_store();
+    if (store)
+        store->setCurrentKey(store->getCurrentKey());
+    linkStartedBeforeInterface = true;
+    initializeNetMan();
 }
 
 void AppCore::waitWhileStackBusy()
@@ -2097,6 +2141,9 @@ void AppCore::reloadDb()
         callDocument(getRoot(), "loginWithUser", {QStringLiteral("99"), false});
     }
     reloadRunning = false;
+    // The rooms not shown yet get their tiles a page at a time.
+    if (!pendingPages.isEmpty())
+        QTimer::singleShot(0, this, &AppCore::buildNextPendingPage);
     startViewIncubationAfterFrame();
 }
 
@@ -2219,6 +2266,8 @@ void AppCore::swipeDisable(bool value)
 
 void AppCore::onMainSwipeViewCurrentIndexChanged(int index)
 {
+    if (!pendingPages.isEmpty() && mainSwipeView)
+        buildPendingPageOf(mainSwipeView->property("currentItem").value<QObject *>());
     emit mainSwipeViewCurrentIndexChanged(index);
 }
 
@@ -2911,6 +2960,7 @@ void AppCore::waitForShownPage(int limitMs)
 
 void AppCore::buildPages()
 {
+    pendingPages.clear();
     if (RoomBroadcast *broadcast = RoomBroadcast::getInstance())
         broadcast->disable();
 
@@ -3055,8 +3105,9 @@ void AppCore::buildPages()
             page->setProperty("room_id", room->getId());
             page->setProperty("design", room->getDesign());
             room->setPagePtr(page);
-            if (QObject *clone = createElementTile(room, page, room->getDesign()))
-                clone->setProperty("renderingCloneMode", true);
+            // The room's tiles are made once the first room is shown
+            // (buildNextPendingPage), or as soon as the page is wanted.
+            PendingPage pending{page, key, QStringList()};
             const QStringList keys = room->getElement_list();
             for (int j = 0; j < keys.size(); ++j) {
                 ps_object_element_t *element = elements->getElement(keys.at(j));
@@ -3075,17 +3126,10 @@ void AppCore::buildPages()
                 }
                 if (!element)
                     continue;
-                createElementTile(element, page, room->getDesign());
-                if (j == 100 || j == 200) {
-                    QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-                    if (buildAbortRequested()) {
-                        pages.append(page);
-                        setSwipepages(pages);
-                        return;
-                    }
-                }
+                pending.keys.append(keys.at(j));
                 ++placed;
             }
+            pendingPages.append(pending);
             pages.append(page);
         }
     }
@@ -3111,6 +3155,9 @@ void AppCore::buildPages()
     }
     if (elements)
         emit elements->optionsChanged(elements->getOptions());
+    // A room shown first (single-room mode) gets its tiles now.
+    if (mainSwipeView)
+        buildPendingPageOf(mainSwipeView->property("currentItem").value<QObject *>());
     // The other pages load their tiles when they are shown.
     waitForShownPage(ComponentWaitMs);
     QTimer::singleShot(1000, this, [this] { hideLoadingScreen(LSLID_LOCK_RELOAD_DATA); });
@@ -3126,8 +3173,52 @@ void AppCore::buildPages()
     showUpdateDisclaimerOnce();
 }
 
+void AppCore::buildPendingPage(const PendingPage &pending)
+{
+    QObject *page = pending.page;
+    if (!page || !swipepages.contains(page))
+        return;
+    ElementStore *elements = databaseManager()->getElement_store();
+    auto *room = elements ? qobject_cast<psoe_room *>(elements->getElement(pending.room)) : nullptr;
+    if (!room)
+        return;
+    const int design = room->getDesign();
+    if (QObject *clone = createElementTile(room, page, design))
+        clone->setProperty("renderingCloneMode", true);
+    for (const QString &key : pending.keys) {
+        if (ps_object_element_t *element = elements->getElement(key))
+            createElementTile(element, page, design);
+    }
+}
+
+void AppCore::buildNextPendingPage()
+{
+    if (pendingPages.isEmpty())
+        return;
+    buildPendingPage(pendingPages.takeFirst());
+    if (!pendingPages.isEmpty())
+        QTimer::singleShot(0, this, &AppCore::buildNextPendingPage);
+}
+
+void AppCore::buildPendingPageOf(QObject *page)
+{
+    for (int i = 0; page && i < pendingPages.size(); ++i) {
+        if (pendingPages.at(i).page == page) {
+            buildPendingPage(pendingPages.takeAt(i));
+            return;
+        }
+    }
+}
+
+void AppCore::buildPendingPages()
+{
+    while (!pendingPages.isEmpty())
+        buildPendingPage(pendingPages.takeFirst());
+}
+
 void AppCore::clearPages()
 {
+    pendingPages.clear();
     for (QObject *page : qAsConst(swipepages)) {
         if (QQuickItem *grid = pageGrid(page)) {
             const QList<QQuickItem *> tiles = grid->childItems();
@@ -3432,6 +3523,7 @@ bool moveBefore(QStringList &list, const QString &dragged, const QString &target
 
 void AppCore::dropElement(QObject *drop, double dropX, double dropY, QObject *grid)
 {
+    buildPendingPages();
     ps_object_element_t *dragged = tileElement(drop);
     auto *gridItem = qobject_cast<QQuickItem *>(grid);
     if (!dragged || !gridItem)
@@ -3647,6 +3739,7 @@ void AppCore::removeLeavingRoom(const QString &key)
 
 void AppCore::onUiUpdatePageStack()
 {
+    buildPendingPages();
     if (!roomsLeaving.isEmpty()) {
         ElementStore *store = databaseManager()->getElement_store();
         const QStringList shown = store ? store->getPage_stack().value(QStringLiteral("0")) : QStringList();
@@ -3771,6 +3864,7 @@ bool AppCore::elementInDatabase(const QString &key) const
 
 void AppCore::onUiUpdateRoom(QString key)
 {
+    buildPendingPages();
     ElementStore *elements = databaseManager()->getElement_store();
     // Before the pages are built there is nothing to update: the build
     // shows the room as it is.
@@ -3912,6 +4006,7 @@ void AppCore::onUiUpdateElement(QString key)
 
 void AppCore::onUiReplaceElement(ps_object_element_t *existing, ps_object_element_t *replace)
 {
+    buildPendingPages();
     ElementStore *elements = databaseManager()->getElement_store();
     const map_stringlist stack = elements ? elements->getPage_stack() : map_stringlist();
     const auto main = stack.constFind(QStringLiteral("0"));
@@ -3949,6 +4044,7 @@ void AppCore::onUiReplaceElement(ps_object_element_t *existing, ps_object_elemen
 
 void AppCore::onUiDeleteElement(QString key)
 {
+    buildPendingPages();
     ElementStore *elements = databaseManager()->getElement_store();
     ps_object_element_t *element = elements ? elements->getElement(key) : nullptr;
     if (!element) {

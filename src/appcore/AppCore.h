@@ -460,6 +460,11 @@ public slots:
     // releases them again.
     void buildPages();
     void clearPages();
+    // Makes the tiles of every room page still waiting for them (they are
+    // made a page at a time once the first room is shown); true while some
+    // page waits.
+    void buildPendingPages();
+    bool pagesPending() const { return !pendingPages.isEmpty(); }
     void checkLanguageChangeReceived(QString lang);
     void onRemoveFavorite(QString key);
 
@@ -583,6 +588,10 @@ private:
     // Link restart.
     void takeLinkDown();
     void initializeNetMan();
+    // Starts the link (and so the database load on the network thread)
+    // before the window is built, where starting it asks the user nothing.
+    void startLinkBeforeInterface();
+    bool linkStartsWithoutInterface() const;
     void returnToDeviceSelection();
     QString cloudUrl() const;
     void postIncompleteDevicePrompt();
@@ -681,6 +690,20 @@ private:
     int appGuiStatus = NetMan::APP_GUI_STATUS_UNINITIALIZED;
     int netManStatus = NetMan::NET_MAN_STATUS_UNINITIALIZED;
     int netManSync = NETMAN_SYNC_UNINITIALIZED;
+    // The link was started before the window; the window's first
+    // "initialized" waits for it instead of restarting it.
+    bool linkStartedBeforeInterface = false;
+    // A room page whose tiles are made after the first room is shown: the
+    // elements it shows (within the element limit), after the room's own tile.
+    struct PendingPage {
+        QPointer<QObject> page;
+        QString room;
+        QStringList keys;
+    };
+    QList<PendingPage> pendingPages;
+    void buildPendingPage(const PendingPage &pending);
+    void buildNextPendingPage();
+    void buildPendingPageOf(QObject *page);
     bool preferenceLoaded = false;
     bool updateDisclaimerShown = false;
     GuiIncubator *incubator = nullptr;

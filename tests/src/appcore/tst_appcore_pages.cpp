@@ -87,6 +87,7 @@ private slots:
     void cleanup();
 
     void demoPagesBuilt();
+    void roomShownBeforeItsTilesGetsThemAtOnce();
     void pageOffsets_data();
     void pageOffsets();
     void navigation();
@@ -229,6 +230,8 @@ void TestAppCorePages::loadProject(const QString &root, const QString &index, bo
     DbMan::getInstance()->getUser_pref()->demo_mode = demo;
     emit m_harness->net_initialize(NetMan::NET_MAN_MODE_OFFLINE, demo, index, root, false, QString(), false, QString());
     QVERIFY(QTest::qWaitFor([&] { return m_core->getAppGuiStatus() == NetMan::APP_GUI_STATUS_READY; }, 60000));
+    // The rooms' own pages get their tiles after the first room is shown.
+    QVERIFY(QTest::qWaitFor([&] { return !m_core->pagesPending(); }, 20000));
     QVERIFY(elements());
     m_maximalLoaded = !demo;
 }
@@ -378,6 +381,34 @@ void TestAppCorePages::demoPagesBuilt()
     QCOMPARE(view->property("currentIndex").toInt(), 0);
     QVERIFY(m_core->isCurrentHomepage());
     QCOMPARE(Theme::getInstance()->property("mainHeaderTitle").toString(), QStringLiteral("Home"));
+}
+
+void TestAppCorePages::roomShownBeforeItsTilesGetsThemAtOnce()
+{
+    // When the program is ready only the page shown has its tiles; a room
+    // page shown before the others are made gets its own at once.
+    const QString last = DemoRooms.last();
+    bool pending = false;
+    QStringList before;
+    QStringList shown;
+    const auto connection = connect(m_core.get(), &AppCore::appGuiStatusChanged, this, [&](int status) {
+        if (status != NetMan::APP_GUI_STATUS_READY)
+            return;
+        pending = m_core->pagesPending();
+        before = tileIds(roomPage(last));
+        m_core->gotoRoom(last);
+        shown = tileIds(roomPage(last));
+    });
+    loadDemo();
+    disconnect(connection);
+    auto *room = qobject_cast<psoe_room *>(elements()->getElement(last));
+    QVERIFY(room);
+    QVERIFY(pending);
+    QVERIFY(before.isEmpty());
+    QCOMPARE(shown, QStringList{last} + room->getElement_list());
+    // Made once: the page keeps its tiles when the rest is made.
+    QCOMPARE(tileIds(roomPage(last)), shown);
+    QMetaObject::invokeMethod(m_frame, "gotoHome");
 }
 
 void TestAppCorePages::pageOffsets_data()

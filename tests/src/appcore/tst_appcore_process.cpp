@@ -58,6 +58,14 @@ static const QList<QByteArray> linkRestart{
     "app UI status changed: APP_GUI_STATUS_READY",
 };
 
+// The statuses of the link started with the program, in order.
+static const QList<QByteArray> linkStart{
+    "app UI netMan synchronizer changed: NETMAN_SYNC_WAIT_NETMAN_INIT",
+    "net manager status changed: NET_MAN_STATUS_INITIALIZING",
+    "net manager status changed: NET_MAN_STATUS_INITIALIZED",
+    "app UI netMan synchronizer changed: NETMAN_SYNC_IDLE",
+};
+
 void TestAppCoreProcess::initTestCase()
 {
     // The program's own names, so that the data root is the program's.
@@ -162,14 +170,24 @@ void TestAppCoreProcess::startupReachesReady()
     QByteArray output;
     QVERIFY2(waitForOutput(app, output, "app UI status changed: APP_GUI_STATUS_READY", 90000), output.constData());
 
-    // Start-up order, then one link restart on the local project.
+    // Start-up order: the link starts before the window is built, so that
+    // the database loads while the documents do, and the window then waits
+    // for its data without restarting the link.
     const int missing = missingInOrder(output, {"app UI status changed: APP_GUI_STATUS_UNINITIALIZED",
                                                 "********** Start Application **********",
                                                 "Main window ready",
-                                                "app UI status changed: APP_GUI_STATUS_INITIALIZED"});
+                                                "app UI status changed: APP_GUI_STATUS_INITIALIZED",
+                                                "APP_GUI_STATUS_WAIT_FOR_DATA",
+                                                "app UI status changed: APP_GUI_STATUS_LOADING",
+                                                "app UI status changed: APP_GUI_STATUS_READY"});
     QVERIFY2(missing < 0, output.constData());
-    const int restart = missingInOrder(output, linkRestart, output.indexOf("Main window ready"));
-    QVERIFY2(restart < 0, (linkRestart.value(restart) + "\n" + output).constData());
+    const int start = output.indexOf("********** Start Application **********");
+    const int link = missingInOrder(output, linkStart, start);
+    QVERIFY2(link < 0, (linkStart.value(link) + "\n" + output).constData());
+    QVERIFY2(output.indexOf("net manager status changed: NET_MAN_STATUS_INITIALIZED")
+                 < output.indexOf("APP_GUI_STATUS_WAIT_FOR_DATA"),
+             output.constData());
+    QVERIFY2(!output.contains("NETMAN_SYNC_WAIT_NETMAN_UNINIT_RELOAD_NETMAN"), output.constData());
     QCOMPARE(output.contains("Mode: Demo mode"), demo);
 
     // Every preloaded document is part of the build and made without error.
