@@ -122,6 +122,8 @@ Item {
             compare(component.status, Component.Ready, component.errorString())
             var page = stack.push(component, params || {}, StackView.Immediate)
             tryCompare(page.StackView, "status", StackView.Active)
+            // The stack takes no press while a transition of the test before runs.
+            tryCompare(stack, "busy", false)
             waitForRendering(page)
             return page
         }
