@@ -1612,6 +1612,7 @@ void AppCore::startLinkBeforeInterface()
     if (netManSync != NETMAN_SYNC_UNINITIALIZED || !linkStartsWithoutInterface())
         return;
     DeviceStore *store = databaseManager()->getDevice_store();
+    // As switchDevice does: the device's views learn the current key.
     if (store)
         store->setCurrentKey(store->getCurrentKey());
     linkStartedBeforeInterface = true;
