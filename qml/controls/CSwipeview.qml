@@ -83,6 +83,15 @@ SwipeView {
         _neighbourTimer.restart()
     }
 
+    // After pages went in or out, the list shows the current page at once:
+    // a change while the list still moves could leave its pages out of place.
+    function showCurrentPage() {
+        if (count === 0)
+            return
+        contentItem.forceLayout()
+        contentItem.positionViewAtIndex(currentIndex, ListView.Beginning)
+    }
+
     onCurrentIndexChanged: {
         var page = currentItem
         if (page && page.pageTitle !== undefined)

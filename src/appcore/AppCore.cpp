@@ -2915,6 +2915,7 @@ void AppCore::refreshSwipeView()
         view->setProperty("currentIndex", listIndex);
     if (index >= 0 && index < count.toInt())
         view->setProperty("currentIndex", index);
+    callDocument(view, "showCurrentPage");
     // The current page may have changed without a change of index.
     checkMainAdminAddButton();
 }

@@ -559,11 +559,14 @@ bool GuiDriver::waitForViewIdle()
               }, 5000);
 }
 
-bool GuiDriver::waitTileStill(QQuickItem *tile)
+bool GuiDriver::waitTileStill(QQuickItem *tile, QString *why)
 {
     QQuickWindow *w = window();
-    if (!w || !tile || !tile->isVisible())
+    if (!w || !tile || !tile->isVisible()) {
+        if (why)
+            *why = QStringLiteral("the tile is not shown");
         return false;
+    }
     for (QQuickItem *up = tile->parentItem(); up; up = up->parentItem()) {
         if (up->objectName() == QLatin1String("Control_Page_frame")) {
             const qreal top = tile->mapToItem(up->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
@@ -573,12 +576,25 @@ bool GuiDriver::waitTileStill(QQuickItem *tile)
         }
     }
     QRectF at(-1, -1, 0, 0);
-    return QTest::qWaitFor([&] {
-        const QRectF before = at;
+    QRectF before;
+    const bool still = QTest::qWaitFor([&] {
+        before = at;
         QTest::qWait(60);
         at = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
         return at == before && at.x() >= 0 && at.y() >= 0 && at.x() < w->width() && at.y() < w->height();
     }, 5000);
+    if (!still && why) {
+        // Where it stood, and every item above it with its place.
+        *why = QStringLiteral("the tile stood at %1,%2 (%3,%4 before) in a window of %5x%6")
+                   .arg(at.x()).arg(at.y()).arg(before.x()).arg(before.y()).arg(w->width()).arg(w->height());
+        for (QQuickItem *up = tile; up; up = up->parentItem()) {
+            *why += QStringLiteral("\n  %1 \"%2\" at %3,%4")
+                        .arg(QString::fromLatin1(up->metaObject()->className()), up->objectName())
+                        .arg(up->x())
+                        .arg(up->y());
+        }
+    }
+    return still;
 }
 
 bool GuiDriver::loginAdministrator(QString *why)

@@ -105,10 +105,10 @@ public:
 
     // The runtime view: its page stack, which waits until the stack and the
     // swipe view stand still, and a tile scrolled into its page's view that
-    // has stopped moving on the screen.
+    // has stopped moving on the screen; `why` says where it stood when not.
     QObject *mainStack() const;
     bool waitForViewIdle();
-    bool waitTileStill(QQuickItem *tile);
+    bool waitTileStill(QQuickItem *tile, QString *why = nullptr);
 
     // Opens the preferences and turns the configuration mode on, which logs
     // the administrator in (off first where it is on for another user).

@@ -377,7 +377,8 @@ void TestPresenceWalk::tilesSwitchPlayAndRecord()
     QTRY_VERIFY((button = child(content, QStringLiteral("btn_play_rec"))) != nullptr);
     QCOMPARE(button->property("btnGenericStatus").toBool(), false);
 
-    QVERIFY(m_gui.waitTileStill(t));
+    QString why;
+    QVERIFY2(m_gui.waitTileStill(t, &why), qPrintable(why));
     QVERIFY(press(button));
     QTRY_COMPARE_WITH_TIMEOUT(panelState(), QStringLiteral("play"), 10000);
     QTRY_COMPARE(button->property("btnGenericStatus").toBool(), true);

@@ -105,7 +105,7 @@ private:
     QObject *stack() const { return frame()->findChild<QObject *>(QStringLiteral("_mainStackView")); }
     QQuickItem *tileOf(QObject *page, const QString &id) const;
     QObject *pageOfRoom(const QString &key) const;
-    bool tapTile(QQuickItem *tile);
+    bool tapTile(QQuickItem *tile, QString *why = nullptr);
     void setTileDesign(int design);
 
     AppCore *m_core;
@@ -162,9 +162,9 @@ QObject *TestRuntimeWalk::pageOfRoom(const QString &key) const
 // inside the window (a page the swipe view moves to comes in with an
 // animation).
 // A tap on the tile's header, away from its controls.
-bool TestRuntimeWalk::tapTile(QQuickItem *tile)
+bool TestRuntimeWalk::tapTile(QQuickItem *tile, QString *why)
 {
-    if (!m_gui.waitTileStill(tile))
+    if (!m_gui.waitTileStill(tile, why))
         return false;
     const QPointF at = tile->mapToScene(QPointF(tile->width() / 2, 8));
     QTest::mouseClick(m_gui.window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
@@ -266,6 +266,11 @@ void TestRuntimeWalk::specialPages()
     m_core->favoritesRemove(lamp);
     QVERIFY(!m_core->getFavoritesVisible());
     QTRY_VERIFY(m_core->isCurrentHomepage());
+    // The page shown is the home page, also when the favourites went while
+    // the view still moved.
+    auto *home = qobject_cast<QQuickItem *>(m_core->getSwipepages().at(2));
+    auto *view = qobject_cast<QQuickItem *>(m_core->getMainSwipeView());
+    QTRY_COMPARE(home->mapToItem(view, QPointF(0, 0)).x(), 0.0);
     m_gui.shoot(QStringLiteral("home_light"));
     GuiDriver::setDesign(Theme::THEME_INDEX_DARK);
     m_gui.shoot(QStringLiteral("home_dark"));
@@ -309,7 +314,8 @@ void TestRuntimeWalk::rooms()
     QObject *home = m_core->getSwipepages().at(2);
     QQuickItem *homeTile = tileOf(home, room);
     QVERIFY(homeTile);
-    QVERIFY(tapTile(homeTile));
+    QString why;
+    QVERIFY2(tapTile(homeTile, &why), qPrintable(why));
     QTRY_COMPARE(m_core->getCurrentRoomId(), room);
     QVERIFY(m_gui.waitForViewIdle());
 
@@ -367,7 +373,8 @@ void TestRuntimeWalk::detailPages()
     QVERIFY(tile);
     const int slot = AppCore::detailViewSlot(e->getTypeIndex(), QStringLiteral("none"));
     QObject *view = m_core->viewObject(slot);
-    QVERIFY(tapTile(tile));
+    QString why;
+    QVERIFY2(tapTile(tile, &why), qPrintable(why));
     if (!view) {
         // No detail page for this type (or not in this build): the tap
         // opens nothing.
