@@ -110,6 +110,7 @@ SwipeView {
                 view.showHidden = (ThemeMan.cur_perm & PS_object_user_t.USER_PERMISSION_ADMIN_PREF)
                         === PS_object_user_t.USER_PERMISSION_ADMIN_PREF
             view.updateContent()
+            view.showCurrentPage()
         }
     }
 }
