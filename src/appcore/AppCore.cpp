@@ -2714,7 +2714,8 @@ void AppCore::removeFromRoomList(const QString &roomKey, const QString &key)
 {
     ElementStore *elements = databaseManager()->getElement_store();
     auto *room = elements ? qobject_cast<psoe_room *>(elements->getElement(roomKey)) : nullptr;
-    if (!room || !room->getElement_list().contains(key))
+    // A room on its way out keeps its list; writing it would bring it back.
+    if (!room || elements->isBeingDeleted(roomKey) || !room->getElement_list().contains(key))
         return;
     std::unique_ptr<ps_object_element_t> copy(elements->createElementFrom(room));
     if (!copy)

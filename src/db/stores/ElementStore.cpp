@@ -1064,7 +1064,12 @@ bool ElementStore::sendBaos(const QString &key, ps_object_element_t *element, QO
         }
         if (!road->delete_element(key))
             return false;
-        if (!road->apply_element_changes()) {
+        // The wait runs the event loop: deletions of the element's children
+        // reported meanwhile must not write the element back.
+        deleting.insert(key);
+        const bool applied = road->apply_element_changes();
+        deleting.remove(key);
+        if (!applied) {
             LOG_ASYNCH(LogError, QStringLiteral("Unable to delete elements .... roolback"));
             road->rollback_element_changes();
             return false;

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -138,6 +139,9 @@ public:
     void setOptions(const QVariantMap &value);
     bool getEnabled() const { return enabled; }
     void setEnabled(bool value);
+    // True while a deletion of the element waits for the panel database;
+    // what the database reports meanwhile must not write the element again.
+    bool isBeingDeleted(const QString &key) const { return deleting.contains(key); }
     ElementsModel *getModel() const { return model; }
     database::persistent::objects::psoe_room *getDefaultRoom() const { return defaultRoom; }
 
@@ -321,6 +325,7 @@ private:
     database::persistent::objects::ps_elements_map objects_list;
     QVariantMap options;
     bool enabled = false;
+    QSet<QString> deleting;
     ElementsModel *model = nullptr;
     DatabaseLink link;
 };
