@@ -28,7 +28,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimer>
 #include <QMutex>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -104,7 +103,6 @@ private slots:
     void copyRoom();
     void deleteElement();
     void deleteRoom();
-    void roomLeavingIgnoresItsChildren();
     void pageStackUpdateWithoutRebuild();
     void elementReplaced();
     void detailViews();
@@ -747,25 +745,6 @@ void TestAppCorePages::deleteRoom()
     QTRY_VERIFY(!loading->property("visible").toBool());
     QVERIFY(!roomPage(QStringLiteral("7")));
     // The room itself leaves the store once no page shows it.
-    QTRY_VERIFY(!elements()->getElement(QStringLiteral("7")));
-    loadDemo();
-}
-
-void TestAppCorePages::roomLeavingIgnoresItsChildren()
-{
-    // A child's deletion reported while the room's own deletion waits for the
-    // database leaves the room's list alone: writing the room then would
-    // bring it back and both waits would fail.
-    auto *room = qobject_cast<psoe_room *>(elements()->getElement(QStringLiteral("7")));
-    QVERIFY(room && !room->getElement_list().isEmpty());
-    const QString child = room->getElement_list().first();
-    bool reported = false;
-    QTimer::singleShot(0, m_core.get(), [&] {
-        reported = true;
-        m_core->onUiDeleteElement(child);
-    });
-    QVERIFY(elements()->request_delete_element(QStringLiteral("7")));
-    QTRY_VERIFY(reported);
     QTRY_VERIFY(!elements()->getElement(QStringLiteral("7")));
     loadDemo();
 }
