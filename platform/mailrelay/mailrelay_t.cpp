@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QUrl>
 
-#include <curl/curl.h>
+#include "CurlApi.h"
 
 #include <cstring>
 #include <mutex>
@@ -12,10 +12,10 @@ namespace mailrelay {
 
 namespace {
 
-void globalInit()
+void globalInit(const CurlApi *api)
 {
     static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    std::call_once(once, [api] { api->global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 struct Upload
@@ -51,7 +51,6 @@ mailrelay_t::mailrelay_t(const QString &host, int port, const QString &connectio
     , m_connectionType(connectionType)
 {
     Q_UNUSED(unused)
-    globalInit();
 }
 
 mailrelay_t::~mailrelay_t()
@@ -153,7 +152,14 @@ bool mailrelay_t::run(const email_message_t *message)
         }
     }
 
-    CURL *curl = curl_easy_init();
+    QString loadError;
+    const CurlApi *api = CurlApi::get(&loadError);
+    if (!api) {
+        fail(ERROR_CLIENT, QStringLiteral("The mail client could not start: ") + loadError);
+        return false;
+    }
+    globalInit(api);
+    CURL *curl = api->easy_init();
     if (!curl) {
         fail(ERROR_CLIENT, QStringLiteral("The mail client could not start"));
         return false;
@@ -165,52 +171,52 @@ bool mailrelay_t::run(const email_message_t *message)
     // An IPv6 literal needs brackets in the URL.
     const QString urlHost = host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('[')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
     const QByteArray url = QStringLiteral("%1://%2:%3").arg(scheme, urlHost).arg(m_port).toUtf8();
-    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(m_timeoutMs));
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_timeoutMs));
-    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long((m_timeoutMs + 999) / 1000));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, static_cast<curl_write_callback>(discard));
+    api->easy_setopt(curl, CURLOPT_URL, url.constData());
+    api->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    api->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    api->easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(m_timeoutMs));
+    api->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_timeoutMs));
+    api->easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long((m_timeoutMs + 999) / 1000));
+    api->easy_setopt(curl, CURLOPT_WRITEFUNCTION, static_cast<curl_write_callback>(discard));
     if (startTls)
-        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        api->easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     const QByteArray user = m_user.toUtf8();
     QByteArray password = m_password.toUtf8();
     if (login) {
-        curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+        api->easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+        api->easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     }
 
     if (message) {
         const QByteArray from = "<" + message->getSender().getAddress().toUtf8() + ">";
-        curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
+        api->easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
         for (const email_address_t &address : qAsConst(recipients))
-            rcpt = curl_slist_append(rcpt, ("<" + address.getAddress().toUtf8() + ">").constData());
-        curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
+            rcpt = api->slist_append(rcpt, ("<" + address.getAddress().toUtf8() + ">").constData());
+        api->easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
         upload.data = message->toMime();
-        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.data.size()));
-        curl_easy_setopt(curl, CURLOPT_READFUNCTION, static_cast<curl_read_callback>(readUpload));
-        curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
+        api->easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+        api->easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.data.size()));
+        api->easy_setopt(curl, CURLOPT_READFUNCTION, static_cast<curl_read_callback>(readUpload));
+        api->easy_setopt(curl, CURLOPT_READDATA, &upload);
     } else {
         // Connect, greet, log in and end with a harmless command.
-        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "NOOP");
-        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        api->easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "NOOP");
+        api->easy_setopt(curl, CURLOPT_NOBODY, 1L);
     }
 
-    const CURLcode code = curl_easy_perform(curl);
+    const CURLcode code = api->easy_perform(curl);
     long response = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response);
+    api->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response);
     curl_off_t connectTime = 0;
-    curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
+    api->easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
     QString detail = QString::fromUtf8(errorBuffer).trimmed();
     if (detail.isEmpty())
-        detail = QString::fromUtf8(curl_easy_strerror(code));
+        detail = QString::fromUtf8(api->easy_strerror(code));
 
     password.fill('\0');
-    curl_slist_free_all(rcpt);
-    curl_easy_cleanup(curl);
+    api->slist_free_all(rcpt);
+    api->easy_cleanup(curl);
 
     if (code == CURLE_OK)
         return true;

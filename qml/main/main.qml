@@ -4,7 +4,6 @@ import QtQuick.Window 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.3
 import QtGraphicalEffects 1.0
-import QtQuick.Dialogs 1.3 as NativeDialogs
 import Core.Theme 1.0
 import Core.AppCore 1.0
 import Core.Info 1.0
@@ -32,6 +31,8 @@ ApplicationWindow {
     property int autologoutInterval: 900000
     property int autologoutTemporary: 10000
     property bool resizing: false
+    // Made on the first native message box (NativeMessageBox.qml).
+    property Component _nativeBoxComponent: null
 
     readonly property string _msgMigrationInProgress: qsTr("Database migration in progress", "Visualization::Label - Loading screen text while the database is migrated")
     readonly property string _msgMigrationDoneTitle: qsTr("Database migration done", "Visualization::Popup::Title - Database migration finished")
@@ -480,6 +481,8 @@ ApplicationWindow {
             properties["text"] = body
             properties["informativeText"] = info
             properties["standardButtons"] = buttons
+            if (!_nativeBoxComponent)
+                _nativeBoxComponent = Qt.createComponent("qrc:/main/NativeMessageBox.qml")
             box = _nativeBoxComponent.createObject(appWindow, properties)
         } else {
             properties["dlgText"] = body
@@ -1044,33 +1047,6 @@ ApplicationWindow {
             }
             onClosed: {
                 if (!callback)
-                    destroy()
-            }
-        }
-    }
-
-    Component {
-        id: _nativeBoxComponent
-
-        NativeDialogs.MessageDialog {
-            property int tag: 0
-            property var callback: null
-
-            modality: Qt.WindowModal
-
-            function _answer(accepted, code) {
-                var target = callback
-                callback = null
-                if (target && typeof target.dlgCallback === "function")
-                    target.dlgCallback(tag, accepted, code)
-            }
-
-            onAccepted: _answer(true, AppCore.MSG_BUTTONS_YES)
-            onYes: _answer(true, AppCore.MSG_BUTTONS_YES)
-            onNo: _answer(false, AppCore.MSG_BUTTONS_NO)
-            onRejected: _answer(false, AppCore.MSG_BUTTONS_NO)
-            onVisibleChanged: {
-                if (!visible)
                     destroy()
             }
         }

@@ -1038,7 +1038,6 @@ bool AppCore::loadMainWindow()
     engine = new QQmlApplicationEngine();
     incubator = new GuiIncubator();
     engine->setIncubationController(incubator);
-    preloadComponents();
     // The documents load with their texts in the user's language, so that
     // the language set while the interface is built changes none of them.
     loadTranslator(translationCode(preferredLanguage(true)));
@@ -1057,6 +1056,9 @@ bool AppCore::loadMainWindow()
         return false;
     }
     connect(root, SIGNAL(readyGui()), this, SLOT(readyGui()), Qt::QueuedConnection);
+    // Queued behind the main window: the type loader thread reads documents
+    // in order, and the window's own load waits for everything ahead of it.
+    preloadComponents();
     return true;
 }
 
@@ -1075,17 +1077,27 @@ bool AppCore::isPreloadAvailable(int slot) const
 
 void AppCore::preloadComponents()
 {
+    // The page documents load now; the views' documents wait for the first
+    // room (startViewIncubation), so that the runtime view's own documents
+    // are not queued behind them.
     for (int slot : componentCreationOrder) {
-        componentSlots[size_t(slot)].component =
-            new QQmlComponent(engine, QUrl(QLatin1String(componentUrls[slot])), QQmlComponent::Asynchronous);
+        if (slot < FirstIncubatedSlot)
+            loadComponent(slot);
     }
-    for (int slot = FirstIncubatedSlot; slot < ComponentSlotCount; ++slot) {
-        QQmlComponent *component = componentSlots[size_t(slot)].component;
-        connect(component, &QQmlComponent::statusChanged, this, &AppCore::componentStatus);
-        // A document that is missing or broken may fail while it is created.
-        if (component->status() != QQmlComponent::Loading)
-            componentStatus(component->status());
-    }
+}
+
+void AppCore::loadComponent(int slot)
+{
+    ComponentSlot &s = componentSlots[size_t(slot)];
+    if (s.component || !engine)
+        return;
+    s.component = new QQmlComponent(engine, QUrl(QLatin1String(componentUrls[slot])), QQmlComponent::Asynchronous);
+    if (slot < FirstIncubatedSlot)
+        return;
+    connect(s.component, &QQmlComponent::statusChanged, this, &AppCore::componentStatus);
+    // A document that is missing or broken may fail while it is created.
+    if (s.component->status() != QQmlComponent::Loading)
+        componentStatus(s.component->status());
 }
 
 void AppCore::componentStatus(QQmlComponent::Status status)
@@ -1110,6 +1122,8 @@ void AppCore::startViewIncubation()
     if (viewIncubationStarted)
         return;
     viewIncubationStarted = true;
+    for (int slot : componentCreationOrder)
+        loadComponent(slot);
     // Components still loading start on their status change.
     componentStatus(QQmlComponent::Ready);
 }
@@ -1117,7 +1131,10 @@ void AppCore::startViewIncubation()
 void AppCore::ensureViewObject(int slot)
 {
     ComponentSlot &s = componentSlots[size_t(slot)];
-    if (s.object || !s.component || !isPreloadAvailable(slot))
+    if (s.object || !isPreloadAvailable(slot))
+        return;
+    loadComponent(slot);
+    if (!s.component)
         return;
     if (s.incubator.status() == QQmlIncubator::Null) {
         if (!s.component->isReady())

@@ -308,6 +308,7 @@ public:
 
     // Interface construction.
     void preloadComponents();
+    void loadComponent(int slot);
     void waitForComponent(ComponentSlot &slot, int limitMs);
     void waitForComponentReady(ComponentSlot &slot, int limitMs);
     static QString componentErrorsToString(const QList<QQmlError> &errors);
