@@ -320,7 +320,7 @@ int AppCore::exec(int &argc, char **argv)
 
     QTimer::singleShot(0, this, &AppCore::buildGui);
 
-    const int r = QApplication::exec();
+    const int r = terminationRequested ? 0 : QApplication::exec();
     shutdown();
     return r;
 }
@@ -632,6 +632,7 @@ void AppCore::onTerminationSignal(int signum)
         return;
     qCritical().noquote() << QStringLiteral("Application forced closed by \"%1\"!")
                                  .arg(TerminationSignals::signalName(signum));
+    terminationRequested = true;
     QCoreApplication::quit();
 }
 

@@ -713,6 +713,8 @@ private:
     QPointer<QObject> pluginsPage;
     Theme *theme = nullptr;
     bool guiReady = false;
+    // SIGINT or SIGTERM came before the event loop ran (quit() alone would be lost).
+    bool terminationRequested = false;
     int netManMode = NetMan::NET_MAN_MODE_CLIENT;
     QPointer<QObject> fileDialogObject;
     QString fileDialogTag;

@@ -218,20 +218,27 @@ void TestAppCoreProcess::terminationSignalEndsCleanly_data()
 {
     QTest::addColumn<int>("signum");
     QTest::addColumn<QByteArray>("line");
-    QTest::newRow("SIGINT") << int(SIGINT) << QByteArray("Application forced closed by \"SIGINT\"!");
-    QTest::newRow("SIGTERM") << int(SIGTERM) << QByteArray("Application forced closed by \"SIGTERM\"!");
+    QTest::addColumn<QByteArray>("sentAfter");
+    QTest::newRow("SIGINT") << int(SIGINT) << QByteArray("Application forced closed by \"SIGINT\"!")
+                            << QByteArray("Main window ready");
+    QTest::newRow("SIGTERM") << int(SIGTERM) << QByteArray("Application forced closed by \"SIGTERM\"!")
+                             << QByteArray("Main window ready");
+    // Before the event loop runs, while the main window loads.
+    QTest::newRow("SIGTERM at start") << int(SIGTERM) << QByteArray("Application forced closed by \"SIGTERM\"!")
+                                      << QByteArray("********** Start Application **********");
 }
 
 void TestAppCoreProcess::terminationSignalEndsCleanly()
 {
     QFETCH(int, signum);
     QFETCH(QByteArray, line);
+    QFETCH(QByteArray, sentAfter);
 
     QProcess app;
     app.setProcessChannelMode(QProcess::MergedChannels);
     app.start(QStringLiteral(TRELMARK_PROGRAM), QStringList());
     QByteArray output;
-    QVERIFY2(waitForOutput(app, output, "Main window ready", 60000), output.constData());
+    QVERIFY2(waitForOutput(app, output, sentAfter, 60000), output.constData());
 
     QCOMPARE(::kill(static_cast<pid_t>(app.processId()), signum), 0);
     QVERIFY(app.waitForFinished(30000));
