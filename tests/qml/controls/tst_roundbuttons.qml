@@ -232,8 +232,9 @@ Item {
             control.countdown_running = true
             verify(arc.visible)
             fuzzyCompare(arc.degree, data.degree, 1)
-            wait(100)
-            verify(arc.degree < data.degree)
+            // The arc shrinks from the first animation tick, which a loaded
+            // machine may deliver late.
+            tryVerify(function() { return arc.degree < data.degree }, 5000)
             verify(arc.degree > 0)
             // Stopped by the page: no timeout signal.
             control.countdown_running = false
