@@ -108,6 +108,8 @@ static void initCoreResources()
 namespace {
 
 constexpr int ComponentWaitMs = 15000;
+// The preferences window loads at the latest this long after the main window.
+constexpr int PrefLoadLatestMs = 1000;
 constexpr int SaveWaitMs = 500;
 constexpr int SaveWaitRounds = 41;
 constexpr int ThreadWaitMs = 1000;
@@ -1218,7 +1220,10 @@ void AppCore::buildGui()
 
     QObject *root = getRoot();
     if (root) {
-        QMetaObject::invokeMethod(root, "loadPref", Qt::AutoConnection);
+        // The preferences window, which nobody sees before the first room,
+        // loads once that room is shown (reloadDb); at the latest after
+        // PrefLoadLatestMs, so that it is there while the panel link waits.
+        QTimer::singleShot(PrefLoadLatestMs, this, &AppCore::loadPrefWindow);
         QElapsedTimer waited;
         waited.start();
         while (!guiReady && waited.elapsed() <= interfaceWaitLimitMs)
@@ -1247,6 +1252,15 @@ void AppCore::readyGui()
 {
     guiReady = true;
     qInfo() << "Main window ready";
+}
+
+void AppCore::loadPrefWindow()
+{
+    QObject *root = getRoot();
+    if (prefLoadRequested || !root)
+        return;
+    prefLoadRequested = true;
+    QMetaObject::invokeMethod(root, "loadPref", Qt::AutoConnection);
 }
 
 void AppCore::onPreferenceLoaded()
@@ -1712,6 +1726,7 @@ void AppCore::selectValidDevice(bool showMsg)
     DeviceStore *store = databaseManager()->getDevice_store();
     if (!store || appGuiStatus < NetMan::APP_GUI_STATUS_INITIALIZED || !store->getCurrentKey().isEmpty())
         return;
+    loadPrefWindow();
     while (!preferenceLoaded)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Allow temporary user pref permission to allow device selection/creation"));
@@ -2144,11 +2159,13 @@ void AppCore::reloadDb()
     }
     setAppGuiStatus(NetMan::APP_GUI_STATUS_READY);
 
-    if (preferenceLoaded) {
+    // The first room is shown: the preferences window may load. The user is
+    // logged out also while it still loads (logout does not need it).
+    loadPrefWindow();
+    if (preferenceLoaded)
         callDocument(getRoot(), "hidePrefs");
-        callDocument(getRoot(), "logout");
-        info->setAdminOnSmartDevice(false);
-    }
+    callDocument(getRoot(), "logout");
+    info->setAdminOnSmartDevice(false);
     if (!info->getAppIdeOnlyMode()) {
         info->setAdminOnPanel(Info::getAppKnxBaosMode() && info->getIsBrandDevice());
         info->setAdminOnSmartDevice(Info::getAppKnxBaosMode() && !info->getIsBrandDevice());

@@ -308,6 +308,8 @@ public:
 
     // Interface construction.
     void preloadComponents();
+    // Asks the main window once to load the preferences window.
+    void loadPrefWindow();
     void loadComponent(int slot);
     void waitForComponent(ComponentSlot &slot, int limitMs);
     void waitForComponentReady(ComponentSlot &slot, int limitMs);
@@ -713,6 +715,7 @@ private:
     QPointer<QObject> pluginsPage;
     Theme *theme = nullptr;
     bool guiReady = false;
+    bool prefLoadRequested = false;
     // SIGINT or SIGTERM came before the event loop ran (quit() alone would be lost).
     bool terminationRequested = false;
     int netManMode = NetMan::NET_MAN_MODE_CLIENT;
