@@ -175,7 +175,8 @@ Rectangle {
     }
 
     function showConnectionInfo() {
-        infoboxConnection.open()
+        _infoboxConnectionLoader.active = true
+        _infoboxConnectionLoader.item.open()
     }
 
     // ------------------------------------------------------------------
@@ -377,7 +378,7 @@ Rectangle {
                     appcore.mainSwipeView.currentIndex = 0
                 break
             case ThemeMan.NAVBAR_BTN_CONNECTIVITY_ICON:
-                infoboxConnection.open()
+                appFrame.showConnectionInfo()
                 break
             }
         }
@@ -402,107 +403,114 @@ Rectangle {
     // ------------------------------------------------------------------
     // 5. Connection status explanation
 
-    Dialogs.DLGSimple {
-        id: infoboxConnection
-        objectName: "infoboxConnection"
+    // Made when first shown, then kept.
+    Loader {
+        id: _infoboxConnectionLoader
+        active: false
+        sourceComponent: Component {
+            Dialogs.DLGSimple {
+                id: infoboxConnection
+                objectName: "infoboxConnection"
 
-        readonly property bool _wide: ThemeMan.pageColumns > 2
-        readonly property var _model: appFrame._connectivity
+                readonly property bool _wide: ThemeMan.pageColumns > 2
+                readonly property var _model: appFrame._connectivity
 
-        parent: appFrame
-        title: qsTr("CONNECTION STATUS", "Visualization::Popup::Title - Connection icon status explanation popup")
-        modal: true
-        dim: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        forceTimestampHidden: true
-        standardButtons: Dialog.Ok
-        width: ThemeMan.pageColumns > 1 ? 0.75 * appFrame.width : appFrame.width - 40
-        height: ThemeMan.pageColumns > 1 ? 0.75 * appFrame.height
-                                         : appFrame.height - 40 - ThemeMan.offsetMainTop - ThemeMan.offsetMainBottom
+                parent: appFrame
+                title: qsTr("CONNECTION STATUS", "Visualization::Popup::Title - Connection icon status explanation popup")
+                modal: true
+                dim: true
+                closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+                forceTimestampHidden: true
+                standardButtons: Dialog.Ok
+                width: ThemeMan.pageColumns > 1 ? 0.75 * appFrame.width : appFrame.width - 40
+                height: ThemeMan.pageColumns > 1 ? 0.75 * appFrame.height
+                                                 : appFrame.height - 40 - ThemeMan.offsetMainTop - ThemeMan.offsetMainBottom
 
-        contentItem: Flickable {
-            id: _connectivityFlick
-            clip: true
-            contentWidth: width
-            contentHeight: _connectivityGrid.implicitHeight
-            boundsBehavior: Flickable.StopAtBounds
+                contentItem: Flickable {
+                    id: _connectivityFlick
+                    clip: true
+                    contentWidth: width
+                    contentHeight: _connectivityGrid.implicitHeight
+                    boundsBehavior: Flickable.StopAtBounds
 
-            Grid {
-                id: _connectivityGrid
-                width: _connectivityFlick.width
-                columns: infoboxConnection._wide ? 2 : 1
-                columnSpacing: infoboxConnection._wide ? 40 : 10
-                rowSpacing: 10
+                    Grid {
+                        id: _connectivityGrid
+                        width: _connectivityFlick.width
+                        columns: infoboxConnection._wide ? 2 : 1
+                        columnSpacing: infoboxConnection._wide ? 40 : 10
+                        rowSpacing: 10
 
-                Repeater {
-                    model: infoboxConnection._model ? infoboxConnection._model : 0
+                        Repeater {
+                            model: infoboxConnection._model ? infoboxConnection._model : 0
 
-                    delegate: Item {
-                        id: _entry
-                        required property string icon
-                        required property string name
-                        required property string description
+                            delegate: Item {
+                                id: _entry
+                                required property string icon
+                                required property string name
+                                required property string description
 
-                        readonly property string _label: {
-                            var model = infoboxConnection._model
-                            if (!model)
-                                return ""
-                            if (icon === model.getStatusIcon(ConnectivityModel.CONNECTIVITY_STATUS_DEMO_MODE))
-                                return appFrame._labelOfflineDemo
-                            if (icon === model.getStatusIcon(ConnectivityModel.CONNECTIVITY_STATUS_OFFLINE_PROGRAMMING))
-                                return appFrame._labelOfflineProg
-                            return ""
-                        }
+                                readonly property string _label: {
+                                    var model = infoboxConnection._model
+                                    if (!model)
+                                        return ""
+                                    if (icon === model.getStatusIcon(ConnectivityModel.CONNECTIVITY_STATUS_DEMO_MODE))
+                                        return appFrame._labelOfflineDemo
+                                    if (icon === model.getStatusIcon(ConnectivityModel.CONNECTIVITY_STATUS_OFFLINE_PROGRAMMING))
+                                        return appFrame._labelOfflineProg
+                                    return ""
+                                }
 
-                        width: (_connectivityGrid.width - (_connectivityGrid.columns - 1) * _connectivityGrid.columnSpacing)
-                               / _connectivityGrid.columns
-                        height: infoboxConnection._wide ? 170 : 15 + Math.max(50, _entryTexts.implicitHeight)
+                                width: (_connectivityGrid.width - (_connectivityGrid.columns - 1) * _connectivityGrid.columnSpacing)
+                                       / _connectivityGrid.columns
+                                height: infoboxConnection._wide ? 170 : 15 + Math.max(50, _entryTexts.implicitHeight)
 
-                        Item {
-                            id: _entryIcon
-                            width: 50
-                            height: 50
-                            Controls.CIcon {
-                                anchors.fill: parent
-                                controlIconImage.source: appWindow.themeIcon(_entry.icon)
-                                controlIconColor: ThemeMan.colorDlgText
-                            }
-                            Controls.CText {
-                                anchors.centerIn: parent
-                                anchors.verticalCenterOffset: _mainheader.connectivityText.screenOffset * parent.height
-                                width: _mainheader.connectivityText.screenWidth * parent.width
-                                visible: _mainheader.connectivityText.ctrEnabled && text !== ""
-                                text: _entry._label
-                                color: ThemeMan.colorDlgText
-                                font.pixelSize: 16
-                                font.bold: true
-                                fontSizeMode: Text.HorizontalFit
-                                minimumPixelSize: 5
-                                horizontalAlignment: Text.AlignHCenter
-                            }
-                        }
+                                Item {
+                                    id: _entryIcon
+                                    width: 50
+                                    height: 50
+                                    Controls.CIcon {
+                                        anchors.fill: parent
+                                        controlIconImage.source: appWindow.themeIcon(_entry.icon)
+                                        controlIconColor: ThemeMan.colorDlgText
+                                    }
+                                    Controls.CText {
+                                        anchors.centerIn: parent
+                                        anchors.verticalCenterOffset: _mainheader.connectivityText.screenOffset * parent.height
+                                        width: _mainheader.connectivityText.screenWidth * parent.width
+                                        visible: _mainheader.connectivityText.ctrEnabled && text !== ""
+                                        text: _entry._label
+                                        color: ThemeMan.colorDlgText
+                                        font.pixelSize: 16
+                                        font.bold: true
+                                        fontSizeMode: Text.HorizontalFit
+                                        minimumPixelSize: 5
+                                        horizontalAlignment: Text.AlignHCenter
+                                    }
+                                }
 
-                        Column {
-                            id: _entryTexts
-                            anchors.left: _entryIcon.right
-                            anchors.leftMargin: 10
-                            anchors.right: parent.right
-                            spacing: 4
-                            Controls.CText {
-                                width: parent.width
-                                text: _entry.name.toUpperCase()
-                                color: ThemeMan.colorDlgText
-                                font.family: ThemeMan.fontDlg.family
-                                font.pixelSize: 20
-                                wrapMode: Text.WordWrap
-                            }
-                            Controls.CText {
-                                width: parent.width
-                                text: _entry.description
-                                color: ThemeMan.colorDlgText
-                                font.family: ThemeMan.fontDlg.family
-                                font.pixelSize: 15
-                                wrapMode: Text.WordWrap
+                                Column {
+                                    id: _entryTexts
+                                    anchors.left: _entryIcon.right
+                                    anchors.leftMargin: 10
+                                    anchors.right: parent.right
+                                    spacing: 4
+                                    Controls.CText {
+                                        width: parent.width
+                                        text: _entry.name.toUpperCase()
+                                        color: ThemeMan.colorDlgText
+                                        font.family: ThemeMan.fontDlg.family
+                                        font.pixelSize: 20
+                                        wrapMode: Text.WordWrap
+                                    }
+                                    Controls.CText {
+                                        width: parent.width
+                                        text: _entry.description
+                                        color: ThemeMan.colorDlgText
+                                        font.family: ThemeMan.fontDlg.family
+                                        font.pixelSize: 15
+                                        wrapMode: Text.WordWrap
+                                    }
+                                }
                             }
                         }
                     }

@@ -263,8 +263,10 @@ void TestAppCoreWindow::initTestCase()
     m_core->createGui();
     m_frame = m_core->getAppFrame();
     QVERIFY(m_frame);
-    QVERIFY(m_core->getPrefWindow());
     QCOMPARE(m_core->pendingBoxCount(), 0);
+    // No rooms come here: the preferences window loads a second after the
+    // main window all the same.
+    QTRY_VERIFY_WITH_TIMEOUT(m_core->getPrefWindow(), 10000);
     m_core->hideLoadingScreen();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
 }

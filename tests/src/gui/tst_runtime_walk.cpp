@@ -90,6 +90,7 @@ private slots:
     void startupIsQuiet();
     void pagesLoadTheirTilesWhenShown();
     void specialPages();
+    void connectionInfo();
     void rooms_data();
     void rooms();
     void detailPages_data();
@@ -274,6 +275,27 @@ void TestRuntimeWalk::specialPages()
     m_gui.shoot(QStringLiteral("home_light"));
     GuiDriver::setDesign(Theme::THEME_INDEX_DARK);
     m_gui.shoot(QStringLiteral("home_dark"));
+}
+
+void TestRuntimeWalk::connectionInfo()
+{
+    // The box that explains the connection states is made when first asked
+    // for, and kept.
+    auto box = [this] { return m_gui.root()->findChild<QObject *>(QStringLiteral("infoboxConnection")); };
+    QVERIFY(!box());
+    QVERIFY(QMetaObject::invokeMethod(frame(), "showConnectionInfo"));
+    QObject *first = box();
+    QVERIFY(first);
+    QTRY_VERIFY(first->property("opened").toBool());
+    QTRY_VERIFY(m_gui.windowShowsText(QStringLiteral("CONNECTION STATUS")));
+    m_gui.shoot(QStringLiteral("connection_info_light"));
+    QVERIFY(QMetaObject::invokeMethod(first, "close"));
+    QTRY_VERIFY(!first->property("visible").toBool());
+    QVERIFY(QMetaObject::invokeMethod(frame(), "showConnectionInfo"));
+    QCOMPARE(box(), first);
+    QTRY_VERIFY(first->property("opened").toBool());
+    QVERIFY(QMetaObject::invokeMethod(first, "close"));
+    QTRY_VERIFY(!first->property("visible").toBool());
 }
 
 void TestRuntimeWalk::rooms_data()
