@@ -19,10 +19,8 @@ CIconForm {
     property bool _sourceSizeSet: false
 
     controlIconImage.visible: !_tinted
-    colorizeEffect.visible: _tinted
-    colorizeEffect.hue: Math.max(0, controlIconColor.hslHue)
-    colorizeEffect.saturation: Math.max(0, controlIconColor.hslSaturation)
-    colorizeEffect.lightness: Math.max(0, controlIconColor.hslLightness)
+    colorizeLoader.active: _tinted
+    tintColor: controlIconColor
 
     // A source is a vector file when it names one, or when it names neither
     // kind and a file with ".svg" appended exists.

@@ -2,12 +2,17 @@ import QtQuick 2.12
 import QtGraphicalEffects 1.0
 
 // An image and a cached colourise effect over it; the wrapper decides which
-// of the two shows and how the image scales.
+// of the two shows and how the image scales. The effect is made only while
+// the icon is tinted (colorizeLoader.active): most icons never are, and an
+// effect costs more to make than the image it covers.
 Item {
     id: iconForm
 
     property alias controlIconImage: iconImage
-    property alias colorizeEffect: iconColorize
+    property alias colorizeLoader: iconColorizeLoader
+    // The effect while it exists, else null.
+    readonly property alias colorizeEffect: iconColorizeLoader.item
+    property color tintColor: "#00000000"
 
     Image {
         id: iconImage
@@ -16,11 +21,17 @@ Item {
         fillMode: Image.PreserveAspectFit
     }
 
-    Colorize {
-        id: iconColorize
+    Loader {
+        id: iconColorizeLoader
         anchors.fill: iconImage
-        source: iconImage
-        cached: true
-        visible: false
+        active: false
+
+        sourceComponent: Colorize {
+            source: iconImage
+            cached: true
+            hue: Math.max(0, iconForm.tintColor.hslHue)
+            saturation: Math.max(0, iconForm.tintColor.hslSaturation)
+            lightness: Math.max(0, iconForm.tintColor.hslLightness)
+        }
     }
 }

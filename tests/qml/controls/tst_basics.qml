@@ -94,8 +94,9 @@ Item {
             // Without shader effects (software renderer) a tinted icon shows untinted.
             var tinted = data.tinted && root.shadersDrawn
             compare(icon.controlIconImage.visible, !tinted)
-            compare(icon.colorizeEffect.visible, tinted)
-            if (data.tinted) {
+            // The effect exists only while it shows.
+            compare(icon.colorizeEffect !== null, tinted)
+            if (tinted) {
                 fuzzyCompare(icon.colorizeEffect.hue, data.hue, 0.01)
                 fuzzyCompare(icon.colorizeEffect.saturation, data.saturation, 0.01)
                 fuzzyCompare(icon.colorizeEffect.lightness, data.lightness, 0.01)
