@@ -170,6 +170,8 @@ Rectangle {
     }
 
     function showNotificationsPopup() {
+        if (_notificationsDialog.available)
+            _notificationsDialog.active = true
         if (_notificationsDialog.item && typeof _notificationsDialog.item.open === "function")
             _notificationsDialog.item.open()
     }
@@ -323,7 +325,7 @@ Rectangle {
         showPlugins: appcore.pluginspageVisible
         showNotifications: true
         showPsiIcon: _presSimIconVisible
-        notificationsEnabled: _notificationsDialog.active
+        notificationsEnabled: _notificationsDialog.available
         connectivityEnabled: appFrame._connectivity !== null
 
         function updateConnectivity() {
@@ -525,8 +527,10 @@ Rectangle {
     Loader {
         id: _notificationsDialog
         objectName: "notificationsDialog"
+        readonly property bool available: dbman.fileExists(":/main/NotificationCenter.qml")
         readonly property bool _small: ThemeMan.pageColumns < 2
-        active: dbman.fileExists(":/main/NotificationCenter.qml")
+        // Made on its first opening (showNotificationsPopup), then kept.
+        active: false
         source: active ? "qrc:/main/NotificationCenter.qml" : ""
         onLoaded: {
             item.width = Qt.binding(function() { return _notificationsDialog._small ? appFrame.width : appFrame.width - 100 })

@@ -171,7 +171,8 @@ void TestNotificationWalk::initTestCase()
     QVERIFY(m_gui.window());
     QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
     QVERIFY2(m_startupFaults.isEmpty(), qPrintable(m_startupFaults.join(QLatin1Char('\n'))));
-    QVERIFY(centre());
+    // The centre is made when first opened.
+    QVERIFY(!centre());
     // Wide bar unless a case asks otherwise.
     if (Theme::getInstance()->getPageColumns() < 2)
         Theme::getInstance()->setPageColumns(2);
