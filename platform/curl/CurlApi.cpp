@@ -20,10 +20,13 @@ const CurlApi *CurlApi::get(QString *error)
     static const LoadResult result = [] {
         LoadResult r;
         auto *api = new CurlApi();
-        if (api->load(&r.error))
+        if (api->load(&r.error)) {
+            // Once for the process, before any handle is made.
+            api->global_init(CURL_GLOBAL_DEFAULT);
             r.api = api;
-        else
+        } else {
             delete api;
+        }
         return r;
     }();
     if (!result.api && error)

@@ -12,10 +12,10 @@ class CurlApi
 {
 public:
     // The loaded functions, or nullptr when libcurl cannot be loaded; then
-    // `error` (when given) says why. libcurl stays loaded once it is.
+    // `error` (when given) says why. The first successful call also runs
+    // curl_global_init; libcurl stays loaded once it is.
     static const CurlApi *get(QString *error = nullptr);
 
-    decltype(&::curl_global_init) global_init = nullptr;
     decltype(&::curl_easy_init) easy_init = nullptr;
     decltype(&::curl_easy_setopt) easy_setopt = nullptr;
     decltype(&::curl_easy_perform) easy_perform = nullptr;
@@ -32,6 +32,8 @@ public:
     decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
 
 private:
+    decltype(&::curl_global_init) global_init = nullptr;
+
     CurlApi() = default;
     bool load(QString *error);
 };

@@ -70,12 +70,6 @@ const char mailCancelled[] = "Sending mail cancelled: logging stopped";
 const int mailPollMs = 10;
 const int defaultMailTimeoutMs = 30000;
 
-void curlGlobalInit(const CurlApi *api)
-{
-    static std::once_flag once;
-    std::call_once(once, [api] { api->global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 // Only called once a handle exists, so libcurl is loaded.
 const CurlApi &curl()
 {
@@ -621,12 +615,10 @@ void classlogs::sendMail(const QString &subject, const QString &body, const QStr
     m += "\r\n--" + boundary + "--\r\n";
 
     QString loadError;
-    const CurlApi *api = CurlApi::get(&loadError);
-    if (!api) {
+    if (!CurlApi::get(&loadError)) {
         finishMail(job.get(), QStringLiteral("Sending mail failed: ") + loadError);
         return;
     }
-    curlGlobalInit(api);
     if (!m_curlMulti)
         m_curlMulti = curl().multi_init();
     job->easy = curl().easy_init();
@@ -648,7 +640,7 @@ void classlogs::sendMail(const QString &subject, const QString &body, const QStr
     CURL *easy = job->easy;
     curl().easy_setopt(easy, CURLOPT_URL, url.constData());
     curl().easy_setopt(easy, CURLOPT_USE_SSL,
-                     long(job->port == 465 ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+                       long(job->port == 465 ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     if (!account.isEmpty()) {
         curl().easy_setopt(easy, CURLOPT_USERNAME, account.toUtf8().constData());
         curl().easy_setopt(easy, CURLOPT_PASSWORD, job->password.toUtf8().constData());
@@ -683,10 +675,10 @@ void classlogs::sendMail(const QString &subject, const QString &body, const QStr
         return ::close(socket);
     };
     curl().easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION,
-                     static_cast<curl_opensocket_callback>(openSocket));
+                       static_cast<curl_opensocket_callback>(openSocket));
     curl().easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
     curl().easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION,
-                     static_cast<curl_closesocket_callback>(closeSocket));
+                       static_cast<curl_closesocket_callback>(closeSocket));
     curl().easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, this);
     curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, job->error);

@@ -6,17 +6,10 @@
 #include "CurlApi.h"
 
 #include <cstring>
-#include <mutex>
 
 namespace mailrelay {
 
 namespace {
-
-void globalInit(const CurlApi *api)
-{
-    static std::once_flag once;
-    std::call_once(once, [api] { api->global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 struct Upload
 {
@@ -158,7 +151,6 @@ bool mailrelay_t::run(const email_message_t *message)
         fail(ERROR_CLIENT, QStringLiteral("The mail client could not start: ") + loadError);
         return false;
     }
-    globalInit(api);
     CURL *curl = api->easy_init();
     if (!curl) {
         fail(ERROR_CLIENT, QStringLiteral("The mail client could not start"));
