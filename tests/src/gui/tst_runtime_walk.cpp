@@ -289,6 +289,8 @@ void TestRuntimeWalk::connectionInfo()
     QTRY_VERIFY(first->property("opened").toBool());
     QTRY_VERIFY(m_gui.windowShowsText(QStringLiteral("CONNECTION STATUS")));
     m_gui.shoot(QStringLiteral("connection_info_light"));
+    GuiDriver::setDesign(Theme::THEME_INDEX_DARK);
+    m_gui.shoot(QStringLiteral("connection_info_dark"));
     QVERIFY(QMetaObject::invokeMethod(first, "close"));
     QTRY_VERIFY(!first->property("visible").toBool());
     QVERIFY(QMetaObject::invokeMethod(frame(), "showConnectionInfo"));
