@@ -1406,8 +1406,13 @@ void AppCore::setAppGuiStatus(int value)
         break;
     }
     emit appGuiStatusChanged(appGuiStatus);
-    if (appGuiStatus > NetMan::APP_GUI_STATUS_INITIALIZING)
+    if (boxesCanOpen())
         showPendingBoxes();
+}
+
+bool AppCore::boxesCanOpen() const
+{
+    return appGuiStatus > NetMan::APP_GUI_STATUS_INITIALIZING && appGuiStatus != NetMan::APP_GUI_STATUS_LOADING;
 }
 
 void AppCore::setNetManSync(int value)
@@ -1793,10 +1798,12 @@ void AppCore::onProcessOfflineProgPrompt()
 void AppCore::dlgBox(QString text, QString description, int levelEnum, int buttons, int tag, bool native_dlg,
                      QObject *callback)
 {
-    // Boxes asked for before the interface exists wait for it, in order.
-    if (appGuiStatus <= NetMan::APP_GUI_STATUS_INITIALIZING || !pendingBoxes.isEmpty()) {
+    // Boxes asked for before the interface exists, or while a database
+    // builds the interface, wait for it, in order: they open over the room
+    // shown first.
+    if (!boxesCanOpen() || !pendingBoxes.isEmpty()) {
         pendingBoxes.append({text, description, levelEnum, buttons, tag, native_dlg, callback});
-        if (appGuiStatus > NetMan::APP_GUI_STATUS_INITIALIZING)
+        if (boxesCanOpen())
             showPendingBoxes();
         return;
     }

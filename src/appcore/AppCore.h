@@ -653,6 +653,7 @@ private:
     void reportStartupError(const QString &message);
     bool isPreloadAvailable(int slot) const;
     void showPendingBoxes();
+    bool boxesCanOpen() const;
     // The slot's object created at once (waiting for its document).
     void ensureViewObject(int slot);
     void startViewIncubationAfterFrame();

@@ -262,6 +262,16 @@ void TestAppCoreQml::boxesBeforeInterfaceAreQueued()
     // With the interface (here without a main window) the queue empties.
     m_core->setAppGuiStatus(NetMan::APP_GUI_STATUS_READY);
     QCOMPARE(m_core->pendingBoxCount(), 0);
+
+    // While a database builds the interface, boxes wait for its end, also
+    // when the build is given up.
+    for (const int end : {int(NetMan::APP_GUI_STATUS_READY), int(NetMan::APP_GUI_STATUS_WAIT_FOR_DATA)}) {
+        m_core->setAppGuiStatus(NetMan::APP_GUI_STATUS_LOADING);
+        m_core->onDbError(QStringLiteral("Not enough free object indexes available"), 1010);
+        QCOMPARE(m_core->pendingBoxCount(), 1);
+        m_core->setAppGuiStatus(end);
+        QCOMPARE(m_core->pendingBoxCount(), 0);
+    }
 }
 
 void TestAppCoreQml::notificationText_data()
