@@ -2,14 +2,10 @@ import QtQuick 2.12
 import QtQml 2.12
 import QtQuick.Window 2.12
 import QtQuick.Controls 2.12
-import QtQuick.Layouts 1.3
-import QtGraphicalEffects 1.0
 import Core.Theme 1.0
 import Core.AppCore 1.0
 import Core.Info 1.0
 import "qrc:/controls" as Controls
-import "qrc:/controls/dialog" as Dialogs
-import "qrc:/controls/pin" as PinControls
 
 // The application window: the runtime view and the preferences window in
 // two loaders, the PIN lock, the loading screen, the message boxes, the
@@ -31,8 +27,12 @@ ApplicationWindow {
     property int autologoutInterval: 900000
     property int autologoutTemporary: 10000
     property bool resizing: false
-    // Made on the first native message box (NativeMessageBox.qml).
+    // Made on the first native message box (NativeMessageBox.qml), the
+    // first message box (MessageBox.qml) and the first software update
+    // hint (UpdateDisclaimer.qml).
     property Component _nativeBoxComponent: null
+    property Component _boxComponent: null
+    property var _disclaimerUpdate: null
 
     readonly property string _msgMigrationInProgress: qsTr("Database migration in progress", "Visualization::Label - Loading screen text while the database is migrated")
     readonly property string _msgMigrationDoneTitle: qsTr("Database migration done", "Visualization::Popup::Title - Database migration finished")
@@ -424,19 +424,15 @@ ApplicationWindow {
     // ------------------------------------------------------------------
     // PIN lock
 
+    // The lock is made when it is first shown, then kept.
     function showPinLock(title, tag, callbackPtr, permission, auth, mode) {
-        appPinLock.inputTitle = (title !== undefined && title !== null && title !== "") ? title : appPinLock.inputTitlePinDefault
-        appPinLock.callback = callbackPtr === undefined ? null : callbackPtr
-        appPinLock.tag = tag === undefined ? "" : tag
-        appPinLock.permission = permission === undefined ? 0 : permission
-        appPinLock.auth = auth === undefined ? [] : auth
-        appPinLock.mode = mode === undefined ? appPinLock.modePinAuth : mode
-        _pinLockFadeOut.stop()
-        _pinLockFadeIn.restart()
+        _pinLockLoader.active = true
+        _pinLockLoader.item.show(title, tag, callbackPtr, permission, auth, mode)
     }
 
     function hidePinLock() {
-        appPinLock.hide()
+        if (_pinLockLoader.item)
+            _pinLockLoader.item.hide()
     }
 
     // ------------------------------------------------------------------
@@ -490,6 +486,8 @@ ApplicationWindow {
             properties["standardButtons"] = buttons
             properties["forceTimestampHidden"] = safetyHint
             properties["safetyHint"] = safetyHint
+            if (!_boxComponent)
+                _boxComponent = Qt.createComponent("qrc:/main/MessageBox.qml")
             box = _boxComponent.createObject(appWindow.contentItem, properties)
         }
         if (box)
@@ -499,6 +497,8 @@ ApplicationWindow {
 
     function showSoftwareUpdateDisclaimer() {
         var pref = dbman.user_pref
+        if (!_disclaimerUpdate)
+            _disclaimerUpdate = Qt.createComponent("qrc:/main/UpdateDisclaimer.qml").createObject(appWindow.contentItem)
         _disclaimerUpdate.checked = pref ? !pref.discl_update : true
         _disclaimerUpdate.open()
     }
@@ -660,260 +660,13 @@ ApplicationWindow {
     // ------------------------------------------------------------------
     // 2. and 3. The PIN lock over a blurred window
 
-    FastBlur {
-        id: _pinLockBlur
-        anchors.fill: _appContent
-        source: _appContent
-        radius: appPinLock.visible ? 64 : 0
-        visible: false
-        opacity: 0
-    }
-
-    Item {
-        id: appPinLock
-        objectName: "appPinLock"
-
-        property string inputTitle: ""
-        property string inputTitlePinDefault: qsTr("Enter your PIN code", "Visualization::PinLock::Title - Default title of the PIN input")
-        property var callback: null
-        property var tag: ""
-        property int permission: 0
-        property var auth: []
-        property real btnSize: ThemeMan.btnSize
-        readonly property int modePinAuth: 0
-        readonly property int modePairingCode: 1
-        readonly property int modePairingScanOrCode: 2
-        readonly property int modePairingCodeOrScan: 3
-        property int mode: modePinAuth
-        readonly property bool _pairing: mode !== modePinAuth
-        readonly property bool _scanModes: mode === modePairingScanOrCode || mode === modePairingCodeOrScan
-
-        signal didPinInput(bool match, string pin, int level)
-
+    Loader {
+        id: _pinLockLoader
+        objectName: "pinLockLoader"
         anchors.fill: parent
-        visible: false
-        opacity: 0
-
-        Keys.forwardTo: [appPinLockBox]
-
-        onWidthChanged: calcSize()
-        onHeightChanged: calcSize()
-        onVisibleChanged: {
-            if (visible) {
-                forceActiveFocus()
-                return
-            }
-            callback = null
-            tag = ""
-            focus = false
-        }
-
-        function calcSize() {
-            btnSize = Math.min(Math.round((width - 20) / 6), Math.round((height - 20) / 9.25), ThemeMan.btnSize)
-        }
-
-        function _call(name, args) {
-            var target = callback
-            if (target && typeof target[name] === "function")
-                target[name].apply(target, args)
-        }
-
-        function hide() {
-            _pinLockFadeIn.stop()
-            _pinLockFadeOut.restart()
-        }
-
-        function abort() {
-            if (_pairing)
-                _call("canceledPairingCodeInput", [appPinLock])
-            else
-                _call("canceledCodeInput", [tag, appPinLock])
-            hide()
-        }
-
-        function pinMatch(value) {
-            if (_scanModes && _barcodeBox.visible && _barcodeLoader.item)
-                _barcodeLoader.item.pinMatch(value)
-            else
-                appPinLockBox.pinMatch(value)
-        }
-
-        function abortWaitResponseExt() {
-            if (_scanModes && _barcodeBox.visible && _barcodeLoader.item)
-                _barcodeLoader.item.abort()
-            else
-                appPinLockBox.abortWaitResponseExt()
-        }
-
-        // Sub-boxes by mode, at the start of the fade-in.
-        function _setUpMode() {
-            appPinLockBox.pinInputMode = ThemeMan.PIN_INPUT_ANYLENGTH
-            appPinLockBox.pinCodeMatch = ""
-            _btnBarcodeScan.visible = _scanModes
-            if (mode === modePairingScanOrCode) {
-                appPinLockBox.visible = false
-                appPinLockBox.opacity = 0
-                _barcodeBox.opacity = 1
-                _barcodeBox.visible = true
-                _barcodeLoader.active = true
-                return
-            }
-            _barcodeBox.visible = false
-            _barcodeLoader.active = false
-            appPinLockBox.opacity = 1
-            appPinLockBox.visible = true
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            color: "white"
-            opacity: 0.5
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            acceptedButtons: Qt.AllButtons
-            hoverEnabled: true
-            onWheel: wheel.accepted = true
-        }
-
-        PinControls.PINBox {
-            id: appPinLockBox
-            objectName: "appPinLockBox"
-            anchors.centerIn: parent
-            width: 6 * appPinLock.btnSize
-            height: implicitHeight
-            btnSize: appPinLock.btnSize
-            title: appPinLock.inputTitle
-
-            onInputDone: {
-                if (appPinLock._pairing)
-                    appPinLock._call("didPairingCodeInput", [code.replace(/\s/g, ""), appPinLock, appPinLock.tag])
-                else
-                    appPinLock._call("didCodeInput", [code, appPinLock, appPinLock.tag, appPinLock.permission, appPinLock.auth])
-            }
-            onAbortPinInput: appPinLock.abort()
-            onAbortWaitResponse: {
-                if (appPinLock._pairing)
-                    appPinLock._call("canceledPairingWaitResponse", [appPinLock])
-                else
-                    appPinLock._call("canceledCodeInputWaitResponse", [appPinLock.tag, appPinLock])
-            }
-            onMatchAnimationDone: appPinLock.hide()
-        }
-
-        PinControls.PINBtn {
-            id: _btnBarcodeScan
-            objectName: "btnBarcodeScan"
-            anchors.left: parent.left
-            anchors.bottom: parent.bottom
-            anchors.leftMargin: 10
-            anchors.bottomMargin: 10 + ThemeMan.offsetMainBottom
-            size: appPinLock.btnSize
-            visible: false
-
-            Controls.CIcon {
-                anchors.fill: parent
-                anchors.margins: parent.size / 4
-                controlIconImage.source: appWindow.themeIcon("_ico_scan_qr_code")
-                controlIconColor: ThemeMan.colorPinLockBtnNumText
-            }
-
-            onBtnClicked: _showScanner.restart()
-        }
-
-        Item {
-            id: _barcodeBox
-            objectName: "barcodeBox"
-            anchors.fill: parent
-            visible: false
-            opacity: 0
-
-            Loader {
-                id: _barcodeLoader
-                anchors.fill: parent
-                asynchronous: true
-                active: false
-                source: "qrc:/controls/pin/PINBarcodeScan.qml"
-                onLoaded: {
-                    item.btnSize = Qt.binding(function() { return appPinLock.btnSize })
-                    item.start()
-                }
-            }
-
-            Connections {
-                target: _barcodeLoader.item
-                ignoreUnknownSignals: true
-                function onCatched(data) {
-                    _barcodeLoader.item.stop()
-                    if (appPinLock._scanModes)
-                        appPinLock._call("didPairingCodeScan", [data, appPinLock, appPinLock.tag])
-                }
-                function onAbortScan() {
-                    _barcodeLoader.item.stop()
-                    appPinLock.abort()
-                }
-                function onSwitchToCodeInput() {
-                    _barcodeLoader.item.stop()
-                    _showCodeInput.restart()
-                }
-                function onMatchAnimationDone() {
-                    appPinLock.hide()
-                }
-            }
-        }
-    }
-
-    ParallelAnimation {
-        id: _pinLockFadeIn
-        onStarted: {
-            appPinLock.visible = true
-            _pinLockBlur.visible = true
-            appPinLock._setUpMode()
-        }
-        NumberAnimation { target: appPinLock; property: "opacity"; to: 1; duration: 450 }
-        NumberAnimation { target: _pinLockBlur; property: "opacity"; to: 1; duration: 350 }
-    }
-
-    ParallelAnimation {
-        id: _pinLockFadeOut
-        onFinished: {
-            appPinLock.visible = false
-            _pinLockBlur.visible = false
-            _barcodeBox.visible = false
-            _barcodeLoader.active = false
-        }
-        NumberAnimation { target: appPinLock; property: "opacity"; to: 0; duration: 350 }
-        NumberAnimation { target: _pinLockBlur; property: "opacity"; to: 0; duration: 450 }
-    }
-
-    // The scan button: the PIN box out, then the scanner in.
-    SequentialAnimation {
-        id: _showScanner
-        NumberAnimation { target: appPinLockBox; property: "opacity"; to: 0; duration: 350 }
-        ScriptAction {
-            script: {
-                appPinLockBox.visible = false
-                _barcodeBox.visible = true
-                if (_barcodeLoader.active && _barcodeLoader.item)
-                    _barcodeLoader.item.start()
-                _barcodeLoader.active = true
-            }
-        }
-        NumberAnimation { target: _barcodeBox; property: "opacity"; to: 1; duration: 450 }
-    }
-
-    // The scanner's keypad button: the scanner out, then the PIN box in.
-    SequentialAnimation {
-        id: _showCodeInput
-        NumberAnimation { target: _barcodeBox; property: "opacity"; to: 0; duration: 350 }
-        ScriptAction {
-            script: {
-                _barcodeBox.visible = false
-                appPinLockBox.visible = true
-            }
-        }
-        NumberAnimation { target: appPinLockBox; property: "opacity"; to: 1; duration: 450 }
+        active: false
+        source: "PinLock.qml"
+        onLoaded: item.blurSource = _appContent
     }
 
     // ------------------------------------------------------------------
@@ -1018,39 +771,7 @@ ApplicationWindow {
     }
 
     // ------------------------------------------------------------------
-    // 6. Dialogs, debug label, update disclaimer and resize strip
-
-    Component {
-        id: _boxComponent
-
-        Dialogs.DLGSimple {
-            id: box
-            objectName: "messageBox"
-
-            property bool safetyHint: false
-            readonly property real _runtimeWidth: mainLoader.width
-            readonly property real _runtimeHeight: mainLoader.height
-
-            modal: true
-            dim: true
-            closePolicy: Popup.CloseOnEscape
-            width: safetyHint ? (ThemeMan.pageColumns > 1 ? 0.75 * _runtimeWidth : _runtimeWidth - 40)
-                              : (ThemeMan.pageColumns > 1 ? _runtimeWidth / ThemeMan.pageColumns + 40 : _runtimeWidth - 40)
-            height: safetyHint ? (ThemeMan.pageColumns > 1 ? 0.75 * _runtimeHeight : _runtimeHeight - 40)
-                               : (appWindow.height > width ? width : appWindow.height - 40)
-
-            onDlgResult: {
-                var target = callback
-                callback = null
-                if (target && typeof target.dlgCallback === "function")
-                    target.dlgCallback(tag, _accepted, _code)
-            }
-            onClosed: {
-                if (!callback)
-                    destroy()
-            }
-        }
-    }
+    // 6. Debug label and resize strip
 
     Controls.CText {
         id: _debugLabel
@@ -1069,25 +790,6 @@ ApplicationWindow {
         if (!store)
             return ""
         return Info.baos_mode ? store.getLocalizedEtsMode() : store.getLocalizedFreeMode()
-    }
-
-    Dialogs.DLGDisclaimer {
-        id: _disclaimerUpdate
-        objectName: "disclaimerUpdate"
-        title: qsTr("Sofware Update", "Visualization::Popup::Title - Software update disclaimer")
-        message: ThemeMan.disclaimerUpdateMessage
-        switchLabel: qsTr("Show software update hint again", "Visualization::Popup::Label - Software update disclaimer show again switch")
-        url: Info.isBrandDevice ? ThemeMan.disclaimerUpdateUrl
-                                : "<a href=\"" + ThemeMan.disclaimerUpdateUrl + "\">"
-                                  + qsTr("Software Update instructions", "Visualization::Popup::Label - Software update disclaimer link") + "</a>"
-        urlEnableLink: !Info.isBrandDevice
-        onAccept: {
-            var pref = dbman.user_pref
-            if (pref && pref.discl_update !== !checked) {
-                pref.discl_update = !checked
-                dbman.writeUserPref()
-            }
-        }
     }
 
     MouseArea {

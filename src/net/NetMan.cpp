@@ -43,6 +43,7 @@
 #include <QTimeZone>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -121,6 +122,7 @@ NetMan::NetMan(QObject *parent)
     , system_config_folder(QStringLiteral("/skylink-data/client-zentra/config"))
 {
     realtime_writer.setMaxThreadCount(1);
+    loaded_writer.setMaxThreadCount(1);
 
     timerSaveMan = new QTimer(this);
     timerSaveMan->setInterval(SaveCeilingMs);
@@ -330,6 +332,7 @@ void NetMan::initialize(int _mode, bool _demo, QString _index, QString _configRo
         }
         persistent_changed = false;
         setStatus(NET_MAN_STATUS_INITIALIZED);
+        writeLoadedPersistent();
     }
     timer_date_time->start();
 }
@@ -377,6 +380,7 @@ void NetMan::uninitialize(bool reset_first_load_gui)
         disarmLoadGuiTimer();
 
     if (database) {
+        collectLoadedWrite();
         // A change applied whose notice is still queued is saved as well;
         // a file that was never loaded (refused at start) is left alone.
         const bool unsaved = !demo && !saved_persistent_hash.isEmpty()
@@ -865,6 +869,7 @@ void NetMan::initConfigurationFiles()
 bool NetMan::initDatabase()
 {
     LOG_ASYNCH(LogInfo, QStringLiteral("Init database ") + ::database::database_t::getVersion());
+    collectLoadedWrite();
     saved_persistent_hash.clear();
     if (isAppOnServerDevice() && !demo) {
         LOG_ASYNCH(LogInfo, QStringLiteral("Database persistent is volatile - wait server"));
@@ -932,7 +937,10 @@ bool NetMan::initDatabase()
     if (persistent->getData()->getDrivers()->getKnxMode() != expected)
         LOG_ASYNCH(LogFatal, QStringLiteral("Database not conforming to the type of device created!"));
 
-    onDatabasePersistentSaveRequest();
+    // The data as loaded is taken now; the file is written once the status
+    // is out (writeLoadedPersistent), so that the interface does not wait
+    // for the disk.
+    requestPersistentSave(true);
     if (need == 1)
         emit migrationFinished(QString(), from, to, errors);
 
@@ -995,8 +1003,14 @@ bool NetMan::savePersistent()
 {
     if (!database)
         return false;
+    collectLoadedWrite();
+    return writePersistent(database->getPersistent()->getJdata());
+}
+
+bool NetMan::writePersistent(const QJsonObject &data)
+{
     QString hash;
-    if (!database->getPersistent()->saveToFile(persistent_file_path, false, &hash)) {
+    if (!::database::persistent::persistent_t::saveJdataToFile(data, persistent_file_path, false, &hash)) {
         LOG_ASYNCH(LogError, QStringLiteral("Unable to save persistent database to ") + persistent_file_path);
         return false;
     }
@@ -1011,7 +1025,43 @@ void NetMan::onDatabaseSaveRequest()
 
 void NetMan::saveAllAfterLoad()
 {
-    saveAll(saved_persistent_hash.isEmpty());
+    saveAll(saved_persistent_hash.isEmpty() && !loadedPersistentPending);
+}
+
+void NetMan::writeLoadedPersistent()
+{
+    if (!loadedPersistentPending)
+        return;
+    loadedPersistentPending = false;
+    const QJsonObject data = std::exchange(loadedPersistent, QJsonObject());
+    const QString path = persistent_file_path;
+    // Written beside the network thread, which answers the interface
+    // meanwhile; the next save of the persistent part waits for it.
+    loaded_write_running = true;
+    loaded_writer.start(QRunnable::create([this, data, path] {
+        QString hash;
+        // A failed write is tried once more, as the save of both parts at
+        // the end of a load would.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (::database::persistent::persistent_t::saveJdataToFile(data, path, false, &hash))
+                break;
+            hash.clear();
+            LOG_ASYNCH(LogError, QStringLiteral("Unable to save persistent database to ") + path);
+        }
+        QMutexLocker locker(&loaded_write_lock);
+        loaded_write_hash = hash;
+    }));
+}
+
+void NetMan::collectLoadedWrite()
+{
+    if (!loaded_write_running)
+        return;
+    loaded_writer.waitForDone();
+    loaded_write_running = false;
+    QMutexLocker locker(&loaded_write_lock);
+    if (!loaded_write_hash.isEmpty())
+        saved_persistent_hash = std::exchange(loaded_write_hash, QString());
 }
 
 void NetMan::saveAll(bool withPersistent)
@@ -1030,12 +1080,22 @@ void NetMan::saveAll(bool withPersistent)
 
 void NetMan::onDatabasePersistentSaveRequest()
 {
+    requestPersistentSave(false);
+}
+
+void NetMan::requestPersistentSave(bool afterStatus)
+{
     if (!isAppOnServerDevice() && database) {
         if (demo) {
             LOG_ASYNCH(LogInfo, QStringLiteral("Ignoring save persistent database request because in Demo mode!"));
         } else {
             LOG_ASYNCH(LogInfo, QStringLiteral("Save persistent database configuration"));
-            savePersistent();
+            if (afterStatus) {
+                loadedPersistent = database->getPersistent()->getJdata();
+                loadedPersistentPending = true;
+            } else {
+                savePersistent();
+            }
         }
     }
     // Cleared once the file is written, so that a pending save stays visible.

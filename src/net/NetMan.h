@@ -300,6 +300,14 @@ private:
     void initConfigurationFiles();
     bool initDatabase();
     bool savePersistent();
+    bool writePersistent(const QJsonObject &data);
+    // Saves the persistent part now, or (afterStatus) takes its data now and
+    // leaves the file to writeLoadedPersistent.
+    void requestPersistentSave(bool afterStatus);
+    // Writes the data taken at the end of a load (loaded_writer).
+    void writeLoadedPersistent();
+    // Waits for that write and takes over its hash.
+    void collectLoadedWrite();
     // The save at the end of a load: the realtime part, and the persistent
     // part only when its save right after the load did not succeed.
     void saveAllAfterLoad();
@@ -376,6 +384,15 @@ private:
     bool load_gui_armed = false;
     // Hash of the persistent data as last read from or written to its file.
     QString saved_persistent_hash;
+    // The persistent data of a load, written once the status is out.
+    QJsonObject loadedPersistent;
+    bool loadedPersistentPending = false;
+    bool loaded_write_running = false;
+    QMutex loaded_write_lock;
+    QString loaded_write_hash;
+    // Declared after what its task touches, so that it is destroyed (and
+    // waits for the task) first.
+    QThreadPool loaded_writer;
     // Realtime saves run here, one at a time, so that the network thread
     // never waits for the disk; requests meanwhile make one more save.
     QThreadPool realtime_writer;

@@ -146,7 +146,11 @@ QString persistent_t::getHash() const
 bool persistent_t::saveToFile(const QString &path, bool compact, QString *hash) const
 {
     // One snapshot for the file and its hash.
-    const QJsonObject data = getJdata();
+    return saveJdataToFile(getJdata(), path, compact, hash);
+}
+
+bool persistent_t::saveJdataToFile(const QJsonObject &data, const QString &path, bool compact, QString *hash)
+{
     if (hash)
         *hash = hashOf(data);
     QString error;

@@ -48,6 +48,9 @@ public:
     // `compact`); false and a log line when the file cannot be written.
     // `hash`, when given, gets the getHash() of the data written.
     bool saveToFile(const QString &path, bool compact = false, QString *hash = nullptr) const;
+    // As saveToFile, for data taken before with getJdata().
+    static bool saveJdataToFile(const QJsonObject &data, const QString &path, bool compact = false,
+                                QString *hash = nullptr);
 
     // Applies a status packet and emits the change signals.
     void update(const QJsonObject &statusPacket);

@@ -264,6 +264,9 @@ void TestAppCoreWindow::initTestCase()
     m_frame = m_core->getAppFrame();
     QVERIFY(m_frame);
     QCOMPARE(m_core->pendingBoxCount(), 0);
+    // The PIN lock and the update hint are made when first shown.
+    QVERIFY(!child("appPinLock"));
+    QVERIFY(!child("disclaimerUpdate"));
     // No rooms come here: the preferences window loads a second after the
     // main window all the same.
     QTRY_VERIFY_WITH_TIMEOUT(m_core->getPrefWindow(), 10000);
@@ -300,7 +303,8 @@ void TestAppCoreWindow::cleanup()
             QTRY_VERIFY(!prefs->property("visible").toBool());
         }
     }
-    QTRY_VERIFY(!child("appPinLock")->property("visible").toBool());
+    if (QObject *lock = child("appPinLock"))
+        QTRY_VERIFY(!lock->property("visible").toBool());
     m_core->hideLoadingScreen(child("loadingScreen")->property("lockId").toInt());
     QMutexLocker locker(&messagesLock);
     QVERIFY2(unexpectedMessages.isEmpty(), qPrintable(unexpectedMessages.join(QLatin1Char('\n'))));
@@ -786,13 +790,14 @@ void TestAppCoreWindow::prefWizardPagesExist()
 
 void TestAppCoreWindow::pinLogin()
 {
-    QObject *lock = child("appPinLock");
-    QObject *box = child("appPinLockBox");
     call(m_window, "logout");
     QCOMPARE(currentUser(), QStringLiteral("0"));
 
     // The main list's login: the main window is the callback.
     m_core->showPinLock(QString(), QStringLiteral("prefLogin"), m_window);
+    QObject *lock = child("appPinLock");
+    QObject *box = child("appPinLockBox");
+    QVERIFY(lock && box);
     QTRY_COMPARE(lock->property("opacity").toReal(), 1.0);
     QCOMPARE(lock->property("inputTitle").toString(), QStringLiteral("Enter your PIN code"));
     QCOMPARE(lock->property("mode").toInt(), 0);
@@ -919,11 +924,12 @@ void TestAppCoreWindow::pinLockModes()
 void TestAppCoreWindow::pinLockCallbacks()
 {
     AnswerProbe probe;
-    QObject *box = child("appPinLockBox");
-    QObject *lock = child("appPinLock");
 
     // PIN authentication.
     m_core->showPinLock(QStringLiteral("Confirm"), QStringLiteral("t1"), &probe, 32);
+    QObject *box = child("appPinLockBox");
+    QObject *lock = child("appPinLock");
+    QVERIFY(box && lock);
     QTRY_COMPARE(lock->property("opacity").toReal(), 1.0);
     QMetaObject::invokeMethod(box, "inputDone", Q_ARG(QString, QStringLiteral("4711")));
     QMetaObject::invokeMethod(box, "abortPinInput");
@@ -982,8 +988,9 @@ void TestAppCoreWindow::updateDisclaimerStoresChoice()
     UserPref *pref = DbMan::getInstance()->getUser_pref();
     QVERIFY(pref);
     pref->setDiscl_update(false);
-    QObject *disclaimer = child("disclaimerUpdate");
     call(m_window, "showSoftwareUpdateDisclaimer");
+    QObject *disclaimer = child("disclaimerUpdate");
+    QVERIFY(disclaimer);
     QTRY_VERIFY(disclaimer->property("opened").toBool());
     // The switch shows "show again".
     QVERIFY(disclaimer->property("checked").toBool());

@@ -91,6 +91,7 @@ private slots:
     void pagesLoadTheirTilesWhenShown();
     void specialPages();
     void connectionInfo();
+    void pinLock();
     void rooms_data();
     void rooms();
     void detailPages_data();
@@ -297,6 +298,30 @@ void TestRuntimeWalk::connectionInfo()
     QCOMPARE(box(), first);
     QTRY_VERIFY(first->property("opened").toBool());
     QVERIFY(QMetaObject::invokeMethod(first, "close"));
+    QTRY_VERIFY(!first->property("visible").toBool());
+}
+
+void TestRuntimeWalk::pinLock()
+{
+    // The PIN lock over the blurred window is made when first shown, and
+    // kept.
+    auto lock = [this] { return m_gui.root()->findChild<QObject *>(QStringLiteral("appPinLock")); };
+    QVERIFY(!lock());
+    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
+    m_core->showPinLock(QString(), QStringLiteral("walk"));
+    QObject *first = lock();
+    QVERIFY(first);
+    QTRY_COMPARE(first->property("opacity").toReal(), 1.0);
+    QTRY_VERIFY(m_gui.windowShowsText(QStringLiteral("Enter your PIN code")));
+    m_gui.shoot(QStringLiteral("pin_lock_light"));
+    GuiDriver::setDesign(Theme::THEME_INDEX_DARK);
+    m_gui.shoot(QStringLiteral("pin_lock_dark"));
+    QVERIFY(QMetaObject::invokeMethod(m_gui.root(), "hidePinLock"));
+    QTRY_VERIFY(!first->property("visible").toBool());
+    m_core->showPinLock(QString(), QStringLiteral("walk"));
+    QCOMPARE(lock(), first);
+    QTRY_COMPARE(first->property("opacity").toReal(), 1.0);
+    QVERIFY(QMetaObject::invokeMethod(m_gui.root(), "hidePinLock"));
     QTRY_VERIFY(!first->property("visible").toBool());
 }
 
