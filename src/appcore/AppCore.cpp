@@ -1,4 +1,5 @@
 #include "AppCore.h"
+#include "HeapTuning.h"
 
 #include "ActionModel.h"
 
@@ -246,6 +247,9 @@ int AppCore::exec(int &argc, char **argv)
 
     netman = NetMan::getInstance();
     netThread = new QThread();
+    // The network thread reads and writes the databases: its heap gets
+    // huge pages as the main thread's has.
+    connect(netThread, &QThread::started, [] { HeapTuning::adviseHugePages(); });
     wireNetMan();
 
     Info *info = Info::getInstance();
