@@ -2,14 +2,12 @@ import QtQuick 2.12
 import QtQml 2.12
 import QtQuick.Controls 2.12
 import QtQuick.Layouts 1.3
-import QtGraphicalEffects 1.0
 import Core.Theme 1.0
 import Core.AppCore 1.0
 import Core.Models 1.0
 import Core.CoreDatabase 1.0
 import Core.Info 1.0
 import "qrc:/controls" as Controls
-import "qrc:/controls/dialog" as Dialogs
 
 // The runtime view: the header, the swipe view of pages (placed into
 // _swipeViewLayout by the application core), the stack of detail views,
@@ -409,116 +407,7 @@ Rectangle {
     Loader {
         id: _infoboxConnectionLoader
         active: false
-        sourceComponent: Component {
-            Dialogs.DLGSimple {
-                id: infoboxConnection
-                objectName: "infoboxConnection"
-
-                readonly property bool _wide: ThemeMan.pageColumns > 2
-                readonly property var _model: appFrame._connectivity
-
-                parent: appFrame
-                title: qsTr("CONNECTION STATUS", "Visualization::Popup::Title - Connection icon status explanation popup")
-                modal: true
-                dim: true
-                closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-                forceTimestampHidden: true
-                standardButtons: Dialog.Ok
-                width: ThemeMan.pageColumns > 1 ? 0.75 * appFrame.width : appFrame.width - 40
-                height: ThemeMan.pageColumns > 1 ? 0.75 * appFrame.height
-                                                 : appFrame.height - 40 - ThemeMan.offsetMainTop - ThemeMan.offsetMainBottom
-
-                contentItem: Flickable {
-                    id: _connectivityFlick
-                    clip: true
-                    contentWidth: width
-                    contentHeight: _connectivityGrid.implicitHeight
-                    boundsBehavior: Flickable.StopAtBounds
-
-                    Grid {
-                        id: _connectivityGrid
-                        width: _connectivityFlick.width
-                        columns: infoboxConnection._wide ? 2 : 1
-                        columnSpacing: infoboxConnection._wide ? 40 : 10
-                        rowSpacing: 10
-
-                        Repeater {
-                            model: infoboxConnection._model ? infoboxConnection._model : 0
-
-                            delegate: Item {
-                                id: _entry
-                                required property string icon
-                                required property string name
-                                required property string description
-
-                                readonly property string _label: {
-                                    var model = infoboxConnection._model
-                                    if (!model)
-                                        return ""
-                                    if (icon === model.getStatusIcon(ConnectivityModel.CONNECTIVITY_STATUS_DEMO_MODE))
-                                        return appFrame._labelOfflineDemo
-                                    if (icon === model.getStatusIcon(ConnectivityModel.CONNECTIVITY_STATUS_OFFLINE_PROGRAMMING))
-                                        return appFrame._labelOfflineProg
-                                    return ""
-                                }
-
-                                width: (_connectivityGrid.width - (_connectivityGrid.columns - 1) * _connectivityGrid.columnSpacing)
-                                       / _connectivityGrid.columns
-                                height: infoboxConnection._wide ? 170 : 15 + Math.max(50, _entryTexts.implicitHeight)
-
-                                Item {
-                                    id: _entryIcon
-                                    width: 50
-                                    height: 50
-                                    Controls.CIcon {
-                                        anchors.fill: parent
-                                        controlIconImage.source: appWindow.themeIcon(_entry.icon)
-                                        controlIconColor: ThemeMan.colorDlgText
-                                    }
-                                    Controls.CText {
-                                        anchors.centerIn: parent
-                                        anchors.verticalCenterOffset: _mainheader.connectivityText.screenOffset * parent.height
-                                        width: _mainheader.connectivityText.screenWidth * parent.width
-                                        visible: _mainheader.connectivityText.ctrEnabled && text !== ""
-                                        text: _entry._label
-                                        color: ThemeMan.colorDlgText
-                                        font.pixelSize: 16
-                                        font.bold: true
-                                        fontSizeMode: Text.HorizontalFit
-                                        minimumPixelSize: 5
-                                        horizontalAlignment: Text.AlignHCenter
-                                    }
-                                }
-
-                                Column {
-                                    id: _entryTexts
-                                    anchors.left: _entryIcon.right
-                                    anchors.leftMargin: 10
-                                    anchors.right: parent.right
-                                    spacing: 4
-                                    Controls.CText {
-                                        width: parent.width
-                                        text: _entry.name.toUpperCase()
-                                        color: ThemeMan.colorDlgText
-                                        font.family: ThemeMan.fontDlg.family
-                                        font.pixelSize: 20
-                                        wrapMode: Text.WordWrap
-                                    }
-                                    Controls.CText {
-                                        width: parent.width
-                                        text: _entry.description
-                                        color: ThemeMan.colorDlgText
-                                        font.family: ThemeMan.fontDlg.family
-                                        font.pixelSize: 15
-                                        wrapMode: Text.WordWrap
-                                    }
-                                }
-                            }
-                        }
-                    }
-                }
-            }
-        }
+        source: "ConnectionInfo.qml"
     }
 
     // ------------------------------------------------------------------
