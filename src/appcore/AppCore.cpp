@@ -1230,8 +1230,13 @@ void AppCore::buildGui()
         QTimer::singleShot(PrefLoadLatestMs, this, &AppCore::loadPrefWindow);
         QElapsedTimer waited;
         waited.start();
-        while (!guiReady && waited.elapsed() <= interfaceWaitLimitMs)
+        while (!guiReady && waited.elapsed() <= interfaceWaitLimitMs) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            // The runtime view incubates now rather than at the incubation
+            // controller's next tick.
+            if (incubator)
+                incubator->incubateFor(GuiIncubator::SliceMs);
+        }
         if (!guiReady) {
             reportStartupError(QStringLiteral("The main window's runtime view did not load within %1 ms; the "
                                               "interface may be incomplete.\n\nThe log holds the reason.")
@@ -3004,6 +3009,10 @@ void AppCore::waitForShownPage(int limitMs)
         if (!page || !pageDocumentsLoading(page))
             return;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // The tiles' documents incubate now rather than at the incubation
+        // controller's next tick.
+        if (incubator)
+            incubator->incubateFor(GuiIncubator::SliceMs);
     }
 }
 
