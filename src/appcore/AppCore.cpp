@@ -1230,13 +1230,8 @@ void AppCore::buildGui()
         QTimer::singleShot(PrefLoadLatestMs, this, &AppCore::loadPrefWindow);
         QElapsedTimer waited;
         waited.start();
-        while (!guiReady && waited.elapsed() <= interfaceWaitLimitMs) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            // The runtime view incubates now rather than at the incubation
-            // controller's next tick.
-            if (incubator)
-                incubator->incubateFor(GuiIncubator::SliceMs);
-        }
+        while (!guiReady && waited.elapsed() <= interfaceWaitLimitMs)
+            processEventsAndIncubate();
         if (!guiReady) {
             reportStartupError(QStringLiteral("The main window's runtime view did not load within %1 ms; the "
                                               "interface may be incomplete.\n\nThe log holds the reason.")
@@ -3008,12 +3003,17 @@ void AppCore::waitForShownPage(int limitMs)
         QObject *page = mainSwipeView->property("currentItem").value<QObject *>();
         if (!page || !pageDocumentsLoading(page))
             return;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        // The tiles' documents incubate now rather than at the incubation
-        // controller's next tick.
-        if (incubator)
-            incubator->incubateFor(GuiIncubator::SliceMs);
+        processEventsAndIncubate();
     }
+}
+
+void AppCore::processEventsAndIncubate()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // What is awaited incubates now rather than at the incubation
+    // controller's next tick.
+    if (incubator)
+        incubator->incubateFor(GuiIncubator::SliceMs);
 }
 
 void AppCore::buildPages()

@@ -654,6 +654,8 @@ private:
     bool isPreloadAvailable(int slot) const;
     void showPendingBoxes();
     bool boxesCanOpen() const;
+    // One round of a loop that waits for documents on the GUI thread.
+    void processEventsAndIncubate();
     // The slot's object created at once (waiting for its document).
     void ensureViewObject(int slot);
     void startViewIncubationAfterFrame();

@@ -1048,7 +1048,7 @@ void NetMan::writeLoadedPersistent()
             hash.clear();
             LOG_ASYNCH(LogError, QStringLiteral("Unable to save persistent database to ") + path);
         }
-        QMutexLocker locker(&loaded_write_lock);
+        // Read only after waitForDone (collectLoadedWrite).
         loaded_write_hash = hash;
     }));
 }
@@ -1059,7 +1059,6 @@ void NetMan::collectLoadedWrite()
         return;
     loaded_writer.waitForDone();
     loaded_write_running = false;
-    QMutexLocker locker(&loaded_write_lock);
     if (!loaded_write_hash.isEmpty())
         saved_persistent_hash = std::exchange(loaded_write_hash, QString());
 }

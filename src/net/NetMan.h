@@ -388,7 +388,6 @@ private:
     QJsonObject loadedPersistent;
     bool loadedPersistentPending = false;
     bool loaded_write_running = false;
-    QMutex loaded_write_lock;
     QString loaded_write_hash;
     // Declared after what its task touches, so that it is destroyed (and
     // waits for the task) first.
