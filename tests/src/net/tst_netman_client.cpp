@@ -348,8 +348,9 @@ void tst_netman_client::pauseAndResume()
     QCOMPARE(disconnection.first().first().toBool(), true);
     QTRY_VERIFY_WITH_TIMEOUT(!connectivity.isEmpty(), 2000);
     QCOMPARE(connectivity.first().first().toInt(), 1);
-    // The client leaves the broker a second later.
-    QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QStringLiteral("(0) Disconnected to broker to ")), 5000);
+    // The client leaves the broker a second later; the line reaches the
+    // file through the log thread, which under ThreadSanitizer took 6 s.
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QStringLiteral("(0) Disconnected to broker to ")), 15000);
     QCOMPARE(lastInt(connectivity), 1);
 
     // A second pause, or a resume without a pause, change nothing more.
