@@ -535,11 +535,12 @@ void TestScheduleWalk::pluginPagePlacesTheTile()
     QObject *root = m_gui.root();
     QMetaObject::invokeMethod(root, "showPrefWizard", Q_ARG(QVariant, int(AppCore::PREF_MODE_WIZARD_SCHEDULER_PANORAMA)),
                               Q_ARG(QVariant, QVariantMap()));
-    QTest::qWait(200);
+    // On a loaded machine the wizard may open after the preferences'
+    // slide has settled.
+    QTRY_COMPARE(m_gui.navTitle(), QStringLiteral("Schedules panorama"));
     m_gui.waitForStackIdle();
     QQuickItem *page = m_gui.currentPage();
     QVERIFY(page);
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("Schedules panorama"));
     QVERIFY(m_gui.pageShowsText(page, QStringLiteral("Enable schedules panorama")));
     m_gui.shootDesigns(QStringLiteral("schedule_panorama_plugin"));
     const bool had = elements()->getElement(key) != nullptr;
