@@ -9,6 +9,7 @@
 #include "NetMan.h"
 #include "Theme.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>

@@ -234,6 +234,9 @@ int AppCore::exec(int &argc, char **argv)
     QGuiApplication::setApplicationDisplayName(
         QStringLiteral("%1 %2").arg(Info::getAppInfoAppname(), Info::getAppInfoVersion()));
     QCoreApplication::setApplicationName(Info::getAppInfoAppname().replace(QLatin1Char(' '), QLatin1Char('_')));
+    // The type loader thread reads the main window's documents while the
+    // rest of the start runs here.
+    startMainWindowLoad();
 
     WinUtils::start_instance_server(Info::getAppInfoAppname(), this);
 
@@ -1038,24 +1041,37 @@ static void reportComponentError(const QString &message)
 // ---------------------------------------------------------------------------
 // QML engine, preloaded components and the interface build
 
-bool AppCore::loadMainWindow()
+void AppCore::startMainWindowLoad()
 {
     if (engine)
-        return getRoot() != nullptr;
+        return;
+    registerQmlTypes();
     engine = new QQmlApplicationEngine();
     incubator = new GuiIncubator();
     engine->setIncubationController(incubator);
+    // Reads the window's documents and imports on the type loader thread;
+    // nothing is made of them here.
+    mainWindowPreload = new QQmlComponent(engine, QUrl(QLatin1String(MainWindowUrl)), QQmlComponent::Asynchronous,
+                                          engine);
+}
+
+bool AppCore::loadMainWindow()
+{
+    if (mainWindowLoadRequested)
+        return getRoot() != nullptr;
+    mainWindowLoadRequested = true;
+    startMainWindowLoad();
     // The documents load with their texts in the user's language, so that
     // the language set while the interface is built changes none of them.
     loadTranslator(translationCode(preferredLanguage(true)));
     engine->rootContext()->setContextProperty(QStringLiteral("appcore"), this);
-    registerQmlTypes();
     engine->rootContext()->setContextProperty(QStringLiteral("pairman"), pairman);
     engine->rootContext()->setContextProperty(QStringLiteral("dbman"), databaseManager());
 
-    // The load's own errors reach the log as warnings; the box says where
-    // to look.
-    engine->load(QUrl(QStringLiteral("qrc:/main/main.qml")));
+    // Waits for what the preload has not read yet. The load's own errors
+    // reach the log as warnings; the box says where to look.
+    engine->load(QUrl(QLatin1String(MainWindowUrl)));
+    delete mainWindowPreload;
     QObject *root = getRoot();
     if (!root) {
         reportStartupError(QStringLiteral("Main window could not be loaded, the interface cannot be shown.\n\n"

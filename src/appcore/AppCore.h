@@ -336,6 +336,9 @@ public:
     // components, the context properties and the main window; false when
     // the main window could not be loaded (reported to the user).
     bool loadMainWindow();
+    // The QML engine, and the main window's documents read in the
+    // background; loadMainWindow does this first if nobody did.
+    void startMainWindowLoad();
     // Longest wait of the interface build for the main window's runtime view.
     void setInterfaceWaitLimit(int limitMs) { interfaceWaitLimitMs = limitMs; }
     int getInterfaceWaitLimit() const { return interfaceWaitLimitMs; }
@@ -689,6 +692,9 @@ private:
     QThread *cloudThread = nullptr;
     QThread *netbonThread = nullptr;
     QQmlApplicationEngine *engine = nullptr;
+    static constexpr char MainWindowUrl[] = "qrc:/main/main.qml";
+    QPointer<QQmlComponent> mainWindowPreload;
+    bool mainWindowLoadRequested = false;
     QPointer<QApplication> app;
     utility::logs::classlogs *logObject = nullptr;
     QPointer<QObject> appFrame;
