@@ -2991,22 +2991,50 @@ bool AppCore::buildAbortRequested()
     return true;
 }
 
+QList<QObject *> AppCore::shownTileLoaders(QObject *page)
+{
+    QList<QObject *> loaders;
+    QQuickItem *grid = pageGrid(page);
+    if (!grid)
+        return loaders;
+    // The rows the page's frame shows: the grid places its visible tiles
+    // row by row, `columns` to a row, each row `rendering_height` high.
+    // Without a laid-out frame every tile counts.
+    const auto *frame = page->findChild<QQuickItem *>(QStringLiteral("Control_Page_frame"));
+    const int columns = grid->property("columns").toInt();
+    const qreal rowHeight = grid->property("rendering_height").toReal();
+    const qreal viewTop = frame ? frame->property("contentY").toReal() : 0;
+    const qreal viewBottom = frame ? viewTop + frame->height() : 0;
+    const bool rowsKnown = frame && columns > 0 && rowHeight > 0 && viewBottom > viewTop;
+    int placed = 0;
+    const QList<QQuickItem *> tiles = grid->childItems();
+    for (QQuickItem *tile : tiles) {
+        if (rowsKnown) {
+            if (!tile->isVisible())
+                continue;
+            const qreal top = (placed++ / columns) * rowHeight;
+            if (top >= viewBottom || top + rowHeight <= viewTop)
+                continue;
+        }
+        for (QObject *child : tile->children()) {
+            const QString name = child->objectName();
+            if (name == QLatin1String("renderingContent") || name == QLatin1String("renderingHeader"))
+                loaders.append(child);
+        }
+    }
+    return loaders;
+}
+
 bool AppCore::pageDocumentsLoading(QObject *page)
 {
-    QQuickItem *grid = pageGrid(page);
     const QVariant active = page ? page->property("tilesActive") : QVariant();
-    if (!grid || !active.isValid())
+    if (!pageGrid(page) || !active.isValid())
         return false;
     if (!active.toBool())
         return true;
-    const QList<QQuickItem *> tiles = grid->childItems();
-    for (QQuickItem *tile : tiles) {
-        for (QObject *child : tile->children()) {
-            const QString name = child->objectName();
-            if ((name == QLatin1String("renderingContent") || name == QLatin1String("renderingHeader"))
-                && child->property("status").toInt() == LoaderLoading)
-                return true;
-        }
+    for (QObject *loader : shownTileLoaders(page)) {
+        if (loader->property("status").toInt() == LoaderLoading)
+            return true;
     }
     return false;
 }
@@ -3017,7 +3045,19 @@ void AppCore::waitForShownPage(int limitMs)
     timer.start();
     while (mainSwipeView && !reloadAbortRequested && timer.elapsed() <= limitMs) {
         QObject *page = mainSwipeView->property("currentItem").value<QObject *>();
-        if (!page || !pageDocumentsLoading(page))
+        if (!page)
+            return;
+        // The tiles shown are finished at once: the incubation controller
+        // takes the newest objects first, which are the page's last tiles.
+        // A loader made synchronous completes its loading there and then.
+        // The tiles below the frame go on loading after the room is shown.
+        for (QObject *loader : shownTileLoaders(page)) {
+            if (loader->property("status").toInt() == LoaderLoading) {
+                loader->setProperty("asynchronous", false);
+                loader->setProperty("asynchronous", true);
+            }
+        }
+        if (!pageDocumentsLoading(page))
             return;
         processEventsAndIncubate();
     }

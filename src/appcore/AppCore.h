@@ -625,8 +625,12 @@ private:
     // True, with the reload's loading screen hidden, when a reload asked
     // the running build to stop.
     bool buildAbortRequested();
-    // True while a tile of the page still loads its header or content.
+    // True while a tile that the page shows still loads its header or
+    // content (a tile of the rows below the page's frame does not count).
     static bool pageDocumentsLoading(QObject *page);
+    // The header and content loaders of the tiles in the rows the page's
+    // frame shows.
+    static QList<QObject *> shownTileLoaders(QObject *page);
     // Waits until the page the swipe view shows has loaded its tiles.
     void waitForShownPage(int limitMs);
     // The swipe view re-synchronised with the pages, the add button with it.
