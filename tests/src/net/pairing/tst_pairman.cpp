@@ -289,9 +289,10 @@ void TestPairMan::noAnswerEndsInTimeout()
     clock.start();
     clientSide->send_pairing_code(token, QStringLiteral("127.0.0.1"), true);
     QVERIFY(failed.wait(PairMan::SendCodeMs + 3000));
-    // A coarse timer: within 5 % of its interval.
-    QVERIFY(clock.elapsed() >= PairMan::SendCodeMs * 0.95 - 50);
+    // The reason first, so that an early failure of another kind says so.
     QCOMPARE(failed.at(0).at(0).toInt(), int(PairMan::PAIRING_ERROR_TIMEOUT));
+    // A coarse timer: within 5 % of its interval.
+    QVERIFY2(clock.elapsed() >= PairMan::SendCodeMs * 0.95 - 50, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(clientSide->getPairingStep(), int(PairMan::PAIRING_STEP_FAILED));
     // Once, not again on the repeating timer.
     QTest::qWait(500);
