@@ -1,6 +1,5 @@
 #include "DbMan.h"
 
-#include "BarcodeScanFilter.h"
 #include "BaosElementRoad.h"
 #include "CronTab.h"
 #include "DataModelFilter.h"
@@ -367,8 +366,8 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<SchedulerStore>(CoreDatabase, 1, 0, "SchedulerStore");
     qmlRegisterType<ThermoStore>(CoreDatabase, 1, 0, "ThermoStore");
 
-    // The code scanner's camera frame filter.
-    qmlRegisterType<BarcodeScanFilter>("Core.Scanner", 1, 0, "BarcodeScanFilter");
+    // The code scanner's camera frame filter, Core.Scanner, is a plugin
+    // of its own (src/scanner) that the engine loads on the first import.
 
     // List models.
     qmlRegisterType<DataModelFilter>(CoreModels, 1, 0, "DataModelFilter");

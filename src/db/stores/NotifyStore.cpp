@@ -1,5 +1,7 @@
 #include "NotifyStore.h"
 
+#include "NotifySounds.h"
+
 #include "DbMan.h"
 #include "Info.h"
 #include "NetMan.h"
@@ -24,7 +26,6 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QQmlEngine>
-#include <QSoundEffect>
 #include <QUrl>
 
 #include <memory>
@@ -105,26 +106,18 @@ NotifyStore::NotifyStore(QObject *parent)
     const bool sound = soundServerReachable();
     if (!sound)
         LOG_ASYNCH(::utility::logs::LOG_LEVEL_INFO, QStringLiteral("No sound server: notification sounds are off"));
-    for (int index = 0; sound && index < soundFiles.size(); ++index) {
-        auto *player = new QSoundEffect();
-        player->setSource(QUrl::fromLocalFile(soundFiles.at(index)));
-        player->setVolume(1.0);
-        const QString word = getVerbosityNotify(index);
-        connect(player, &QSoundEffect::mutedChanged, player, [player, word] {
-            LOG_ASYNCH(::utility::logs::LOG_LEVEL_INFO,
-                       QStringLiteral("Player %1 in %2").arg(word, player->isMuted() ? QStringLiteral("MUTE")
-                                                                                     : QStringLiteral("UNMUTE")));
-        });
-        connect(player, &QSoundEffect::playingChanged, player, [player, word] {
-            LOG_ASYNCH(::utility::logs::LOG_LEVEL_INFO,
-                       QStringLiteral("Player %1 %2").arg(word, player->isPlaying() ? QStringLiteral("in PLAY")
-                                                                                    : QStringLiteral("in STOP")));
-        });
-        players.append(player);
+    if (sound) {
+        QStringList words;
+        for (int index = 0; index < soundFiles.size(); ++index)
+            words.append(getVerbosityNotify(index));
+        QString error;
+        sounds.reset(NotifySounds::create(soundFiles, words, &error));
+        if (!sounds)
+            LOG_ASYNCH(::utility::logs::LOG_LEVEL_ERROR, error + QStringLiteral(": notification sounds are off"));
     }
     setSoundLoopValue(soundLoop);
-    for (QSoundEffect *player : qAsConst(players))
-        player->setLoopCount(loopCountOf(soundLoop));
+    if (sounds)
+        sounds->setLoopCount(loopCountOf(soundLoop));
 
     connect(NetMan::getInstance(), &NetMan::reload_realtime_notification, this,
             &NotifyStore::onReload_realtime_notification,
@@ -139,10 +132,8 @@ NotifyStore::~NotifyStore()
         smtpTest->wait(smtpTimeoutMs + 5000);
         delete smtpTest;
     }
-    for (QSoundEffect *player : qAsConst(players)) {
-        player->stop();
-        player->deleteLater();
-    }
+    // The players stop and go with their module's object.
+    sounds.reset();
     model_notification->deleteLater();
     model_email_notification->deleteLater();
     rtModel->deleteLater();
@@ -593,7 +584,7 @@ int NotifyStore::loopCountOf(int code)
 {
     switch (code) {
     case 0:
-        return QSoundEffect::Infinite;
+        return NotifySounds::Infinite;
     case 1:
         return 2;
     case 2:
@@ -609,17 +600,23 @@ void NotifyStore::setSoundLoop(int code)
 {
     soundLoop = code;
     emit sound_lenChanged(code);
-    for (QSoundEffect *player : qAsConst(players))
-        player->setLoopCount(loopCountOf(code));
+    if (sounds)
+        sounds->setLoopCount(loopCountOf(code));
     if (code == 0)
         checkNotificationPlaySound(getkeyHigerVerbosityUnreadNotification(), true);
+}
+
+QList<QSoundEffect *> NotifyStore::getPlayers() const
+{
+    return sounds ? sounds->players() : QList<QSoundEffect *>();
 }
 
 QVariantList NotifyStore::getPlayerInPlay() const
 {
     QVariantList playing;
-    for (int i = 0; i < players.size(); ++i) {
-        if (players.at(i)->isPlaying())
+    const int count = sounds ? sounds->players().size() : 0;
+    for (int i = 0; i < count; ++i) {
+        if (sounds->isPlaying(i))
             playing.append(i);
     }
     return playing;
@@ -632,28 +629,28 @@ void NotifyStore::Play(QString _key, int verbosity)
         LOG_ASYNCH(::utility::logs::LOG_LEVEL_ERROR, QStringLiteral("Error verbosity message set to short"));
         index = 1;
     }
-    if (index >= players.size())
+    if (!sounds || index >= sounds->players().size())
         return;
     const QVariantList playing = getPlayerInPlay();
     if (playing.size() == 1 && playing.first().toInt() >= index)
         return;
     if (!playing.isEmpty())
         Stop();
-    players.at(index)->play();
+    sounds->play(index);
     playingKey = _key;
 }
 
 void NotifyStore::Stop()
 {
-    for (QSoundEffect *player : qAsConst(players))
-        player->stop();
+    if (sounds)
+        sounds->stop();
     playingKey.clear();
 }
 
 void NotifyStore::Mute(bool _mute)
 {
-    for (QSoundEffect *player : qAsConst(players))
-        player->setMuted(_mute);
+    if (sounds)
+        sounds->setMuted(_mute);
 }
 
 QString NotifyStore::getkeyHigerVerbosityUnreadNotification() const

@@ -10,8 +10,11 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
+
 class NotificationsEmailModel;
 class NotificationsModel;
+class NotifySounds;
 class QSoundEffect;
 class RtNotificationsModel;
 class SmtpTestMail;
@@ -79,7 +82,7 @@ public:
 
     // The sound players, index = verbosity (0 info, 1 warning, 2 alarm);
     // none without a sound server.
-    QList<QSoundEffect *> getPlayers() const { return players; }
+    QList<QSoundEffect *> getPlayers() const;
     QString getPlayingKey() const { return playingKey; }
     // Waits for a running SMTP test (when the program ends); false when it
     // still runs after `ms`.
@@ -175,7 +178,7 @@ private:
     QStringList soundFiles;
     int soundLoop = 1;
     QString playingKey;
-    QList<QSoundEffect *> players;
+    std::unique_ptr<NotifySounds> sounds;
     NotificationsModel *model_notification = nullptr;
     NotificationsEmailModel *model_email_notification = nullptr;
     RtNotificationsModel *rtModel = nullptr;
