@@ -1,5 +1,9 @@
 #include "NotifySounds.h"
 
+#include "classlogs.h"
+
+#include <QFileInfo>
+
 #include <dlfcn.h>
 
 namespace {
@@ -12,15 +16,32 @@ struct Module
     QString error;
 };
 
+constexpr char ModuleFile[] = "libtrelmark_notifysounds.so";
+
+// The module's path: beside the program's own libraries, which the log
+// library is one of. Asked of the loader, since a sanitizer's dlopen does
+// not search the program's run path.
+QByteArray modulePath()
+{
+    Dl_info info;
+    const auto *anchor = reinterpret_cast<const void *>(&::utility::logs::classlogs::getInstance);
+    if (dladdr(anchor, &info) && info.dli_fname) {
+        const QString folder = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+        const QString path = folder + QLatin1Char('/') + QLatin1String(ModuleFile);
+        if (QFileInfo::exists(path))
+            return QFile::encodeName(path);
+    }
+    return QByteArray(ModuleFile);
+}
+
 } // namespace
 
 NotifySounds *NotifySounds::create(const QStringList &files, const QStringList &words, QString *error)
 {
-    // Loaded once, found beside the program's other libraries (its run
-    // path); never unloaded, since the players' code lives there.
+    // Loaded once; never unloaded, since the players' code lives there.
     static const Module module = [] {
         Module m;
-        void *handle = dlopen("libtrelmark_notifysounds.so", RTLD_NOW | RTLD_LOCAL);
+        void *handle = dlopen(modulePath().constData(), RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
             m.error = QStringLiteral("The sound module cannot be loaded: %1").arg(QString::fromLocal8Bit(dlerror()));
             return m;
