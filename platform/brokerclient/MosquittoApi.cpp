@@ -1,8 +1,6 @@
 #include "MosquittoApi.h"
 
-#include <QLibrary>
-
-#include <type_traits>
+#include "LibraryFunctions.h"
 
 namespace {
 
@@ -37,50 +35,43 @@ const MosquittoApi *MosquittoApi::get(QString *error)
 
 bool MosquittoApi::load(QString *error)
 {
-    QLibrary library(QStringLiteral("mosquitto"), 1);
-    if (!library.load()) {
-        *error = QStringLiteral("libmosquitto cannot be loaded: ") + library.errorString();
+    LibraryFunctions library(QStringLiteral("mosquitto"), 1, QStringLiteral("libmosquitto"));
+    if (!library.loaded()) {
+        *error = library.error();
         return false;
     }
-    bool complete = true;
-    auto resolve = [&](auto &function, const char *name) {
-        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
-        if (!function) {
-            complete = false;
-            *error = QStringLiteral("libmosquitto lacks the function %1").arg(QLatin1String(name));
-        }
-    };
-    resolve(lib_init, "mosquitto_lib_init");
-    resolve(lib_version, "mosquitto_lib_version");
-    resolve(create, "mosquitto_new");
-    resolve(destroy, "mosquitto_destroy");
-    resolve(int_option, "mosquitto_int_option");
-    resolve(connect_with_flags_callback_set, "mosquitto_connect_with_flags_callback_set");
-    resolve(disconnect_callback_set, "mosquitto_disconnect_callback_set");
-    resolve(publish_callback_set, "mosquitto_publish_callback_set");
-    resolve(message_callback_set, "mosquitto_message_callback_set");
-    resolve(subscribe_callback_set, "mosquitto_subscribe_callback_set");
-    resolve(unsubscribe_callback_set, "mosquitto_unsubscribe_callback_set");
-    resolve(log_callback_set, "mosquitto_log_callback_set");
-    resolve(username_pw_set, "mosquitto_username_pw_set");
-    resolve(will_set, "mosquitto_will_set");
-    resolve(will_clear, "mosquitto_will_clear");
-    resolve(tls_set, "mosquitto_tls_set");
-    resolve(tls_insecure_set, "mosquitto_tls_insecure_set");
-    resolve(connect, "mosquitto_connect");
-    resolve(reconnect, "mosquitto_reconnect");
-    resolve(disconnect, "mosquitto_disconnect");
-    resolve(publish, "mosquitto_publish");
-    resolve(subscribe, "mosquitto_subscribe");
-    resolve(unsubscribe, "mosquitto_unsubscribe");
-    resolve(loop, "mosquitto_loop");
-    resolve(loop_read, "mosquitto_loop_read");
-    resolve(loop_write, "mosquitto_loop_write");
-    resolve(loop_misc, "mosquitto_loop_misc");
-    resolve(socket, "mosquitto_socket");
-    resolve(want_write, "mosquitto_want_write");
-    resolve(ssl_get, "mosquitto_ssl_get");
-    resolve(ssl_pending, "SSL_pending");
-    // The library is never unloaded: the functions stay valid for good.
-    return complete;
+    library.resolve(lib_init, "mosquitto_lib_init");
+    library.resolve(lib_version, "mosquitto_lib_version");
+    library.resolve(create, "mosquitto_new");
+    library.resolve(destroy, "mosquitto_destroy");
+    library.resolve(int_option, "mosquitto_int_option");
+    library.resolve(connect_with_flags_callback_set, "mosquitto_connect_with_flags_callback_set");
+    library.resolve(disconnect_callback_set, "mosquitto_disconnect_callback_set");
+    library.resolve(publish_callback_set, "mosquitto_publish_callback_set");
+    library.resolve(message_callback_set, "mosquitto_message_callback_set");
+    library.resolve(subscribe_callback_set, "mosquitto_subscribe_callback_set");
+    library.resolve(unsubscribe_callback_set, "mosquitto_unsubscribe_callback_set");
+    library.resolve(log_callback_set, "mosquitto_log_callback_set");
+    library.resolve(username_pw_set, "mosquitto_username_pw_set");
+    library.resolve(will_set, "mosquitto_will_set");
+    library.resolve(will_clear, "mosquitto_will_clear");
+    library.resolve(tls_set, "mosquitto_tls_set");
+    library.resolve(tls_insecure_set, "mosquitto_tls_insecure_set");
+    library.resolve(connect, "mosquitto_connect");
+    library.resolve(reconnect, "mosquitto_reconnect");
+    library.resolve(disconnect, "mosquitto_disconnect");
+    library.resolve(publish, "mosquitto_publish");
+    library.resolve(subscribe, "mosquitto_subscribe");
+    library.resolve(unsubscribe, "mosquitto_unsubscribe");
+    library.resolve(loop, "mosquitto_loop");
+    library.resolve(loop_read, "mosquitto_loop_read");
+    library.resolve(loop_write, "mosquitto_loop_write");
+    library.resolve(loop_misc, "mosquitto_loop_misc");
+    library.resolve(socket, "mosquitto_socket");
+    library.resolve(want_write, "mosquitto_want_write");
+    library.resolve(ssl_get, "mosquitto_ssl_get");
+    library.resolve(ssl_pending, "SSL_pending");
+    // The library stays loaded: the functions stay valid for good.
+    *error = library.error();
+    return error->isEmpty();
 }

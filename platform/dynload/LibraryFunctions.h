@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLibrary>
+#include <QString>
+
+// Functions of a C library that is loaded when they are first asked for,
+// instead of with the program. The library is never unloaded: the functions
+// resolved stay valid for good.
+class LibraryFunctions
+{
+public:
+    // Loads `name` (as QLibrary, e.g. "curl") of the major `version`;
+    // `label` names the library in errors.
+    LibraryFunctions(const QString &name, int version, const QString &label)
+        : m_library(name, version)
+        , m_label(label)
+    {
+        if (!m_library.load())
+            m_error = QStringLiteral("%1 cannot be loaded: %2").arg(label, m_library.errorString());
+    }
+
+    bool loaded() const { return m_library.isLoaded(); }
+
+    // Sets `function` to the library's `symbol` (nullptr when missing,
+    // which error() then reports).
+    template <typename Function>
+    void resolve(Function &function, const char *symbol)
+    {
+        function = reinterpret_cast<Function>(m_library.resolve(symbol));
+        if (!function && m_error.isEmpty())
+            m_error = QStringLiteral("%1 lacks the function %2").arg(m_label, QLatin1String(symbol));
+    }
+
+    // Empty while the library is loaded with every function resolved.
+    QString error() const { return m_error; }
+
+private:
+    QLibrary m_library;
+    QString m_label;
+    QString m_error;
+};
