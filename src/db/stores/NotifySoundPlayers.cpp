@@ -5,6 +5,8 @@
 #include <QSoundEffect>
 #include <QUrl>
 
+static_assert(NotifySounds::Infinite == QSoundEffect::Infinite, "the store's loop count for 'until stopped'");
+
 NotifySoundPlayers::NotifySoundPlayers(const QStringList &files, const QStringList &words)
 {
     for (int index = 0; index < files.size(); ++index) {
