@@ -2,35 +2,21 @@
 
 #include "LibraryFunctions.h"
 
-namespace {
-
-struct LoadResult
-{
-    const MosquittoApi *api = nullptr;
-    QString error;
-};
-
-} // namespace
+#include <memory>
 
 const MosquittoApi *MosquittoApi::get(QString *error)
 {
-    // Loaded once, by the first caller; the others wait for it.
-    static const LoadResult result = [] {
-        LoadResult r;
-        auto *api = new MosquittoApi();
-        if (api->load(&r.error)) {
-            // Once for the process, before any client is made.
-            api->lib_init();
-            r.api = api;
-        } else {
-            delete api;
-            qWarning("%s", qPrintable(r.error));
+    static const LoadedOnce<MosquittoApi> loaded([](QString *why) -> const MosquittoApi * {
+        std::unique_ptr<MosquittoApi> api(new MosquittoApi());
+        if (!api->load(why)) {
+            qWarning("%s", qPrintable(*why));
+            return nullptr;
         }
-        return r;
-    }();
-    if (!result.api && error)
-        *error = result.error;
-    return result.api;
+        // Once for the process, before any client is made.
+        api->lib_init();
+        return api.release();
+    });
+    return loaded.get(error);
 }
 
 bool MosquittoApi::load(QString *error)

@@ -2,34 +2,19 @@
 
 #include "LibraryFunctions.h"
 
-namespace {
-
-struct LoadResult
-{
-    const CurlApi *api = nullptr;
-    QString error;
-};
-
-} // namespace
+#include <memory>
 
 const CurlApi *CurlApi::get(QString *error)
 {
-    // Loaded once, by the first caller; the others wait for it.
-    static const LoadResult result = [] {
-        LoadResult r;
-        auto *api = new CurlApi();
-        if (api->load(&r.error)) {
-            // Once for the process, before any handle is made.
-            api->global_init(CURL_GLOBAL_DEFAULT);
-            r.api = api;
-        } else {
-            delete api;
-        }
-        return r;
-    }();
-    if (!result.api && error)
-        *error = result.error;
-    return result.api;
+    static const LoadedOnce<CurlApi> loaded([](QString *why) -> const CurlApi * {
+        std::unique_ptr<CurlApi> api(new CurlApi());
+        if (!api->load(why))
+            return nullptr;
+        // Once for the process, before any handle is made.
+        api->global_init(CURL_GLOBAL_DEFAULT);
+        return api.release();
+    });
+    return loaded.get(error);
 }
 
 bool CurlApi::load(QString *error)

@@ -39,3 +39,30 @@ private:
     QString m_label;
     QString m_error;
 };
+
+// A set of library functions `Api`, loaded once by the first caller (the
+// others wait for it) and kept for good.
+template <typename Api>
+class LoadedOnce
+{
+public:
+    // `make` returns the loaded set, or nullptr with its argument set to
+    // the reason.
+    template <typename Make>
+    explicit LoadedOnce(Make make)
+        : m_api(make(&m_error))
+    {
+    }
+
+    // The set, or nullptr with `error` (when given) set to the reason.
+    const Api *get(QString *error) const
+    {
+        if (!m_api && error)
+            *error = m_error;
+        return m_api;
+    }
+
+private:
+    QString m_error;
+    const Api *m_api;
+};

@@ -259,7 +259,6 @@ int AppCore::exec(int &argc, char **argv)
     info->setIdeConfigMode(info->getAppIdeOnlyMode());
 
     dbman = DbMan::getInstance();
-    DbMan::registerQmlTypes();
     checkDeviceTypeOfBrand();
     dbman->setParent(this);
     setUpFolders();

@@ -26,7 +26,6 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QQmlEngine>
-#include <QUrl>
 
 #include <memory>
 
