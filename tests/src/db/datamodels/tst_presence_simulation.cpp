@@ -29,6 +29,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using database::persistent::dbs::ps_presencesimulation_t;
@@ -90,6 +91,28 @@ QStringList panelKeys(const QStringList &path = QStringList())
     for (const QString &key : path)
         level = entries(level.value(key).toObject());
     return level.keys();
+}
+
+// Every recorded action the panel database holds, as "day/hour/minute/item=value".
+QStringList panelActions()
+{
+    QStringList actions;
+    std::function<void(const QJsonObject &, const QString &, int)> walk =
+        [&](const QJsonObject &level, const QString &path, int depth) {
+            const QJsonObject below = entries(level);
+            for (auto it = below.begin(); it != below.end(); ++it) {
+                const QString at = path.isEmpty() ? it.key() : path + QLatin1Char('/') + it.key();
+                if (depth == 3)
+                    actions << at + QLatin1Char('=') + it.value().toString();
+                else
+                    walk(it.value().toObject(), at, depth + 1);
+            }
+        };
+    psi_data_t *part = NetMan::getInstance()->database->getPresenceSimulation();
+    QMutexLocker lock(part->dataLock());
+    walk(part->toJson().value(QStringLiteral("week")).toObject(), QString(), 0);
+    actions.sort();
+    return actions;
 }
 
 QString panelState()
@@ -347,17 +370,20 @@ void tst_presence_simulation::deleteEachLevel()
     QAbstractItemModelTester tester(model->getActions(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 
     // The recorded week: Monday 07:05 two lamps, 07:40 one, 09:00; Wednesday.
+    // The week left by the row before matches parts of the fixture: it is
+    // cleared first, and the wait is for the whole fixture.
     dbman->requestPresenceSimulationDataDelete();
-    const QStringList fixture{"1/7/5/1=1", "1/7/5/64=1", "1/7/40/3=0", "1/9/0/1=0", "3/20/15/64=0"};
+    QTRY_VERIFY_WITH_TIMEOUT(panelActions().isEmpty(), 10000);
+    QStringList fixture{"1/7/5/1=1", "1/7/5/64=1", "1/7/40/3=0", "1/9/0/1=0", "3/20/15/64=0"};
     for (const QString &action : fixture) {
         const QStringList parts = action.split(QLatin1Char('='));
         const QStringList path = parts.at(0).split(QLatin1Char('/'));
         dbman->requestPresenceSimulationDataSetAction(path.at(0).toUInt(), path.at(1).toUInt(), path.at(2).toUInt(),
                                                       path.at(3), parts.at(1));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(model->getWeekdays(), (QStringList{"1", "3"}), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(panelKeys({"1", "7"}), (QStringList{"40", "5"}), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(panelKeys({"3"}), QStringList{"20"}, 10000);
+    fixture.sort();
+    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), fixture, 10000);
+    QCOMPARE(panelKeys({"1", "7"}), (QStringList{"40", "5"}));
     model->setCurrentWeekday(1);
     // The model's copy follows the panel's last answer.
     QTRY_COMPARE_WITH_TIMEOUT(model->getHours(), (QStringList{"7", "9"}), 10000);
@@ -490,7 +516,7 @@ void tst_presence_simulation::modeSwitchThroughThePanel()
                            persistent->getData()->getPresencesimulation()->getIdItem()};
     };
 
-    for (const QString state : {QStringLiteral("play"), QStringLiteral("rec")}) {
+    for (const QString &state : {QStringLiteral("play"), QStringLiteral("rec")}) {
         QSignalSpy prefChanged(model, &PresSimModel::prefChanged);
         std::unique_ptr<ps_presencesimulation_t> copy(model->createPsiFrom(model->getPref()));
         copy->setState(state);
