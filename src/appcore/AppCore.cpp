@@ -1067,9 +1067,8 @@ bool AppCore::loadMainWindow()
     engine->rootContext()->setContextProperty(QStringLiteral("pairman"), pairman);
     engine->rootContext()->setContextProperty(QStringLiteral("dbman"), databaseManager());
 
-    finishMainWindowPreload();
-    // The documents are read now; the load's own errors reach the log as
-    // warnings, the box says where to look.
+    // Waits for what the preload has not read yet. The load's own errors
+    // reach the log as warnings; the box says where to look.
     engine->load(QUrl(QLatin1String(MainWindowUrl)));
     delete mainWindowPreload;
     QObject *root = getRoot();
@@ -1083,21 +1082,6 @@ bool AppCore::loadMainWindow()
     // in order, and the window's own load waits for everything ahead of it.
     preloadComponents();
     return true;
-}
-
-void AppCore::finishMainWindowPreload()
-{
-    // A synchronous load of a document the type loader thread is still
-    // reading can deadlock in Qt 5.15: the thread may hold the loader's
-    // lock while it waits for this thread to initialise a plugin. So the
-    // preload is finished first. The loader thread hands its results and
-    // its plugin calls to this thread as posted events of type
-    // QEvent::User; queued signals stay queued until the window exists.
-    while (mainWindowPreload && mainWindowPreload->isLoading()) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::User);
-        if (mainWindowPreload->isLoading())
-            QThread::usleep(100);
-    }
 }
 
 void AppCore::reportStartupError(const QString &message)

@@ -339,9 +339,6 @@ public:
     // The QML engine, and the main window's documents read in the
     // background; loadMainWindow does this first if nobody did.
     void startMainWindowLoad();
-    // Waits until the main window's documents started by
-    // startMainWindowLoad are read.
-    void finishMainWindowPreload();
     // Longest wait of the interface build for the main window's runtime view.
     void setInterfaceWaitLimit(int limitMs) { interfaceWaitLimitMs = limitMs; }
     int getInterfaceWaitLimit() const { return interfaceWaitLimitMs; }
