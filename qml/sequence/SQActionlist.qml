@@ -217,6 +217,7 @@ Templates.RenderingDetail {
         expandedItemIndex = -1
         _sorted.model = steps
         _pickerFilter.sourceModel = scenarioPickerList
+        _picker.model = _pickerFilter
         _sorted.sortAll()
         _following = true
         discardOnExit = true
@@ -227,6 +228,9 @@ Templates.RenderingDetail {
         if (discardOnExit && scenario)
             scenario.discardChanges()
         expandedItemIndex = -1
+        // The list lets go of its rows before the filter empties: a reset
+        // under a row still being made is reported as a fault.
+        _picker.model = null
         _pickerFilter.sourceModel = null
         _sorted.model = null
         steps = null
@@ -436,7 +440,6 @@ Templates.RenderingDetail {
         // The page may be created before it is in a window.
         parent: appcore.getAppFrame()
         edge: Qt.RightEdge
-        model: _pickerFilter
         onAboutToShow: {
             var window = appcore.getPrefWindow()
             width = window ? window.width : ThemeMan.prefWindowMinWidth

@@ -102,6 +102,7 @@ Templates.RenderingDetail {
         _onStack = true
         if (dbman.element_store)
             _elementFilter.sourceModel = dbman.element_store.model
+        _elements.model = _elementFilter
         var p = parameters
         if (p && p.length >= 7) {
             _action_name = String(p[0])
@@ -133,6 +134,8 @@ Templates.RenderingDetail {
             _drawer.close()
         detachElement()
         reset()
+        // The list lets go of its rows before the filter empties.
+        _elements.model = null
         _elementFilter.sourceModel = null
     }
 
@@ -416,7 +419,6 @@ Templates.RenderingDetail {
             anchors.margins: 19
             spacing: 10
             clip: true
-            model: _elementFilter
             delegate: Controls.CLblBordered {
                 id: _elementRow
                 required property string name

@@ -34,8 +34,11 @@ Templates.RenderingDetail {
         if (dbman.element_store)
             _filter.sourceModel = dbman.element_store.model
         _filter.update()
+        _list.model = _filter
     }
     StackView.onRemoved: {
+        // The list lets go of its rows before the filter empties.
+        _list.model = null
         _filter.sourceModel = null
         detachElement()
     }
@@ -95,7 +98,6 @@ Templates.RenderingDetail {
         clip: true
         spacing: ThemeMan.marginLayout
         boundsBehavior: Flickable.StopAtBounds
-        model: _filter
 
         delegate: Item {
             id: _card
