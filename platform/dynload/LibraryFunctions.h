@@ -15,8 +15,16 @@ public:
         : m_library(name, version)
         , m_label(label)
     {
-        if (!m_library.load())
-            m_error = QStringLiteral("%1 cannot be loaded: %2").arg(label, m_library.errorString());
+        load();
+    }
+
+    // Loads the library file `fileName` (a path, or a file name for the
+    // loader to find).
+    LibraryFunctions(const QString &fileName, const QString &label)
+        : m_library(fileName)
+        , m_label(label)
+    {
+        load();
     }
 
     bool loaded() const { return m_library.isLoaded(); }
@@ -35,6 +43,12 @@ public:
     QString error() const { return m_error; }
 
 private:
+    void load()
+    {
+        if (!m_library.load())
+            m_error = QStringLiteral("%1 cannot be loaded: %2").arg(m_label, m_library.errorString());
+    }
+
     QLibrary m_library;
     QString m_label;
     QString m_error;

@@ -1,5 +1,6 @@
 #include "NotifySounds.h"
 
+#include "LibraryFunctions.h"
 #include "classlogs.h"
 
 #include <QFileInfo>
@@ -21,7 +22,7 @@ constexpr char ModuleFile[] = "libtrelmark_notifysounds.so";
 // The module's path: beside the program's own libraries, which the log
 // library is one of. Asked of the loader, since a sanitizer's dlopen does
 // not search the program's run path.
-QByteArray modulePath()
+QString modulePath()
 {
     Dl_info info;
     const auto *anchor = reinterpret_cast<const void *>(&::utility::logs::classlogs::getInstance);
@@ -29,9 +30,9 @@ QByteArray modulePath()
         const QString folder = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
         const QString path = folder + QLatin1Char('/') + QLatin1String(ModuleFile);
         if (QFileInfo::exists(path))
-            return QFile::encodeName(path);
+            return path;
     }
-    return QByteArray(ModuleFile);
+    return QLatin1String(ModuleFile);
 }
 
 } // namespace
@@ -41,14 +42,10 @@ NotifySounds *NotifySounds::create(const QStringList &files, const QStringList &
     // Loaded once; never unloaded, since the players' code lives there.
     static const Module module = [] {
         Module m;
-        void *handle = dlopen(modulePath().constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!handle) {
-            m.error = QStringLiteral("The sound module cannot be loaded: %1").arg(QString::fromLocal8Bit(dlerror()));
-            return m;
-        }
-        m.factory = reinterpret_cast<Factory>(dlsym(handle, "trelmark_make_notify_sounds"));
-        if (!m.factory)
-            m.error = QStringLiteral("The sound module lacks its players");
+        LibraryFunctions library(modulePath(), QStringLiteral("The sound module"));
+        if (library.loaded())
+            library.resolve(m.factory, "trelmark_make_notify_sounds");
+        m.error = library.error();
         return m;
     }();
     if (!module.factory) {
