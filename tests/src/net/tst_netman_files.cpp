@@ -81,6 +81,9 @@ private:
     }
     // Starts offline on a panel folder; the last NetMan status.
     int initialize(const QString &index);
+    // The persistent file once the load has written it back (beside the
+    // network thread, in the current version).
+    QJsonObject writtenPersistent(const QString &index) const;
     int saveLines();
 
     std::unique_ptr<NetManHarness> m_harness;
@@ -120,6 +123,17 @@ int tst_netman_files::initialize(const QString &index)
     return lastInt(status);
 }
 
+QJsonObject tst_netman_files::writtenPersistent(const QString &index) const
+{
+    QJsonObject json;
+    QTest::qWaitFor([&] {
+        json = NetTestProject::readJson(persistentFile(index));
+        return json.value(QStringLiteral("versions")).toObject().value(QStringLiteral("database")).toString()
+            == QLatin1String("2.1.0");
+    }, 10000);
+    return json;
+}
+
 int tst_netman_files::saveLines()
 {
     auto *logs = ::utility::logs::classlogs::getInstance();
@@ -154,7 +168,7 @@ void tst_netman_files::migrationWithBackup()
                 < m_harness->events.indexOf(QStringLiteral("migrationFinished")));
 
         QCOMPARE(NetTestProject::readJson(backup), old);
-        const QJsonObject migrated = NetTestProject::readJson(persistentFile(QStringLiteral("old")));
+        const QJsonObject migrated = writtenPersistent(QStringLiteral("old"));
         QCOMPARE(migrated.value(QStringLiteral("versions")).toObject().value(QStringLiteral("database")).toString(),
                  QStringLiteral("2.1.0"));
         QCOMPARE(itemsOf(migrated).value(QStringLiteral("1")).toObject().value(QStringLiteral("name")).toString(),
@@ -238,7 +252,7 @@ void tst_netman_files::unreadableFileIsKept()
     QCOMPARE(QFile::permissions(copy) & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
                                           | QFileDevice::WriteUser),
              QFileDevice::Permissions());
-    const QJsonObject saved = NetTestProject::readJson(persistentFile(index));
+    const QJsonObject saved = writtenPersistent(index);
     QVERIFY(!saved.isEmpty());
     QCOMPARE(itemsOf(saved).size(), items);
     QVERIFY(!NetTestProject::readJson(folder(index) + QLatin1Char('/') + file).isEmpty());
