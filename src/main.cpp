@@ -3,6 +3,9 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 // The QML engine compiles a JavaScript function to machine code from its
@@ -23,5 +26,9 @@ int main(int argc, char **argv)
     auto *core = new AppCore();
     const int r = core->exec(argc, argv);
     delete core->application();
-    return r;
+    // The interface's engine stays to the end, and its image reader threads
+    // with it: the process ends here, without tearing down the libraries'
+    // static data under those threads. Everything of ours is written by now.
+    std::fflush(nullptr);
+    std::_Exit(r);
 }
