@@ -129,7 +129,7 @@ QJsonObject tst_netman_files::writtenPersistent(const QString &index) const
     QTest::qWaitFor([&] {
         json = NetTestProject::readJson(persistentFile(index));
         return json.value(QStringLiteral("versions")).toObject().value(QStringLiteral("database")).toString()
-            == QLatin1String("2.1.0");
+            == ::database::database_t::getVersion();
     }, 10000);
     return json;
 }
