@@ -81,9 +81,10 @@ private:
     }
     // Starts offline on a panel folder; the last NetMan status.
     int initialize(const QString &index);
-    // The persistent file once the load has written it back (beside the
-    // network thread, in the current version).
-    QJsonObject writtenPersistent(const QString &index) const;
+    // The persistent file once the load has written it back beside the
+    // network thread: in the current version and no longer as it was before
+    // the start.
+    QJsonObject writtenPersistent(const QString &index, const QByteArray &before) const;
     int saveLines();
 
     std::unique_ptr<NetManHarness> m_harness;
@@ -123,11 +124,14 @@ int tst_netman_files::initialize(const QString &index)
     return lastInt(status);
 }
 
-QJsonObject tst_netman_files::writtenPersistent(const QString &index) const
+QJsonObject tst_netman_files::writtenPersistent(const QString &index, const QByteArray &before) const
 {
     QJsonObject json;
     QTest::qWaitFor([&] {
-        json = NetTestProject::readJson(persistentFile(index));
+        const QByteArray bytes = readBytes(persistentFile(index));
+        if (bytes == before)
+            return false;
+        json = QJsonDocument::fromJson(bytes).object();
         return json.value(QStringLiteral("versions")).toObject().value(QStringLiteral("database")).toString()
             == ::database::database_t::getVersion();
     }, 10000);
@@ -155,6 +159,7 @@ void tst_netman_files::migrationWithBackup()
         general.insert(QStringLiteral("description"), description);
         old.insert(QStringLiteral("general"), general);
         QVERIFY(NetTestProject::writeFiles(folder(QStringLiteral("old")), old, QJsonObject()));
+        const QByteArray written = readBytes(persistentFile(QStringLiteral("old")));
 
         QSignalSpy started(m_harness.get(), &NetManHarness::migrationStarted);
         QSignalSpy finished(m_harness.get(), &NetManHarness::migrationFinished);
@@ -168,7 +173,7 @@ void tst_netman_files::migrationWithBackup()
                 < m_harness->events.indexOf(QStringLiteral("migrationFinished")));
 
         QCOMPARE(NetTestProject::readJson(backup), old);
-        const QJsonObject migrated = writtenPersistent(QStringLiteral("old"));
+        const QJsonObject migrated = writtenPersistent(QStringLiteral("old"), written);
         QCOMPARE(migrated.value(QStringLiteral("versions")).toObject().value(QStringLiteral("database")).toString(),
                  QStringLiteral("2.1.0"));
         QCOMPARE(itemsOf(migrated).value(QStringLiteral("1")).toObject().value(QStringLiteral("name")).toString(),
@@ -244,6 +249,7 @@ void tst_netman_files::unreadableFileIsKept()
     if (file != QLatin1String("database_persistent.json"))
         QVERIFY(NetTestProject::writeFiles(folder(index), NetTestProject::persistent(), QJsonObject()));
     QVERIFY(writeBytes(folder(index) + QLatin1Char('/') + file, content));
+    const QByteArray before = readBytes(persistentFile(index));
     ::utility::logs::classlogs::getInstance()->emptyLogFile();
     QCOMPARE(initialize(index), int(NetMan::NET_MAN_STATUS_INITIALIZED));
     const QString copy = folder(index) + QLatin1Char('/') + QFileInfo(file).completeBaseName()
@@ -252,7 +258,7 @@ void tst_netman_files::unreadableFileIsKept()
     QCOMPARE(QFile::permissions(copy) & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
                                           | QFileDevice::WriteUser),
              QFileDevice::Permissions());
-    const QJsonObject saved = writtenPersistent(index);
+    const QJsonObject saved = writtenPersistent(index, before);
     QVERIFY(!saved.isEmpty());
     QCOMPARE(itemsOf(saved).size(), items);
     QVERIFY(!NetTestProject::readJson(folder(index) + QLatin1Char('/') + file).isEmpty());
