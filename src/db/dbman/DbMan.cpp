@@ -2658,17 +2658,38 @@ bool DbMan::checkSigningIdentity(const QByteArray &tail, const QString &suffix) 
     return !identity.isEmpty() && ExportFile::tailSignedWith(tail, identity, false);
 }
 
-QJsonObject DbMan::panelSection(const QString &key) const
+namespace {
+
+QJsonObject sectionOf(database::persistent::persistent_t *persistent, const QString &key)
 {
-    NetMan *net = NetMan::getInstance();
-    if (!net->database)
-        return QJsonObject();
-    database::persistent::persistent_t *persistent = net->database->getPersistent();
     QMutexLocker lock(persistent->dataLock());
     const database::persistent::ps_data_t *data = persistent->getData();
     if (key == SchedulersKey)
         return data->getSchedulers()->toJson();
     return data->getScenary()->toJson();
+}
+
+} // namespace
+
+QJsonObject DbMan::panelSection(const QString &key) const
+{
+    NetMan *net = NetMan::getInstance();
+    if (!net->database)
+        return QJsonObject();
+    return sectionOf(net->database->getPersistent(), key);
+}
+
+std::future<QByteArray> DbMan::compressPanelSection(const QString &key) const
+{
+    NetMan *net = NetMan::getInstance();
+    if (!net->database) {
+        std::promise<QByteArray> none;
+        none.set_value(QByteArray());
+        return none.get_future();
+    }
+    database::persistent::persistent_t *persistent = net->database->getPersistent();
+    return std::async(std::launch::async,
+                      [persistent, key] { return ExportFile::jsonSection(sectionOf(persistent, key)); });
 }
 
 QByteArray DbMan::versions_compressed_array(bool _isBackup)
@@ -2728,11 +2749,18 @@ QByteArray DbMan::database_compressed_array()
 
 QByteArray DbMan::sizedSection(const QString &key, const QString &label, bool check, double limit, int warning)
 {
-    if (!NetMan::getInstance()->database) {
+    const QByteArray section = NetMan::getInstance()->database ? ExportFile::jsonSection(panelSection(key))
+                                                               : QByteArray();
+    return reportSection(section, key, label, check, limit, warning);
+}
+
+QByteArray DbMan::reportSection(const QByteArray &section, const QString &key, const QString &label, bool check,
+                                double limit, int warning)
+{
+    if (section.isEmpty()) {
         LOG_ASYNCH(LogError, QStringLiteral("No panel database, no %1 section").arg(key));
         return QByteArray();
     }
-    const QByteArray section = ExportFile::jsonSection(panelSection(key));
     const qint64 measured = qint64(section.size()) + 4;
     if (check) {
         LOG_ASYNCH(LogInfoLevel, QStringLiteral("Compressed size \"%1\": %2 bytes, max. allowed %3 bytes")
@@ -2837,15 +2865,27 @@ void DbMan::backup_database_to_file(QString path)
     awaitConsistency(__func__);
 
     const QString identity = getSigningIdentity(Info::getAppConfFileSuffixExport());
+    const bool baos = Info::getAppKnxBaosMode();
+    // The schedule and sequence sections take about as long to compress as
+    // the project section: they are compressed beside it, and reported
+    // after it as before.
+    std::future<QByteArray> schedulers;
+    std::future<QByteArray> sequences;
+    if (baos && !identity.isEmpty()) {
+        schedulers = compressPanelSection(SchedulersKey);
+        sequences = compressPanelSection(ScenaryKey);
+    }
     QByteArray bytes = identity.isEmpty() ? QByteArray() : database_compressed_array();
     if (bytes.isEmpty()) {
         LOG_ASYNCH(LogError, QStringLiteral("Export file not created, its data cannot be built"));
         emit backupRestoreStatusChanged(DBMAN_BACKUP_STATUS_CREATE_DB_FAILED);
         return;
     }
-    if (Info::getAppKnxBaosMode()) {
-        bytes.append(scheduler_compressed_array(true));
-        bytes.append(scenary_compressed_array(true));
+    if (baos) {
+        bytes.append(reportSection(schedulers.get(), SchedulersKey, SchedulersKey, true,
+                                   Info::getAppKnxBaosMemLimitSchedulers(), DBMAN_EXPORT_STATUS_SCHEDULERS_SIZE_WARNING));
+        bytes.append(reportSection(sequences.get(), ScenaryKey, QStringLiteral("sequences"), true,
+                                   Info::getAppKnxBaosMemLimitScenary(), DBMAN_EXPORT_STATUS_SCENARY_SIZE_WARNING));
         bytes.append(ets_information_compressed_array(true));
         bytes.append(object_function_list_compressed_array(true));
     }

@@ -38,6 +38,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <future>
+
 class EtsImportRule;
 class EtsImportRuleModel;
 class QTimer;
@@ -568,7 +570,15 @@ private:
     QString configFolder() const;
     // Export and restore helpers.
     QJsonObject panelSection(const QString &key) const;
+    // The compressed section of `key`, built on a thread of its own; empty
+    // without a panel database. The database is deleted on this thread
+    // only, so the caller waits for the result before it returns.
+    std::future<QByteArray> compressPanelSection(const QString &key) const;
     QByteArray sizedSection(const QString &key, const QString &label, bool check, double limit, int warning);
+    // Logs the size of a compressed section (and against `limit` with
+    // `check`, emitting `warning` above it).
+    QByteArray reportSection(const QByteArray &section, const QString &key, const QString &label, bool check,
+                             double limit, int warning);
     // Runs the event loop without user input, 100 ms at a time, while the
     // consistency flag is up.
     void waitWhileConsistencyInRun();
