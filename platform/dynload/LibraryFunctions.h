@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QLibrary>
 #include <QString>
+
+#include <dlfcn.h>
 
 // Functions of a C library that is loaded when they are first asked for,
 // instead of with the program. The library is never unloaded: the functions
@@ -41,6 +44,22 @@ public:
 
     // Empty while the library is loaded with every function resolved.
     QString error() const { return m_error; }
+
+    // The path of `fileName` in the folder of the loaded library that holds
+    // `anchor` (one of its functions), where the program's own modules lie;
+    // the bare file name when it is not there. Asked of the loader, since a
+    // sanitizer's dlopen does not search the program's run path.
+    static QString besideLibraryOf(const void *anchor, const QString &fileName)
+    {
+        Dl_info info;
+        if (dladdr(anchor, &info) && info.dli_fname) {
+            const QString path = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath()
+                                 + QLatin1Char('/') + fileName;
+            if (QFileInfo::exists(path))
+                return path;
+        }
+        return fileName;
+    }
 
 private:
     void load()

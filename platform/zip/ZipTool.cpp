@@ -1,6 +1,8 @@
 #include "ZipTool.h"
 
-#include <KZip>
+#include "LibraryFunctions.h"
+#include "ZipWriter.h"
+#include "classlogs.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -14,18 +16,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include <sys/stat.h>
 
 namespace utility {
 namespace zip {
-
-// One archive member: where it comes from and its name in the archive.
-struct ZipTool::Member
-{
-    QString source;
-    QString name;
-    bool folder;
-};
 
 // What a call will write, gathered before anything is written.
 struct ZipTool::Plan
@@ -33,28 +26,34 @@ struct ZipTool::Plan
     QString archive;
     bool recursive = true;
     QVector<QRegularExpression> excludes;
-    QVector<Member> members;
+    QVector<ZipMember> members;
     QSet<QString> files;
     QSet<QString> folders;
 };
 
 namespace {
 
-mode_t modeOf(const QFileInfo &info, bool folder)
+using WriteFunction = int (*)(QIODevice *, const QVector<ZipMember> &, bool);
+
+// The writer's module (ZipWriter), loaded once by the first archive and
+// never unloaded; nullptr when it cannot be loaded, which is logged. It
+// lies beside the program's own libraries, which the log library is one of.
+WriteFunction writer()
 {
-    const QFileDevice::Permissions p = info.permissions();
-    mode_t mode = folder ? S_IFDIR : S_IFREG;
-    const std::pair<QFileDevice::Permission, mode_t> bits[] = {
-        {QFileDevice::ReadOwner, 0400},  {QFileDevice::WriteOwner, 0200},
-        {QFileDevice::ExeOwner, 0100},   {QFileDevice::ReadGroup, 0040},
-        {QFileDevice::WriteGroup, 0020}, {QFileDevice::ExeGroup, 0010},
-        {QFileDevice::ReadOther, 0004},  {QFileDevice::WriteOther, 0002},
-        {QFileDevice::ExeOther, 0001}};
-    for (const auto &b : bits) {
-        if (p.testFlag(b.first))
-            mode |= b.second;
-    }
-    return mode;
+    static const WriteFunction loaded = [] {
+        WriteFunction write = nullptr;
+        LibraryFunctions library(
+            LibraryFunctions::besideLibraryOf(
+                reinterpret_cast<const void *>(&::utility::logs::classlogs::getInstance),
+                QStringLiteral("libtrelmark_zipwriter.so")),
+            QStringLiteral("The zip module"));
+        if (library.loaded())
+            library.resolve(write, "trelmark_zip_write");
+        if (!library.error().isEmpty())
+            qWarning("%s", qPrintable(library.error()));
+        return write;
+    }();
+    return loaded;
 }
 
 bool validArchiveName(const QString &name)
@@ -137,48 +136,6 @@ int ZipTool::addFolder(Plan &plan, const QString &path, const QString &name)
     return ZipOk;
 }
 
-int ZipTool::writeMember(KZip &zip, const Member &member)
-{
-    const QFileInfo info(member.source);
-    const QDateTime atime = info.lastRead();
-    const QDateTime mtime = info.lastModified();
-    const QDateTime ctime = info.metadataChangeTime();
-    if (member.folder) {
-        return zip.writeDir(member.name, QString(), QString(), modeOf(info, true), atime, mtime,
-                            ctime)
-                   ? ZipOk
-                   : ZipErrorWrite;
-    }
-
-    QFile in(member.source);
-    if (!in.open(QIODevice::ReadOnly))
-        return ZipErrorEntryUnreadable;
-    if (!zip.prepareWriting(member.name, QString(), QString(), info.size(), modeOf(info, false),
-                            atime, mtime, ctime))
-        return ZipErrorWrite;
-    QByteArray chunk(64 * 1024, Qt::Uninitialized);
-    qint64 total = 0;
-    int rc = ZipOk;
-    for (;;) {
-        const qint64 n = in.read(chunk.data(), chunk.size());
-        if (n < 0) {
-            rc = ZipErrorEntryUnreadable;
-            break;
-        }
-        if (n == 0)
-            break;
-        if (!zip.writeData(chunk.constData(), n)) {
-            rc = ZipErrorWrite;
-            break;
-        }
-        total += n;
-    }
-    // Close the member even after an error, so KZip stays consistent.
-    if (!zip.finishWriting(total) && rc == ZipOk)
-        rc = ZipErrorWrite;
-    return rc;
-}
-
 int ZipTool::zip2Archive(const QList<QStringList> &entries, const QString &archivePath,
                          int compressionLevel, int recursive, const QString &password,
                          const QStringList &excludePatterns)
@@ -210,6 +167,10 @@ int ZipTool::zip2Archive(const QList<QStringList> &entries, const QString &archi
             return rc;
     }
 
+    const WriteFunction write = writer();
+    if (!write)
+        return ZipErrorWrite;
+
     const QFileInfo target(plan.archive);
     const QDir folder = target.absoluteDir();
     if (target.isDir() || !folder.exists())
@@ -219,22 +180,7 @@ int ZipTool::zip2Archive(const QList<QStringList> &entries, const QString &archi
     if (!temp.open())
         return ZipErrorArchiveUnwritable;
 
-    int rc = ZipOk;
-    {
-        KZip zip(&temp);
-        if (!zip.open(QIODevice::WriteOnly))
-            return ZipErrorWrite;
-        zip.setCompression(compressionLevel == 0 ? KZip::NoCompression
-                                                 : KZip::DeflateCompression);
-        for (const Member &member : qAsConst(plan.members)) {
-            rc = writeMember(zip, member);
-            if (rc != ZipOk)
-                break;
-        }
-        // Writes the central directory and closes the temporary file.
-        if (!zip.close() && rc == ZipOk)
-            rc = ZipErrorWrite;
-    }
+    int rc = write(&temp, plan.members, compressionLevel != 0);
     if (rc == ZipOk && temp.error() != QFileDevice::NoError)
         rc = ZipErrorWrite;
     if (rc != ZipOk)

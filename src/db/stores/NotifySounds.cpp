@@ -3,10 +3,6 @@
 #include "LibraryFunctions.h"
 #include "classlogs.h"
 
-#include <QFileInfo>
-
-#include <dlfcn.h>
-
 namespace {
 
 using Factory = NotifySounds *(*)(const QStringList &, const QStringList &);
@@ -17,22 +13,13 @@ struct Module
     QString error;
 };
 
-constexpr char ModuleFile[] = "libtrelmark_notifysounds.so";
-
-// The module's path: beside the program's own libraries, which the log
-// library is one of. Asked of the loader, since a sanitizer's dlopen does
-// not search the program's run path.
+// The module lies beside the program's own libraries, which the log library
+// is one of.
 QString modulePath()
 {
-    Dl_info info;
-    const auto *anchor = reinterpret_cast<const void *>(&::utility::logs::classlogs::getInstance);
-    if (dladdr(anchor, &info) && info.dli_fname) {
-        const QString folder = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-        const QString path = folder + QLatin1Char('/') + QLatin1String(ModuleFile);
-        if (QFileInfo::exists(path))
-            return path;
-    }
-    return QLatin1String(ModuleFile);
+    return LibraryFunctions::besideLibraryOf(
+        reinterpret_cast<const void *>(&::utility::logs::classlogs::getInstance),
+        QStringLiteral("libtrelmark_notifysounds.so"));
 }
 
 } // namespace
