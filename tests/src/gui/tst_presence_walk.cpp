@@ -47,6 +47,10 @@ using database::persistent::objects::psoe_room;
 
 namespace {
 
+// Changes reach the panel database through the network thread; on a
+// machine loaded by a whole parallel test run that took over ten seconds.
+constexpr int PanelWaitMs = 30000;
+
 const QString Element = QStringLiteral("605");
 const QString Room = QStringLiteral("6");
 
@@ -322,7 +326,7 @@ void TestPresenceWalk::setState(const QString &state)
     std::unique_ptr<database::persistent::dbs::ps_presencesimulation_t> copy(model()->createPsiFrom(model()->getPref()));
     copy->setState(state);
     DbMan::getInstance()->updatePresenceSimulation(copy.get());
-    QTRY_COMPARE_WITH_TIMEOUT(model()->getPref()->getState(), state, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(model()->getPref()->getState(), state, PanelWaitMs);
 }
 
 // "day/hour/minute/item=value", through the manager's requests.
@@ -336,7 +340,7 @@ void TestPresenceWalk::record(const QStringList &actions)
         dbman->requestPresenceSimulationDataSetAction(path.at(0).toUInt(), path.at(1).toUInt(), path.at(2).toUInt(),
                                                       path.at(3), parts.at(1));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), actions.size(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), actions.size(), PanelWaitMs);
 }
 
 void TestPresenceWalk::closeAll()
@@ -380,12 +384,12 @@ void TestPresenceWalk::tilesSwitchPlayAndRecord()
     QString why;
     QVERIFY2(m_gui.waitTileStill(t, &why), qPrintable(why));
     QVERIFY(press(button));
-    QTRY_COMPARE_WITH_TIMEOUT(panelState(), QStringLiteral("play"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(panelState(), QStringLiteral("play"), PanelWaitMs);
     QTRY_COMPARE(button->property("btnGenericStatus").toBool(), true);
     m_gui.shoot(QStringLiteral("presence_tile_playing_") + QString::fromLatin1(QTest::currentDataTag()));
 
     QVERIFY(press(button));
-    QTRY_COMPARE_WITH_TIMEOUT(panelState(), QStringLiteral("rec"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(panelState(), QStringLiteral("rec"), PanelWaitMs);
     QTRY_COMPARE(button->property("btnGenericStatus").toBool(), false);
 
     // A user without the operation permission is asked for a PIN; nothing
@@ -425,7 +429,7 @@ void TestPresenceWalk::detailAndSettings()
     QVERIFY(!table->isEnabled());
     QCOMPARE(table->opacity(), 0.2);
     QVERIFY(click(button));
-    QTRY_COMPARE_WITH_TIMEOUT(model()->getStatusEnum(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(model()->getStatusEnum(), 1, PanelWaitMs);
     QTRY_VERIFY(table->isEnabled());
     // The demo's running simulation: its last and next actions as lines.
     QQuickItem *next = child(page, QStringLiteral("nextActions"));
@@ -515,7 +519,7 @@ void TestPresenceWalk::playbackSwitches()
         QVERIFY(QMetaObject::invokeMethod(sw, "_moveTo", Q_ARG(QVariant, false)));
     QTRY_VERIFY_WITH_TIMEOUT(!std::unique_ptr<ps_object_item_t>(ItemModel::copyOfItem(QStringLiteral("1")))
                                   ->getFlag(ps_object_item_t::ITEM_FLAG_PLAY_PRESENCE_SIMULATION),
-                             10000);
+                             PanelWaitMs);
     m_gui.shoot(QStringLiteral("presence_playback_switched_light"));
     // And back on.
     std::unique_ptr<ps_object_item_t> item(ItemModel::copyOfItem(QStringLiteral("1")));
@@ -523,7 +527,7 @@ void TestPresenceWalk::playbackSwitches()
     DbMan::getInstance()->getItem_store()->request_set_item(QStringLiteral("1"), item.get());
     QTRY_VERIFY_WITH_TIMEOUT(std::unique_ptr<ps_object_item_t>(ItemModel::copyOfItem(QStringLiteral("1")))
                                  ->getFlag(ps_object_item_t::ITEM_FLAG_PLAY_PRESENCE_SIMULATION),
-                             10000);
+                             PanelWaitMs);
 }
 
 // The recorded week walked down to an hour and deleted level by level,
@@ -589,11 +593,11 @@ void TestPresenceWalk::recordedWeek()
     QVERIFY(answerBox("btnYes"));
     QCOMPARE(deleteAction.count(), 1);
     QCOMPARE(deleteAction.at(0), (QList<QVariant>{1u, 7u, 40u, QStringLiteral("3")}));
-    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), 3, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), 3, PanelWaitMs);
     QTRY_VERIFY(!child(page, QStringLiteral("actionRow1")));
     QVERIFY(click(child(page, QStringLiteral("deleteAction0"))));
     QVERIFY(answerBox("btnYes"));
-    QTRY_COMPARE_WITH_TIMEOUT(model()->getCurrentHour(), -1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(model()->getCurrentHour(), -1, PanelWaitMs);
     QTRY_COMPARE(page->property("levelTitle").toString(), DbMan::getInstance()->getLocalizedWeekday(1));
     QCOMPARE(model()->getActions()->rowCount(), 0);
 
@@ -604,19 +608,19 @@ void TestPresenceWalk::recordedWeek()
     QCOMPARE(messageBox()->property("informativeText").toString(),
              page->property("_msgDeleteInvalidEmpty").toString());
     QVERIFY(answerBox("btnYes"));
-    QTRY_COMPARE_WITH_TIMEOUT(model()->getCurrentWeekday(), -1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(model()->getCurrentWeekday(), -1, PanelWaitMs);
     QTRY_COMPARE(page->property("levelTitle").toString(), QStringLiteral("Week"));
 
     // Wednesday through its row, then everything.
     QTRY_VERIFY(child(page, QStringLiteral("deleteDay0")));
     QVERIFY(click(child(page, QStringLiteral("deleteDay0"))));
     QVERIFY(answerBox("btnYes"));
-    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), 0, PanelWaitMs);
     record({"2/8/0/1=1"});
     QTRY_VERIFY(child(page, QStringLiteral("weekRow0")));
     QVERIFY(click(child(page, QStringLiteral("deleteAllData"))));
     QVERIFY(answerBox("btnYes"));
-    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), 0, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), 0, PanelWaitMs);
     QTRY_VERIFY(!child(page, QStringLiteral("weekRow0")));
 }
 
@@ -688,7 +692,7 @@ void TestPresenceWalk::editorChecksAndMoves()
     QCOMPARE(deleted.at(0), (QList<QVariant>{1u, 7u, 5u, QStringLiteral("1")}));
     QCOMPARE(set.count(), 2);
     QCOMPARE(set.at(1), (QList<QVariant>{1u, 7u, 30u, QStringLiteral("1"), QStringLiteral("1")}));
-    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), 1, PanelWaitMs);
     // The editor leaves nothing behind.
     QCOMPARE(editor->property("_action_element").value<QObject *>(), nullptr);
 }
@@ -739,7 +743,7 @@ void TestPresenceWalk::pluginPage()
     QCOMPARE(page->property("_enable").toBool(), false);
     QVERIFY(!messageBox());
     QVERIFY(QMetaObject::invokeMethod(page, "aboutToSave"));
-    QTRY_COMPARE_WITH_TIMEOUT(panelState(), QStringLiteral("stop"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(panelState(), QStringLiteral("stop"), PanelWaitMs);
 
     QVERIFY(openPlugin());
     page = m_gui.currentPage();
@@ -750,7 +754,7 @@ void TestPresenceWalk::pluginPage()
     m_gui.shoot(QStringLiteral("presence_plugin_hint_light"));
     QVERIFY(answerBox("btnOk"));
     QVERIFY(QMetaObject::invokeMethod(page, "aboutToSave"));
-    QTRY_COMPARE_WITH_TIMEOUT(panelState(), QStringLiteral("rec"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(panelState(), QStringLiteral("rec"), PanelWaitMs);
     setState(QStringLiteral("stop"));
 }
 
