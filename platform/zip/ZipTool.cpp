@@ -4,7 +4,6 @@
 #include "ZipWriter.h"
 #include "classlogs.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +14,6 @@
 
 #include <filesystem>
 #include <system_error>
-
 
 namespace utility {
 namespace zip {
