@@ -2587,6 +2587,16 @@ const char *const ObjectFunctionListResource = ":/conf/data/baos/ofl.json";
 const QString SchedulersKey = QStringLiteral("schedulers");
 const QString ScenaryKey = QStringLiteral("scenary");
 
+// The schedules or the scenarios container of the persistent data.
+QJsonObject sectionOf(database::persistent::persistent_t *persistent, const QString &key)
+{
+    QMutexLocker lock(persistent->dataLock());
+    const database::persistent::ps_data_t *data = persistent->getData();
+    if (key == SchedulersKey)
+        return data->getSchedulers()->toJson();
+    return data->getScenary()->toJson();
+}
+
 QString versionText(const VersionInfo *info)
 {
     if (!info)
@@ -2657,19 +2667,6 @@ bool DbMan::checkSigningIdentity(const QByteArray &tail, const QString &suffix) 
     const QString identity = getSigningIdentity(suffix);
     return !identity.isEmpty() && ExportFile::tailSignedWith(tail, identity, false);
 }
-
-namespace {
-
-QJsonObject sectionOf(database::persistent::persistent_t *persistent, const QString &key)
-{
-    QMutexLocker lock(persistent->dataLock());
-    const database::persistent::ps_data_t *data = persistent->getData();
-    if (key == SchedulersKey)
-        return data->getSchedulers()->toJson();
-    return data->getScenary()->toJson();
-}
-
-} // namespace
 
 QJsonObject DbMan::panelSection(const QString &key) const
 {
