@@ -246,9 +246,12 @@ void tst_netman_client::connectsToPanel()
     QCOMPARE(netman->database->getService(), database::definition::service_t::client);
     QTRY_COMPARE_WITH_TIMEOUT(netman->database->getPersistent()->getHash(),
                               panel->database()->getPersistent()->getHash(), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        netman->database->getRealtime()->getData()->getItems()->list(QStringLiteral("2"))->getValue(),
-        QStringLiteral("40"), 5000);
+    // The item's realtime record comes with the panel's realtime data.
+    const auto itemValue = [netman] {
+        const auto *item = netman->database->getRealtime()->getData()->getItems()->list(QStringLiteral("2"));
+        return item ? item->getValue() : QString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(itemValue(), QStringLiteral("40"), 5000);
     m_harness->settle(200);
     const QJsonObject saved =
         NetTestProject::readJson(m_root.path() + QLatin1Char('/') + index + QStringLiteral("/database_persistent.json"));
