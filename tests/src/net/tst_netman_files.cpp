@@ -127,7 +127,7 @@ int tst_netman_files::initialize(const QString &index)
 QJsonObject tst_netman_files::writtenPersistent(const QString &index, const QByteArray &before) const
 {
     QJsonObject json;
-    QTest::qWaitFor([&] {
+    const bool written = QTest::qWaitFor([&] {
         const QByteArray bytes = readBytes(persistentFile(index));
         if (bytes == before)
             return false;
@@ -135,6 +135,9 @@ QJsonObject tst_netman_files::writtenPersistent(const QString &index, const QByt
         return json.value(QStringLiteral("versions")).toObject().value(QStringLiteral("database")).toString()
             == ::database::database_t::getVersion();
     }, 10000);
+    // The caller's checks of the content tell what is missing.
+    if (!written)
+        qWarning("The database file was not written back within 10 s");
     return json;
 }
 
