@@ -143,14 +143,20 @@ int main(int argc, char **argv)
                 size, QFileInfo(realtimePath).size(), Rounds);
 
     // Load: file to tables in a new database, against file to a JSON object.
+    // Both sides free their parsed JSON outside the timing (the program
+    // drops it after the load is announced).
     std::unique_ptr<database_t> db;
+    QJsonObject read;
     QJsonObject plain;
     int errors = 0;
-    const double loadLibrary = bestOf([&] { db = makeDatabase(); },
-                                      [&] {
-                                          db->getPersistent()->loadFromJson(
-                                              db->getPersistent()->readFromFile(path), errors);
-                                      });
+    const double loadLibrary = bestOf([&] {
+        db = makeDatabase();
+        read = QJsonObject();
+    }, [&] {
+        read = db->getPersistent()->readFromFile(path);
+        db->getPersistent()->loadFromJson(read, errors);
+    });
+    read = QJsonObject();
     const double loadPlain = bestOf([&] { plain = QJsonObject(); }, [&] { plain = plainRead(path); });
     if (errors != 0 || db->getPersistent()->getJdata() != plain) {
         std::fprintf(stderr, "the library did not load the file as it is (%d errors)\n", errors);
