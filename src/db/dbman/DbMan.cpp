@@ -2668,15 +2668,7 @@ bool DbMan::checkSigningIdentity(const QByteArray &tail, const QString &suffix) 
     return !identity.isEmpty() && ExportFile::tailSignedWith(tail, identity, false);
 }
 
-QJsonObject DbMan::panelSection(const QString &key) const
-{
-    NetMan *net = NetMan::getInstance();
-    if (!net->database)
-        return QJsonObject();
-    return sectionOf(net->database->getPersistent(), key);
-}
-
-std::future<QByteArray> DbMan::compressPanelSection(const QString &key) const
+std::future<QByteArray> DbMan::compressPanelSection(const QString &key, std::launch policy) const
 {
     NetMan *net = NetMan::getInstance();
     if (!net->database) {
@@ -2685,8 +2677,7 @@ std::future<QByteArray> DbMan::compressPanelSection(const QString &key) const
         return none.get_future();
     }
     database::persistent::persistent_t *persistent = net->database->getPersistent();
-    return std::async(std::launch::async,
-                      [persistent, key] { return ExportFile::jsonSection(sectionOf(persistent, key)); });
+    return std::async(policy, [persistent, key] { return ExportFile::jsonSection(sectionOf(persistent, key)); });
 }
 
 QByteArray DbMan::versions_compressed_array(bool _isBackup)
@@ -2744,13 +2735,6 @@ QByteArray DbMan::database_compressed_array()
     return bytes;
 }
 
-QByteArray DbMan::sizedSection(const QString &key, const QString &label, bool check, double limit, int warning)
-{
-    const QByteArray section = NetMan::getInstance()->database ? ExportFile::jsonSection(panelSection(key))
-                                                               : QByteArray();
-    return reportSection(section, key, label, check, limit, warning);
-}
-
 QByteArray DbMan::reportSection(const QByteArray &section, const QString &key, const QString &label, bool check,
                                 double limit, int warning)
 {
@@ -2774,14 +2758,24 @@ QByteArray DbMan::reportSection(const QByteArray &section, const QString &key, c
 
 QByteArray DbMan::scheduler_compressed_array(bool _isBackup)
 {
-    return sizedSection(SchedulersKey, SchedulersKey, _isBackup, Info::getAppKnxBaosMemLimitSchedulers(),
-                        DBMAN_EXPORT_STATUS_SCHEDULERS_SIZE_WARNING);
+    return reportSchedulers(compressPanelSection(SchedulersKey, std::launch::deferred).get(), _isBackup);
 }
 
 QByteArray DbMan::scenary_compressed_array(bool _isBackup)
 {
-    return sizedSection(ScenaryKey, QStringLiteral("sequences"), _isBackup, Info::getAppKnxBaosMemLimitScenary(),
-                        DBMAN_EXPORT_STATUS_SCENARY_SIZE_WARNING);
+    return reportSequences(compressPanelSection(ScenaryKey, std::launch::deferred).get(), _isBackup);
+}
+
+QByteArray DbMan::reportSchedulers(const QByteArray &section, bool check)
+{
+    return reportSection(section, SchedulersKey, SchedulersKey, check, Info::getAppKnxBaosMemLimitSchedulers(),
+                         DBMAN_EXPORT_STATUS_SCHEDULERS_SIZE_WARNING);
+}
+
+QByteArray DbMan::reportSequences(const QByteArray &section, bool check)
+{
+    return reportSection(section, ScenaryKey, QStringLiteral("sequences"), check,
+                         Info::getAppKnxBaosMemLimitScenary(), DBMAN_EXPORT_STATUS_SCENARY_SIZE_WARNING);
 }
 
 QByteArray DbMan::ets_information_compressed_array(bool _isBackup)
@@ -2869,8 +2863,8 @@ void DbMan::backup_database_to_file(QString path)
     std::future<QByteArray> schedulers;
     std::future<QByteArray> sequences;
     if (baos && !identity.isEmpty()) {
-        schedulers = compressPanelSection(SchedulersKey);
-        sequences = compressPanelSection(ScenaryKey);
+        schedulers = compressPanelSection(SchedulersKey, std::launch::async);
+        sequences = compressPanelSection(ScenaryKey, std::launch::async);
     }
     QByteArray bytes = identity.isEmpty() ? QByteArray() : database_compressed_array();
     if (bytes.isEmpty()) {
@@ -2879,10 +2873,8 @@ void DbMan::backup_database_to_file(QString path)
         return;
     }
     if (baos) {
-        bytes.append(reportSection(schedulers.get(), SchedulersKey, SchedulersKey, true,
-                                   Info::getAppKnxBaosMemLimitSchedulers(), DBMAN_EXPORT_STATUS_SCHEDULERS_SIZE_WARNING));
-        bytes.append(reportSection(sequences.get(), ScenaryKey, QStringLiteral("sequences"), true,
-                                   Info::getAppKnxBaosMemLimitScenary(), DBMAN_EXPORT_STATUS_SCENARY_SIZE_WARNING));
+        bytes.append(reportSchedulers(schedulers.get(), true));
+        bytes.append(reportSequences(sequences.get(), true));
         bytes.append(ets_information_compressed_array(true));
         bytes.append(object_function_list_compressed_array(true));
     }

@@ -569,14 +569,15 @@ private:
     QString perPanelFolder() const;
     QString configFolder() const;
     // Export and restore helpers.
-    QJsonObject panelSection(const QString &key) const;
-    // The compressed section of `key`, built on a thread of its own; empty
+    // The compressed section of `key`, built as `policy` says: on a thread
+    // of its own (async) or when its result is asked for (deferred); empty
     // without a panel database. The database is deleted on this thread
     // only, so the caller waits for the result before it returns.
-    std::future<QByteArray> compressPanelSection(const QString &key) const;
-    QByteArray sizedSection(const QString &key, const QString &label, bool check, double limit, int warning);
-    // Logs the size of a compressed section (and against `limit` with
-    // `check`, emitting `warning` above it).
+    std::future<QByteArray> compressPanelSection(const QString &key, std::launch policy) const;
+    // Log the size of the schedules' or the sequences' compressed section
+    // (and against its limit with `check`, emitting its warning above it).
+    QByteArray reportSchedulers(const QByteArray &section, bool check);
+    QByteArray reportSequences(const QByteArray &section, bool check);
     QByteArray reportSection(const QByteArray &section, const QString &key, const QString &label, bool check,
                              double limit, int warning);
     // Runs the event loop without user input, 100 ms at a time, while the
