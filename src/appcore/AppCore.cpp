@@ -2826,23 +2826,13 @@ void AppCore::copyRoom(QString key)
         copies.append(copy);
         ++copied;
     }
-    // The room's copy lists the copied elements and joins the rooms of the
-    // interface while there is room for it, so that it is seen.
+    // The room's copy lists the copied elements; the panel puts it at the
+    // end of the page its rooms name.
     if (!copies.isEmpty()) {
         if (std::unique_ptr<ps_object_element_t> room = prepareCopy(origin, QString())) {
             room->setProperty("element_list", copies);
             elements->request_set_element(roomKey, room.get());
         }
-    }
-    map_stringlist stack = elements->getPage_stack();
-    QStringList &rooms = stack[QStringLiteral("0")];
-    if (rooms.size() < Info::getLimitRooms()) {
-        rooms.insert(rooms.contains(key) ? rooms.indexOf(key) + 1 : rooms.size(), roomKey);
-        elements->request_set_pagestack(stack);
-    } else {
-        LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("Copy %1 of room %2 not shown: the limit of %3 rooms is reached")
-                                          .arg(roomKey, key)
-                                          .arg(Info::getLimitRooms()));
     }
     if (limitHit && copied == planned) {
         dlgBox(tr("Max. amount (%1) of allowed elements reached!",
@@ -4085,6 +4075,8 @@ void AppCore::onUiUpdateRoom(QString key)
         if (QObject *own = room->getPagePtr()) {
             own->setProperty("pageVisibility", room->getFlag(ps_object_element_t::ELEMENT_FLAG_VISIBLE));
             own->setProperty("design", room->getDesign());
+            // A renamed room's page shows its new name.
+            own->setProperty("pageTitle", room->getName());
         } else {
             LOG_ASYNCH(LOG_LEVEL_ERROR,
                        QStringLiteral("Invalid page component pointer, canno set component visibility property (room id %1).")

@@ -207,6 +207,17 @@ QJsonValue persistent_t::readValue(const QStringList &path, bool *found) const
     return part_t::readValue(path, found);
 }
 
+QList<QStringList> persistent_t::keepConsistent(const QStringList &path)
+{
+    const QString table = QStringLiteral("elements");
+    if (path.size() != 3 || path.at(0) != table || path.at(1) != QLatin1String("objects_list"))
+        return {};
+    QList<QStringList> changed = m_data->getElements()->keepMembership(path.at(2));
+    for (QStringList &p : changed)
+        p.prepend(table);
+    return changed;
+}
+
 void persistent_t::emitRequest(const QJsonObject &packet)
 {
     emit onPersistentRequest(packet);

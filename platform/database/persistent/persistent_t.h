@@ -81,6 +81,7 @@ protected:
                     utility::apply_result_t &result, QStringList *statusPath,
                     QJsonObject *extra) override;
     QJsonValue readValue(const QStringList &path, bool *found) const override;
+    QList<QStringList> keepConsistent(const QStringList &path) override;
 
 private:
     database::definition::service_t m_service;

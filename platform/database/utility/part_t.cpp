@@ -96,6 +96,12 @@ QJsonValue part_t::readValue(const QStringList &path, bool *found) const
     return object_tree_t::value(dataRoot(), path, found);
 }
 
+QList<QStringList> part_t::keepConsistent(const QStringList &path)
+{
+    Q_UNUSED(path)
+    return {};
+}
+
 QJsonValue part_t::valueAt(const QStringList &path, bool *found) const
 {
     QMutexLocker locker(dataLock());
@@ -123,11 +129,20 @@ QList<QJsonObject> part_t::answer(const QJsonObject &request)
     bool ok = false;
     bool found = false;
     QJsonValue stored;
+    QList<QJsonObject> followUps;
     {
         QMutexLocker locker(dataLock());
         ok = applyValue(path, request.value(QStringLiteral("payload")), result, &statusPath,
                         &extra);
         stored = readValue(statusPath, &found);
+        if (ok) {
+            for (const QStringList &changed : keepConsistent(statusPath)) {
+                bool present = false;
+                const QJsonValue value = readValue(changed, &present);
+                followUps.append(QJsonObject{{QStringLiteral("topic"), topicOf(QStringLiteral("status"), changed)},
+                                             {QStringLiteral("payload"), present ? value : QJsonValue()}});
+            }
+        }
     }
     status.insert(QStringLiteral("topic"), topicOf(QStringLiteral("status"), statusPath));
     status.insert(QStringLiteral("payload"), found ? stored : QJsonValue());
@@ -148,7 +163,14 @@ QList<QJsonObject> part_t::answer(const QJsonObject &request)
                    QStringLiteral("Request partly applied: ") + topic + QStringLiteral(": ")
                        + result.messages.join(QStringLiteral("; ")));
     notify(status, statusPath);
-    return {status};
+    QList<QJsonObject> statuses{status};
+    for (const QJsonObject &followUp : qAsConst(followUps)) {
+        QStringList changed;
+        pathOfTopic(followUp.value(QStringLiteral("topic")).toString(), QStringLiteral("status"), &changed);
+        notify(followUp, changed);
+        statuses.append(followUp);
+    }
+    return statuses;
 }
 
 void part_t::applyStatus(const QJsonObject &status)

@@ -80,6 +80,10 @@ protected:
     virtual bool applyValue(const QStringList &path, const QJsonValue &value,
                             apply_result_t &result, QStringList *statusPath, QJsonObject *extra);
     virtual QJsonValue readValue(const QStringList &path, bool *found) const;
+    // Panel side, after a request at `path` was applied: brings the data
+    // that depends on it in line and returns the paths it changed, each
+    // answered with a status of its own. The caller holds the lock.
+    virtual QList<QStringList> keepConsistent(const QStringList &path);
 
     // Logs the result and emits the error signal it calls for.
     void report(const QJsonObject &packet, const apply_result_t &result);

@@ -339,9 +339,14 @@ RenGen {
         return element !== null && String(element.id).indexOf("plugin_") < 0
     }
 
+    // The store may wait for the panel and meanwhile remove this very tile:
+    // the request runs once the menu's click is over.
     function _deleteAction() {
-        if (element && dbman.element_store)
-            dbman.element_store.request_delete_element(element.id)
+        var store = dbman.element_store
+        if (!element || !store)
+            return
+        var key = element.id
+        Qt.callLater(function () { store.request_delete_element(key) })
     }
 
     function _copyAllowed() {

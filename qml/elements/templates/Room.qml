@@ -71,11 +71,15 @@ Rendering {
             appcore.copyRoom(element.id)
     }
 
+    // The store may wait for the panel and meanwhile remove this very tile:
+    // the request runs once the menu's click is over.
     function _deleteAction() {
-        if (!element || !dbman.element_store)
+        var store = dbman.element_store
+        if (!element || !store)
             return
-        appcore.start_timer_room_deletion(element.id)
-        dbman.element_store.request_delete_element(element.id)
+        var key = element.id
+        appcore.start_timer_room_deletion(key)
+        Qt.callLater(function () { store.request_delete_element(key) })
     }
 
     // Visibility of the tile; the room's page follows outside clone mode.

@@ -228,6 +228,9 @@ bool baos_element_creation_t::init_name(const QString &key)
             return true;
         }
     }
+    // A room names pages, not rooms, and binds no datapoint to name.
+    if (working && working->getTypeIndex() == ps_object_element_t::ELEMENT_TYPE_ROOM)
+        return false;
     LOG_ASYNCH(LogError, QStringLiteral("Elements not cointains a correct room!"));
     return false;
 }

@@ -703,8 +703,8 @@ void TestAppCorePages::copyRoom()
         QCOMPARE(elements()->getElement(key)->getRooms(), QStringList{copy->getId()});
         QCOMPARE(elements()->getElement(key)->getName().left(5), QStringLiteral("copy-"));
     }
-    // Shown behind its origin, with its page, below the room limit; no box.
-    QTRY_COMPARE(m_core->getRooms(), (QStringList{"1", "2", "3", "4", "5", "6", "7", copy->getId(), "8"}));
+    // Shown at the end of the rooms, with its page; no box.
+    QTRY_COMPARE(m_core->getRooms(), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", copy->getId()}));
     QTRY_VERIFY(roomPage(copy->getId()));
     QTRY_COMPARE(tileIds(roomPage(copy->getId())), QStringList{copy->getId()} + copy->getElement_list());
     QVERIFY(boxes().isEmpty());
@@ -970,8 +970,8 @@ void TestAppCorePages::copyRoomAtTheLimit()
         return std::any_of(all.cbegin(), all.cend(), [&](ps_object_element_t *e) { return e->getName() == name; });
     };
     QTRY_VERIFY(roomCopied());
-    // Twelve rooms are the limit: the copy stays out of the interface's rooms.
-    QCOMPARE(m_core->getRooms().size(), MaximalProject::Rooms);
+    // The copy is stored on the main page, at its end, not lost beside it.
+    QTRY_COMPARE(m_core->getRooms().size(), MaximalProject::Rooms + 1);
 }
 
 QTEST_MAIN(TestAppCorePages)

@@ -43,7 +43,7 @@ int GuiWalk::run(int argc, char **argv, const Options &options,
     for (int i = 0; i < argc; ++i)
         testArguments << QString::fromLocal8Bit(argv[i]);
 
-    if (!GuiDriver::writeUserPref(options.preferences)) {
+    if (!options.preferences.isEmpty() && !GuiDriver::writeUserPref(options.preferences)) {
         std::fprintf(stderr, "cannot write the user preferences\n");
         return 1;
     }

@@ -18,7 +18,8 @@ class GuiWalk
 public:
     struct Options
     {
-        // Merged into the stored user preferences before the core starts.
+        // Merged into the stored user preferences before the core starts;
+        // none written when empty.
         QVariantMap preferences = demoPreferences();
         // Messages naming one of these are no faults.
         QStringList tolerated;

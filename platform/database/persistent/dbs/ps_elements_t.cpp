@@ -2,6 +2,7 @@
 
 #include "JsonSerializer.h"
 #include "classlogs.h"
+#include "persistent/objects/elements/psoe_room.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -76,6 +77,52 @@ void ps_elements_t::getElements(QMap<QString, QStringList> &roomElements, QStrin
         else
             roomElements[rooms.first()].append(it.key());
     }
+}
+
+QList<QStringList> ps_elements_t::keepMembership(const QString &key)
+{
+    QMutexLocker locker(lock());
+    const QStringList stackPath{QStringLiteral("page_stack")};
+    const auto roomPath = [](const QString &room) { return QStringList{QStringLiteral("objects_list"), room}; };
+    QList<QStringList> changed;
+    const objects::ps_object_element_t *element = m_objects.value(key);
+    if (!element) {
+        bool stackChanged = false;
+        for (QStringList &rooms : m_pageStack)
+            stackChanged = rooms.removeAll(key) > 0 || stackChanged;
+        if (stackChanged)
+            changed << stackPath;
+        const objects::ps_elements_map elements = m_objects.map();
+        for (auto it = elements.cbegin(); it != elements.cend(); ++it) {
+            auto *room = qobject_cast<objects::psoe_room *>(it.value());
+            if (!room || !room->getElement_list().contains(key))
+                continue;
+            QStringList list = room->getElement_list();
+            list.removeAll(key);
+            room->setElement_list(list);
+            changed << roomPath(it.key());
+        }
+        return changed;
+    }
+    const QStringList owners = element->getRooms();
+    if (element->getTypeIndex() == objects::ps_object_element_t::ELEMENT_TYPE_ROOM) {
+        for (const QString &page : owners) {
+            // Pages are the main page and those the stack already has.
+            if (page.isEmpty() || (page != QLatin1String("0") && !m_pageStack.contains(page))
+                || m_pageStack.value(page).contains(key))
+                continue;
+            m_pageStack[page].append(key);
+            if (!changed.contains(stackPath))
+                changed << stackPath;
+        }
+        return changed;
+    }
+    auto *room = owners.isEmpty() ? nullptr : qobject_cast<objects::psoe_room *>(m_objects.value(owners.first()));
+    if (room && !room->getElement_list().contains(key)) {
+        room->setElement_list(room->getElement_list() << key);
+        changed << roomPath(owners.first());
+    }
+    return changed;
 }
 
 void ps_elements_t::setPage_stack(const objects::map_stringlist &pageStack)

@@ -51,6 +51,12 @@ public:
     // has an entry); `other` gets the keys of elements in no room.
     void getElements(QMap<QString, QStringList> &roomElements, QStringList &other) const;
 
+    // Panel side, after the element of `key` was set or deleted: a new room
+    // joins the end of the pages its "rooms" name, a new element the end of
+    // its first room's list, and a deleted one leaves every page and room.
+    // The paths (below this table) of what changed.
+    QList<QStringList> keepMembership(const QString &key);
+
     void setPage_stack(const objects::map_stringlist &pageStack);
     void setOptions(const QVariantMap &options);
 

@@ -118,6 +118,7 @@ QByteArray signalOf(const char *signature)
 Q_DECLARE_METATYPE(operation_t)
 Q_DECLARE_METATYPE(check_t)
 Q_DECLARE_METATYPE(notifier_t)
+Q_DECLARE_METATYPE(QList<operation_t>)
 
 class tst_database_road : public QObject
 {
@@ -132,6 +133,8 @@ private slots:
     void refusedRequests();
     void refusedStatuses_data();
     void refusedStatuses();
+    void membershipFollowsElements_data();
+    void membershipFollowsElements();
     void wholeDatabaseMatchesHash();
     void rollbackTakesBackUnsentRequest();
 };
@@ -535,6 +538,108 @@ void tst_database_road::refusedStatuses()
 
 // Offline work downloaded to a panel: the panel's answer is the whole
 // database, whose digest equals the local hash.
+namespace {
+
+// A room on page "0" (or the page given), or an element in a room.
+operation_t setRoom(const QString &key, const QStringList &pages)
+{
+    return [=](database_t &db) {
+        psoe_room room;
+        room.setName(QStringLiteral("Room ") + key);
+        room.setRooms(pages);
+        data(db)->getElements()->requestSetElement(key, &room);
+    };
+}
+
+operation_t setElement(const QString &key, const QStringList &rooms)
+{
+    return [=](database_t &db) {
+        std::unique_ptr<ps_object_element_t> element(ps_object_element_t::create(ps_object_element_t::ELEMENT_TYPE_DIMMER));
+        element->setName(QStringLiteral("Element ") + key);
+        element->setRooms(rooms);
+        data(db)->getElements()->requestSetElement(key, element.get());
+    };
+}
+
+operation_t removeElement(const QString &key)
+{
+    return [=](database_t &db) { data(db)->getElements()->requestSetElement(key, nullptr); };
+}
+
+QStringList roomList(const database_t &db, const QString &key)
+{
+    const auto *room = qobject_cast<psoe_room *>(data(db)->getElements()->list(key));
+    return room ? room->getElement_list() : QStringList{QStringLiteral("(no room)")};
+}
+
+QStringList mainPage(const database_t &db)
+{
+    return data(db)->getElements()->getPageStack().value(QStringLiteral("0"));
+}
+
+} // namespace
+
+// The panel keeps rooms on their pages and elements in their rooms: a new
+// room joins the end of its page, a new element the end of its room, and a
+// deleted one leaves both; the client learns each change from the statuses.
+void tst_database_road::membershipFollowsElements_data()
+{
+    QTest::addColumn<QList<operation_t>>("operations");
+    QTest::addColumn<check_t>("check");
+
+    QTest::newRow("new rooms at the end of the main page")
+        << QList<operation_t>{setRoom("9", {"0"}), setRoom("10", {"0"})}
+        << check_t([](const database_t &db) { return mainPage(db) == QStringList{"9", "10"}; });
+    QTest::newRow("a changed room keeps its place")
+        << QList<operation_t>{setRoom("9", {"0"}), setRoom("10", {"0"}), setRoom("9", {"0"})}
+        << check_t([](const database_t &db) { return mainPage(db) == QStringList{"9", "10"}; });
+    QTest::newRow("a room of no page stays off the pages")
+        << QList<operation_t>{setRoom("9", {})}
+        << check_t([](const database_t &db) { return mainPage(db).isEmpty() && roomList(db, "9").isEmpty(); });
+    QTest::newRow("new elements at the end of their room")
+        << QList<operation_t>{setRoom("9", {"0"}), setElement("20", {"9"}), setElement("21", {"9"})}
+        << check_t([](const database_t &db) { return roomList(db, "9") == QStringList{"20", "21"}; });
+    QTest::newRow("an element of a missing room joins nothing")
+        << QList<operation_t>{setRoom("9", {"0"}), setElement("20", {"8"})}
+        << check_t([](const database_t &db) {
+               return roomList(db, "9").isEmpty() && data(db)->getElements()->list("20");
+           });
+    QTest::newRow("a deleted element leaves its room")
+        << QList<operation_t>{setRoom("9", {"0"}), setElement("20", {"9"}), setElement("21", {"9"}),
+                              removeElement("20")}
+        << check_t([](const database_t &db) { return roomList(db, "9") == QStringList{"21"}; });
+    QTest::newRow("a deleted room leaves its page")
+        << QList<operation_t>{setRoom("9", {"0"}), setRoom("10", {"0"}), removeElement("9")}
+        << check_t([](const database_t &db) { return mainPage(db) == QStringList{"10"}; });
+}
+
+void tst_database_road::membershipFollowsElements()
+{
+    QFETCH(QList<operation_t>, operations);
+    QFETCH(check_t, check);
+
+    const auto client = makeDatabase(service_t::client);
+    const auto server = makeDatabase(service_t::server);
+    const auto offline = makeDatabase(service_t::offline);
+    QVERIFY(client && server && offline);
+    requestLog sent(*client);
+    for (const operation_t &operation : operations) {
+        sent.packets.clear();
+        operation(*client);
+        QCOMPARE(sent.packets.size(), 1);
+        for (const QJsonObject &status : database_t::applyRequest(*server, carried(sent.packets.first()))) {
+            QVERIFY2(!status.contains(QStringLiteral("error")), qPrintable(status.value("error").toString()));
+            QVERIFY(client->applyStatus(carried(status)));
+        }
+        operation(*offline);
+    }
+    QVERIFY(check(*server));
+    QVERIFY(check(*client));
+    QCOMPARE(client->getPersistent()->getJdata(), server->getPersistent()->getJdata());
+    // The offline database is its own panel: the same, once its answers came.
+    QTRY_COMPARE(offline->getPersistent()->getJdata(), server->getPersistent()->getJdata());
+}
+
 void tst_database_road::wholeDatabaseMatchesHash()
 {
     const auto local = makeDatabase(service_t::offline);

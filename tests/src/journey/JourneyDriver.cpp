@@ -1,0 +1,301 @@
+#include "JourneyDriver.h"
+
+#include "AppCore.h"
+#include "TestTime.h"
+#include "PrefModel.h"
+#include "Theme.h"
+
+#include "persistent/objects/ps_object_element_t.h"
+
+#include <QAbstractItemModel>
+#include <QGuiApplication>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStyleHints>
+#include <QTest>
+
+using database::persistent::objects::ps_object_element_t;
+
+namespace {
+
+ps_object_element_t *tileElement(QQuickItem *tile)
+{
+    return tile ? qobject_cast<ps_object_element_t *>(tile->property("element").value<QObject *>()) : nullptr;
+}
+
+QQuickItem *gridOf(QObject *page)
+{
+    return page ? page->findChild<QQuickItem *>(QStringLiteral("Control_Page_grid")) : nullptr;
+}
+
+bool shownOnScreen(const QQuickItem *item)
+{
+    for (const QQuickItem *i = item; i; i = i->parentItem()) {
+        if (!i->isVisible() || i->opacity() <= 0.0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+JourneyDriver::JourneyDriver(AppCore *core)
+    : GuiDriver(core)
+    , m_core(core)
+{
+}
+
+bool JourneyDriver::waitUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    return QTest::qWaitFor(condition, TestTime::scaled(timeoutMs));
+}
+
+bool JourneyDriver::startConfiguring(QString *why)
+{
+    const auto fail = [why](const QString &text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    if (!waitForInterface(TestTime::scaled(60000)))
+        return fail(QStringLiteral("the loading screen stays over the main window"));
+    // The update hint shows at a start until it is told not to; its OK
+    // closes it.
+    const auto confirm = [this]() -> QQuickItem * {
+        for (QQuickItem *item : visibleItems()) {
+            if (item->objectName() == QLatin1String("disclaimerConfirm"))
+                return item;
+        }
+        return nullptr;
+    };
+    waitUntil([&] { return confirm() != nullptr; }, 2000);
+    if (QQuickItem *ok = confirm()) {
+        QTest::qWait(400);
+        if (!clickItem(ok) || !waitUntil([&] { return confirm() == nullptr; }))
+            return fail(QStringLiteral("the update hint does not close with its button"));
+    }
+    QString login;
+    if (!loginAdministrator(&login))
+        return fail(login);
+    if (!closePrefs())
+        return fail(QStringLiteral("the preferences do not close"));
+    return true;
+}
+
+bool JourneyDriver::closePrefs()
+{
+    if (!prefsShown())
+        return true;
+    QObject *header = root() ? root()->findChild<QObject *>(QStringLiteral("mainHeader")) : nullptr;
+    auto *button = header ? qobject_cast<QQuickItem *>(QQmlProperty::read(header, QStringLiteral("btnSettings")).value<QObject *>())
+                          : nullptr;
+    if (!clickItem(button))
+        return false;
+    return waitUntil([this] { return !prefsShown(); }, 5000);
+}
+
+bool JourneyDriver::gotoHome()
+{
+    if (!closePrefs())
+        return false;
+    QObject *header = root() ? root()->findChild<QObject *>(QStringLiteral("mainHeader")) : nullptr;
+    auto *button = header ? qobject_cast<QQuickItem *>(QQmlProperty::read(header, QStringLiteral("btnHome")).value<QObject *>())
+                          : nullptr;
+    if (!clickItem(button))
+        return false;
+    return waitUntil([this] { return m_core->isCurrentHomepage(); }, 5000) && waitForViewIdle();
+}
+
+QObject *JourneyDriver::currentRuntimePage() const
+{
+    QObject *view = m_core->getMainSwipeView();
+    return view ? view->property("currentItem").value<QObject *>() : nullptr;
+}
+
+QStringList JourneyDriver::tileNames(QObject *page) const
+{
+    QStringList names;
+    QQuickItem *grid = gridOf(page);
+    if (!grid)
+        return names;
+    for (QQuickItem *tile : grid->childItems()) {
+        if (ps_object_element_t *element = tileElement(tile))
+            names << element->getName();
+    }
+    return names;
+}
+
+QStringList JourneyDriver::homeTileNames() const
+{
+    const QList<QObject *> pages = m_core->getSwipepages();
+    return pages.size() > 2 ? tileNames(pages.at(2)) : QStringList();
+}
+
+QQuickItem *JourneyDriver::tileNamed(QObject *page, const QString &name) const
+{
+    QQuickItem *grid = gridOf(page);
+    if (!grid)
+        return nullptr;
+    for (QQuickItem *tile : grid->childItems()) {
+        ps_object_element_t *element = tileElement(tile);
+        if (element && element->getName() == name)
+            return tile;
+    }
+    return nullptr;
+}
+
+QStringList JourneyDriver::roomPageTitles() const
+{
+    QStringList titles;
+    const QList<QObject *> pages = m_core->getSwipepages();
+    for (int i = 3; i < pages.size(); ++i)
+        titles << pages.at(i)->property("pageTitle").toString();
+    return titles;
+}
+
+bool JourneyDriver::gotoRoomByTile(const QString &roomName, QString *why)
+{
+    if (!gotoHome()) {
+        if (why)
+            *why = QStringLiteral("the home button does not lead home");
+        return false;
+    }
+    QQuickItem *tile = tileNamed(currentRuntimePage(), roomName);
+    if (!waitTileStill(tile, why))
+        return false;
+    const QPointF at = tile->mapToScene(QPointF(tile->width() / 2, 8));
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    const bool there = waitUntil(
+        [&] {
+            QObject *page = currentRuntimePage();
+            return page && page->property("pageTitle").toString() == roomName;
+        },
+        5000);
+    if (!there && why)
+        *why = QStringLiteral("a tap on the tile of \"%1\" does not lead to its page").arg(roomName);
+    return there && waitForViewIdle();
+}
+
+bool JourneyDriver::clickAdd(const QString &expectedTitle)
+{
+    QObject *frame = m_core->getAppFrame();
+    auto *add = frame ? frame->findChild<QQuickItem *>(QStringLiteral("mainAdminAddButton")) : nullptr;
+    if (!add || !add->isEnabled() || !clickItem(add))
+        return false;
+    return waitUntil([&] { return prefsShown() && navTitle() == expectedTitle; }, 10000) && waitForStackIdle();
+}
+
+bool JourneyDriver::clickSave()
+{
+    QQuickItem *pref = prefWindow();
+    QQuickItem *tool = pref ? pref->findChild<QQuickItem *>(QStringLiteral("_prefNavBarTool")) : nullptr;
+    if (!tool || pref->property("navBarToolBtnType").toInt() != AppCore::PREF_NAVBAR_TOOLBTN_SAVE)
+        return false;
+    return clickItem(tool);
+}
+
+bool JourneyDriver::chooseEntry(const QString &title, QString *why)
+{
+    QQuickItem *page = currentPage();
+    const int row = entryRow(page, title);
+    if (row < 0) {
+        if (why)
+            *why = QStringLiteral("no row \"%1\" on \"%2\" (%3)").arg(title, navTitle(), rowTitles());
+        return false;
+    }
+    const int before = depth();
+    const bool chosen = clickItem(entryCell(page, row))
+        && waitUntil([&] { return depth() == before - 1; }, 5000) && waitForStackIdle();
+    if (!chosen && why)
+        *why = QStringLiteral("the row \"%1\" does not close its list").arg(title);
+    return chosen;
+}
+
+QString JourneyDriver::rowTitles() const
+{
+    QStringList titles;
+    QQuickItem *page = currentPage();
+    QAbstractItemModel *rows = pageRows(page);
+    for (int row = 0; rows && row < rows->rowCount(); ++row)
+        titles << rows->index(row, 0).data(PrefModel::ROLE_TITLE).toString();
+    return titles.join(QStringLiteral(", "));
+}
+
+bool JourneyDriver::leavePrefs()
+{
+    for (int i = 0; i < 5 && openBox(); ++i) {
+        if (!answerBox("btnOk") && !answerBox("btnCancel") && !answerBox("btnNo"))
+            QMetaObject::invokeMethod(openBox(), "close");
+    }
+    if (!prefsShown())
+        return true;
+    // A wizard runs on its own stack: its first page's back button ends it.
+    while (prefsShown() && depth() > 1) {
+        if (!goBack())
+            break;
+    }
+    if (prefsShown() && depth() <= 1 && !closePrefs())
+        QMetaObject::invokeMethod(root(), "hidePrefs");
+    return waitUntil([this] { return !prefsShown(); }, 5000);
+}
+
+bool JourneyDriver::waitPrefsClosed()
+{
+    return waitUntil([this] { return !prefsShown(); }, 10000);
+}
+
+bool JourneyDriver::tileMenu(QQuickItem *tile, const char *button, QString *why)
+{
+    if (!waitTileStill(tile, why))
+        return false;
+    const QPoint at = tile->mapToScene(QPointF(tile->width() / 2, 8)).toPoint();
+    QTest::mouseClick(window(), Qt::RightButton, Qt::NoModifier, at);
+    QQuickItem *found = nullptr;
+    const bool shown = waitUntil(
+        [&] {
+            found = tile->findChild<QQuickItem *>(QLatin1String(button));
+            return found && shownOnScreen(found) && found->opacity() > 0.0;
+        },
+        5000);
+    if (!shown) {
+        if (why)
+            *why = QStringLiteral("the tile's menu shows no %1").arg(QLatin1String(button));
+        return false;
+    }
+    // The menu fades in before it takes clicks.
+    waitUntil([&] { return tile->findChild<QQuickItem *>(QStringLiteral("contextMenuBackground"))
+                               && found->parentItem() && qFuzzyCompare(qreal(1.0), found->parentItem()->opacity()); },
+              1000);
+    QTest::qWait(300);
+    return clickItem(found);
+}
+
+bool JourneyDriver::dragTileOnto(QQuickItem *tile, QQuickItem *target, QString *why)
+{
+    if (!waitTileStill(tile, why) || !waitTileStill(target, why))
+        return false;
+    QQuickWindow *w = window();
+    // Held on its header, the tile is moved until its centre lies on the
+    // target's centre.
+    const QPoint from = tile->mapToScene(QPointF(tile->width() / 2, 8)).toPoint();
+    const QPointF centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2));
+    const QPointF aim = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    const QPoint to = from + (aim - centre).toPoint();
+    if (!w->contentItem()->contains(to)) {
+        if (why)
+            *why = QStringLiteral("the drop point lies outside the window");
+        return false;
+    }
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::qWait(1000);
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i) {
+        QTest::mouseMove(w, from + (to - from) * i / steps);
+        QTest::qWait(20);
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    QMetaObject::invokeMethod(tile, "closeContextMenu");
+    return true;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "GuiDriver.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class AppCore;
+class QObject;
+class QQuickItem;
+
+// A user's hands on the real main window, beyond the preferences: the
+// header's buttons, the + button, tiles and their context menu, the room
+// pages of the runtime view, and the wizards' save button.
+class JourneyDriver : public GuiDriver
+{
+public:
+    explicit JourneyDriver(AppCore *core);
+
+    // A first start as a user meets it: waits for the window, closes the
+    // software update hint if it shows, and turns the configuration mode
+    // on (the preferences closed again). `why` tells what failed.
+    bool startConfiguring(QString *why);
+    // Closes the preferences with the header's settings button.
+    bool closePrefs();
+    // After a failed step: closes open boxes, leaves every wizard without
+    // saving and closes the preferences.
+    bool leavePrefs();
+
+    // The home page through the header's home button.
+    bool gotoHome();
+    // The page of a room, as a tap on its tile on the home page leads there.
+    bool gotoRoomByTile(const QString &roomName, QString *why = nullptr);
+    // The runtime page shown now, and the names on its tiles in order
+    // (on a room page the room's own tile first).
+    QObject *currentRuntimePage() const;
+    QStringList tileNames(QObject *page) const;
+    QStringList homeTileNames() const;
+    // The tile of the current page with that name, or null.
+    QQuickItem *tileNamed(QObject *page, const QString &name) const;
+    // The titles of the swipe view's room pages, in order.
+    QStringList roomPageTitles() const;
+
+    // The + button of the runtime view; true once a wizard opened.
+    bool clickAdd(const QString &expectedTitle);
+    // The save button of the preferences' navigation bar.
+    bool clickSave();
+    // A row of a selection list; true once the list closed with the choice.
+    bool chooseEntry(const QString &title, QString *why = nullptr);
+    // The titles of the rows of the current page, for messages.
+    QString rowTitles() const;
+    // Waits until the preferences closed after a wizard's save.
+    bool waitPrefsClosed();
+
+    // Opens a tile's context menu (a right click, as in the configuration
+    // mode) and clicks one of its buttons: "contextMenuSetting",
+    // "contextMenuCopy", "contextMenuDelete".
+    bool tileMenu(QQuickItem *tile, const char *button, QString *why = nullptr);
+    // Holds the tile and drags it onto another tile, then releases it.
+    bool dragTileOnto(QQuickItem *tile, QQuickItem *target, QString *why = nullptr);
+
+    // A wait scaled by the tests' time factor.
+    static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000);
+
+private:
+    AppCore *m_core;
+};

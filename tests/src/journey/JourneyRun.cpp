@@ -1,0 +1,110 @@
+#include "JourneyRun.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <cstdio>
+
+namespace {
+
+const char *const PhaseVariable = "TRELMARK_JOURNEY_PHASE";
+const char *const SharedVariable = "TRELMARK_JOURNEY_SHARED";
+
+// The second home: the folders run-isolated gives a test, made anew.
+QProcessEnvironment secondHome(QProcessEnvironment env, const QString &root)
+{
+    const struct {
+        const char *variable;
+        const char *folder;
+    } folders[] = {{"HOME", "home"},
+                   {"XDG_DATA_HOME", "data"},
+                   {"XDG_CONFIG_HOME", "config"},
+                   {"XDG_CACHE_HOME", "cache"}};
+    for (const auto &f : folders) {
+        const QString path = root + QLatin1Char('/') + QLatin1String(f.folder);
+        QDir().mkpath(path);
+        env.insert(QLatin1String(f.variable), path);
+    }
+    return env;
+}
+
+int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases)
+{
+    QCoreApplication app(argc, argv);
+    const QString program = QCoreApplication::applicationFilePath();
+    QStringList passed = QCoreApplication::arguments().mid(1);
+    const QString base = QDir::tempPath() + QStringLiteral("/journey");
+    QDir(base).removeRecursively();
+    const QString shared = base + QStringLiteral("/shared");
+    if (!QDir().mkpath(shared)) {
+        std::fprintf(stderr, "FAIL: cannot make the shared folder %s\n", qPrintable(shared));
+        return 1;
+    }
+    const QProcessEnvironment inherited = QProcessEnvironment::systemEnvironment();
+    for (const JourneyRun::Phase &phase : phases) {
+        QProcessEnvironment env = phase.home == JourneyRun::SecondHome
+            ? secondHome(inherited, base + QStringLiteral("/second"))
+            : inherited;
+        env.insert(QLatin1String(PhaseVariable), phase.name);
+        env.insert(QLatin1String(SharedVariable), shared);
+        std::printf("=== journey phase \"%s\" (%s home): %s\n", qPrintable(phase.name),
+                    phase.home == JourneyRun::SecondHome ? "second" : "first",
+                    qPrintable(phase.functions.join(QStringLiteral(", "))));
+        std::fflush(stdout);
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(program, passed + phase.functions);
+        if (!child.waitForStarted(-1)) {
+            std::fprintf(stderr, "FAIL: phase \"%s\" did not start: %s\n", qPrintable(phase.name),
+                         qPrintable(child.errorString()));
+            return 1;
+        }
+        child.waitForFinished(-1);
+        if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            std::fprintf(stderr, "FAIL: phase \"%s\" ended with %s %d\n", qPrintable(phase.name),
+                         child.exitStatus() == QProcess::NormalExit ? "exit code" : "crash, status",
+                         child.exitCode());
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+GuiWalk::Options JourneyRun::journeyOptions()
+{
+    GuiWalk::Options options;
+    options.preferences.clear();
+    options.tolerated = GuiWalk::surroundings();
+    return options;
+}
+
+QString JourneyRun::sharedFolder()
+{
+    return qEnvironmentVariable(SharedVariable);
+}
+
+QString JourneyRun::currentPhase()
+{
+    return qEnvironmentVariable(PhaseVariable);
+}
+
+int JourneyRun::run(int argc, char **argv, const QList<Phase> &phases, const GuiWalk::Options &options,
+                    const std::function<std::unique_ptr<QObject>(AppCore *)> &makeWalk)
+{
+    const QString name = currentPhase();
+    if (name.isEmpty())
+        return conduct(argc, argv, phases);
+    for (const Phase &phase : phases) {
+        if (phase.name != name)
+            continue;
+        // The conductor gave the phase's functions as arguments.
+        return GuiWalk::run(argc, argv, options, makeWalk);
+    }
+    std::fprintf(stderr, "FAIL: no journey phase \"%s\"\n", qPrintable(name));
+    return 1;
+}
