@@ -3,6 +3,7 @@
 #include "GuiDriver.h"
 
 #include <QList>
+#include <QMap>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,20 @@ public:
     bool tileMenu(QQuickItem *tile, const char *button, QString *why = nullptr);
     // Holds the tile and drags it onto another tile, then releases it.
     bool dragTileOnto(QQuickItem *tile, QQuickItem *target, QString *why = nullptr);
+
+    // A room added with the + button of the home page, and an element
+    // added with the + button of a room's page through the element wizard
+    // (its type as the wizard's list names it); true once its tile shows.
+    bool addRoom(const QString &name, QString *why = nullptr);
+    bool addElement(const QString &roomName, const QString &typeLabel, const QString &name, QString *why = nullptr);
+    // The tiles of every room page, by room name.
+    QMap<QString, QStringList> roomTiles() const;
+
+    // Opens a page of the preferences by the entries a user clicks from
+    // the first page, such as {"Configuration", "Export/Import"}.
+    bool openPrefsPage(const QStringList &entries, QString *why = nullptr);
+    // The Resources page's bars: their value by their label, as shown.
+    QMap<QString, int> resourceCounts();
 
     // A wait scaled by the tests' time factor.
     static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000);

@@ -36,6 +36,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using database::persistent::dbs::ps_elements_t;
@@ -263,8 +264,9 @@ void tst_element_store::createCopyMoveDelete()
     QVERIFY(waitForElement(key));
     QTRY_COMPARE_WITH_TIMEOUT(topicsOf(published), QStringList{QStringLiteral("request/DB/persistent/elements/objects_list/") + key}, 5000);
     QCOMPARE(model->count(), rows + 1);
-    QVERIFY(updated.count() >= 1);
-    QCOMPARE(updated.last().first().toString(), key);
+    // The element's own update; its room's follows as the panel lists it.
+    QVERIFY(std::any_of(updated.cbegin(), updated.cend(),
+                        [&](const QList<QVariant> &update) { return update.first().toString() == key; }));
     ps_object_element_t *stored = store()->getElement(key);
     QCOMPARE(stored->getTypeIndex(), typeIndex);
     QCOMPARE(QString::fromLatin1(stored->metaObject()->className()),
