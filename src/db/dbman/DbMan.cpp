@@ -1692,8 +1692,18 @@ void DbMan::onProcessRtUsersChanged(QJsonObject json)
 
 void DbMan::onProcessRtUserChanged(QString key, QJsonObject json)
 {
-    Q_UNUSED(key)
-    Q_UNUSED(json)
+    // An empty object: the panel no longer holds the user.
+    if (json.isEmpty()) {
+        if (modelusers)
+            modelusers->setDevice(key, nullptr);
+    } else {
+        const std::unique_ptr<rt_object_installation_mqtt_device_t> device(new rt_object_installation_mqtt_device_t());
+        QString error;
+        if (!device->fromJson(json, &error))
+            logWarning(QStringLiteral("Installation user \"%1\" not readable (%2); skipping").arg(key, error));
+        else if (modelusers)
+            modelusers->setDevice(key, device.get());
+    }
     if (timerDeleteRtUser->isActive()) {
         timerDeleteRtUser->stop();
         emit dbHideLoadingScreen();
