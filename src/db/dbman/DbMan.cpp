@@ -2491,10 +2491,8 @@ void DbMan::writeConfigFile(int index)
                            .arg(path));
             return;
         }
-        QString kept = path + MalformedSuffix;
-        const bool linked = database::utility::json_file_t::isLink(kept);
-        if (QFileInfo::exists(kept) || linked)
-            kept += QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+        const bool linked = database::utility::json_file_t::isLink(path + MalformedSuffix);
+        const QString kept = database::utility::json_file_t::freeCopyPath(path + MalformedSuffix);
         if (linked)
             logWarning(QStringLiteral("A symbolic link stands in place of %1%2, it is left as it is")
                            .arg(path, MalformedSuffix));
