@@ -1692,8 +1692,18 @@ void DbMan::onProcessRtUsersChanged(QJsonObject json)
 
 void DbMan::onProcessRtUserChanged(QString key, QJsonObject json)
 {
-    Q_UNUSED(key)
-    Q_UNUSED(json)
+    // An empty object: the panel no longer holds the user.
+    if (json.isEmpty()) {
+        if (modelusers)
+            modelusers->setDevice(key, nullptr);
+    } else {
+        const std::unique_ptr<rt_object_installation_mqtt_device_t> device(new rt_object_installation_mqtt_device_t());
+        QString error;
+        if (!device->fromJson(json, &error))
+            logWarning(QStringLiteral("Installation user \"%1\" not readable (%2); skipping").arg(key, error));
+        else if (modelusers)
+            modelusers->setDevice(key, device.get());
+    }
     if (timerDeleteRtUser->isActive()) {
         timerDeleteRtUser->stop();
         emit dbHideLoadingScreen();
@@ -2481,10 +2491,8 @@ void DbMan::writeConfigFile(int index)
                            .arg(path));
             return;
         }
-        QString kept = path + MalformedSuffix;
-        const bool linked = database::utility::json_file_t::isLink(kept);
-        if (QFileInfo::exists(kept) || linked)
-            kept += QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+        const bool linked = database::utility::json_file_t::isLink(path + MalformedSuffix);
+        const QString kept = database::utility::json_file_t::freeCopyPath(path + MalformedSuffix);
         if (linked)
             logWarning(QStringLiteral("A symbolic link stands in place of %1%2, it is left as it is")
                            .arg(path, MalformedSuffix));

@@ -257,6 +257,16 @@ void tst_database_road::clientAndServer_data()
                const auto *user = db.getRealtime()->getData()->getInstallation()->list(QStringLiteral("u1"));
                return user && !user->getEnabled();
            });
+    // Answered at the user's own path, as a change of that one user.
+    QTest::newRow("mqtt user deleted")
+        << operation_t([](database_t &db) {
+               db.getRealtime()->getData()->getInstallation()->requestSetDeleteMqttDevice(QStringLiteral("u1"));
+           })
+        << notifier_t(realtimeNotifier)
+        << signalOf("onRealtimeChangeInstallationMqttDevice(QJsonObject,QString)")
+        << QStringLiteral("u1") << check_t([](const database_t &db) {
+               return !db.getRealtime()->getData()->getInstallation()->list(QStringLiteral("u1"));
+           });
     QTest::newRow("database loaded by command")
         << operation_t([](database_t &db) {
                QJsonObject json = db.getPersistent()->getJdata();
