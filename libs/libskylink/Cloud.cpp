@@ -387,8 +387,10 @@ QJsonObject Cloud::buildError(int code, QString message, QNetworkReply *reply)
         const QVariant status = httpStatus(reply);
         if (status.isValid()) {
             replyCode = status.toInt();
-            replyMessage = reason(reply);
+            // The network layer's error number; its reason goes to the log.
+            replyMessage = int(reply->error());
             requestUrl = reply->request().url().toString();
+            LOG_ASYNCH(LOG_LEVEL_ERROR, QStringLiteral("Reply from %1 failed: %2").arg(requestUrl, reason(reply)));
         } else {
             replyCode = 1;
             replyMessage = QStringLiteral("invalid reply");
