@@ -3,17 +3,22 @@
 //       [--user <name>] [--password <text> | --password-file <file>]
 //       [--tls --cafile <file> [--insecure]] [--installation-id <id>]
 //       [--server-id <id>] [--db-version <x.y.z>] [--comunication-version <x.y.z>]
+//       [--save <file>]
 // Prints "ready <server id>" once the panel has presented itself, and runs
-// until it is ended.
+// until it is ended. With --save the persistent database is written to the
+// file (whole, replacing it) at the start and after every answered
+// request.
 #include "PanelSimulator.h"
 
 #include "classlogs.h"
+#include "database_t.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 
 #include <cstdio>
 
@@ -31,6 +36,16 @@ QJsonObject readObject(const QString &path, QString *error)
     if (!document.isObject())
         *error = path + QStringLiteral(": ") + parse.errorString();
     return document.object();
+}
+
+bool savePersistent(const PanelSimulator &panel, const QString &path)
+{
+    QSaveFile file(path);
+    const QByteArray text = QJsonDocument(panel.database()->getPersistent()->getJdata()).toJson(QJsonDocument::Compact);
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+        return true;
+    std::fprintf(stderr, "cannot write the database to %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+    return false;
 }
 
 } // namespace
@@ -70,8 +85,12 @@ int main(int argc, char *argv[])
                                        QStringLiteral("Database version the panel reports."), QStringLiteral("version"));
     const QCommandLineOption comVersion(QStringLiteral("comunication-version"),
                                         QStringLiteral("Protocol version the panel reports."), QStringLiteral("version"));
+    const QCommandLineOption save(QStringLiteral("save"),
+                                  QStringLiteral("File the persistent database is written to after every answered "
+                                                 "request."),
+                                  QStringLiteral("file"));
     parser.addOptions({project, realtime, host, port, user, password, passwordFile, tls, caFile, insecure, installation,
-                       serverId, dbVersion, comVersion});
+                       serverId, dbVersion, comVersion, save});
     parser.process(app);
 
     auto *logs = utility::logs::classlogs::createInstance();
@@ -123,6 +142,11 @@ int main(int argc, char *argv[])
         return 2;
     }
     panel.setReportedVersions(parser.value(dbVersion), parser.value(comVersion));
+    const QString savePath = parser.value(save);
+    if (parser.isSet(save) && (savePath.isEmpty() || !savePersistent(panel, savePath)))
+        return 2;
+    if (!savePath.isEmpty())
+        QObject::connect(&panel, &PanelSimulator::requestAnswered, &panel, [&panel, savePath] { savePersistent(panel, savePath); });
     if (!panel.start(&error)) {
         std::fprintf(stderr, "start: %s\n", qPrintable(error));
         return 1;
