@@ -2743,12 +2743,7 @@ QString AppCore::copyElement(QString key, QString room_key)
         LOG_ASYNCH(LOG_LEVEL_ERROR, QStringLiteral("Failed to copy element with id %1: the request was not sent").arg(key));
         return QString();
     }
-    // A tile's copy joins the lists of its rooms, next to its origin, so
-    // that the room shows it; a room's copy lists its elements itself.
-    if (room_key.isEmpty() && type != ps_object_element_t::ELEMENT_TYPE_ROOM) {
-        for (const QString &roomKey : copy->getRooms())
-            addToRoomList(roomKey, newKey, key);
-    }
+    // The panel database puts the copy at the end of its room's list.
     return newKey;
 }
 
@@ -2783,22 +2778,6 @@ void AppCore::removeFromRoomList(const QString &roomKey, const QString &key)
         return;
     QStringList list = room->getElement_list();
     list.removeAll(key);
-    copy->setProperty("element_list", list);
-    elements->request_set_element(roomKey, copy.get());
-}
-
-void AppCore::addToRoomList(const QString &roomKey, const QString &key, const QString &after)
-{
-    ElementStore *elements = databaseManager()->getElement_store();
-    auto *room = elements ? qobject_cast<psoe_room *>(elements->getElement(roomKey)) : nullptr;
-    if (!room || room->getElement_list().contains(key))
-        return;
-    std::unique_ptr<ps_object_element_t> copy(elements->createElementFrom(room));
-    if (!copy)
-        return;
-    QStringList list = room->getElement_list();
-    const int at = list.indexOf(after);
-    list.insert(at < 0 ? list.size() : at + 1, key);
     copy->setProperty("element_list", list);
     elements->request_set_element(roomKey, copy.get());
 }

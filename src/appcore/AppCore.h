@@ -605,7 +605,6 @@ private:
 
     // Editing on the view.
     std::unique_ptr<ps_object_element_t> prepareCopy(ps_object_element_t *origin, const QString &room_key);
-    void addToRoomList(const QString &roomKey, const QString &key, const QString &after);
     void removeFromRoomList(const QString &roomKey, const QString &key);
     void removeLeavingRoom(const QString &key);
 
