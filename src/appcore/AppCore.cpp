@@ -2136,6 +2136,44 @@ void AppCore::showPinLock(QString title, QVariant tag, QObject *callback, int pe
 // ---------------------------------------------------------------------------
 // Database reload
 
+void AppCore::alignKnxMode()
+{
+    using database::persistent::definition::ps_knx_mode_t;
+    ::database::database_t *database = netman ? netman->database : nullptr;
+    if (!database || !database->getPersistent() || !database->getPersistent()->getData())
+        return;
+    const auto *drivers = database->getPersistent()->getData()->getDrivers();
+    const ps_knx_mode_t databaseMode = drivers ? drivers->getKnxMode() : ps_knx_mode_t::automatic;
+    const ps_knx_mode_t programMode = Info::getAppKnxBaosMode() ? ps_knx_mode_t::baos : ps_knx_mode_t::kdrive;
+    Info *info = Info::getInstance();
+    if (info->getIsBrandDevice()) {
+        if (databaseMode != programMode)
+            info->setAppKnxBaosMode(databaseMode == ps_knx_mode_t::baos);
+        return;
+    }
+    DbMan *db = databaseManager();
+    DeviceStore *store = db->getDevice_store();
+    Device *device = store ? store->getDevices().value(store->getCurrentKey()) : nullptr;
+    const ps_knx_mode_t deviceMode = device ? ps_knx_mode_t::getFromString(device->getKnxMode()) : programMode;
+    const auto service = database->getService();
+    if (service == ::database::definition::service_t::offline) {
+        LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("The device is set to ") + deviceMode.ToString());
+        LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("The database is set to ") + databaseMode.ToString());
+        LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("The gui is set to ") + programMode.ToString());
+        if (deviceMode != databaseMode)
+            LOG_ASYNCH(LOG_LEVEL_ERROR, QStringLiteral("The device is set to ") + deviceMode.ToString()
+                                            + QStringLiteral(" and the database is configured in knx."));
+        if (programMode != deviceMode)
+            info->setAppKnxBaosMode(databaseMode == ps_knx_mode_t::baos);
+    } else if (service == ::database::definition::service_t::client) {
+        info->setAppKnxBaosMode(databaseMode == ps_knx_mode_t::baos);
+        if (device) {
+            device->setKnx_mode(databaseMode.ToString());
+            db->writeDevices();
+        }
+    }
+}
+
 void AppCore::reloadDb()
 {
     if (reloadRunning) {
@@ -2148,8 +2186,12 @@ void AppCore::reloadDb()
     UserPref *pref = db->getUser_pref();
     const bool demo = pref && pref->demo_mode;
     using database::persistent::definition::ps_knx_mode_t;
-    if (demo && pref->demo_knx_mode == ps_knx_mode_t::baos.ToString())
-        info->setIdeConfigMode(false);
+    if (demo) {
+        if (pref->demo_knx_mode == ps_knx_mode_t::baos.ToString())
+            info->setIdeConfigMode(false);
+    } else if (!info->getAppIdeOnlyMode()) {
+        alignKnxMode();
+    }
 
     reloadRunning = true;
     if (appGuiStatus < NetMan::APP_GUI_STATUS_INITIALIZED) {

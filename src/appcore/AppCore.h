@@ -588,6 +588,9 @@ private:
     void wireCloudAndDiscovery();
     void checkSoftwareVersion(float diagonal);
     void checkDefaultDevice();
+    // The KNX mode of a reloaded database against the program's and the
+    // current device's, outside the configuration-only mode.
+    void alignKnxMode();
     void shutdown();
     void onTerminationSignal(int signum);
 
