@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QWindow>
 
 FileDialogAnswer::FileDialogAnswer(const QString &path, Choice choice, QObject *parent)
     : QObject(parent), m_path(path), m_choice(choice)
@@ -40,6 +41,10 @@ void FileDialogAnswer::answer()
         m_filters = dialog->nameFilters().join(QLatin1Char('|'));
         m_folder = dialog->directory().absolutePath();
     }
+    // A user answers a dialog once it shows: a window closed before the
+    // windowing system mapped it gets its focus request refused.
+    if (dialog->windowHandle() && !dialog->windowHandle()->isExposed())
+        return;
     if (m_choice == Cancel) {
         dialog->reject();
         return;

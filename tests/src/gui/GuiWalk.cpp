@@ -49,6 +49,12 @@ int GuiWalk::run(int argc, char **argv, const Options &options,
     }
     GuiMessages::setTolerated(options.tolerated);
     GuiMessages::install();
+    if (options.beforeCore) {
+        // The names the core gives the process, so that what the function
+        // makes finds the program's folders.
+        GuiDriver::dataRoot();
+        options.beforeCore();
+    }
 
     auto *core = new AppCore();
     const std::unique_ptr<QObject> walk = makeWalk(core);
@@ -64,10 +70,13 @@ int GuiWalk::run(int argc, char **argv, const Options &options,
                 }
             });
         }
-        if (status != NetMan::APP_GUI_STATUS_READY)
-            return;
-        started = true;
-        QTimer::singleShot(0, core, [&] { QCoreApplication::exit(QTest::qExec(walk.get(), testArguments)); });
+        QTimer::singleShot(0, core, [&, status] {
+            const bool begin = options.startWhen ? options.startWhen(core) : status == NetMan::APP_GUI_STATUS_READY;
+            if (started || !begin)
+                return;
+            started = true;
+            QCoreApplication::exit(QTest::qExec(walk.get(), testArguments));
+        });
     });
     const int exitCode = core->exec(argc, argv);
     delete core->application();

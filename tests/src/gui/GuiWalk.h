@@ -25,6 +25,15 @@ public:
         QStringList tolerated;
         // How long the interface may take to become ready.
         int readyTimeoutMs = 180000;
+        // Run before the application core is made, with the program's
+        // names already given to the process: for a product property that
+        // the core reads as it starts (as a build that has it otherwise).
+        std::function<void()> beforeCore = nullptr;
+        // When the walk's cases begin: asked after each change of the
+        // interface status has run its course, the first yes begins them.
+        // By default once the interface is ready; a start that waits for
+        // the user to choose a panel is never ready before the walk chose.
+        std::function<bool(AppCore *core)> startWhen = nullptr;
     };
 
     // The demo data, in English, in the light design, the update notice

@@ -60,6 +60,18 @@ bool JourneyDriver::startConfiguring(QString *why)
     };
     if (!waitForInterface(TestTime::scaled(60000)))
         return fail(QStringLiteral("the loading screen stays over the main window"));
+    if (!closeUpdateHint())
+        return fail(QStringLiteral("the update hint does not close with its button"));
+    QString login;
+    if (!loginAdministrator(&login))
+        return fail(login);
+    if (!closePrefs())
+        return fail(QStringLiteral("the preferences do not close"));
+    return true;
+}
+
+bool JourneyDriver::closeUpdateHint()
+{
     // The update hint shows at a start until it is told not to; its OK
     // closes it.
     const auto confirm = [this]() -> QQuickItem * {
@@ -73,13 +85,48 @@ bool JourneyDriver::startConfiguring(QString *why)
     if (QQuickItem *ok = confirm()) {
         QTest::qWait(400);
         if (!clickItem(ok) || !waitUntil([&] { return confirm() == nullptr; }))
-            return fail(QStringLiteral("the update hint does not close with its button"));
+            return false;
     }
-    QString login;
-    if (!loginAdministrator(&login))
-        return fail(login);
-    if (!closePrefs())
-        return fail(QStringLiteral("the preferences do not close"));
+    return true;
+}
+
+bool JourneyDriver::loginWithPin(const QString &pin, const QString &userKey, QString *why)
+{
+    const auto fail = [why](const QString &text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    if (!waitForPrefWindow() || !openPrefs() || !backToFirstPage())
+        return fail(QStringLiteral("the preferences do not open at their first page"));
+    if (!clickEntry(QStringLiteral("Login")))
+        return fail(QStringLiteral("no entry \"Login\" on \"%1\" (%2)").arg(navTitle(), rowTitles()));
+    QObject *lock = root() ? root()->findChild<QObject *>(QStringLiteral("appPinLock")) : nullptr;
+    // The keys of the lock's pad (a repeater's, so no QObject children).
+    const auto key = [&](const QString &name) -> QQuickItem * {
+        for (QQuickItem *item : visibleItems()) {
+            if (item->objectName() == name)
+                return item;
+        }
+        return nullptr;
+    };
+    // The lock fades in before its keys take clicks.
+    if (!waitUntil([&] {
+            lock = root()->findChild<QObject *>(QStringLiteral("appPinLock"));
+            return lock && lock->property("visible").toBool() && qFuzzyCompare(lock->property("opacity").toReal(), 1.0);
+        }))
+        return fail(QStringLiteral("the PIN lock does not show"));
+    for (const QChar digit : pin) {
+        if (!clickItem(key(QStringLiteral("pinKey") + digit)))
+            return fail(QStringLiteral("the PIN lock has no key %1").arg(digit));
+    }
+    if (!clickItem(key(QStringLiteral("pinKeyOk"))))
+        return fail(QStringLiteral("the PIN lock has no OK key"));
+    Theme *theme = Theme::getInstance();
+    if (!waitUntil([&] { return theme->getCur_user() == userKey; }, 5000))
+        return fail(QStringLiteral("the PIN logged in \"%1\", not \"%2\"").arg(theme->getCur_user(), userKey));
+    if (!waitUntil([&] { return !lock->property("visible").toBool(); }, 5000))
+        return fail(QStringLiteral("the PIN lock stays after the login"));
     return true;
 }
 

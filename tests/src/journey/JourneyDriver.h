@@ -26,6 +26,12 @@ public:
     // software update hint if it shows, and turns the configuration mode
     // on (the preferences closed again). `why` tells what failed.
     bool startConfiguring(QString *why);
+    // Closes the software update hint with its OK when it shows (it comes
+    // a moment after a start); false when it stays.
+    bool closeUpdateHint();
+    // The first page's "Login" entry and the PIN typed on the lock's keys;
+    // true once the user of that PIN is logged in (`userKey`).
+    bool loginWithPin(const QString &pin, const QString &userKey, QString *why = nullptr);
     // Closes the preferences with the header's settings button.
     bool closePrefs();
     // After a failed step: closes open boxes, leaves every wizard without

@@ -43,7 +43,7 @@ QString dataRootIn(const QProcessEnvironment &env)
                                           Info::getAppInfoAppname().replace(QLatin1Char(' '), QLatin1Char('_')));
 }
 
-int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases)
+int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases, const JourneyRun::Peers &peers)
 {
     QCoreApplication app(argc, argv);
     const QString program = QCoreApplication::applicationFilePath();
@@ -54,6 +54,17 @@ int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases)
     if (!QDir().mkpath(shared)) {
         std::fprintf(stderr, "FAIL: cannot make the shared folder %s\n", qPrintable(shared));
         return 1;
+    }
+    // For the peers and the phases' `before` functions too.
+    qputenv(SharedVariable, shared.toLocal8Bit());
+    std::unique_ptr<QObject> peersAlive;
+    if (peers) {
+        QString why;
+        peersAlive = peers(shared, &why);
+        if (!peersAlive) {
+            std::fprintf(stderr, "FAIL: the journey's peers did not start: %s\n", qPrintable(why));
+            return 1;
+        }
     }
     const QProcessEnvironment inherited = QProcessEnvironment::systemEnvironment();
     for (const JourneyRun::Phase &phase : phases) {
@@ -113,11 +124,11 @@ QString JourneyRun::currentPhase()
 }
 
 int JourneyRun::run(int argc, char **argv, const QList<Phase> &phases, const GuiWalk::Options &options,
-                    const std::function<std::unique_ptr<QObject>(AppCore *)> &makeWalk)
+                    const std::function<std::unique_ptr<QObject>(AppCore *)> &makeWalk, const Peers &peers)
 {
     const QString name = currentPhase();
     if (name.isEmpty())
-        return conduct(argc, argv, phases);
+        return conduct(argc, argv, phases, peers);
     for (const Phase &phase : phases) {
         if (phase.name != name)
             continue;

@@ -43,14 +43,24 @@ public:
         std::function<bool(const QString &dataRoot)> before = nullptr;
     };
 
+    // Peers all phases talk to (a broker, a simulated panel): made once by
+    // the conductor, after the shared folder and before the first phase,
+    // and ended after the last. They leave what the phases need of them in
+    // the shared folder, which they are given. Null, with the
+    // reason, when they cannot start.
+    using Peers = std::function<std::unique_ptr<QObject>(const QString &sharedFolder, QString *why)>;
+
     static int run(int argc, char **argv, const QList<Phase> &phases, const GuiWalk::Options &options,
-                   const std::function<std::unique_ptr<QObject>(AppCore *)> &makeWalk);
+                   const std::function<std::unique_ptr<QObject>(AppCore *)> &makeWalk,
+                   const Peers &peers = nullptr);
 
     template <class Walk>
-    static int run(int argc, char **argv, const QList<Phase> &phases, const GuiWalk::Options &options = journeyOptions())
+    static int run(int argc, char **argv, const QList<Phase> &phases, const GuiWalk::Options &options = journeyOptions(),
+                   const Peers &peers = nullptr)
     {
-        return run(argc, argv, phases, options,
-                   [](AppCore *core) { return std::unique_ptr<QObject>(new Walk(core)); });
+        return run(
+            argc, argv, phases, options, [](AppCore *core) { return std::unique_ptr<QObject>(new Walk(core)); },
+            peers);
     }
 
     // A first start: no preferences are written, so the program starts as
@@ -58,7 +68,8 @@ public:
     static GuiWalk::Options journeyOptions();
 
     // A folder all phases of the run share, for what one phase hands to a
-    // later one (an export file, a digest).
+    // later one (an export file, a digest) and what the peers hand to all;
+    // the conductor's `before` functions see it too.
     static QString sharedFolder();
     // The name of the phase running now, empty in the conductor.
     static QString currentPhase();

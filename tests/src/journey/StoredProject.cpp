@@ -11,9 +11,20 @@
 #include <QJsonDocument>
 #include <QTest>
 
+namespace {
+
+QString projectIndex = QStringLiteral("0");
+
+} // namespace
+
+void StoredProject::setIndex(const QString &index)
+{
+    projectIndex = index;
+}
+
 QString StoredProject::folder()
 {
-    return GuiDriver::dataRoot() + QStringLiteral("conf/0/");
+    return GuiDriver::dataRoot() + QStringLiteral("conf/%1/").arg(projectIndex);
 }
 
 QString StoredProject::persistentPath()
@@ -66,10 +77,14 @@ QStringList StoredProject::rooms()
 
 QString StoredProject::hash()
 {
+    return hashOf(persistent());
+}
+
+QString StoredProject::hashOf(const QJsonObject &json)
+{
     database::database_t db(database::definition::service_t::offline,
                             database::definition::type_brand_t::getType(QStringLiteral("KAVORI")),
                             database::persistent::definition::ps_knx_mode_t::baos);
-    const QJsonObject json = persistent();
     int errors = 0;
     if (json.isEmpty() || !db.getPersistent()->loadFromJson(json, errors) || errors != 0)
         return QString();

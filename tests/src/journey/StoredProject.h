@@ -9,11 +9,16 @@
 #include <QStringList>
 
 // The local project as the program left it on disk: the panel database
-// files of index "0" below the configuration folder of the current home.
-// Read afresh on every call, never through the program's own objects.
+// files of index "0" (or of the index given) below the configuration folder
+// of the current home. Read afresh on every call, never through the
+// program's own objects.
 class StoredProject
 {
 public:
+    // The panel folder read from now on: a paired panel's index, the folder
+    // where the program keeps its copy of that panel's database.
+    static void setIndex(const QString &index);
+
     // The project's folder, with a trailing slash.
     static QString folder();
     static QString persistentPath();
@@ -32,6 +37,9 @@ public:
     // getHash() of the persistent file as the database library loads it;
     // empty when it cannot be loaded.
     static QString hash();
+    // getHash() of a persistent database as the library loads it (in the
+    // offline service); empty when it cannot be loaded.
+    static QString hashOf(const QJsonObject &persistent);
 
     // What the Resources page must count for a persistent database, by the
     // page's section and label ("Main memory/Elements").
