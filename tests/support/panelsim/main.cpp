@@ -143,7 +143,11 @@ int main(int argc, char *argv[])
     }
     panel.setReportedVersions(parser.value(dbVersion), parser.value(comVersion));
     const QString savePath = parser.value(save);
-    if (parser.isSet(save) && (savePath.isEmpty() || !savePersistent(panel, savePath)))
+    if (parser.isSet(save) && savePath.isEmpty()) {
+        std::fprintf(stderr, "--save needs a file\n");
+        return 2;
+    }
+    if (!savePath.isEmpty() && !savePersistent(panel, savePath))
         return 2;
     if (!savePath.isEmpty())
         QObject::connect(&panel, &PanelSimulator::requestAnswered, &panel, [&panel, savePath] { savePersistent(panel, savePath); });
