@@ -231,20 +231,9 @@ ApplicationWindow {
         }
     }
 
-    // Whether a wizard can open in this build: a mode without a page always
-    // can, one with a page once its document is part of the program.
-    function prefWizardAvailable(mode) {
-        var page = prefWizardPage(mode)
-        return page === "" || dbman.fileExists(":/prefstack/" + page + ".qml")
-    }
-
     function showPrefWizard(mode, params) {
         if (!appPref)
             return
-        if (!prefWizardAvailable(mode)) {
-            console.info("Wizard page " + prefWizardPage(mode) + " is not part of this build")
-            return
-        }
         var properties = (params && typeof params === "object" && !Array.isArray(params)) ? params : ({})
         appcore.lockRuntime()
         if (prefLoader.visible) {

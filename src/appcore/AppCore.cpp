@@ -1089,14 +1089,6 @@ void AppCore::reportStartupError(const QString &message)
     reportComponentError(message);
 }
 
-bool AppCore::isPreloadAvailable(int slot) const
-{
-    // "qrc:/x" is the resource ":/x"; documents of later parts of the
-    // program are not in this build yet.
-    const QString url = QLatin1String(componentUrls[slot]);
-    return QFile::exists(url.mid(3));
-}
-
 void AppCore::preloadComponents()
 {
     // The page documents load now; the views' documents wait for the first
@@ -1153,7 +1145,7 @@ void AppCore::startViewIncubation()
 void AppCore::ensureViewObject(int slot)
 {
     ComponentSlot &s = componentSlots[size_t(slot)];
-    if (s.object || !isPreloadAvailable(slot))
+    if (s.object)
         return;
     loadComponent(slot);
     if (!s.component)
@@ -1230,13 +1222,6 @@ void AppCore::buildGui()
 {
     // The view objects are made once the first room is shown, or when a
     // view is asked for before (viewObject).
-    for (int slot = FirstIncubatedSlot; slot < ComponentSlotCount; ++slot) {
-        if (!isPreloadAvailable(slot)) {
-            qInfo().noquote() << QStringLiteral("Preloaded document %1 is not part of this build, skipped")
-                                     .arg(QLatin1String(componentUrls[slot]));
-        }
-    }
-
     QObject *root = getRoot();
     if (root) {
         // The preferences window, which nobody sees before the first room,

@@ -658,7 +658,6 @@ private:
 
     // Interface construction.
     void reportStartupError(const QString &message);
-    bool isPreloadAvailable(int slot) const;
     void showPendingBoxes();
     bool boxesCanOpen() const;
     // One round of a loop that waits for documents on the GUI thread.

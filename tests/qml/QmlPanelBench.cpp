@@ -44,6 +44,8 @@ bool QmlPanelBench::openDemo()
     DbMan *dbman = DbMan::getInstance();
     dbman->projectIndex = QStringLiteral("demo");
     dbman->createDatabase();
+    // The favourites file, as the program reads it for a panel.
+    dbman->readFavorites();
     settle(100);
     m_requests.clear();
     return true;

@@ -235,7 +235,7 @@ DbMan::DbMan(QObject *parent)
     NetMan *net = NetMan::getInstance();
 
     // Stores and models in the order of the element, item, driver and
-    // function stores; those of later areas join them in their places.
+    // function stores.
     element_store = new ElementStore(this);
     item_store = new ItemStore(this);
     driver_store = new DriverStore(this);

@@ -784,7 +784,9 @@ void TestAppCoreWindow::prefWizardPagesExist()
     for (int i = 0; i < modes.keyCount(); ++i) {
         if (!QByteArray(modes.key(i)).startsWith("PREF_MODE_WIZARD_"))
             continue;
-        QVERIFY2(call(m_window, "prefWizardAvailable", {modes.value(i)}).toBool(), modes.key(i));
+        // A mode without a page of its own opens none.
+        const QString page = call(m_window, "prefWizardPage", {modes.value(i)}).toString();
+        QVERIFY2(page.isEmpty() || QFile::exists(QStringLiteral(":/prefstack/%1.qml").arg(page)), modes.key(i));
     }
 }
 
@@ -898,8 +900,7 @@ void TestAppCoreWindow::pinLockModes()
     QFETCH(bool, pinBox);
     QFETCH(bool, scanButton);
     QFETCH(bool, scanner);
-    if (scanner && !QFile::exists(QStringLiteral(":/controls/pin/PINBarcodeScan.qml")))
-        QSKIP("The code scanner is not part of this build yet");
+    QVERIFY(QFile::exists(QStringLiteral(":/controls/pin/PINBarcodeScan.qml")));
     // The scanner's own icons and camera, which this machine may lack.
     if (scanner) {
         expect(QStringLiteral("PINBarcodeScan"));
