@@ -1555,11 +1555,10 @@ void AppCore::initializeNetMan()
         netManMode = NetMan::NET_MAN_MODE_OFFLINE;
         if (demo) {
             qInfo() << "Mode: Demo mode";
-            // The demo data lies directly in the demo resource folder, which
-            // NetMan reaches as root ":/conf" with the folder name as index.
-            const QFileInfo demoFolder(Info::getResourceDemoFolder());
-            configRoot = demoFolder.path();
-            index = demoFolder.fileName();
+            // The demo project of the demo's KNX mode, below the demo
+            // resource folder.
+            configRoot = Info::getResourceDemoFolder();
+            index = store ? store->getDemoIndex(pref->demo_knx_mode) : QStringLiteral("1");
         }
         waitForNetMan();
     } else if (info->getIsBrandDevice()) {

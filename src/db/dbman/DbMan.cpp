@@ -2195,7 +2195,9 @@ QStringList DbMan::getConfigFolderPath(int index)
         folder = perPanelFolder();
         break;
     default:
-        folder = demoMode() ? Info::getResourceDemoFolder() + QLatin1Char('/') : perPanelFolder();
+        // In demo mode the demo project's own folder.
+        folder = demoMode() ? Info::getResourceDemoFolder() + QLatin1Char('/') + projectIndex + QLatin1Char('/')
+                            : perPanelFolder();
         break;
     }
     if (folder.isEmpty())

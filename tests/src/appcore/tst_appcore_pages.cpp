@@ -238,8 +238,7 @@ void TestAppCorePages::loadProject(const QString &root, const QString &index, bo
 
 void TestAppCorePages::loadDemo()
 {
-    const QFileInfo demo(Info::getResourceDemoFolder());
-    loadProject(demo.path(), demo.fileName(), true);
+    loadProject(Info::getResourceDemoFolder(), QStringLiteral("1"), true);
 }
 
 void TestAppCorePages::loadMaximal(int extraElementsInFirstRoom)
@@ -857,19 +856,19 @@ void TestAppCorePages::linkRestartInDemoMode()
     QSignalSpy initialise(m_core.get(), &AppCore::net_initialize);
     m_core->demo_modeChanged(true);
     QTRY_COMPARE(initialise.count(), 1);
-    const QFileInfo demo(Info::getResourceDemoFolder());
+    // The ETS-mode demo, the demo of this build's KNX mode.
     const QList<QVariant> args = initialise.first();
     QCOMPARE(args.at(0).toInt(), int(NetMan::NET_MAN_MODE_OFFLINE));
     QCOMPARE(args.at(1).toBool(), true);
-    QCOMPARE(args.at(2).toString(), demo.fileName());
-    QCOMPARE(args.at(3).toString(), demo.path());
+    QCOMPARE(args.at(2).toString(), QStringLiteral("1"));
+    QCOMPARE(args.at(3).toString(), Info::getResourceDemoFolder());
     QCOMPARE(args.at(4).toBool(), false);
     QCOMPARE(args.at(5).toString(), QString());
     QCOMPARE(args.at(6).toBool(), false);
     QCOMPARE(m_core->getNetManMode(), int(NetMan::NET_MAN_MODE_OFFLINE));
     QTRY_COMPARE(m_core->getAppGuiStatus(), int(NetMan::APP_GUI_STATUS_READY));
     QCOMPARE(m_core->getNetManSync(), int(AppCore::NETMAN_SYNC_IDLE));
-    QCOMPARE(DbMan::getInstance()->projectIndex, demo.fileName());
+    QCOMPARE(DbMan::getInstance()->projectIndex, QStringLiteral("1"));
     QTRY_COMPARE(pages().size(), 3 + DemoRooms.size());
     ConnectivityModel *model = DbMan::getInstance()->getConnectivity();
     QVERIFY(model);

@@ -228,9 +228,8 @@ void TestAppCoreWindow::initTestCase()
     // The demo project, as the program loads it in demo mode.
     m_harness = std::make_unique<NetManHarness>();
     QSignalSpy status(m_harness.get(), &NetManHarness::netmanStatusChanged);
-    const QFileInfo demo(Info::getResourceDemoFolder());
-    emit m_harness->net_initialize(NetMan::NET_MAN_MODE_OFFLINE, true, demo.fileName(), demo.path(), false, QString(),
-                                   false, QString());
+    emit m_harness->net_initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("1"),
+                                   Info::getResourceDemoFolder(), false, QString(), false, QString());
     QVERIFY(QTest::qWaitFor([&] { return !status.isEmpty() && status.last().first().toInt() >= NetMan::NET_MAN_STATUS_INITIALIZED; },
                             10000));
     QCOMPARE(status.last().first().toInt(), int(NetMan::NET_MAN_STATUS_INITIALIZED));

@@ -36,7 +36,7 @@ namespace {
 // "Evening" in "Leaving home".
 QJsonObject project()
 {
-    QFile file(QStringLiteral(":/conf/demo/database_persistent.json"));
+    QFile file(QStringLiteral(":/conf/demo/1/database_persistent.json"));
     if (!file.open(QIODevice::ReadOnly))
         return QJsonObject();
     QJsonObject persistent = QJsonDocument::fromJson(file.readAll()).object();
