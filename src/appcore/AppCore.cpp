@@ -2764,9 +2764,20 @@ std::unique_ptr<AppCore::ps_object_element_t> AppCore::prepareCopy(ps_object_ele
     }
     copy->setProperty("name", QStringLiteral("%1-%2").arg(getLocalizedCopyString(), origin->getName()));
     copy->setProperty("id", QString());
-    if (origin->getTypeIndex() == ps_object_element_t::ELEMENT_TYPE_ROOM)
+    if (origin->getTypeIndex() == ps_object_element_t::ELEMENT_TYPE_ROOM) {
         copy->setProperty("element_list", QStringList());
-    else if (!room_key.isEmpty())
+        // The panel shows a room on the pages it names; a room that names
+        // none (older projects) has its copy shown where it is shown.
+        if (copy->getRooms().isEmpty()) {
+            QStringList pages;
+            const map_stringlist stack = elements->getPage_stack();
+            for (auto it = stack.cbegin(); it != stack.cend(); ++it) {
+                if (it.value().contains(origin->getId()))
+                    pages << it.key();
+            }
+            copy->setProperty("rooms", pages);
+        }
+    } else if (!room_key.isEmpty())
         copy->setProperty("rooms", QStringList{room_key});
     return copy;
 }
