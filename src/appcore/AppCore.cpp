@@ -2858,12 +2858,19 @@ void AppCore::addToRoomList(const QString &roomKey, const QString &key, const QS
 {
     ElementStore *elements = databaseManager()->getElement_store();
     auto *room = elements ? qobject_cast<psoe_room *>(elements->getElement(roomKey)) : nullptr;
-    if (!room || room->getElement_list().contains(key))
+    if (!room)
         return;
+    QStringList list = room->getElement_list();
+    // The panel may have listed the new element at the room's end already.
+    if (list.contains(key)) {
+        const int at = list.indexOf(after);
+        if (at < 0 || list.indexOf(key) == at + 1)
+            return;
+        list.removeAll(key);
+    }
     std::unique_ptr<ps_object_element_t> copy(elements->createElementFrom(room));
     if (!copy)
         return;
-    QStringList list = room->getElement_list();
     const int at = list.indexOf(after);
     list.insert(at < 0 ? list.size() : at + 1, key);
     copy->setProperty("element_list", list);
