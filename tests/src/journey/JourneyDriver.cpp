@@ -299,3 +299,11 @@ bool JourneyDriver::dragTileOnto(QQuickItem *tile, QQuickItem *target, QString *
     QMetaObject::invokeMethod(tile, "closeContextMenu");
     return true;
 }
+
+bool JourneyDriver::waitPrefsGone()
+{
+    return waitUntil([this] {
+        const QQuickItem *pref = prefWindow();
+        return !pref || !pref->isVisible();
+    });
+}
