@@ -218,13 +218,13 @@ void tst_element_store::createCopyMoveDelete_data()
     QTest::newRow("thermostat") << 5 << "Thermostat" << 5 << true;
     QTest::newRow("music") << 6 << "Music" << 6 << true;
     QTest::newRow("custom slider") << 7 << "Custom slider" << 7 << true;
-    QTest::newRow("sequence") << 8 << "Sequence" << 8 << false;
+    QTest::newRow("sequence") << 8 << "Sequence" << 8 << true;
     QTest::newRow("venetian blinds") << 9 << "Venetian blinds" << 9 << true;
     QTest::newRow("room") << 11 << "Room" << 11 << true;
     QTest::newRow("command button") << 13 << "Command button" << 13 << true;
     QTest::newRow("presence simulation") << 14 << "Presence simulation" << 14 << true;
     QTest::newRow("knx scene") << 16 << "KNX scene" << 8 << true;
-    QTest::newRow("thermostat logic") << 17 << "Thermostat logic" << 17 << false;
+    QTest::newRow("thermostat logic") << 17 << "Thermostat logic" << 17 << true;
     QTest::newRow("placeholder") << 18 << "Placeholder" << 18 << true;
     QTest::newRow("schedules panorama") << 19 << "Schedules panorama" << 19 << true;
     QTest::newRow("tunable white") << 20 << "Tunable white" << 20 << true;
