@@ -1,11 +1,13 @@
 // Users and the PIN lock on a first start: users added with their PINs and
 // permissions on the users pages (one saved from its permissions page), one
-// renamed and given a new PIN, the administrator given a PIN, one deleted.
-// After each step the users list and the database file on disk show it.
-// Then the configuration mode is left and the PIN lock of the settings'
-// Login entry logs each user in with the menus that user may see, while a
-// wrong PIN logs nobody in; after a restart on the same folder the users
-// are still there and the lock takes the same PINs.
+// renamed and given a new PIN, one given another permission, the
+// administrator given a PIN, a bit granted in the permission matrix of all
+// users, one deleted; saves the user page refuses say why and store
+// nothing. After each step the users list and the database file on disk
+// show it. Then the configuration mode is left and the PIN lock of the
+// settings' Login entry logs each user in with the menus that user may see,
+// while a wrong PIN logs nobody in. After a restart on the same folder the
+// users are still there and the lock takes the same PINs.
 #include "AppCore.h"
 #include "GuiMessages.h"
 #include "Info.h"
@@ -95,6 +97,20 @@ QQuickItem *itemNamed(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
+// The first item below `root` that shows the text.
+QQuickItem *itemShowing(QQuickItem *root, const QString &text)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->property("text").toString() == text)
+            return child;
+        if (QQuickItem *found = itemShowing(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class JourneyUsers : public QObject
@@ -117,6 +133,10 @@ private slots:
     void addUsers();
     void editUser_data();
     void editUser();
+    void refusedUser_data();
+    void refusedUser();
+    void discardedUser();
+    void permissionMatrix();
     void deleteUser();
     void pinLogin_data();
     void pinLogin();
@@ -124,6 +144,8 @@ private slots:
     void usersAfterRestart();
 
 private:
+    // The first page of the settings, through the header's button.
+    bool openSettings();
     // The users list through Configuration, User management and Users.
     QQuickItem *openUsersList();
     // The names the users list shows, in its order.
@@ -132,6 +154,8 @@ private:
     // Slides a row of the users list open and clicks its "editButton" or
     // "deleteButton".
     bool clickRowButton(int row, const char *button);
+    // Waits until the user page of that title is open.
+    bool userPageOpen(const QString &title);
     // Waits until a user wizard is over and the users list is back.
     bool backOnUsersList();
     // The list and the stored users hold exactly these names.
@@ -148,8 +172,9 @@ private:
     QQuickItem *pinKey(const QString &name) const;
     bool pinLockShown() const;
     int pinDots() const;
-    // Types the PIN on the keypad and presses OK.
-    bool typePin(const QString &pin, QString *why);
+    // Types the PIN on the keypad or the keyboard and confirms it, after a
+    // stray digit taken back.
+    bool typePin(const QString &pin, bool keyboard, QString *why);
     void expectNoSecretsLogged();
 
     JourneyDriver m_gui;
@@ -186,10 +211,19 @@ void JourneyUsers::cleanupTestCase()
     GuiMessages::uninstall();
 }
 
+bool JourneyUsers::openSettings()
+{
+    // The settings button is not taken while the panel still slides out.
+    JourneyDriver::waitUntil([this] { return m_gui.prefsShown() || !m_gui.prefWindow()->isVisible(); }, 5000);
+    return m_gui.openPrefs() && m_gui.backToFirstPage();
+}
+
 QQuickItem *JourneyUsers::openUsersList()
 {
-    if (!m_gui.openPrefs() || !m_gui.backToFirstPage())
+    if (!openSettings()) {
+        qWarning("the settings do not open");
         return nullptr;
+    }
     for (const QString &entry : {QStringLiteral("Configuration"), QStringLiteral("User management"), UsersPage}) {
         QString why;
         if (!m_gui.openEntry(entry, &why)) {
@@ -197,7 +231,11 @@ QQuickItem *JourneyUsers::openUsersList()
             return nullptr;
         }
     }
-    return m_gui.navTitle() == UsersPage ? m_gui.currentPage() : nullptr;
+    if (m_gui.navTitle() != UsersPage) {
+        qWarning("the users list is not shown");
+        return nullptr;
+    }
+    return m_gui.currentPage();
 }
 
 QStringList JourneyUsers::listedUsers()
@@ -231,6 +269,12 @@ bool JourneyUsers::clickRowButton(int row, const char *button)
         return false;
     QTest::qWait(100);
     return m_gui.clickItem(target);
+}
+
+bool JourneyUsers::userPageOpen(const QString &title)
+{
+    return JourneyDriver::waitUntil([&] { return m_gui.prefsShown() && m_gui.navTitle() == title; })
+        && m_gui.waitForStackIdle();
 }
 
 bool JourneyUsers::backOnUsersList()
@@ -316,9 +360,7 @@ void JourneyUsers::addUsers()
     QVERIFY(list);
     auto *add = list->property("btnAdd").value<QQuickItem *>();
     QVERIFY2(add && add->isEnabled() && m_gui.clickItem(add), "the users list has no enabled add button");
-    QVERIFY2(JourneyDriver::waitUntil([this] { return m_gui.prefsShown() && m_gui.navTitle() == QLatin1String("New user"); })
-                 && m_gui.waitForStackIdle(),
-             "the add button opens no new user");
+    QVERIFY2(userPageOpen(QStringLiteral("New user")), "the add button opens no new user");
     QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Name"), name));
     QVERIFY(m_gui.typeIntoEntry(QStringLiteral("PIN code"), pin));
     QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Repeat PIN code"), pin));
@@ -346,17 +388,24 @@ void JourneyUsers::addUsers()
 void JourneyUsers::editUser_data()
 {
     QTest::addColumn<QString>("user");
+    // Empty: left as it is.
     QTest::addColumn<QString>("newName");
     QTest::addColumn<QString>("newPin");
+    QTest::addColumn<QStringList>("switches");
     QTest::addColumn<int>("perm");
+    QTest::addColumn<QString>("pin");
     QTest::addColumn<QStringList>("listed");
 
     QTest::newRow("an ordinary user's name and PIN")
-        << "Bruno" << "Berta" << BertaPin << (1 | 2 | 4)
+        << "Bruno" << "Berta" << BertaPin << QStringList{} << (1 | 2 | 4) << BertaPin
+        << QStringList{"Administrator", "User", "Anna", "Berta", "Carla"};
+    // Empty PIN fields keep the PIN.
+    QTest::newRow("an ordinary user's permissions")
+        << "Anna" << "" << "" << QStringList{"Presence simulation"} << (1 | 2 | 16 | 32) << AnnaPin
         << QStringList{"Administrator", "User", "Anna", "Berta", "Carla"};
     // The administrator keeps its name and every bit.
     QTest::newRow("the administrator's PIN")
-        << "Administrator" << "" << AdminPin << -1
+        << "Administrator" << "" << AdminPin << QStringList{} << -1 << AdminPin
         << QStringList{"Administrator", "User", "Anna", "Berta", "Carla"};
 }
 
@@ -365,7 +414,9 @@ void JourneyUsers::editUser()
     QFETCH(QString, user);
     QFETCH(QString, newName);
     QFETCH(QString, newPin);
+    QFETCH(QStringList, switches);
     QFETCH(int, perm);
+    QFETCH(QString, pin);
     QFETCH(QStringList, listed);
 
     const QString key = storedKeyOf(user);
@@ -374,24 +425,176 @@ void JourneyUsers::editUser()
     const int row = listedRow(user);
     QVERIFY2(row >= 0, qPrintable(listedUsers().join(QStringLiteral(", "))));
     QVERIFY2(clickRowButton(row, "editButton"), "the row's edit button cannot be clicked");
-    QVERIFY2(JourneyDriver::waitUntil([&] { return m_gui.prefsShown() && m_gui.navTitle() == user; })
-                 && m_gui.waitForStackIdle(),
-             "the edit button opens no user page");
+    QVERIFY2(userPageOpen(user), "the edit button opens no user page");
     if (!newName.isEmpty())
         QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Name"), newName));
-    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("PIN code"), newPin));
-    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Repeat PIN code"), newPin));
+    if (!newPin.isEmpty()) {
+        QVERIFY(m_gui.typeIntoEntry(QStringLiteral("PIN code"), newPin));
+        QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Repeat PIN code"), newPin));
+    }
+    if (!switches.isEmpty()) {
+        QString why;
+        QVERIFY2(m_gui.openEntry(QStringLiteral("Permissions"), &why), qPrintable(why));
+        for (const QString &title : switches)
+            QVERIFY2(m_gui.toggleEntrySwitch(title, &why), qPrintable(why));
+        QVERIFY(m_gui.goBack());
+    }
     QVERIFY(m_gui.clickSave());
     QVERIFY2(backOnUsersList(), "the user wizard does not lead back to the users list after its save");
 
     expectUsers(listed);
     const QString name = newName.isEmpty() ? user : newName;
     QVERIFY(StoredProject::waitFor([&] {
-        return storedUsers().value(key).toObject().value(QStringLiteral("pin")).toString() == storedPin(newPin);
+        const QJsonObject stored = storedUsers().value(key).toObject();
+        return stored.value(QStringLiteral("pin")).toString() == storedPin(pin)
+            && stored.value(QStringLiteral("perm")).toInt() == perm;
     }));
     // The same user, under its key.
     QCOMPARE(storedKeyOf(name), key);
-    expectStoredUser(name, perm, newPin);
+    expectStoredUser(name, perm, pin);
+}
+
+void JourneyUsers::refusedUser_data()
+{
+    // The user edited; empty for a new one.
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<QString>("repeat");
+    // The message box: title / text.
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no name") << "" << "" << "1112223" << "1112223"
+                             << "Name required! / Please configure a valid name";
+    QTest::newRow("a name in use") << "" << "Anna" << "1112223" << "1112223"
+                                   << "Name already in use! / Please enter another name";
+    QTest::newRow("PINs that differ") << "" << "Dora" << "1112223" << "1112224"
+                                      << "PIN codes not matching! / Please enter identical PIN codes";
+    QTest::newRow("another user's PIN") << "" << "Dora" << AnnaPin << AnnaPin
+                                        << "PIN already in use! / Please enter another PIN code";
+    QTest::newRow("no PIN") << "" << "Dora" << "" << ""
+                            << "PIN code required! / Please configure a valid PIN code";
+    QTest::newRow("the administrator's PIN too short")
+        << "Administrator" << "" << "2468" << "2468"
+        << "Invalid PIN code / Please enter a valid PIN code with 5 to 8 digits";
+}
+
+// A save the user page refuses says why, keeps the page open with what was
+// typed and stores nothing.
+void JourneyUsers::refusedUser()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, name);
+    QFETCH(QString, pin);
+    QFETCH(QString, repeat);
+    QFETCH(QString, message);
+
+    const QJsonObject before = storedUsers();
+    QQuickItem *list = openUsersList();
+    QVERIFY(list);
+    const QString title = user.isEmpty() ? QStringLiteral("New user") : user;
+    if (user.isEmpty()) {
+        QVERIFY(m_gui.clickItem(list->property("btnAdd").value<QQuickItem *>()));
+    } else {
+        const int row = listedRow(user);
+        QVERIFY(row >= 0);
+        QVERIFY(clickRowButton(row, "editButton"));
+    }
+    QVERIFY2(userPageOpen(title), "no user page opens");
+    QQuickItem *page = m_gui.currentPage();
+    if (!name.isEmpty())
+        QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Name"), name));
+    if (!pin.isEmpty())
+        QVERIFY(m_gui.typeIntoEntry(QStringLiteral("PIN code"), pin));
+    if (!repeat.isEmpty())
+        QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Repeat PIN code"), repeat));
+    QVERIFY(m_gui.clickSave());
+    QVERIFY2(JourneyDriver::waitUntil([this] { return m_gui.openBox() != nullptr; }, 5000),
+             "the refused save says nothing");
+    QCOMPARE(m_gui.boxText(m_gui.openBox()), message);
+    QVERIFY(m_gui.answerBox("btnOk"));
+    QCOMPARE(m_gui.currentPage(), page);
+    QVERIFY(m_gui.prefsShown());
+    if (!name.isEmpty()) {
+        QQuickItem *field = m_gui.cellOf(QStringLiteral("Name"))->property("inputField").value<QQuickItem *>();
+        QCOMPARE(field->property("text").toString(), name);
+    }
+    // Nothing reached the file after its quiet time either.
+    QTest::qWait(TestTime::scaled(2500));
+    QCOMPARE(storedUsers(), before);
+}
+
+// A new user left with the back button is gone: the users list comes back
+// as it was and nothing is stored. Until then the user page keeps the bits
+// switched on its permissions page.
+void JourneyUsers::discardedUser()
+{
+    const QJsonObject before = storedUsers();
+    QQuickItem *list = openUsersList();
+    QVERIFY(list);
+    const QStringList listed = listedUsers();
+    QVERIFY(m_gui.clickItem(list->property("btnAdd").value<QQuickItem *>()));
+    QVERIFY(userPageOpen(QStringLiteral("New user")));
+    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Name"), QStringLiteral("Emil")));
+    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("PIN code"), QStringLiteral("3141592")));
+    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Repeat PIN code"), QStringLiteral("3141592")));
+    const QString sequences = QStringLiteral("Sequences");
+    QString why;
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Permissions"), &why), qPrintable(why));
+    QVERIFY2(m_gui.toggleEntrySwitch(sequences, &why), qPrintable(why));
+    QVERIFY(m_gui.goBack());
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Permissions"), &why), qPrintable(why));
+    QQuickItem *matrix = m_gui.currentPage();
+    QVERIFY(m_gui.entryData(matrix, m_gui.entryRow(matrix, sequences), PrefModel::ROLE_SWITCH_CHECKED).toBool());
+    QVERIFY(m_gui.goBack());
+    // On the wizard's first page the back button closes it.
+    QVERIFY(m_gui.goBack());
+    QVERIFY2(backOnUsersList(), "the settings do not come back to the users list");
+    QCOMPARE(listedUsers(), listed);
+    QTest::qWait(TestTime::scaled(2500));
+    QCOMPARE(storedUsers(), before);
+}
+
+// The permission matrix of all users: a tag clicked shows the bit granted,
+// and its save stores it for that user alone.
+void JourneyUsers::permissionMatrix()
+{
+    const QJsonObject before = storedUsers();
+    const QString anna = storedKeyOf(QStringLiteral("Anna"));
+    QVERIFY(!anna.isEmpty());
+    QVERIFY(openUsersList());
+    QVERIFY(m_gui.goBack());
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Permission matrix")));
+    QVERIFY2(JourneyDriver::waitUntil([this] {
+                 return m_gui.prefsShown() && m_gui.navTitle() == QLatin1String("Permission matrix");
+             }) && m_gui.waitForStackIdle(),
+             "the entry opens no permission matrix");
+    QQuickItem *matrix = m_gui.currentPage();
+    // No row for the administration, no tag for the administrator.
+    QCOMPARE(m_gui.rowTitles(),
+             QStringLiteral("View, Control, Schedules, Sequences, Presence simulation, User preferences"));
+    QVERIFY(!m_gui.pageShowsText(matrix, QStringLiteral("ADMINISTRATOR")));
+    QQuickItem *sequences = m_gui.entryCell(matrix, m_gui.entryRow(matrix, QStringLiteral("Sequences")));
+    QQuickItem *tag = itemShowing(sequences, QStringLiteral("ANNA"));
+    QVERIFY2(tag && tag->parentItem(), "the row shows no tag of Anna");
+    Theme *theme = Theme::getInstance();
+    const auto colour = [&] { return tag->parentItem()->property("color").value<QColor>(); };
+    QCOMPARE(colour(), theme->getColorPrefUserPermTagBkgDenied());
+    QVERIFY(m_gui.clickItem(tag));
+    QTRY_COMPARE_WITH_TIMEOUT(colour(), theme->getColorPrefUserPermTagBkgGranted(), TestTime::scaled(2000));
+    QVERIFY(m_gui.clickSave());
+    QVERIFY2(JourneyDriver::waitUntil([this] {
+                 return m_gui.prefsShown() && m_gui.navTitle() == QLatin1String("User management");
+             }, 10000),
+             "the permission matrix does not close with its save");
+    QVERIFY(StoredProject::waitFor([&] {
+        return storedUsers().value(anna).toObject().value(QStringLiteral("perm")).toInt() == (1 | 2 | 8 | 16 | 32);
+    }));
+    QJsonObject expected = before;
+    QJsonObject annaRecord = expected.value(anna).toObject();
+    annaRecord.insert(QStringLiteral("perm"), 1 | 2 | 8 | 16 | 32);
+    expected.insert(anna, annaRecord);
+    QCOMPARE(storedUsers(), expected);
 }
 
 void JourneyUsers::deleteUser()
@@ -411,7 +614,7 @@ void JourneyUsers::deleteUser()
 
 bool JourneyUsers::leaveConfigurationMode(QString *why)
 {
-    if (!m_gui.openPrefs() || !m_gui.backToFirstPage()) {
+    if (!openSettings()) {
         *why = QStringLiteral("the settings do not open");
         return false;
     }
@@ -465,28 +668,37 @@ int JourneyUsers::pinDots() const
     return dots;
 }
 
-bool JourneyUsers::typePin(const QString &pin, QString *why)
+bool JourneyUsers::typePin(const QString &pin, bool keyboard, QString *why)
 {
-    for (const QChar digit : pin) {
+    const auto fail = [why](const QString &text) {
+        *why = text;
+        return false;
+    };
+    const auto type = [&](QChar digit) {
+        if (keyboard)
+            return m_gui.pressKey(Qt::Key_0 + digit.digitValue());
         QQuickItem *key = pinKey(QStringLiteral("pinKey") + digit);
-        if (!key || !key->isEnabled() || !m_gui.clickItem(key)) {
-            *why = QStringLiteral("the PIN lock's key %1 cannot be clicked").arg(digit);
-            return false;
-        }
+        return key && key->isEnabled() && m_gui.clickItem(key);
+    };
+    QQuickItem *left = pinKey(QStringLiteral("pinKeyLeft"));
+    if (!left || left->property("label").toString() != QLatin1String("CANCEL"))
+        return fail(QStringLiteral("the PIN lock offers no CANCEL"));
+    // A digit too many is taken back with DELETE.
+    if (!type(QLatin1Char('9')) || pinDots() != 1)
+        return fail(QStringLiteral("a digit typed shows no dot"));
+    if (left->property("label").toString() != QLatin1String("DELETE") || !m_gui.clickItem(left) || pinDots() != 0)
+        return fail(QStringLiteral("DELETE does not take the digit back"));
+    for (const QChar digit : pin) {
+        if (!type(digit))
+            return fail(QStringLiteral("the PIN lock's key %1 cannot be used").arg(digit));
     }
     // One dot per digit, the digits themselves never shown.
-    if (pinDots() != pin.size()) {
-        *why = QStringLiteral("the PIN lock shows %1 dots for %2 digits").arg(pinDots()).arg(pin.size());
-        return false;
-    }
-    if (m_gui.windowShowsText(pin)) {
-        *why = QStringLiteral("the PIN lock shows the PIN");
-        return false;
-    }
-    if (!m_gui.clickItem(pinKey(QStringLiteral("pinKeyOk")))) {
-        *why = QStringLiteral("the PIN lock's OK cannot be clicked");
-        return false;
-    }
+    if (pinDots() != pin.size())
+        return fail(QStringLiteral("the PIN lock shows %1 dots for %2 digits").arg(pinDots()).arg(pin.size()));
+    if (m_gui.windowShowsText(pin))
+        return fail(QStringLiteral("the PIN lock shows the PIN"));
+    if (keyboard ? !m_gui.pressKey(Qt::Key_Return) : !m_gui.clickItem(pinKey(QStringLiteral("pinKeyOk"))))
+        return fail(QStringLiteral("the PIN lock's OK cannot be used"));
     return true;
 }
 
@@ -501,22 +713,26 @@ void JourneyUsers::pinLogin_data()
     QTest::addColumn<QStringList>("hidden");
     // The rows of the configuration page, when shown.
     QTest::addColumn<QStringList>("configuration");
+    // Typed on the keyboard rather than clicked on the keypad.
+    QTest::addColumn<bool>("keyboard");
 
     QTest::newRow("a user with user preferences")
-        << AnnaPin << "Anna" << (1 | 2 | 32) << QStringList{"Configuration", "Local App preferences"} << QStringList{}
-        << QStringList{"Resources"};
+        << AnnaPin << "Anna" << (1 | 2 | 8 | 16 | 32) << QStringList{"Configuration", "Local App preferences"}
+        << QStringList{} << QStringList{"Resources"} << false;
     QTest::newRow("a user with schedules")
         << BertaPin << "Berta" << (1 | 2 | 4) << QStringList{"Configuration"} << QStringList{"Local App preferences"}
-        << QStringList{"Resources"};
+        << QStringList{"Resources"} << true;
     QTest::newRow("the administrator")
         << AdminPin << "Administrator" << -1 << QStringList{"Configuration", "Local App preferences"} << QStringList{}
-        << QStringList{"Resources", "Drivers", "Export"};
+        << QStringList{"Resources", "Drivers", "Export"} << false;
     QTest::newRow("a wrong PIN") << WrongPin << "" << 0 << QStringList{}
-                                 << QStringList{"Configuration", "Local App preferences"} << QStringList{};
+                                 << QStringList{"Configuration", "Local App preferences"} << QStringList{} << true;
     QTest::newRow("a renamed user's old PIN") << BrunoPin << "" << 0 << QStringList{}
-                                              << QStringList{"Configuration", "Local App preferences"} << QStringList{};
+                                              << QStringList{"Configuration", "Local App preferences"} << QStringList{}
+                                              << false;
     QTest::newRow("a deleted user's PIN") << CarlaPin << "" << 0 << QStringList{}
-                                          << QStringList{"Configuration", "Local App preferences"} << QStringList{};
+                                          << QStringList{"Configuration", "Local App preferences"} << QStringList{}
+                                          << false;
 }
 
 void JourneyUsers::pinLogin()
@@ -527,12 +743,14 @@ void JourneyUsers::pinLogin()
     QFETCH(QStringList, shown);
     QFETCH(QStringList, hidden);
     QFETCH(QStringList, configuration);
+    QFETCH(bool, keyboard);
 
     Theme *theme = Theme::getInstance();
     QString why;
     QVERIFY2(leaveConfigurationMode(&why), qPrintable(why));
     // Nobody logged in: the default user's bits.
-    QCOMPARE(theme->getCur_perm(), storedUsers().value(QStringLiteral("0")).toObject().value(QStringLiteral("perm")).toInt());
+    const QJsonObject defaultUser = storedUsers().value(QStringLiteral("0")).toObject();
+    QCOMPARE(theme->getCur_perm(), defaultUser.value(QStringLiteral("perm")).toInt());
     QQuickItem *page = m_gui.currentPage();
     QVERIFY(mainShows(LoginTitle));
     QCOMPARE(m_gui.entryData(page, m_gui.entryRow(page, LoginTitle), PrefModel::ROLE_SUBTITLE).toString(),
@@ -542,7 +760,7 @@ void JourneyUsers::pinLogin()
     QVERIFY2(JourneyDriver::waitUntil([this] { return pinLockShown() && qFuzzyCompare(pinLock()->opacity(), 1.0); }),
              "the Login entry opens no PIN lock");
     QVERIFY(m_gui.windowShowsText(QStringLiteral("Enter your PIN code")));
-    QVERIFY2(typePin(pin, &why), qPrintable(why));
+    QVERIFY2(typePin(pin, keyboard, &why), qPrintable(why));
 
     if (user.isEmpty()) {
         // The dots shake, then the lock waits for another PIN.
@@ -604,7 +822,7 @@ void JourneyUsers::usersAfterRestart()
 {
     QVERIFY(openUsersList());
     expectUsers(FinalUsers);
-    expectStoredUser(QStringLiteral("Anna"), 1 | 2 | 32, AnnaPin);
+    expectStoredUser(QStringLiteral("Anna"), 1 | 2 | 8 | 16 | 32, AnnaPin);
     expectStoredUser(QStringLiteral("Berta"), 1 | 2 | 4, BertaPin);
     expectStoredUser(QStringLiteral("Administrator"), -1, AdminPin);
 }
@@ -614,7 +832,7 @@ int main(int argc, char **argv)
     return JourneyRun::run<JourneyUsers>(
         argc, argv,
         {{QStringLiteral("first start"), JourneyRun::FirstHome,
-          {"addUsers", "editUser", "deleteUser", "pinLogin"}},
+          {"addUsers", "editUser", "refusedUser", "discardedUser", "permissionMatrix", "deleteUser", "pinLogin"}},
          {QStringLiteral("restart"), JourneyRun::FirstHome, {"usersAfterRestart", "pinLogin"}}});
 }
 
