@@ -14,10 +14,13 @@
 #include "TestTime.h"
 
 #include <QAbstractItemModel>
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSaveFile>
 #include <QSet>
 #include <QWheelEvent>
 #include <QtTest>
@@ -82,6 +85,39 @@ QString itemOfElement(const QString &name, const QString &function)
 {
     const QString key = StoredProject::elementsNamed(name).value(0);
     return StoredProject::element(key).value(QStringLiteral("function_map")).toObject().value(function).toString();
+}
+
+// The rule's choices in the editor, in a user's order: the part of the rule
+// (none: the page), the control and what is clicked there (for a target
+// field the element picked in the drawer; nothing: the control itself).
+struct RuleChoice
+{
+    const char *part;
+    const char *control;
+    QString choice;
+};
+
+QList<RuleChoice> ruleChoices()
+{
+    return {
+        {nullptr, "ruleType", QStringLiteral("on value change")},
+        // If the lamp is on ...
+        {"ruleIf0", "ruleTarget", Lamp},
+        {"ruleIf0", "ruleFunction", QStringLiteral("On/Off")},
+        {"ruleIf0", "ruleOperator", QStringLiteral("=")},
+        {"ruleIf0", "ruleAction", QStringLiteral("On")},
+        // ... or the socket is off (below on) ...
+        {nullptr, "ruleAddCondition", QString()},
+        {"ruleIf1", "ruleConcatenator", QStringLiteral("OR")},
+        {"ruleIf1", "ruleTarget", Socket},
+        {"ruleIf1", "ruleFunction", QStringLiteral("On/Off")},
+        {"ruleIf1", "ruleOperator", QStringLiteral("<")},
+        {"ruleIf1", "ruleAction", QStringLiteral("On")},
+        // ... then the socket goes off.
+        {"ruleThen", "ruleTarget", Socket},
+        {"ruleThen", "ruleFunction", QStringLiteral("On/Off")},
+        {"ruleThen", "ruleAction", QStringLiteral("Off")},
+    };
 }
 
 // What the first start leaves for the restart to compare with.
@@ -485,36 +521,21 @@ void JourneyRules::ruleWithTheMouse()
     QVERIFY2(clickInEditor(child(page, QStringLiteral("ruleName")), &why), qPrintable(why));
     for (const QChar c : RuleName)
         QTest::keyClick(m_gui.window(), c.toLatin1());
-    QVERIFY2(chooseWithMouse(child(page, QStringLiteral("ruleType")), QStringLiteral("on value change"), &why),
-             qPrintable(why));
 
-    // If the lamp is on ...
-    QQuickItem *first = child(page, QStringLiteral("ruleIf0"));
-    QVERIFY(first);
-    QVERIFY2(pickTarget(first, Lamp, &why), qPrintable(why));
-    QVERIFY2(chooseWithMouse(child(first, QStringLiteral("ruleFunction")), QStringLiteral("On/Off"), &why),
-             qPrintable(why));
-    QVERIFY2(chooseWithMouse(child(first, QStringLiteral("ruleOperator")), QStringLiteral("="), &why), qPrintable(why));
-    QVERIFY2(chooseWithMouse(child(first, QStringLiteral("ruleAction")), QStringLiteral("On"), &why), qPrintable(why));
-
-    // ... or the socket is below on ...
-    QVERIFY2(clickInEditor(child(page, QStringLiteral("ruleAddCondition")), &why), qPrintable(why));
-    QQuickItem *second = nullptr;
-    QVERIFY(JourneyDriver::waitUntil([&] { return (second = child(page, QStringLiteral("ruleIf1"))) != nullptr; }));
-    QVERIFY2(chooseWithMouse(child(second, QStringLiteral("ruleConcatenator")), QStringLiteral("OR"), &why),
-             qPrintable(why));
-    QVERIFY2(pickTarget(second, Socket, &why), qPrintable(why));
-    QVERIFY2(chooseWithMouse(child(second, QStringLiteral("ruleFunction")), QStringLiteral("On/Off"), &why),
-             qPrintable(why));
-    QVERIFY2(chooseWithMouse(child(second, QStringLiteral("ruleOperator")), QStringLiteral("<"), &why), qPrintable(why));
-    QVERIFY2(chooseWithMouse(child(second, QStringLiteral("ruleAction")), QStringLiteral("On"), &why), qPrintable(why));
-
-    // ... then the socket goes off.
-    QQuickItem *then = child(page, QStringLiteral("ruleThen"));
-    QVERIFY2(pickTarget(then, Socket, &why), qPrintable(why));
-    QVERIFY2(chooseWithMouse(child(then, QStringLiteral("ruleFunction")), QStringLiteral("On/Off"), &why),
-             qPrintable(why));
-    QVERIFY2(chooseWithMouse(child(then, QStringLiteral("ruleAction")), QStringLiteral("Off"), &why), qPrintable(why));
+    for (const RuleChoice &choice : ruleChoices()) {
+        QQuickItem *part = nullptr;
+        QVERIFY(JourneyDriver::waitUntil([&] {
+            part = choice.part ? child(page, QLatin1String(choice.part)) : page;
+            return part != nullptr;
+        }));
+        QQuickItem *control = child(part, QLatin1String(choice.control));
+        if (choice.choice.isEmpty())
+            QVERIFY2(clickInEditor(control, &why), qPrintable(why));
+        else if (QLatin1String(choice.control) == QLatin1String("ruleTarget"))
+            QVERIFY2(pickTarget(part, choice.choice, &why), qPrintable(why));
+        else
+            QVERIFY2(chooseWithMouse(control, choice.choice, &why), qPrintable(why));
+    }
 
     QVERIFY(m_gui.clickSave());
     const bool closed = JourneyDriver::waitUntil([&] { return m_gui.currentPage() != page || !m_gui.prefsShown(); });
@@ -644,33 +665,17 @@ void JourneyRules::expectRuleEditor()
     QVERIFY(m_gui.waitForStackIdle());
     QQuickItem *page = m_gui.currentPage();
 
-    const struct
-    {
-        const char *part;
-        const char *control;
-        QString shown;
-    } expected[] = {
-        {nullptr, "ruleType", QStringLiteral("on value change")},
-        {"ruleIf0", "ruleTarget", Lamp},
-        {"ruleIf0", "ruleFunction", QStringLiteral("On/Off")},
-        {"ruleIf0", "ruleOperator", QStringLiteral("=")},
-        {"ruleIf0", "ruleAction", QStringLiteral("On")},
-        {"ruleIf1", "ruleConcatenator", QStringLiteral("OR")},
-        {"ruleIf1", "ruleTarget", Socket},
-        {"ruleIf1", "ruleOperator", QStringLiteral("<")},
-        {"ruleIf1", "ruleAction", QStringLiteral("On")},
-        {"ruleThen", "ruleTarget", Socket},
-        {"ruleThen", "ruleFunction", QStringLiteral("On/Off")},
-        {"ruleThen", "ruleAction", QStringLiteral("Off")},
-    };
-    for (const auto &e : expected) {
+    for (const RuleChoice &e : ruleChoices()) {
+        if (e.choice.isEmpty())
+            continue;
         QQuickItem *part = e.part ? child(page, QLatin1String(e.part)) : page;
         QQuickItem *control = child(part, QLatin1String(e.control));
         QVERIFY2(control, e.control);
         const QString shown = control->property(control->property("displayText").isValid() ? "displayText" : "text").toString();
-        QVERIFY2(shown.endsWith(e.shown),
+        // A target shows its room before its name.
+        QVERIFY2(shown.endsWith(e.choice),
                  qPrintable(QStringLiteral("%1 %2 shows \"%3\", not \"%4\"")
-                                .arg(QLatin1String(e.part ? e.part : ""), QLatin1String(e.control), shown, e.shown)));
+                                .arg(QLatin1String(e.part ? e.part : ""), QLatin1String(e.control), shown, e.choice)));
     }
     QVERIFY(!child(page, QStringLiteral("ruleIf2")));
     QVERIFY(child(page, QStringLiteral("ruleEnabled"))->property("checked").toBool());
@@ -758,9 +763,10 @@ void JourneyRules::expectSequenceButton(bool on, const QList<int> &indexes)
 
 void JourneyRules::handOverToRestart()
 {
-    QFile file(handOverPath());
+    QSaveFile file(handOverPath());
+    const QByteArray text = QJsonDocument(storedSetup()).toJson();
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(QJsonDocument(storedSetup()).toJson()) > 0);
+    QVERIFY(file.write(text) == text.size() && file.commit());
 }
 
 // ---- after a restart ------------------------------------------------------------
