@@ -235,7 +235,7 @@ DbMan::DbMan(QObject *parent)
     NetMan *net = NetMan::getInstance();
 
     // Stores and models in the order of the element, item, driver and
-    // function stores; those of later areas join them in their places.
+    // function stores.
     element_store = new ElementStore(this);
     item_store = new ItemStore(this);
     driver_store = new DriverStore(this);
@@ -278,6 +278,14 @@ DbMan::DbMan(QObject *parent)
 
     // Elements reach the panel with their BAOS datapoints in KNX BAOS mode.
     BaosElementRoad::setFactory([] { return std::make_unique<baos_element_creation_t>(); });
+    // So do the sequence button's two datapoints, as the other system
+    // functions' datapoints do.
+    ScenaryStore::setDatapointMaker([](SmartbuttonDatapoint &datapoint) {
+        baos_item_detail_t detail(datapoint.itemKey, datapoint.name, datapoint.driverId, datapoint.dptTag,
+                                  datapoint.typeFormat, datapoint.withCommand, datapoint.withStatus,
+                                  datapoint.commandAddress, datapoint.statusAddress, datapoint.itemFlags);
+        return detail.apply_to_database();
+    });
 
     timerWaitConsistency = new QTimer(this);
     timerWaitConsistency->setInterval(WaitConsistencyMs);
@@ -2195,7 +2203,9 @@ QStringList DbMan::getConfigFolderPath(int index)
         folder = perPanelFolder();
         break;
     default:
-        folder = demoMode() ? Info::getResourceDemoFolder() + QLatin1Char('/') : perPanelFolder();
+        // In demo mode the demo project's own folder.
+        folder = demoMode() ? Info::getResourceDemoFolder() + QLatin1Char('/') + projectIndex + QLatin1Char('/')
+                            : perPanelFolder();
         break;
     }
     if (folder.isEmpty())

@@ -23,7 +23,7 @@ namespace {
 
 QJsonObject shippedDemo()
 {
-    QFile file(QStringLiteral(":/conf/demo/database_persistent.json"));
+    QFile file(QStringLiteral(":/conf/demo/1/database_persistent.json"));
     return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
 }
 
