@@ -251,6 +251,8 @@ private:
     void expectDatapoints(const QString &key, const QList<Datapoint> &expected, const QString &room,
                           const QString &elementName);
     void expectLowestFreeIndexes(const QJsonObject &itemsBefore, const QStringList &newKeys);
+    // The new datapoints' object indexes are distinct and none was in use.
+    void expectFreeIndexes(const QJsonObject &itemsBefore, const QStringList &newKeys);
     // Whether the tile's menu shows the button; the menu is closed again.
     bool menuOffers(QQuickItem *tile, const char *button, QString *why);
     // The key of the element of that name (in that room, when given).
@@ -417,6 +419,24 @@ void JourneyElements::expectLowestFreeIndexes(const QJsonObject &itemsBefore, co
             lowest << index;
     }
     QCOMPARE(taken, lowest);
+}
+
+void JourneyElements::expectFreeIndexes(const QJsonObject &itemsBefore, const QStringList &newKeys)
+{
+    const QJsonObject items = storedItems();
+    const QSet<int> used = indexesInUse(itemsBefore);
+    QSet<int> taken;
+    for (const QString &key : newKeys) {
+        QVERIFY2(!itemsBefore.contains(key), qPrintable(QStringLiteral("datapoint %1 is not new").arg(key)));
+        for (const char *field : {"command", "status"}) {
+            const int index = objectIndex(items.value(key).toObject().value(QLatin1String(field)).toString());
+            if (!index)
+                continue;
+            QVERIFY2(!used.contains(index) && !taken.contains(index),
+                     qPrintable(QStringLiteral("datapoint %1 takes object index %2 twice").arg(key).arg(index)));
+            taken.insert(index);
+        }
+    }
 }
 
 bool JourneyElements::menuOffers(QQuickItem *tile, const char *button, QString *why)
@@ -684,7 +704,9 @@ void JourneyElements::copyRoom()
         if (QTest::currentTestFailed())
             return;
         const QStringList datapoints = datapointKeys(copy);
-        expectLowestFreeIndexes(itemsSoFar, datapoints);
+        // The pool hands out freed indexes as the deletions reach it: the
+        // copies' indexes are free ones, not necessarily the lowest.
+        expectFreeIndexes(itemsSoFar, datapoints);
         for (const QString &item : datapoints)
             itemsSoFar.insert(item, items.value(item));
         if (!copy.value(QStringLiteral("scenario_id")).toString().isEmpty()) {
