@@ -69,7 +69,7 @@ bool TestAppCoreLogging::waitForLog(const QByteArray &text, int timeoutMs) const
 {
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < timeoutMs) {
+    while (timer.elapsed() < TestTime::scaled(timeoutMs)) {
         if (logText().contains(text))
             return true;
         QTest::qWait(20);

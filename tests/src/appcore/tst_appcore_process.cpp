@@ -84,7 +84,7 @@ bool TestAppCoreProcess::waitForOutput(QProcess &process, QByteArray &seen, cons
     QElapsedTimer timer;
     timer.start();
     while (!seen.contains(text)) {
-        if (process.state() == QProcess::NotRunning || timer.elapsed() > timeoutMs)
+        if (process.state() == QProcess::NotRunning || timer.elapsed() > TestTime::scaled(timeoutMs))
             return false;
         process.waitForReadyRead(100);
         seen += process.readAll();

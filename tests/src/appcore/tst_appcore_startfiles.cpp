@@ -72,7 +72,7 @@ QByteArray TestAppCoreStartFiles::runProgram(bool *ok)
     QElapsedTimer timer;
     timer.start();
     while (!output.contains("app UI status changed: APP_GUI_STATUS_READY")) {
-        if (app.state() == QProcess::NotRunning || timer.elapsed() > 120000)
+        if (app.state() == QProcess::NotRunning || timer.elapsed() > TestTime::scaled(120000))
             return output;
         app.waitForReadyRead(100);
         output += app.readAll();

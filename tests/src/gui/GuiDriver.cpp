@@ -4,6 +4,7 @@
 #include "GuiMessages.h"
 #include "Info.h"
 #include "PrefModel.h"
+#include "TestTime.h"
 #include "Theme.h"
 
 #include <QAbstractItemModel>
@@ -123,10 +124,11 @@ bool GuiDriver::prefsShown() const
 
 bool GuiDriver::waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
+    const int limit = TestTime::scaled(timeoutMs);
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
+        if (timer.elapsed() > limit)
             return false;
         QTest::qWait(10);
     }

@@ -135,10 +135,7 @@ bool TestConfigWalkElement::chooseEntry(const QString &title)
     const int before = m_gui.depth();
     if (!m_gui.clickItem(m_gui.entryCell(page, row)))
         return false;
-    QElapsedTimer timer;
-    timer.start();
-    while (m_gui.depth() != before - 1 && timer.elapsed() < 5000)
-        QTest::qWait(10);
+    (void)QTest::qWaitFor([&] { return m_gui.depth() == before - 1; }, 5000);
     return m_gui.depth() == before - 1 && m_gui.waitForStackIdle();
 }
 
@@ -151,10 +148,7 @@ bool TestConfigWalkElement::typeInto(const QString &title, const QString &text)
     QQuickItem *input = cell ? cell->property("inputField").value<QQuickItem *>() : nullptr;
     if (!input || !m_gui.clickItem(input))
         return false;
-    QElapsedTimer timer;
-    timer.start();
-    while (!input->hasActiveFocus() && timer.elapsed() < 2000)
-        QTest::qWait(10);
+    (void)QTest::qWaitFor([&] { return input->hasActiveFocus(); }, 2000);
     QTest::keyClick(m_gui.window(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(m_gui.window(), Qt::Key_Backspace);
     for (const QChar c : text)
@@ -179,27 +173,18 @@ bool TestConfigWalkElement::openElementWizard()
         return false;
     QMetaObject::invokeMethod(main, "showPrefWizard", Q_ARG(QVariant, int(AppCore::PREF_MODE_WIZARD_ELEMENT)),
                               Q_ARG(QVariant, QVariantMap()));
-    QElapsedTimer timer;
-    timer.start();
-    while (!(m_gui.prefsShown() && m_gui.navTitle() == QLatin1String("Add Element")) && timer.elapsed() < 10000)
-        QTest::qWait(10);
+    (void)QTest::qWaitFor([&] { return m_gui.prefsShown() && m_gui.navTitle() == QLatin1String("Add Element"); }, 10000);
     QTest::qWait(300);
     return m_gui.navTitle() == QLatin1String("Add Element") && m_gui.waitForStackIdle();
 }
 
 bool TestConfigWalkElement::waitPrefsClosed()
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (m_gui.prefsShown() && timer.elapsed() < 1000)
-        QTest::qWait(10);
-    if (m_gui.prefsShown()) {
+    if (!QTest::qWaitFor([&] { return !m_gui.prefsShown(); }, 1000)) {
         // Closed the way the cancel button of the first page closes it.
         if (QObject *main = m_gui.root())
             QMetaObject::invokeMethod(main, "hidePrefs");
-        timer.restart();
-        while (m_gui.prefsShown() && timer.elapsed() < 5000)
-            QTest::qWait(10);
+        (void)QTest::qWaitFor([&] { return !m_gui.prefsShown(); }, 5000);
     }
     QTest::qWait(300);
     return !m_gui.prefsShown();

@@ -48,7 +48,7 @@ JourneyDriver::JourneyDriver(AppCore *core)
 
 bool JourneyDriver::waitUntil(const std::function<bool()> &condition, int timeoutMs)
 {
-    return QTest::qWaitFor(condition, TestTime::scaled(timeoutMs));
+    return QTest::qWaitFor(condition, timeoutMs);
 }
 
 bool JourneyDriver::startConfiguring(QString *why)
@@ -58,7 +58,7 @@ bool JourneyDriver::startConfiguring(QString *why)
             *why = text;
         return false;
     };
-    if (!waitForInterface(TestTime::scaled(60000)))
+    if (!waitForInterface(60000))
         return fail(QStringLiteral("the loading screen stays over the main window"));
     if (!closeUpdateHint())
         return fail(QStringLiteral("the update hint does not close with its button"));

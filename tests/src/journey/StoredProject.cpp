@@ -138,5 +138,5 @@ QString StoredProject::logText()
 bool StoredProject::waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
     // The program writes its database after a quiet time of two seconds.
-    return QTest::qWaitFor(condition, timeoutMs < 0 ? TestTime::scaled(15000) : timeoutMs);
+    return QTest::qWaitFor(condition, timeoutMs < 0 ? 15000 : timeoutMs);
 }

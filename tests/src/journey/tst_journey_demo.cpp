@@ -127,7 +127,7 @@ bool JourneyDemo::switchDemo(bool on, QString *why)
     // The switch reloads the project after a short delay, under the loading
     // screen.
     QTest::qWait(TestTime::scaled(1000));
-    if (!m_gui.waitForInterface(TestTime::scaled(60000))) {
+    if (!m_gui.waitForInterface(60000)) {
         if (why)
             *why = QStringLiteral("the loading screen stays after the demo switch");
         return false;
@@ -153,7 +153,7 @@ void JourneyDemo::demoSwitchedOn()
     const QStringList demoRooms = shippedDemoRooms();
     QVERIFY(!demoRooms.isEmpty());
     QVERIFY(m_gui.gotoHome());
-    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), demoRooms, TestTime::scaled(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), demoRooms, 20000);
     QVERIFY(m_gui.windowShowsText(QStringLiteral("DEMO")));
 }
 
@@ -197,7 +197,7 @@ void JourneyDemo::demoSwitchedOff()
     QString why;
     QVERIFY2(switchDemo(false, &why), qPrintable(why));
     QVERIFY(m_gui.gotoHome());
-    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), QStringList{QStringLiteral("Own room")}, TestTime::scaled(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), QStringList{QStringLiteral("Own room")}, 20000);
     QCOMPARE(StoredProject::rooms().size(), 1);
     QVERIFY(StoredProject::elementsNamed(QStringLiteral("Demo lamp")).isEmpty());
 }
@@ -205,11 +205,11 @@ void JourneyDemo::demoSwitchedOff()
 void JourneyDemo::demoAsShippedAfterRestart()
 {
     QVERIFY(m_gui.gotoHome());
-    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), QStringList{QStringLiteral("Own room")}, TestTime::scaled(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), QStringList{QStringLiteral("Own room")}, 20000);
     QString why;
     QVERIFY2(switchDemo(true, &why), qPrintable(why));
     QVERIFY(m_gui.gotoHome());
-    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), shippedDemoRooms(), TestTime::scaled(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), shippedDemoRooms(), 20000);
     QVERIFY2(m_gui.gotoRoomByTile(shippedDemoRooms().value(0), &why), qPrintable(why));
     QVERIFY(!m_gui.tileNames(m_gui.currentRuntimePage()).contains(QStringLiteral("Demo lamp")));
     QVERIFY2(switchDemo(false, &why), qPrintable(why));

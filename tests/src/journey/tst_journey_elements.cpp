@@ -343,7 +343,7 @@ void JourneyElements::expectRoom(const QString &room)
     QString why;
     QVERIFY2(m_gui.waitPrefsGone(), "the preferences stay over the window");
     QVERIFY2(m_gui.gotoRoomByTile(room, &why), qPrintable(why));
-    QTRY_COMPARE_WITH_TIMEOUT(roomTiles(room), names, TestTime::scaled(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(roomTiles(room), names, 10000);
     QVERIFY2(StoredProject::waitFor([&] { return storedRoomList(room) == names; }),
              qPrintable(QStringLiteral("stored room list: ") + storedRoomList(room).join(QStringLiteral(", "))));
     for (const QString &name : names) {
@@ -689,8 +689,8 @@ void JourneyElements::copyRoom()
     }
     m_rooms.insert(RoomCopy, copies);
     QVERIFY(m_gui.gotoHome());
-    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), (QStringList{Room, RoomCopy}), TestTime::scaled(30000));
-    QVERIFY(StoredProject::waitFor([&] { return storedRoomList(RoomCopy) == copies; }, TestTime::scaled(60000)));
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), (QStringList{Room, RoomCopy}), 30000);
+    QVERIFY(StoredProject::waitFor([&] { return storedRoomList(RoomCopy) == copies; }, 60000));
     expectRoom(RoomCopy);
     expectRoom(Room);
 
@@ -761,7 +761,7 @@ void JourneyElements::elementsAfterRestart()
     }
     QCOMPARE(m_rooms.keys(), (QStringList{Room, RoomCopy}));
     QVERIFY(m_gui.gotoHome());
-    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), (QStringList{Room, RoomCopy}), TestTime::scaled(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), (QStringList{Room, RoomCopy}), 10000);
     expectRoom(Room);
     expectRoom(RoomCopy);
     for (const char *section : {"elements", "items", "thermo", "scenary"}) {

@@ -192,19 +192,19 @@ void JourneyExport::expectOriginal()
     QVERIFY(in.open(QIODevice::ReadOnly));
     const QJsonObject original = QJsonDocument::fromJson(in.readAll()).object();
     const QString hash = original.value(QStringLiteral("hash")).toString();
-    QVERIFY2(StoredProject::waitFor([&] { return StoredProject::hash() == hash; }, TestTime::scaled(30000)),
+    QVERIFY2(StoredProject::waitFor([&] { return StoredProject::hash() == hash; }, 30000),
              "the stored database differs from the exported one");
     QVERIFY(m_gui.gotoHome());
     QStringList home;
     for (const QJsonValue &name : original.value(QStringLiteral("home")).toArray())
         home << name.toString();
-    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), home, TestTime::scaled(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), home, 10000);
     const QJsonObject rooms = original.value(QStringLiteral("rooms")).toObject();
     for (auto it = rooms.constBegin(); it != rooms.constEnd(); ++it) {
         QStringList tiles;
         for (const QJsonValue &name : it.value().toArray())
             tiles << name.toString();
-        QTRY_COMPARE_WITH_TIMEOUT(m_gui.roomTiles().value(it.key()), tiles, TestTime::scaled(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(m_gui.roomTiles().value(it.key()), tiles, 10000);
     }
     QCOMPARE(m_gui.roomTiles().size(), rooms.size());
 

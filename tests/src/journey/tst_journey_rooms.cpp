@@ -91,8 +91,8 @@ QStringList JourneyRooms::storedRoomNames() const
 void JourneyRooms::expectRooms(const QStringList &names)
 {
     QVERIFY(m_gui.gotoHome());
-    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), names, TestTime::scaled(10000));
-    QTRY_COMPARE_WITH_TIMEOUT(m_gui.roomPageTitles(), names, TestTime::scaled(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), names, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.roomPageTitles(), names, 10000);
     QVERIFY2(StoredProject::waitFor([&] { return storedRoomNames() == names; }),
              qPrintable(QStringLiteral("stored rooms: ") + storedRoomNames().join(QStringLiteral(", "))));
 }

@@ -465,7 +465,7 @@ void JourneyRules::makeRoomAndSwitches()
     QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Name"), Room));
     QVERIFY(m_gui.clickSave());
     QVERIFY(m_gui.waitPrefsClosed());
-    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), QStringList{Room}, TestTime::scaled(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), QStringList{Room}, 10000);
 
     for (const QString &name : {Lamp, Socket}) {
         QString why;
@@ -482,7 +482,7 @@ void JourneyRules::makeRoomAndSwitches()
     QString why;
     QVERIFY2(m_gui.gotoRoomByTile(Room, &why), qPrintable(why));
     QTRY_COMPARE_WITH_TIMEOUT(m_gui.tileNames(m_gui.currentRuntimePage()), (QStringList{Room, Lamp, Socket}),
-                              TestTime::scaled(10000));
+                              10000);
 }
 
 // A rule made with the mouse alone: name typed, type, targets, functions,
@@ -623,7 +623,7 @@ void JourneyRules::expectRule()
 {
     QString why;
     QVERIFY2(openPrefsAt({QStringLiteral("Configuration"), QStringLiteral("Rules")}, &why), qPrintable(why));
-    QTRY_COMPARE_WITH_TIMEOUT(listedTitles(m_gui.currentPage()), QStringList{RuleName}, TestTime::scaled(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(listedTitles(m_gui.currentPage()), QStringList{RuleName}, 10000);
 
     const QString lamp = itemOfElement(Lamp, QStringLiteral("onoff"));
     const QString socket = itemOfElement(Socket, QStringLiteral("onoff"));
@@ -688,7 +688,7 @@ void JourneyRules::expectNotification()
     QVERIFY2(openPrefsAt({QStringLiteral("Configuration"), QStringLiteral("Notifications"), QStringLiteral("Notifications")},
                          &why),
              qPrintable(why));
-    QTRY_COMPARE_WITH_TIMEOUT(listedTitles(m_gui.currentPage()), QStringList{NotifyName}, TestTime::scaled(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(listedTitles(m_gui.currentPage()), QStringList{NotifyName}, 10000);
     QJsonObject notify;
     QVERIFY2(StoredProject::waitFor([&] {
                  const QJsonObject all = StoredProject::at(QStringLiteral("notify/objects_list")).toObject();

@@ -286,7 +286,7 @@ bool JourneyUsers::backOnUsersList()
 
 void JourneyUsers::expectUsers(const QStringList &names)
 {
-    QTRY_COMPARE_WITH_TIMEOUT(listedUsers(), names, TestTime::scaled(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(listedUsers(), names, 10000);
     const auto stored = [] {
         QStringList shown;
         const QJsonObject users = storedUsers();
@@ -581,7 +581,7 @@ void JourneyUsers::permissionMatrix()
     const auto colour = [&] { return tag->parentItem()->property("color").value<QColor>(); };
     QCOMPARE(colour(), theme->getColorPrefUserPermTagBkgDenied());
     QVERIFY(m_gui.clickItem(tag));
-    QTRY_COMPARE_WITH_TIMEOUT(colour(), theme->getColorPrefUserPermTagBkgGranted(), TestTime::scaled(2000));
+    QTRY_COMPARE_WITH_TIMEOUT(colour(), theme->getColorPrefUserPermTagBkgGranted(), 2000);
     QVERIFY(m_gui.clickSave());
     QVERIFY2(JourneyDriver::waitUntil([this] {
                  return m_gui.prefsShown() && m_gui.navTitle() == QLatin1String("User management");
@@ -793,7 +793,7 @@ void JourneyUsers::pinLogin()
                  qPrintable(QStringLiteral("the PIN logs in \"%1\", not %2").arg(theme->getCur_user(), key)));
         QCOMPARE(theme->getCur_perm(), perm);
         // The Login entry names the user and offers the logout.
-        QTRY_VERIFY_WITH_TIMEOUT(mainShows(user), TestTime::scaled(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(mainShows(user), 5000);
         QCOMPARE(m_gui.entryData(page, m_gui.entryRow(page, user), PrefModel::ROLE_SUBTITLE).toString(),
                  QStringLiteral("Perform logout"));
     }
@@ -811,8 +811,8 @@ void JourneyUsers::pinLogin()
     if (!user.isEmpty()) {
         // The entry logs the user out again.
         QVERIFY(m_gui.clickEntry(user));
-        QTRY_COMPARE_WITH_TIMEOUT(theme->getCur_user(), QStringLiteral("0"), TestTime::scaled(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(mainShows(LoginTitle), TestTime::scaled(5000));
+        QTRY_COMPARE_WITH_TIMEOUT(theme->getCur_user(), QStringLiteral("0"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(mainShows(LoginTitle), 5000);
     }
     expectNoSecretsLogged();
 }

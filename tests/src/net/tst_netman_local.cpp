@@ -443,7 +443,7 @@ void tst_netman_local::databaseOutlivesGuiReaders()
     emit m_harness->net_uninitialize();
     QElapsedTimer waited;
     waited.start();
-    while (!released && waited.elapsed() < 10000)
+    while (!released && waited.elapsed() < TestTime::scaled(10000))
         QThread::msleep(5);
     disconnect(told);
     QVERIFY(released);
