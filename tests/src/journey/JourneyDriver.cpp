@@ -8,12 +8,17 @@
 #include "persistent/objects/ps_object_element_t.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using database::persistent::objects::ps_object_element_t;
 
@@ -298,4 +303,28 @@ bool JourneyDriver::dragTileOnto(QQuickItem *tile, QQuickItem *target, QString *
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     QMetaObject::invokeMethod(tile, "closeContextMenu");
     return true;
+}
+
+void JourneyDriver::typeIntoNextFileDialog(const QString &path)
+{
+    auto *poll = new QTimer(QCoreApplication::instance());
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QWindow *shown = dialog ? dialog->windowHandle() : nullptr;
+        auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!shown || !shown->isExposed() || !name || !name->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        // Shown a moment before it takes keys.
+        QTest::qWait(200);
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    // Nobody asked within a minute: the answer is dropped.
+    QTimer::singleShot(TestTime::scaled(60000), poll, &QObject::deleteLater);
+    poll->start();
 }

@@ -66,6 +66,11 @@ public:
     // A wait scaled by the tests' time factor.
     static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000);
 
+    // Answers the next file dialog as a user does once it shows: the path
+    // typed into its name field, then Return. Call it before the click that
+    // opens the dialog; the answer goes with the dialog.
+    static void typeIntoNextFileDialog(const QString &path);
+
 private:
     AppCore *m_core;
 };
