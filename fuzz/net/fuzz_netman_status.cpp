@@ -37,8 +37,8 @@ NetMan *manager()
         auto *logs = utility::logs::classlogs::createInstance();
         logs->setVerbosityStdout(utility::logs::LOG_LEVEL_FATAL);
         logs->setVerbosityFile(utility::logs::LOG_LEVEL_FATAL);
-        NetMan::getInstance()->initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("demo"),
-                                          QStringLiteral(":/conf"), false, QString(), false, QString());
+        NetMan::getInstance()->initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("1"),
+                                          QStringLiteral(":/conf/demo"), false, QString(), false, QString());
     }
     return NetMan::getInstance();
 }

@@ -21,6 +21,7 @@ using utility::logs::LOG_LEVEL_WARNING;
 namespace {
 
 const char *const tooLargeProperty = "tooLarge";
+const char *const tooLateProperty = "tooLate";
 const QString loginPath = QStringLiteral("/auth/login");
 const QString refreshPath = QStringLiteral("/auth/refresh_token");
 
@@ -172,6 +173,16 @@ qint64 Cloud::getMaxReplySize() const
     return m_maxReplySize;
 }
 
+void Cloud::setDeadline(int msecs)
+{
+    m_deadline = qMax(0, msecs);
+}
+
+int Cloud::getDeadline() const
+{
+    return m_deadline;
+}
+
 // ---- engine -------------------------------------------------------------------
 
 void Cloud::watchSize(QNetworkReply *reply)
@@ -191,6 +202,44 @@ void Cloud::watchSize(QNetworkReply *reply)
             check(0, length.toLongLong());
     });
     connect(reply, &QNetworkReply::downloadProgress, reply, check);
+}
+
+// The transfer timeout only sees data stop moving; this ends a reply that
+// keeps trickling in.
+void Cloud::watchDeadline(QNetworkReply *reply)
+{
+    if (m_deadline <= 0)
+        return;
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, reply, [reply] {
+        if (reply->isFinished())
+            return;
+        reply->setProperty(tooLateProperty, true);
+        reply->abort();
+    });
+    timer->start(m_deadline);
+}
+
+bool Cloud::endedLate(QNetworkReply *reply)
+{
+    if (reply->property(tooLateProperty).toBool())
+        return true;
+    // The transfer timeout aborts the reply.
+    const QNetworkReply::NetworkError error = reply->error();
+    return !reply->property(tooLargeProperty).toBool()
+           && (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError);
+}
+
+QString Cloud::reason(QNetworkReply *reply) const
+{
+    if (reply->property(tooLargeProperty).toBool())
+        return QStringLiteral("reply larger than %1 bytes").arg(m_maxReplySize);
+    if (reply->property(tooLateProperty).toBool())
+        return QStringLiteral("no complete reply within %1 ms").arg(m_deadline);
+    if (endedLate(reply))
+        return QStringLiteral("no data for %1 ms").arg(reply->request().transferTimeout());
+    return reply->errorString();
 }
 
 QJsonObject Cloud::request(QString verb, QString url, QJsonValue body, bool isReplay,
@@ -247,6 +296,7 @@ QJsonObject Cloud::request(QString verb, QString url, QJsonValue body, bool isRe
     reply->setProperty("isReplay", isReplay);
     reply->setProperty("origin_req", QVariant::fromValue(origin));
     watchSize(reply);
+    watchDeadline(reply);
 
     if (m_async)
         return QJsonObject();
@@ -273,6 +323,10 @@ QJsonObject Cloud::request(QString verb, QString url, QJsonValue body, bool isRe
         LOG_ASYNCH(LOG_LEVEL_ERROR,
                    QStringLiteral("Status code not valid: ") + QString::number(int(reply->error())));
         return buildError(2, QStringLiteral("status code not valid"), reply);
+    }
+    if (endedLate(reply)) {
+        LOG_ASYNCH(LOG_LEVEL_ERROR, QStringLiteral("Reply not complete in time from url: ") + url);
+        return buildError(7, QStringLiteral("reply not complete in time"), reply);
     }
     const int code = status.toInt();
     if (code == 401 && isReplay) {
@@ -333,8 +387,10 @@ QJsonObject Cloud::buildError(int code, QString message, QNetworkReply *reply)
         const QVariant status = httpStatus(reply);
         if (status.isValid()) {
             replyCode = status.toInt();
+            // The network layer's error number; its reason goes to the log.
             replyMessage = int(reply->error());
             requestUrl = reply->request().url().toString();
+            LOG_ASYNCH(LOG_LEVEL_ERROR, QStringLiteral("Reply from %1 failed: %2").arg(requestUrl, reason(reply)));
         } else {
             replyCode = 1;
             replyMessage = QStringLiteral("invalid reply");
@@ -369,6 +425,11 @@ void Cloud::handleAsyncReply(QNetworkReply *reply)
         LOG_ASYNCH(LOG_LEVEL_ERROR,
                    QStringLiteral("Status code not valid: ") + QString::number(int(reply->error())));
         emit cloudReply(buildError(2, QStringLiteral("status code not valid"), reply));
+        return;
+    }
+    if (endedLate(reply)) {
+        LOG_ASYNCH(LOG_LEVEL_ERROR, QStringLiteral("Reply not complete in time from url: ") + path);
+        emit cloudReply(buildError(7, QStringLiteral("reply not complete in time"), reply));
         return;
     }
     const int code = status.toInt();

@@ -19,7 +19,8 @@ class QTimer;
 // REST client of the cloud service: one login with its bearer token, JSON
 // requests synchronously (local event loop) or asynchronously (cloudReply).
 // Failures come back as error objects {"error": {error, code, message,
-// reply_code, reply_message, request_url}}. Lives on the creating thread.
+// reply_code, reply_message, request_url}}, reply_message giving the reason
+// as a text. Lives on the creating thread.
 class SKYLINK_EXPORT Cloud : public QObject
 {
     Q_OBJECT
@@ -27,8 +28,12 @@ class SKYLINK_EXPORT Cloud : public QObject
 public:
     // Replies larger than this are cut off with error 6.
     static constexpr qint64 defaultMaxReplySize = 8 * 1024 * 1024;
-    // A request with no data moving for this long fails with error 2.
+    // A request with no data moving for this long is given up: error 2
+    // before the reply's status arrived, error 7 after.
     static constexpr int defaultTransferTimeout = 60000;
+    // A request not complete this long after it was sent is given up the
+    // same way, however steadily its data trickles in.
+    static constexpr int defaultDeadline = 120000;
 
     Cloud(QString user, QString password, QString loginMode, QStringList caTexts);
     Cloud(QString user, QString password, bool refresh, bool async, QString loginMode,
@@ -50,6 +55,9 @@ public:
     int getTransferTimeout() const;
     void setMaxReplySize(qint64 bytes);
     qint64 getMaxReplySize() const;
+    // 0 turns the deadline off.
+    void setDeadline(int msecs);
+    int getDeadline() const;
 
     // The engine. Verbs GET, POST, PUT, DELETE in any case; isReplay true
     // makes a 401 final instead of starting a new login.
@@ -85,6 +93,11 @@ private:
     void init(QString user, QString password, QString baseUrl, bool refresh, bool async,
               QString loginMode, QStringList caTexts);
     void watchSize(QNetworkReply *reply);
+    void watchDeadline(QNetworkReply *reply);
+    // The reply's status arrived, but not the whole reply in time.
+    static bool endedLate(QNetworkReply *reply);
+    // Why a reply with a status failed, as a text.
+    QString reason(QNetworkReply *reply) const;
     static QStringList builtInAuthorities();
 
     QNetworkAccessManager *m_manager = nullptr;
@@ -109,4 +122,5 @@ private:
     QHash<QString, QString> m_urls;
     int m_transferTimeout = defaultTransferTimeout;
     qint64 m_maxReplySize = defaultMaxReplySize;
+    int m_deadline = defaultDeadline;
 };

@@ -223,10 +223,7 @@ Rectangle {
             height: side
             visible: !Info.adminOnPanel && !Info.adminOnSmartDevice
                      && (ThemeMan.cur_perm & appFrame._permissionAdminPref) === appFrame._permissionAdminPref
-            // Each wizard opens once its first page is part of the program.
             enabled: !appFrame.mainAdminBtnAddDisabled
-                     && (appWindow.prefWizardAvailable(AppCore.PREF_MODE_WIZARD_ROOM)
-                         || appWindow.prefWizardAvailable(AppCore.PREF_MODE_WIZARD_ELEMENT))
             backgroundColor: ThemeMan.colorAddBtnBkg
             borderColor: ThemeMan.colorAddBtnBorder
             symbolColor: ThemeMan.colorAddBtnIcon

@@ -28,13 +28,6 @@ Templates.PList {
     readonly property bool _noDevice: _deviceStore !== null && !_demoMode && Info.getAppPairingSupported()
                                       && _deviceStore.currentKey === "" && !Info.isBrandDevice
 
-    // Pages of other areas open once their documents are there.
-    readonly property bool _hasAstroclock: prefPageExists("config/plugins/astroclock/PAstroclock")
-    readonly property bool _hasAstroclockStatus: prefPageExists("config/plugins/astroclock/PAstroclock_Status")
-    readonly property bool _hasDevices: prefPageExists("devices/PDevices")
-    readonly property bool _hasPairing: prefPageExists("pairing/PPairing")
-    readonly property bool _hasBaosUserdata: prefPageExists("PBaos_Userdata")
-
     property var _knxModeSelection: null
 
     preftitle: qsTr("Settings", "Preferences::Main::Menu::Title - Settings main page title")
@@ -166,8 +159,6 @@ Templates.PList {
                 entryEnableIcon: entryIconPic !== ""
                 entryEnableArrow: true
                 entryVisible: dbman.general ? dbman.general.getEnableAstro() : false
-                entryDisabled: pmain._astroclockPage() === "config/plugins/astroclock/PAstroclock"
-                               ? !pmain._hasAstroclock : !pmain._hasAstroclockStatus
                 permission: pmain._permNone
                 onActionEntryClicked: pmain._pushPage(pmain._astroclockPage(), { "preftitle": entryTitle })
             },
@@ -192,7 +183,7 @@ Templates.PList {
                 entryVisible: (((Info.ideConfigMode && Info.baos_mode) || !Info.appIdeOnlyMode)
                                && Info.getAppPairingSupported() && !Info.isBrandDevice)
                               || Qt.platform.os === "linux"
-                entryDisabled: pmain._demoMode || !pmain._hasDevices
+                entryDisabled: pmain._demoMode
                 permission: pmain._permUserPref
                 onActionEntryClicked: pmain._pushPage("devices/PDevices")
             },
@@ -201,7 +192,6 @@ Templates.PList {
                 entrySubtitle: qsTr("Manage/pair clients", "Preferences::Main::Menu::Entry::Subtitle - Pairing")
                 entryEnableArrow: true
                 entryVisible: !Info.appIdeOnlyMode && Info.isBrandDevice && Info.getAppPairingSupported()
-                entryDisabled: !pmain._hasPairing
                 permission: pmain._permUserPref
                 onActionEntryClicked: pmain._pushPage("pairing/PPairing")
             },
@@ -242,7 +232,6 @@ Templates.PList {
                                     "Preferences::Main::Menu::Entry::Subtitle - Save user changes")
                 entryEnableArrow: true
                 entryVisible: Info.baos_mode && Info.getAppKnxBaosWriteBack() && Info.isBrandDevice
-                entryDisabled: !pmain._hasBaosUserdata
                 permission: pmain._permUserPref
                 onActionEntryClicked: pmain._pushPage("PBaos_Userdata")
             },

@@ -18,7 +18,7 @@ Templates.RenderingDetail {
     property PS_object_scheduler_t editScheduler: null
     property PS_object_element_t editElement: null
 
-    title: qsTr("Time schedule: Panorama")
+    title: qsTr("Time schedule: Panorama", "Visualization::SchedulersPanorama::Title - Schedules panorama title")
     icon: "_ico_timer"
     disableItemUpdates: true
     showFavoriteBtn: false
@@ -116,7 +116,7 @@ Templates.RenderingDetail {
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
         standardButtons: Dialog.Yes | Dialog.Cancel
         forceTimestampHidden: true
-        dlgText: qsTr("Delete schedule?")
+        dlgText: qsTr("Delete schedule?", "Visualization::SchedulersPanorama::Group::Dialog::Title - Delete schedule confirmation prompt")
         onDlgResult: {
             if (_accepted && _code === Dialog.Yes && rowKey !== "" && page.store)
                 page.store.request_remove_scheduler(rowKey)

@@ -981,16 +981,13 @@ void NetMan::keepUnreadableFile(const QString &path, const QString &what, const 
         return;
     }
     const QFileInfo info(path);
-    QString copy = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("_unreadable.json");
-    // A link in the copy's place is left alone; the copy takes a name of its own.
-    if (::database::utility::json_file_t::isLink(copy)) {
-        const QString linked = copy;
-        copy = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("_unreadable-")
-               + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")) + QStringLiteral(".json");
+    const QString wanted = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("_unreadable.json");
+    // Earlier copies stay; a link in the copy's place is left alone.
+    const QString copy = ::database::utility::json_file_t::freeCopyPath(wanted);
+    if (::database::utility::json_file_t::isLink(wanted))
         LOG_ASYNCH(LogError, QStringLiteral("A symbolic link stands in place of %1, it is left as it is; the copy "
                                             "goes to %2")
-                                 .arg(linked, copy));
-    }
+                                 .arg(wanted, copy));
     QString error;
     const bool kept = ::database::utility::json_file_t::keepCopy(path, copy, &error);
     LOG_ASYNCH(LogError, what + QStringLiteral(" not loaded completely (") + reason

@@ -34,16 +34,18 @@ bool QmlPanelBench::openDemo()
                 [this](const QJsonObject &packet) { m_requests.append(packet); });
     }
     QSignalSpy status(m_harness.get(), &NetManHarness::netmanStatusChanged);
-    emit m_harness->net_initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("demo"),
-                                   QStringLiteral(":/conf"), false, QStringLiteral("127.0.0.1"), true,
+    emit m_harness->net_initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("1"),
+                                   QStringLiteral(":/conf/demo"), false, QStringLiteral("127.0.0.1"), true,
                                    QString());
     const auto last = [&status] { return status.isEmpty() ? -100 : status.last().first().toInt(); };
     if (!QTest::qWaitFor([&] { return last() >= NetMan::NET_MAN_STATUS_INITIALIZED; }, 60000)
         || last() != NetMan::NET_MAN_STATUS_INITIALIZED)
         return false;
     DbMan *dbman = DbMan::getInstance();
-    dbman->projectIndex = QStringLiteral("demo");
+    dbman->projectIndex = QStringLiteral("1");
     dbman->createDatabase();
+    // The favourites file, as the program reads it for a panel.
+    dbman->readFavorites();
     settle(100);
     m_requests.clear();
     return true;

@@ -10,7 +10,7 @@ class ProjectBuilder;
 // its thermostat, scenarios, schedulers with cron and astronomical tasks,
 // rules, notifications with e-mail recipients, users and the system
 // datapoints, and realtime values for every datapoint. The resource files
-// under resources/conf/demo are what writeFiles() writes.
+// under resources/conf/demo/1 are what writeFiles() writes.
 class DemoProject
 {
 public:

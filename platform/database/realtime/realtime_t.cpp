@@ -153,10 +153,6 @@ bool realtime_t::applyValue(const QStringList &path, const QJsonValue &value,
     switch (status) {
     case objects::rt_record_t::ApplyOk:
         result.changed = !changed.isEmpty();
-        // A removed MQTT user is answered with the remaining list.
-        if (path.size() == 3 && path.at(0) == QLatin1String("installation")
-            && path.at(1) == QLatin1String("mqtt_devices") && value.isNull())
-            *statusPath = path.mid(0, 2);
         return true;
     case objects::rt_record_t::ApplyNotExist:
         result.missing(error);

@@ -1,5 +1,6 @@
 #include "utility/json_file_t.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -97,6 +98,19 @@ bool json_file_t::keepCopy(const QString &path, const QString &copy, QString *er
 bool json_file_t::isLink(const QString &path)
 {
     return QFileInfo(path).isSymLink();
+}
+
+QString json_file_t::freeCopyPath(const QString &wanted)
+{
+    const auto taken = [](const QString &path) { return QFileInfo::exists(path) || isLink(path); };
+    if (!taken(wanted))
+        return wanted;
+    const QString stamped =
+        wanted + QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+    QString path = stamped;
+    for (int n = 2; taken(path); ++n)
+        path = stamped + QLatin1Char('-') + QString::number(n);
+    return path;
 }
 
 } // namespace utility

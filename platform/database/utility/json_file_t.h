@@ -28,6 +28,10 @@ public:
     static bool keepCopy(const QString &path, const QString &copy, QString *error);
     // A symbolic link (also a dangling one) stands at the path.
     static bool isLink(const QString &path);
+    // The name for one more kept copy: `wanted` when nothing (not even a
+    // link) stands there, else `wanted` followed by "-" and the time stamp
+    // yyyyMMddhhmmsszzz, then "-2", "-3", ... while that name is taken too.
+    static QString freeCopyPath(const QString &wanted);
 };
 
 } // namespace utility

@@ -15,8 +15,8 @@ Templates.RenGen {
     property bool renderingStatusOnlyFlag: element !== null
                                            && (element.flags & PS_object_element_t.ELEMENT_FLAG_STATUSONLY) !== 0
     readonly property string icon: "_ico_temperature"
-    // The thermostat store (a later part of the program may not have it).
-    property var thermoStore: dbman.thermo_store !== undefined ? dbman.thermo_store : null
+    // The thermostat store; null while no project is loaded.
+    property var thermoStore: dbman.thermo_store ? dbman.thermo_store : null
     readonly property string thermo_id: element ? String(element.thermo_id) : ""
     // A copy of the persistent thermostat, refreshed when it changes.
     property var thermo: null

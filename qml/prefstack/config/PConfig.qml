@@ -36,7 +36,6 @@ Templates.PList {
                 entryTitle: qsTr("Resources", "Preferences::Configuration::Menu::Entry::Title - Resources")
                 entrySubtitle: qsTr("Show current resources", "Preferences::Configuration::Menu::Entry::Subtitle - Resources")
                 entryEnableArrow: true
-                entryDisabled: !pconfig.prefPageExists(entryTarget)
                 entryTarget: "config/limits/PLimits"
                 permission: pconfig._permResources
                 onActionEntryClicked: pconfig._push(entryTarget)
@@ -46,7 +45,6 @@ Templates.PList {
                 entrySubtitle: qsTr("Customize visualisation", "Preferences::Configuration::Menu::Entry::Subtitle - Visualisation")
                 entryEnableArrow: true
                 entryTarget: "config/visu/PVisu"
-                entryDisabled: !pconfig.prefPageExists(entryTarget)
                 entryVisible: !pconfig._adminFlag
                 permission: pconfig._permAdminPref
                 onActionEntryClicked: pconfig._push(entryTarget)
@@ -56,7 +54,6 @@ Templates.PList {
                 entrySubtitle: qsTr("Configure drivers", "Preferences::Configuration::Menu::Entry::Subtitle - Drivers")
                 entryEnableArrow: true
                 entryTarget: "config/driver/PDriver"
-                entryDisabled: !pconfig.prefPageExists(entryTarget)
                 permission: pconfig._permAdminPref
                 onActionEntryClicked: pconfig._push(entryTarget)
             },
@@ -65,7 +62,6 @@ Templates.PList {
                 entrySubtitle: qsTr("Manage datapoints", "Preferences::Configuration::Menu::Entry::Subtitle - Datapoints")
                 entryEnableArrow: true
                 entryTarget: "config/datapoints/PDatapoints"
-                entryDisabled: !pconfig.prefPageExists(entryTarget)
                 entryVisible: !Info.baos_mode
                 permission: pconfig._permAdminPref
                 onActionEntryClicked: pconfig._push(entryTarget)
@@ -75,7 +71,6 @@ Templates.PList {
                 entrySubtitle: qsTr("Manage logical rules", "Preferences::Configuration::Menu::Entry::Subtitle - Rules")
                 entryEnableArrow: true
                 entryTarget: "config/rules/PRules"
-                entryDisabled: !pconfig.prefPageExists(entryTarget)
                 entryVisible: !pconfig._adminFlag
                 permission: pconfig._permAdminPref
                 onActionEntryClicked: pconfig._push(entryTarget)
@@ -86,7 +81,6 @@ Templates.PList {
                                     "Preferences::Configuration::Menu::Entry::Subtitle - Notifications")
                 entryEnableArrow: true
                 entryTarget: "config/notifications/PNMain"
-                entryDisabled: !pconfig.prefPageExists(entryTarget)
                 entryVisible: pconfig._adminFlag
                               ? (dbman.notify_store ? dbman.notify_store.enabled === true : false)
                                 && Info.getFeatureNotificationsSmtpMail()
@@ -100,7 +94,6 @@ Templates.PList {
                                     "Preferences::Configuration::Menu::Entry::Subtitle - User management")
                 entryEnableArrow: true
                 entryTarget: "config/auth/PAuth"
-                entryDisabled: !pconfig.prefPageExists(entryTarget)
                 entryVisible: !pconfig._adminFlag
                 permission: pconfig._permAdminPref
                 onActionEntryClicked: pconfig._push(entryTarget)
@@ -110,7 +103,6 @@ Templates.PList {
                 entrySubtitle: qsTr("System functions", "Preferences::Configuration::Menu::Entry::Subtitle - Plugins")
                 entryEnableArrow: true
                 entryTarget: "config/plugins/PPlugins"
-                entryDisabled: !pconfig.prefPageExists(entryTarget)
                 entryVisible: !pconfig._adminFlag
                 permission: pconfig._permAdminPref
                 onActionEntryClicked: pconfig._push(entryTarget)
@@ -119,7 +111,6 @@ Templates.PList {
                 entryTitle: qsTr("Cloud", "Preferences::Configuration::Menu::Entry::Title - Cloud")
                 entrySubtitle: qsTr("Manage Cloud Settings", "Preferences::Configuration::Menu::Entry::Subtitle - Cloud")
                 entryEnableArrow: true
-                entryDisabled: !pconfig.prefWizardAvailable(AppCore.PREF_MODE_WIZARD_CLOUD)
                 entryVisible: Info.getAppCloudEnabled() && pconfig._cloudStates.indexOf(pconfig._connectivityStatus) >= 0
                 permission: pconfig._permAdminPref
                 onActionEntryClicked: pconfig.showPrefWizard(AppCore.PREF_MODE_WIZARD_CLOUD, {})
@@ -134,7 +125,6 @@ Templates.PList {
                                       "Preferences::Configuration::Menu::Entry::Subtitle - Export/Import")
                 entryEnableArrow: true
                 entryTarget: "config/export_import/PExportImport"
-                entryDisabled: !pconfig.prefPageExists(entryTarget)
                 permission: pconfig._permAdminPref
                 onActionEntryClicked: pconfig._push(entryTarget, { "preftitle": entryTitle })
             }

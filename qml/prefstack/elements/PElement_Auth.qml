@@ -50,7 +50,6 @@ Templates.PList {
                 entryTitle: qsTr("Permissions", "Preferences::ElementsList::Element::Auth::Menu::Entry::Title - Permissions")
                 entryEnableArrow: true
                 entryTarget: "config/auth/PAuth_Permissions"
-                entryDisabled: !pauth.prefPageExists(entryTarget)
                 entryTag: "element_auth_permissions"
                 permission: pauth._perm
                 onActionEntryClicked: pauth.prefStackPush(entryTarget, false, { "preftitle": pauth.preftitle, "element": pauth.element })

@@ -15,7 +15,6 @@ Templates.PList {
     property var owner: null
     readonly property int _permAdmin: PS_object_user_t.USER_PERMISSION_ADMIN_PREF
     readonly property string _authPage: "elements/PElement_Auth"
-    readonly property bool _authPageExists: prefPageExists(_authPage)
 
     function aboutToSave() {
         if (owner && typeof owner.aboutToSave === "function")
@@ -36,11 +35,10 @@ Templates.PList {
                 objectName: "roomPermissions"
                 entryTitle: qsTr("Permissions", "Preferences::RoomsList::Room::Generic::Menu::Entry::Title - Room permissions")
                 entryEnableArrow: true
-                entryDisabled: !pgeneric._authPageExists
                 permission: pgeneric._permAdmin
                 // The permissions page edits the room's auth map.
                 onActionEntryClicked: {
-                    if (pgeneric.room && pgeneric._authPageExists)
+                    if (pgeneric.room)
                         pgeneric.prefStackPush(pgeneric._authPage, false, {
                                                    "preftitle": entryTitle,
                                                    "element": pgeneric.room,

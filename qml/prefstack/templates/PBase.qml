@@ -81,27 +81,6 @@ Rectangle {
             w.showPrefWizard(mode, params || {})
     }
 
-    // Whether the wizard of a mode can open in this build (its first page
-    // is there).
-    function prefWizardAvailable(mode) {
-        var w = appWindow()
-        return w !== null && typeof w.prefWizardAvailable === "function" && w.prefWizardAvailable(mode) === true
-    }
-
-    // Whether the document of a page exists, so that entries of pages
-    // still to come stay disabled instead of failing. A page that exists but
-    // cannot be loaded is reported.
-    function prefPageExists(name) {
-        var component = Qt.createComponent("qrc:/prefstack/" + name + ".qml")
-        if (component.status === Component.Error) {
-            var error = component.errorString()
-            if (error.indexOf("No such file or directory") < 0)
-                console.error("Preferences page " + name + " cannot be loaded: " + error)
-            return false
-        }
-        return component.status === Component.Ready || component.status === Component.Loading
-    }
-
     // A theme icon (a source without extension), or "" while the design
     // has no picture of that name.
     function themeIcon(source) {

@@ -4,7 +4,7 @@
 <context>
     <name>AppCore</name>
     <message>
-        <location filename="../../../src/appcore/AppCore.cpp" line="+771"/>
+        <location filename="../../../src/appcore/AppCore.cpp" line="+785"/>
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
@@ -53,13 +53,13 @@
         <translation>Datei konnte nicht gespeichert werden!</translation>
     </message>
     <message>
-        <location line="+497"/>
+        <location line="+610"/>
         <source>Connection timeout, please retry</source>
         <comment>Visualization::Popup::Title - Connection to device timeout</comment>
         <translation>Zeitüberschreitung der Verbindung, bitte erneut versuchen</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Connection impossible!</source>
         <comment>Visualization::Popup::Title - Connection not possible due to device not paired and not in offline mode</comment>
         <translation>Verbindung nicht möglich!</translation>
@@ -71,7 +71,7 @@
         <translation>Verbindung zu einem Gerät, das weder gekoppelt noch im Offline-Modus ist, nicht möglich</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+85"/>
         <source>Incomplete device information!</source>
         <comment>Visualization::Popup::Title - Incomplete device information (no hostname, no ip in local mode</comment>
         <translation>Unvollständige Geräteinformationen!</translation>
@@ -95,7 +95,7 @@
         <translation>Bitte Netzwerkverbindung prüfen oder die Kopplung wiederholen.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Please select a valid device</source>
         <comment>Visualization::Popup::Title - No valid device selected</comment>
         <translation>Bitte ein gültiges Gerät auswählen</translation>
@@ -141,7 +141,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
 </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+125"/>
         <source>Request timed out!</source>
         <comment>Visualization::Popup::Title - Driver knx scan timeout error</comment>
         <translation>Zeitüberschreitung der Anfrage!</translation>
@@ -231,7 +231,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Unbekannter Systemfehler</translation>
     </message>
     <message>
-        <location line="+531"/>
+        <location line="+557"/>
         <source>Invalid configuration!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element with empty function map</comment>
         <translation>Ungültige Konfiguration!</translation>
@@ -243,7 +243,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Keine Funktion mit einem Datenpunkt verknüpft; bitte korrigieren und erneut versuchen</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+264"/>
         <source>Max. amount (%1) of allowed elements reached!</source>
         <comment>Visualization::Popup::Title - Cannot copy room due to max. number of allowed elements reached</comment>
         <translation>Max. Anzahl (%1) erlaubter Elemente erreicht!</translation>
@@ -255,7 +255,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Nur die ersten %1 Elemente kopiert</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+259"/>
         <source>Plugins</source>
         <comment>Visualization::Label - Plugins page title</comment>
         <translation>Plugins</translation>
@@ -267,7 +267,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Home</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+102"/>
         <source>Max. amount of allowed elements reached!</source>
         <comment>Visualization::Popup::Title - Max. allowed number of elements reached</comment>
         <translation>Max. Anzahl erlaubter Elemente erreicht!</translation>
@@ -279,7 +279,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Nur die ersten %1 Elemente werden berücksichtigt</translation>
     </message>
     <message>
-        <location line="+426"/>
+        <location line="+473"/>
         <source>Max. amount of %1 favorites already reached!</source>
         <comment>Visualization::Popup::Title - Max. number of allowed elements in favorites page reached</comment>
         <translation>Maximale Anzahl von %1 Favoriten bereits erreicht!</translation>
@@ -291,7 +291,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Neue Favoriten können erst hinzugefügt werden, wenn vorhandene Favoriten von der Favoritenseite entfernt wurden</translation>
     </message>
     <message>
-        <location line="+626"/>
+        <location line="+630"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
         <translation>Datei nicht gefunden!</translation>
@@ -327,7 +327,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>ETS-Import kann wegen eines ungültigen ausgewählten Treibers nicht durchgeführt werden. Bitte korrigieren und erneut versuchen.</translation>
     </message>
     <message>
-        <location line="-1832"/>
+        <location line="-1968"/>
         <source>copy</source>
         <comment>Preferences::Label - Prefix for name for copied elements, rooms etc.</comment>
         <translation>Kopie</translation>
@@ -532,13 +532,13 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <location filename="../../../src/import/ConvTerminal.cpp" line="+301"/>
         <source>Failed to open file &quot;%1&quot;</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file cannot be opened</comment>
-        <translation>Datei "%1" konnte nicht geöffnet werden</translation>
+        <translation>Datei &quot;%1&quot; konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>File not found &quot;%1&quot;</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file not found</comment>
-        <translation>Datei nicht gefunden "%1"</translation>
+        <translation>Datei nicht gefunden &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -733,7 +733,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
 <context>
     <name>DbMan</name>
     <message>
-        <location filename="../../../src/db/dbman/DbMan.cpp" line="+1741"/>
+        <location filename="../../../src/db/dbman/DbMan.cpp" line="+1750"/>
         <source>Presence simulation object error</source>
         <comment>Visualization::Popup::Text - Presence simulation object error</comment>
         <translation>Fehler im Objekt der Anwesenheitssimulation</translation>
@@ -823,7 +823,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Externe Datei kann ohne Administratoranmeldung nicht importiert werden</translation>
     </message>
     <message>
-        <location line="+777"/>
+        <location line="+806"/>
         <source>Invalid version information detected!</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS invalid version information</comment>
         <translation>Ungültige Versionsinformationen erkannt!</translation>
@@ -1068,7 +1068,7 @@ TASTE</translation>
         <translation>kalt</translation>
     </message>
     <message>
-        <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+84"/>
+        <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+119"/>
         <source>Last</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Label - last action label</comment>
         <translation>Letzte</translation>
@@ -9292,11 +9292,13 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
     <message>
         <location filename="../../../qml/scheduler/SCSchedulePanorama.qml" line="+21"/>
         <source>Time schedule: Panorama</source>
+        <comment>Visualization::SchedulersPanorama::Title - Schedules panorama title</comment>
         <translation>Zeitschaltuhr: Panorama</translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Delete schedule?</source>
+        <comment>Visualization::SchedulersPanorama::Group::Dialog::Title - Delete schedule confirmation prompt</comment>
         <translation>Zeitschaltuhr löschen?</translation>
     </message>
 </context>
@@ -9378,7 +9380,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <translation>Sequenz</translation>
     </message>
     <message>
-        <location line="+310"/>
+        <location line="+314"/>
         <location line="+13"/>
         <source>Name</source>
         <comment>Visualization::SequenceEditor::ActionList::InputField::Label - Name of the sequence</comment>
@@ -9391,7 +9393,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <translation>Neue Sequenz</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <source>Discard Changes?</source>
         <comment>Visualization::SequenceEditor::ActionList::Dialog::Title - Dischard changes confirmation prompt</comment>
         <translation>Änderungen verwerfen?</translation>
@@ -11039,7 +11041,7 @@ Stellen Sie außerdem sicher, dass die Softwareversion auf dem %1 vor der Inbetr
 <context>
     <name>main</name>
     <message>
-        <location filename="../../../qml/main/main.qml" line="+26"/>
+        <location filename="../../../qml/main/main.qml" line="+21"/>
         <source>INFO</source>
         <comment>Visualization::Popup::Title - Message box title of the info level</comment>
         <translation>INFO</translation>
@@ -11069,7 +11071,7 @@ Stellen Sie außerdem sicher, dass die Softwareversion auf dem %1 vor der Inbetr
         <translation>SICHERHEITSHINWEIS!</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>Database migration in progress</source>
         <comment>Visualization::Label - Loading screen text while the database is migrated</comment>
         <translation>Datenbankmigration läuft</translation>
@@ -11095,13 +11097,13 @@ Stellen Sie außerdem sicher, dass die Softwareversion auf dem %1 vor der Inbetr
  Die Daten wurden konvertiert. Bitte aktualisieren Sie Ihr %2-Konfigurationstool</translation>
     </message>
     <message>
-        <location line="+635"/>
+        <location filename="../../../qml/main/PinLock.qml" line="+45"/>
         <source>Enter your PIN code</source>
         <comment>Visualization::PinLock::Title - Default title of the PIN input</comment>
         <translation>Geben Sie Ihren PIN-Code ein</translation>
     </message>
     <message>
-        <location line="+427"/>
+        <location filename="../../../qml/main/UpdateDisclaimer.qml" line="+10"/>
         <source>Sofware Update</source>
         <comment>Visualization::Popup::Title - Software update disclaimer</comment>
         <translation>Software-Update</translation>
@@ -11131,7 +11133,7 @@ Stellen Sie außerdem sicher, dass die Softwareversion auf dem %1 vor der Inbetr
 <context>
     <name>runtime</name>
     <message>
-        <location filename="../../../qml/main/runtime.qml" line="+26"/>
+        <location filename="../../../qml/main/runtime.qml" line="+24"/>
         <source>PROG</source>
         <comment>Visualization::Label - Connection status icon label for &apos;offline prograaming&apos; mode</comment>
         <translation>PROG</translation>
@@ -11143,7 +11145,7 @@ Stellen Sie außerdem sicher, dass die Softwareversion auf dem %1 vor der Inbetr
         <translation>DEMO</translation>
     </message>
     <message>
-        <location line="+386"/>
+        <location filename="../../../qml/main/ConnectionInfo.qml" line="+19"/>
         <source>CONNECTION STATUS</source>
         <comment>Visualization::Popup::Title - Connection icon status explanation popup</comment>
         <translation>VERBINDUNGSSTATUS</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>AppCore</name>
     <message>
-        <location filename="../../../src/appcore/AppCore.cpp" line="+771"/>
+        <location filename="../../../src/appcore/AppCore.cpp" line="+785"/>
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
@@ -53,13 +53,13 @@
         <translation></translation>
     </message>
     <message>
-        <location line="+497"/>
+        <location line="+610"/>
         <source>Connection timeout, please retry</source>
         <comment>Visualization::Popup::Title - Connection to device timeout</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Connection impossible!</source>
         <comment>Visualization::Popup::Title - Connection not possible due to device not paired and not in offline mode</comment>
         <translation></translation>
@@ -71,7 +71,7 @@
         <translation></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+85"/>
         <source>Incomplete device information!</source>
         <comment>Visualization::Popup::Title - Incomplete device information (no hostname, no ip in local mode</comment>
         <translation></translation>
@@ -95,7 +95,7 @@
         <translation></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Please select a valid device</source>
         <comment>Visualization::Popup::Title - No valid device selected</comment>
         <translation></translation>
@@ -136,7 +136,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+125"/>
         <source>Request timed out!</source>
         <comment>Visualization::Popup::Title - Driver knx scan timeout error</comment>
         <translation></translation>
@@ -226,7 +226,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+531"/>
+        <location line="+557"/>
         <source>Invalid configuration!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element with empty function map</comment>
         <translation></translation>
@@ -238,7 +238,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+264"/>
         <source>Max. amount (%1) of allowed elements reached!</source>
         <comment>Visualization::Popup::Title - Cannot copy room due to max. number of allowed elements reached</comment>
         <translation></translation>
@@ -250,7 +250,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+259"/>
         <source>Plugins</source>
         <comment>Visualization::Label - Plugins page title</comment>
         <translation></translation>
@@ -262,7 +262,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+102"/>
         <source>Max. amount of allowed elements reached!</source>
         <comment>Visualization::Popup::Title - Max. allowed number of elements reached</comment>
         <translation></translation>
@@ -274,7 +274,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+426"/>
+        <location line="+473"/>
         <source>Max. amount of %1 favorites already reached!</source>
         <comment>Visualization::Popup::Title - Max. number of allowed elements in favorites page reached</comment>
         <translation></translation>
@@ -286,7 +286,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+626"/>
+        <location line="+630"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
         <translation></translation>
@@ -322,7 +322,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="-1832"/>
+        <location line="-1968"/>
         <source>copy</source>
         <comment>Preferences::Label - Prefix for name for copied elements, rooms etc.</comment>
         <translation></translation>
@@ -728,7 +728,7 @@ CANCEL: Abort and return to device selection
 <context>
     <name>DbMan</name>
     <message>
-        <location filename="../../../src/db/dbman/DbMan.cpp" line="+1741"/>
+        <location filename="../../../src/db/dbman/DbMan.cpp" line="+1750"/>
         <source>Presence simulation object error</source>
         <comment>Visualization::Popup::Text - Presence simulation object error</comment>
         <translation></translation>
@@ -818,7 +818,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+777"/>
+        <location line="+806"/>
         <source>Invalid version information detected!</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS invalid version information</comment>
         <translation></translation>
@@ -1062,7 +1062,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+84"/>
+        <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+119"/>
         <source>Last</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Label - last action label</comment>
         <translation></translation>
@@ -9282,11 +9282,13 @@ Therefore it is highly recommended to delete all recorded data after every chang
     <message>
         <location filename="../../../qml/scheduler/SCSchedulePanorama.qml" line="+21"/>
         <source>Time schedule: Panorama</source>
+        <comment>Visualization::SchedulersPanorama::Title - Schedules panorama title</comment>
         <translation></translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Delete schedule?</source>
+        <comment>Visualization::SchedulersPanorama::Group::Dialog::Title - Delete schedule confirmation prompt</comment>
         <translation></translation>
     </message>
 </context>
@@ -9368,7 +9370,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <translation></translation>
     </message>
     <message>
-        <location line="+310"/>
+        <location line="+314"/>
         <location line="+13"/>
         <source>Name</source>
         <comment>Visualization::SequenceEditor::ActionList::InputField::Label - Name of the sequence</comment>
@@ -9381,7 +9383,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <translation></translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <source>Discard Changes?</source>
         <comment>Visualization::SequenceEditor::ActionList::Dialog::Title - Dischard changes confirmation prompt</comment>
         <translation></translation>
@@ -11024,7 +11026,7 @@ In addition, ensure that the software version on the %1 is updated before commis
 <context>
     <name>main</name>
     <message>
-        <location filename="../../../qml/main/main.qml" line="+26"/>
+        <location filename="../../../qml/main/main.qml" line="+21"/>
         <source>INFO</source>
         <comment>Visualization::Popup::Title - Message box title of the info level</comment>
         <translation></translation>
@@ -11054,7 +11056,7 @@ In addition, ensure that the software version on the %1 is updated before commis
         <translation></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>Database migration in progress</source>
         <comment>Visualization::Label - Loading screen text while the database is migrated</comment>
         <translation></translation>
@@ -11079,13 +11081,13 @@ In addition, ensure that the software version on the %1 is updated before commis
         <translation></translation>
     </message>
     <message>
-        <location line="+635"/>
+        <location filename="../../../qml/main/PinLock.qml" line="+45"/>
         <source>Enter your PIN code</source>
         <comment>Visualization::PinLock::Title - Default title of the PIN input</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+427"/>
+        <location filename="../../../qml/main/UpdateDisclaimer.qml" line="+10"/>
         <source>Sofware Update</source>
         <comment>Visualization::Popup::Title - Software update disclaimer</comment>
         <translation></translation>
@@ -11115,7 +11117,7 @@ In addition, ensure that the software version on the %1 is updated before commis
 <context>
     <name>runtime</name>
     <message>
-        <location filename="../../../qml/main/runtime.qml" line="+26"/>
+        <location filename="../../../qml/main/runtime.qml" line="+24"/>
         <source>PROG</source>
         <comment>Visualization::Label - Connection status icon label for &apos;offline prograaming&apos; mode</comment>
         <translation></translation>
@@ -11127,7 +11129,7 @@ In addition, ensure that the software version on the %1 is updated before commis
         <translation></translation>
     </message>
     <message>
-        <location line="+386"/>
+        <location filename="../../../qml/main/ConnectionInfo.qml" line="+19"/>
         <source>CONNECTION STATUS</source>
         <comment>Visualization::Popup::Title - Connection icon status explanation popup</comment>
         <translation></translation>

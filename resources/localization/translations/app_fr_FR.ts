@@ -4,7 +4,7 @@
 <context>
     <name>AppCore</name>
     <message>
-        <location filename="../../../src/appcore/AppCore.cpp" line="+771"/>
+        <location filename="../../../src/appcore/AppCore.cpp" line="+785"/>
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
@@ -53,13 +53,13 @@
         <translation>Échec de l&apos;enregistrement du fichier !</translation>
     </message>
     <message>
-        <location line="+497"/>
+        <location line="+610"/>
         <source>Connection timeout, please retry</source>
         <comment>Visualization::Popup::Title - Connection to device timeout</comment>
         <translation>Délai de connexion dépassé, veuillez réessayer</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Connection impossible!</source>
         <comment>Visualization::Popup::Title - Connection not possible due to device not paired and not in offline mode</comment>
         <translation>Connexion impossible !</translation>
@@ -71,7 +71,7 @@
         <translation>Impossible de se connecter à un appareil qui n&apos;est ni appairé ni en mode hors ligne</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+85"/>
         <source>Incomplete device information!</source>
         <comment>Visualization::Popup::Title - Incomplete device information (no hostname, no ip in local mode</comment>
         <translation>Informations sur l&apos;appareil incomplètes !</translation>
@@ -95,7 +95,7 @@
         <translation>Veuillez vérifier la connexion réseau ou refaire l&apos;appairage.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Please select a valid device</source>
         <comment>Visualization::Popup::Title - No valid device selected</comment>
         <translation>Veuillez sélectionner un appareil valide</translation>
@@ -141,7 +141,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
 </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+125"/>
         <source>Request timed out!</source>
         <comment>Visualization::Popup::Title - Driver knx scan timeout error</comment>
         <translation>Délai de la requête dépassé !</translation>
@@ -231,7 +231,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Erreur système inconnue</translation>
     </message>
     <message>
-        <location line="+531"/>
+        <location line="+557"/>
         <source>Invalid configuration!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element with empty function map</comment>
         <translation>Configuration non valide !</translation>
@@ -243,7 +243,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Aucune fonction liée à un point de données ; veuillez corriger et réessayer</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+264"/>
         <source>Max. amount (%1) of allowed elements reached!</source>
         <comment>Visualization::Popup::Title - Cannot copy room due to max. number of allowed elements reached</comment>
         <translation>Nombre max. (%1) d&apos;éléments autorisés atteint !</translation>
@@ -255,7 +255,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Seuls les %1 premiers éléments ont été copiés</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+259"/>
         <source>Plugins</source>
         <comment>Visualization::Label - Plugins page title</comment>
         <translation>Plugins</translation>
@@ -267,7 +267,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Accueil</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+102"/>
         <source>Max. amount of allowed elements reached!</source>
         <comment>Visualization::Popup::Title - Max. allowed number of elements reached</comment>
         <translation>Nombre max. d&apos;éléments autorisés atteint !</translation>
@@ -279,7 +279,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Seuls les %1 premiers éléments seront pris en compte</translation>
     </message>
     <message>
-        <location line="+426"/>
+        <location line="+473"/>
         <source>Max. amount of %1 favorites already reached!</source>
         <comment>Visualization::Popup::Title - Max. number of allowed elements in favorites page reached</comment>
         <translation>Nombre maximal de %1 favoris déjà atteint !</translation>
@@ -291,7 +291,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Impossible d&apos;ajouter de nouveaux favoris tant que des favoris existants n&apos;ont pas été retirés de la page des favoris</translation>
     </message>
     <message>
-        <location line="+626"/>
+        <location line="+630"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
         <translation>Fichier introuvable !</translation>
@@ -324,10 +324,10 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location line="+1"/>
         <source>Can&apos;t process ETS import due invalid driver selected. Please correct and retry.</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - ETS Import. Aborting due invalid driver description</comment>
-        <translation>Impossible d'effectuer l'import ETS : pilote sélectionné non valide. Veuillez corriger et réessayer.</translation>
+        <translation>Impossible d&apos;effectuer l&apos;import ETS : pilote sélectionné non valide. Veuillez corriger et réessayer.</translation>
     </message>
     <message>
-        <location line="-1832"/>
+        <location line="-1968"/>
         <source>copy</source>
         <comment>Preferences::Label - Prefix for name for copied elements, rooms etc.</comment>
         <translation>copie</translation>
@@ -532,13 +532,13 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location filename="../../../src/import/ConvTerminal.cpp" line="+301"/>
         <source>Failed to open file &quot;%1&quot;</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file cannot be opened</comment>
-        <translation>Impossible d'ouvrir le fichier "%1"</translation>
+        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>File not found &quot;%1&quot;</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file not found</comment>
-        <translation>Fichier introuvable "%1"</translation>
+        <translation>Fichier introuvable &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -550,7 +550,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location line="+3"/>
         <source>Terminal import failed! Converted data is empty</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal import gave an empty database</comment>
-        <translation>Échec de l'import Terminal ! Les données converties sont vides</translation>
+        <translation>Échec de l&apos;import Terminal ! Les données converties sont vides</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -568,7 +568,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location line="+2"/>
         <source>Floor selection</source>
         <comment>Preferences::ExportImport::Terminal::Label - Floor selection dialog title</comment>
-        <translation>Sélection de l'étage</translation>
+        <translation>Sélection de l&apos;étage</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -733,7 +733,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
 <context>
     <name>DbMan</name>
     <message>
-        <location filename="../../../src/db/dbman/DbMan.cpp" line="+1741"/>
+        <location filename="../../../src/db/dbman/DbMan.cpp" line="+1750"/>
         <source>Presence simulation object error</source>
         <comment>Visualization::Popup::Text - Presence simulation object error</comment>
         <translation>Erreur de l&apos;objet de simulation de présence</translation>
@@ -823,7 +823,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Impossible d&apos;importer un fichier externe sans connexion administrateur</translation>
     </message>
     <message>
-        <location line="+777"/>
+        <location line="+806"/>
         <source>Invalid version information detected!</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS invalid version information</comment>
         <translation>Informations de version non valides détectées !</translation>
@@ -1068,7 +1068,7 @@ SÉQUENCE</translation>
         <translation>froid</translation>
     </message>
     <message>
-        <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+84"/>
+        <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+119"/>
         <source>Last</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Label - last action label</comment>
         <translation>Dernière</translation>
@@ -6427,13 +6427,13 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+4"/>
         <source>Import file not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - Import file not found</comment>
-        <translation>Fichier d'import introuvable !</translation>
+        <translation>Fichier d&apos;import introuvable !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Selected import file not found, please select a valid import file</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - Import file not found</comment>
-        <translation>Fichier d'import sélectionné introuvable, veuillez sélectionner un fichier d'import valide</translation>
+        <translation>Fichier d&apos;import sélectionné introuvable, veuillez sélectionner un fichier d&apos;import valide</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -6463,19 +6463,19 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>Import options</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Subtitle - Options</comment>
-        <translation>Options d'import</translation>
+        <translation>Options d&apos;import</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Import rules</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Title - Import rules</comment>
-        <translation>Règles d'import</translation>
+        <translation>Règles d&apos;import</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Setup import automatism</source>
         <comment>Preferences::Datapoints::EtsImport::Menu::Entry::Subtitle - Import rules</comment>
-        <translation>Configurer l'automatisme d'import</translation>
+        <translation>Configurer l&apos;automatisme d&apos;import</translation>
     </message>
 </context>
 <context>
@@ -6490,7 +6490,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+24"/>
         <source>Delete existing</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Delete existing</comment>
-        <translation>Supprimer l'existant</translation>
+        <translation>Supprimer l&apos;existant</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6514,7 +6514,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+7"/>
         <source>Update existing</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Update existing</comment>
-        <translation>Mettre à jour l'existant</translation>
+        <translation>Mettre à jour l&apos;existant</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6532,19 +6532,19 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>Remove existing datapoints missing in import file</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Remove missing</comment>
-        <translation>Supprimer les points de données existants absents du fichier d'import</translation>
+        <translation>Supprimer les points de données existants absents du fichier d&apos;import</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Apply import rules</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Title - Apply import rules</comment>
-        <translation>Appliquer les règles d'import</translation>
+        <translation>Appliquer les règles d&apos;import</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable/Disable import rules</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Apply import rules</comment>
-        <translation>Activer/Désactiver les règles d'import</translation>
+        <translation>Activer/Désactiver les règles d&apos;import</translation>
     </message>
 </context>
 <context>
@@ -6565,13 +6565,13 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+12"/>
         <source>Command and/or feedback input required!</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Popup::Title - Keyword required</comment>
-        <translation>Saisie de commande et/ou de retour d'état requise !</translation>
+        <translation>Saisie de commande et/ou de retour d&apos;état requise !</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please enter keyword for command and/or feedback</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Popup::Text - Keyword required</comment>
-        <translation>Veuillez saisir un mot-clé pour la commande et/ou le retour d'état</translation>
+        <translation>Veuillez saisir un mot-clé pour la commande et/ou le retour d&apos;état</translation>
     </message>
     <message>
         <location line="+34"/>
@@ -6601,19 +6601,19 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+2"/>
         <source>Enter keyword for commanding address</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Placeholder - Command keyword</comment>
-        <translation>Saisir le mot-clé pour l'adresse de commande</translation>
+        <translation>Saisir le mot-clé pour l&apos;adresse de commande</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Feedback keyword</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Title - Feedback keyword</comment>
-        <translation>Mot-clé de retour d'état</translation>
+        <translation>Mot-clé de retour d&apos;état</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Enter keyword for feedback address</source>
         <comment>Preferences::Datapoints::EtsImport::Rule::Entry::Placeholder - Feedback keyword</comment>
-        <translation>Saisir le mot-clé pour l'adresse de retour d'état</translation>
+        <translation>Saisir le mot-clé pour l&apos;adresse de retour d&apos;état</translation>
     </message>
 </context>
 <context>
@@ -6667,13 +6667,13 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+1"/>
         <source>Finalizing import timed out, please retry</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - Finalizing timed out</comment>
-        <translation>Délai dépassé lors de la finalisation de l'import, veuillez réessayer</translation>
+        <translation>Délai dépassé lors de la finalisation de l&apos;import, veuillez réessayer</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Delete existing</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Delete existing</comment>
-        <translation>Supprimer l'existant</translation>
+        <translation>Supprimer l&apos;existant</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6685,7 +6685,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+8"/>
         <source>Update existing</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Update existing</comment>
-        <translation>Mettre à jour l'existant</translation>
+        <translation>Mettre à jour l&apos;existant</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6697,7 +6697,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+8"/>
         <source>Apply import rules</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Apply import rules</comment>
-        <translation>Appliquer les règles d'import</translation>
+        <translation>Appliquer les règles d&apos;import</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8221,9 +8221,9 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
 
 Therefore it is highly recommended to delete all recorded data after every change which might affect the presence simulation record or playback!</source>
         <comment>Preferences::Configuration::Plugins::PresenceSimulation::Popup::Text - Manage recorded data warning</comment>
-        <translation>Lorsque la configuration de la simulation de présence est modifiée ou que les points de données correspondants sont modifiés de l'extérieur, les données enregistrées de la simulation de présence peuvent devenir incohérentes et entraîner des situations imprévisibles lors du passage en mode lecture : la lecture des données incohérentes peut déclencher des points de données modifiés qui n'étaient pas censés être déclenchés par la simulation de présence.
+        <translation>Lorsque la configuration de la simulation de présence est modifiée ou que les points de données correspondants sont modifiés de l&apos;extérieur, les données enregistrées de la simulation de présence peuvent devenir incohérentes et entraîner des situations imprévisibles lors du passage en mode lecture : la lecture des données incohérentes peut déclencher des points de données modifiés qui n&apos;étaient pas censés être déclenchés par la simulation de présence.
 
-Il est donc fortement recommandé de supprimer toutes les données enregistrées après chaque modification susceptible d'affecter l'enregistrement ou la lecture de la simulation de présence !</translation>
+Il est donc fortement recommandé de supprimer toutes les données enregistrées après chaque modification susceptible d&apos;affecter l&apos;enregistrement ou la lecture de la simulation de présence !</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8663,13 +8663,13 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <location line="+1"/>
         <source>Do you really want to delete action</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete action prompt description text</comment>
-        <translation>Voulez-vous vraiment supprimer l'action</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;action</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you really want to delete hour</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete all actions of selected hour prompt description text</comment>
-        <translation>Voulez-vous vraiment supprimer l'heure</translation>
+        <translation>Voulez-vous vraiment supprimer l&apos;heure</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8681,7 +8681,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <location line="+1"/>
         <source>If you delete a time section, the presence simulation engine will try to execute actions of another matching time section!</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Time section removal warning description text</comment>
-        <translation>Si vous supprimez une plage horaire, la simulation de présence tentera d'exécuter les actions d'une autre plage horaire correspondante !</translation>
+        <translation>Si vous supprimez une plage horaire, la simulation de présence tentera d&apos;exécuter les actions d&apos;une autre plage horaire correspondante !</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8702,7 +8702,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <location filename="../../../qml/elements/presence_simulation/Psi_DataEdit.qml" line="+37"/>
         <source>Edit action</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::EditAction::Label - Edit action title</comment>
-        <translation>Modifier l'action</translation>
+        <translation>Modifier l&apos;action</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9246,7 +9246,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
     <message>
         <location line="+1"/>
         <source>The panel is not reachable: the schedule was not saved. Your changes are kept.</source>
-        <translation>Le panneau n'est pas joignable : la programmation n'a pas été enregistrée. Vos modifications sont conservées.</translation>
+        <translation>Le panneau n&apos;est pas joignable : la programmation n&apos;a pas été enregistrée. Vos modifications sont conservées.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -9279,7 +9279,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
     <message>
         <location line="+0"/>
         <source>Overview</source>
-        <translation>Vue d'ensemble</translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <location line="+131"/>
@@ -9292,11 +9292,13 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
     <message>
         <location filename="../../../qml/scheduler/SCSchedulePanorama.qml" line="+21"/>
         <source>Time schedule: Panorama</source>
+        <comment>Visualization::SchedulersPanorama::Title - Schedules panorama title</comment>
         <translation>Programmation horaire : Panorama</translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Delete schedule?</source>
+        <comment>Visualization::SchedulersPanorama::Group::Dialog::Title - Delete schedule confirmation prompt</comment>
         <translation>Supprimer la programmation ?</translation>
     </message>
 </context>
@@ -9357,13 +9359,13 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <location line="+3"/>
         <source>Too many elements per room (max %1 per room)</source>
         <comment>Visualization::SequenceEditor::ActionList::Popup::Text - Max. amount of allowed elements per room reached when trying to add a new sequence description</comment>
-        <translation>Trop d'éléments par pièce (max. %1 par pièce)</translation>
+        <translation>Trop d&apos;éléments par pièce (max. %1 par pièce)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The panel is not connected. The sequence was not saved; your changes are kept.</source>
         <comment>Visualization::SequenceEditor::ActionList::Popup::Text - Saving refused while the panel is offline</comment>
-        <translation>Le panneau n'est pas connecté. La séquence n'a pas été enregistrée ; vos modifications sont conservées.</translation>
+        <translation>Le panneau n&apos;est pas connecté. La séquence n&apos;a pas été enregistrée ; vos modifications sont conservées.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9378,7 +9380,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <translation>Séquence</translation>
     </message>
     <message>
-        <location line="+310"/>
+        <location line="+314"/>
         <location line="+13"/>
         <source>Name</source>
         <comment>Visualization::SequenceEditor::ActionList::InputField::Label - Name of the sequence</comment>
@@ -9391,7 +9393,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <translation>Nouvelle séquence</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <source>Discard Changes?</source>
         <comment>Visualization::SequenceEditor::ActionList::Dialog::Title - Dischard changes confirmation prompt</comment>
         <translation>Annuler les modifications ?</translation>
@@ -9403,7 +9405,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <location filename="../../../qml/sequence/SQOverview.qml" line="+21"/>
         <source>Max. allowed element count reached: %1</source>
         <comment>Visualization::SequenceEditor::Overview::Popup::Text - Max. element count reached, when trying to add new sequence description</comment>
-        <translation>Nombre max. d'éléments atteint : %1</translation>
+        <translation>Nombre max. d&apos;éléments atteint : %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -11039,7 +11041,7 @@ Assurez-vous également que la version logicielle du %1 est mise à jour avant l
 <context>
     <name>main</name>
     <message>
-        <location filename="../../../qml/main/main.qml" line="+26"/>
+        <location filename="../../../qml/main/main.qml" line="+21"/>
         <source>INFO</source>
         <comment>Visualization::Popup::Title - Message box title of the info level</comment>
         <translation>INFO</translation>
@@ -11069,7 +11071,7 @@ Assurez-vous également que la version logicielle du %1 est mise à jour avant l
         <translation>CONSIGNE DE SÉCURITÉ !</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>Database migration in progress</source>
         <comment>Visualization::Label - Loading screen text while the database is migrated</comment>
         <translation>Migration de la base de données en cours</translation>
@@ -11095,13 +11097,13 @@ Assurez-vous également que la version logicielle du %1 est mise à jour avant l
  Les données ont été converties. Veuillez mettre à jour votre outil de configuration %2</translation>
     </message>
     <message>
-        <location line="+635"/>
+        <location filename="../../../qml/main/PinLock.qml" line="+45"/>
         <source>Enter your PIN code</source>
         <comment>Visualization::PinLock::Title - Default title of the PIN input</comment>
         <translation>Saisissez votre code PIN</translation>
     </message>
     <message>
-        <location line="+427"/>
+        <location filename="../../../qml/main/UpdateDisclaimer.qml" line="+10"/>
         <source>Sofware Update</source>
         <comment>Visualization::Popup::Title - Software update disclaimer</comment>
         <translation>Mise à jour logicielle</translation>
@@ -11131,7 +11133,7 @@ Assurez-vous également que la version logicielle du %1 est mise à jour avant l
 <context>
     <name>runtime</name>
     <message>
-        <location filename="../../../qml/main/runtime.qml" line="+26"/>
+        <location filename="../../../qml/main/runtime.qml" line="+24"/>
         <source>PROG</source>
         <comment>Visualization::Label - Connection status icon label for &apos;offline prograaming&apos; mode</comment>
         <translation>PROG</translation>
@@ -11143,7 +11145,7 @@ Assurez-vous également que la version logicielle du %1 est mise à jour avant l
         <translation>DÉMO</translation>
     </message>
     <message>
-        <location line="+386"/>
+        <location filename="../../../qml/main/ConnectionInfo.qml" line="+19"/>
         <source>CONNECTION STATUS</source>
         <comment>Visualization::Popup::Title - Connection icon status explanation popup</comment>
         <translation>ÉTAT DE LA CONNEXION</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>AppCore</name>
     <message>
-        <location filename="../../../src/appcore/AppCore.cpp" line="+771"/>
+        <location filename="../../../src/appcore/AppCore.cpp" line="+785"/>
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
@@ -53,13 +53,13 @@
         <translation>Impossibile salvare il file!</translation>
     </message>
     <message>
-        <location line="+497"/>
+        <location line="+610"/>
         <source>Connection timeout, please retry</source>
         <comment>Visualization::Popup::Title - Connection to device timeout</comment>
         <translation>Timeout della connessione, riprovare</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+111"/>
         <source>Connection impossible!</source>
         <comment>Visualization::Popup::Title - Connection not possible due to device not paired and not in offline mode</comment>
         <translation>Connessione impossibile!</translation>
@@ -71,7 +71,7 @@
         <translation>Impossibile connettersi a un dispositivo non associato e non in modalità offline</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+85"/>
         <source>Incomplete device information!</source>
         <comment>Visualization::Popup::Title - Incomplete device information (no hostname, no ip in local mode</comment>
         <translation>Informazioni sul dispositivo incomplete!</translation>
@@ -95,7 +95,7 @@
         <translation>Verificare la connessione di rete o ripetere l&apos;associazione.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Please select a valid device</source>
         <comment>Visualization::Popup::Title - No valid device selected</comment>
         <translation>Selezionare un dispositivo valido</translation>
@@ -141,7 +141,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
 </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+125"/>
         <source>Request timed out!</source>
         <comment>Visualization::Popup::Title - Driver knx scan timeout error</comment>
         <translation>Richiesta scaduta!</translation>
@@ -231,7 +231,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Errore di sistema sconosciuto</translation>
     </message>
     <message>
-        <location line="+531"/>
+        <location line="+557"/>
         <source>Invalid configuration!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element with empty function map</comment>
         <translation>Configurazione non valida!</translation>
@@ -243,7 +243,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Nessuna funzione collegata a un datapoint; correggere e riprovare</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+264"/>
         <source>Max. amount (%1) of allowed elements reached!</source>
         <comment>Visualization::Popup::Title - Cannot copy room due to max. number of allowed elements reached</comment>
         <translation>Numero max. (%1) di elementi consentiti raggiunto!</translation>
@@ -255,7 +255,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Copiati solo i primi %1 elementi</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+259"/>
         <source>Plugins</source>
         <comment>Visualization::Label - Plugins page title</comment>
         <translation>Plugin</translation>
@@ -267,7 +267,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Home</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+102"/>
         <source>Max. amount of allowed elements reached!</source>
         <comment>Visualization::Popup::Title - Max. allowed number of elements reached</comment>
         <translation>Numero max. di elementi consentiti raggiunto!</translation>
@@ -279,7 +279,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Verranno considerati solo i primi %1 elementi</translation>
     </message>
     <message>
-        <location line="+426"/>
+        <location line="+473"/>
         <source>Max. amount of %1 favorites already reached!</source>
         <comment>Visualization::Popup::Title - Max. number of allowed elements in favorites page reached</comment>
         <translation>Numero massimo di %1 preferiti già raggiunto!</translation>
@@ -291,7 +291,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Non è possibile aggiungere nuovi preferiti finché non si rimuovono preferiti esistenti dalla pagina dei preferiti</translation>
     </message>
     <message>
-        <location line="+626"/>
+        <location line="+630"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
         <translation>File non trovato!</translation>
@@ -324,10 +324,10 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location line="+1"/>
         <source>Can&apos;t process ETS import due invalid driver selected. Please correct and retry.</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - ETS Import. Aborting due invalid driver description</comment>
-        <translation>Impossibile eseguire l'importazione ETS: driver selezionato non valido. Correggere e riprovare.</translation>
+        <translation>Impossibile eseguire l&apos;importazione ETS: driver selezionato non valido. Correggere e riprovare.</translation>
     </message>
     <message>
-        <location line="-1832"/>
+        <location line="-1968"/>
         <source>copy</source>
         <comment>Preferences::Label - Prefix for name for copied elements, rooms etc.</comment>
         <translation>copia</translation>
@@ -532,13 +532,13 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location filename="../../../src/import/ConvTerminal.cpp" line="+301"/>
         <source>Failed to open file &quot;%1&quot;</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file cannot be opened</comment>
-        <translation>Impossibile aprire il file "%1"</translation>
+        <translation>Impossibile aprire il file &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>File not found &quot;%1&quot;</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file not found</comment>
-        <translation>File non trovato "%1"</translation>
+        <translation>File non trovato &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -733,7 +733,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
 <context>
     <name>DbMan</name>
     <message>
-        <location filename="../../../src/db/dbman/DbMan.cpp" line="+1741"/>
+        <location filename="../../../src/db/dbman/DbMan.cpp" line="+1750"/>
         <source>Presence simulation object error</source>
         <comment>Visualization::Popup::Text - Presence simulation object error</comment>
         <translation>Errore nell&apos;oggetto della simulazione di presenza</translation>
@@ -823,7 +823,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Impossibile importare un file esterno senza accesso come amministratore</translation>
     </message>
     <message>
-        <location line="+777"/>
+        <location line="+806"/>
         <source>Invalid version information detected!</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS invalid version information</comment>
         <translation>Rilevate informazioni di versione non valide!</translation>
@@ -1068,7 +1068,7 @@ SEQUENZA</translation>
         <translation>freddo</translation>
     </message>
     <message>
-        <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+84"/>
+        <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+119"/>
         <source>Last</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Label - last action label</comment>
         <translation>Ultima</translation>
@@ -6667,7 +6667,7 @@ Eliminare davvero il driver?</translation>
         <location line="+1"/>
         <source>Finalizing import timed out, please retry</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - Finalizing timed out</comment>
-        <translation>Timeout durante la finalizzazione dell'importazione, riprovare</translation>
+        <translation>Timeout durante la finalizzazione dell&apos;importazione, riprovare</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -8663,13 +8663,13 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
         <location line="+1"/>
         <source>Do you really want to delete action</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete action prompt description text</comment>
-        <translation>Eliminare davvero l'azione</translation>
+        <translation>Eliminare davvero l&apos;azione</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Do you really want to delete hour</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Delete all actions of selected hour prompt description text</comment>
-        <translation>Eliminare davvero l'ora</translation>
+        <translation>Eliminare davvero l&apos;ora</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8681,7 +8681,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
         <location line="+1"/>
         <source>If you delete a time section, the presence simulation engine will try to execute actions of another matching time section!</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Settings::Record::Popup::Text - Time section removal warning description text</comment>
-        <translation>Se si elimina una fascia oraria, la simulazione di presenza tenterà di eseguire le azioni di un'altra fascia oraria corrispondente!</translation>
+        <translation>Se si elimina una fascia oraria, la simulazione di presenza tenterà di eseguire le azioni di un&apos;altra fascia oraria corrispondente!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9241,7 +9241,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
     <message>
         <location line="+1"/>
         <source>At least one task is required. Please add a task.</source>
-        <translation>È necessaria almeno un'attività. Aggiungere un'attività.</translation>
+        <translation>È necessaria almeno un&apos;attività. Aggiungere un&apos;attività.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -9292,11 +9292,13 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
     <message>
         <location filename="../../../qml/scheduler/SCSchedulePanorama.qml" line="+21"/>
         <source>Time schedule: Panorama</source>
+        <comment>Visualization::SchedulersPanorama::Title - Schedules panorama title</comment>
         <translation>Programma orario: Panorama</translation>
     </message>
     <message>
         <location line="+98"/>
         <source>Delete schedule?</source>
+        <comment>Visualization::SchedulersPanorama::Group::Dialog::Title - Delete schedule confirmation prompt</comment>
         <translation>Eliminare il programma orario?</translation>
     </message>
 </context>
@@ -9351,7 +9353,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
         <location line="+3"/>
         <source>Please add at least one action.</source>
         <comment>Visualization::SequenceEditor::ActionList::Popup::Text - At least one action required description</comment>
-        <translation>Aggiungere almeno un'azione.</translation>
+        <translation>Aggiungere almeno un&apos;azione.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -9378,7 +9380,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
         <translation>Sequenza</translation>
     </message>
     <message>
-        <location line="+310"/>
+        <location line="+314"/>
         <location line="+13"/>
         <source>Name</source>
         <comment>Visualization::SequenceEditor::ActionList::InputField::Label - Name of the sequence</comment>
@@ -9391,7 +9393,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
         <translation>Nuova sequenza</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+71"/>
         <source>Discard Changes?</source>
         <comment>Visualization::SequenceEditor::ActionList::Dialog::Title - Dischard changes confirmation prompt</comment>
         <translation>Annullare le modifiche?</translation>
@@ -11039,7 +11041,7 @@ Assicurarsi inoltre che la versione software del %1 sia aggiornata prima della m
 <context>
     <name>main</name>
     <message>
-        <location filename="../../../qml/main/main.qml" line="+26"/>
+        <location filename="../../../qml/main/main.qml" line="+21"/>
         <source>INFO</source>
         <comment>Visualization::Popup::Title - Message box title of the info level</comment>
         <translation>INFO</translation>
@@ -11069,7 +11071,7 @@ Assicurarsi inoltre che la versione software del %1 sia aggiornata prima della m
         <translation>AVVISO DI SICUREZZA!</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
         <source>Database migration in progress</source>
         <comment>Visualization::Label - Loading screen text while the database is migrated</comment>
         <translation>Migrazione database in corso</translation>
@@ -11095,13 +11097,13 @@ Assicurarsi inoltre che la versione software del %1 sia aggiornata prima della m
  I dati sono stati convertiti. Aggiornare lo strumento di configurazione %2</translation>
     </message>
     <message>
-        <location line="+635"/>
+        <location filename="../../../qml/main/PinLock.qml" line="+45"/>
         <source>Enter your PIN code</source>
         <comment>Visualization::PinLock::Title - Default title of the PIN input</comment>
         <translation>Inserisci il tuo codice PIN</translation>
     </message>
     <message>
-        <location line="+427"/>
+        <location filename="../../../qml/main/UpdateDisclaimer.qml" line="+10"/>
         <source>Sofware Update</source>
         <comment>Visualization::Popup::Title - Software update disclaimer</comment>
         <translation>Aggiornamento software</translation>
@@ -11131,7 +11133,7 @@ Assicurarsi inoltre che la versione software del %1 sia aggiornata prima della m
 <context>
     <name>runtime</name>
     <message>
-        <location filename="../../../qml/main/runtime.qml" line="+26"/>
+        <location filename="../../../qml/main/runtime.qml" line="+24"/>
         <source>PROG</source>
         <comment>Visualization::Label - Connection status icon label for &apos;offline prograaming&apos; mode</comment>
         <translation>PROG</translation>
@@ -11143,7 +11145,7 @@ Assicurarsi inoltre che la versione software del %1 sia aggiornata prima della m
         <translation>DEMO</translation>
     </message>
     <message>
-        <location line="+386"/>
+        <location filename="../../../qml/main/ConnectionInfo.qml" line="+19"/>
         <source>CONNECTION STATUS</source>
         <comment>Visualization::Popup::Title - Connection icon status explanation popup</comment>
         <translation>STATO CONNESSIONE</translation>

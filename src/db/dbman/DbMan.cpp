@@ -235,7 +235,7 @@ DbMan::DbMan(QObject *parent)
     NetMan *net = NetMan::getInstance();
 
     // Stores and models in the order of the element, item, driver and
-    // function stores; those of later areas join them in their places.
+    // function stores.
     element_store = new ElementStore(this);
     item_store = new ItemStore(this);
     driver_store = new DriverStore(this);
@@ -278,6 +278,14 @@ DbMan::DbMan(QObject *parent)
 
     // Elements reach the panel with their BAOS datapoints in KNX BAOS mode.
     BaosElementRoad::setFactory([] { return std::make_unique<baos_element_creation_t>(); });
+    // So do the sequence button's two datapoints, as the other system
+    // functions' datapoints do.
+    ScenaryStore::setDatapointMaker([](SmartbuttonDatapoint &datapoint) {
+        baos_item_detail_t detail(datapoint.itemKey, datapoint.name, datapoint.driverId, datapoint.dptTag,
+                                  datapoint.typeFormat, datapoint.withCommand, datapoint.withStatus,
+                                  datapoint.commandAddress, datapoint.statusAddress, datapoint.itemFlags);
+        return detail.apply_to_database();
+    });
 
     timerWaitConsistency = new QTimer(this);
     timerWaitConsistency->setInterval(WaitConsistencyMs);
@@ -1692,8 +1700,18 @@ void DbMan::onProcessRtUsersChanged(QJsonObject json)
 
 void DbMan::onProcessRtUserChanged(QString key, QJsonObject json)
 {
-    Q_UNUSED(key)
-    Q_UNUSED(json)
+    // An empty object: the panel no longer holds the user.
+    if (json.isEmpty()) {
+        if (modelusers)
+            modelusers->setDevice(key, nullptr);
+    } else {
+        const std::unique_ptr<rt_object_installation_mqtt_device_t> device(new rt_object_installation_mqtt_device_t());
+        QString error;
+        if (!device->fromJson(json, &error))
+            logWarning(QStringLiteral("Installation user \"%1\" not readable (%2); skipping").arg(key, error));
+        else if (modelusers)
+            modelusers->setDevice(key, device.get());
+    }
     if (timerDeleteRtUser->isActive()) {
         timerDeleteRtUser->stop();
         emit dbHideLoadingScreen();
@@ -2185,7 +2203,9 @@ QStringList DbMan::getConfigFolderPath(int index)
         folder = perPanelFolder();
         break;
     default:
-        folder = demoMode() ? Info::getResourceDemoFolder() + QLatin1Char('/') : perPanelFolder();
+        // In demo mode the demo project's own folder.
+        folder = demoMode() ? Info::getResourceDemoFolder() + QLatin1Char('/') + projectIndex + QLatin1Char('/')
+                            : perPanelFolder();
         break;
     }
     if (folder.isEmpty())
@@ -2481,10 +2501,8 @@ void DbMan::writeConfigFile(int index)
                            .arg(path));
             return;
         }
-        QString kept = path + MalformedSuffix;
-        const bool linked = database::utility::json_file_t::isLink(kept);
-        if (QFileInfo::exists(kept) || linked)
-            kept += QLatin1Char('-') + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+        const bool linked = database::utility::json_file_t::isLink(path + MalformedSuffix);
+        const QString kept = database::utility::json_file_t::freeCopyPath(path + MalformedSuffix);
         if (linked)
             logWarning(QStringLiteral("A symbolic link stands in place of %1%2, it is left as it is")
                            .arg(path, MalformedSuffix));

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -75,6 +76,8 @@ private slots:
     void reloginOn401();
     void engineReplies_data();
     void engineReplies();
+    void replyNotCompleteInTime_data();
+    void replyNotCompleteInTime();
     void tls_data();
     void tls();
     void settingsAndTrailingSlash();
@@ -616,6 +619,7 @@ void tst_cloud::engineReplies_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QJsonObject>("expected"); // compared whole, request_url filled in
     QTest::addColumn<QString>("sent");
+    QTest::addColumn<int>("networkError"); // held by reply_message, which is then left out
 
     const QJsonObject none;
     for (bool async : {false, true}) {
@@ -625,43 +629,43 @@ void tst_cloud::engineReplies_data()
         };
         row("lower-case verb") << "get" << "/status/200" << QJsonValue(QJsonObject()) << 0
                                << QJsonObject{{"message", "canned status"}, {"request_url", "@"}}
-                               << "GET /status/200";
+                               << "GET /status/200" << -1;
         row("array reply") << "GET" << "/installations" << QJsonValue(QJsonObject()) << 0 << none
-                           << "GET /installations";
+                           << "GET /installations" << -1;
         row("array body") << "post" << "/status/200" << QJsonValue(QJsonArray{1, "two"}) << 0
                           << QJsonObject{{"message", "canned status"}, {"request_url", "@"}}
-                          << "POST /status/200";
+                          << "POST /status/200" << -1;
         row("not json") << "get" << "/notjson" << QJsonValue(QJsonObject()) << 0
-                        << QJsonObject{{"request_url", "@"}} << "GET /notjson";
+                        << QJsonObject{{"request_url", "@"}} << "GET /notjson" << -1;
         row("server error") << "get" << "/status/500" << QJsonValue(QJsonObject()) << 4
                             << QJsonObject{{"error", true}, {"code", 4}, {"message", "call failed"},
-                                           {"reply_code", 500}, {"reply_message", 401},
-                                           {"request_url", "@"}}
-                            << "GET /status/500";
+                                           {"reply_code", 500}, {"request_url", "@"}}
+                            << "GET /status/500" << int(QNetworkReply::InternalServerError);
         row("not found") << "delete" << "/status/404" << QJsonValue(QJsonObject()) << 4
                          << QJsonObject{{"error", true}, {"code", 4}, {"message", "call failed"},
-                                        {"reply_code", 404}, {"reply_message", 203},
-                                        {"request_url", "@"}}
-                         << "DELETE /status/404";
+                                        {"reply_code", 404}, {"request_url", "@"}}
+                         << "DELETE /status/404" << int(QNetworkReply::ContentNotFoundError);
         row("unknown verb") << "patch" << "/status/200" << QJsonValue(QJsonObject()) << 1
                             << QJsonObject{{"error", true}, {"code", 1},
                                            {"message", "unknown verb: PATCH"}, {"reply_code", 0},
                                            {"reply_message", ""}, {"request_url", ""}}
-                            << "";
+                            << "" << -1;
         const QJsonObject badBody{{"error", true}, {"code", 5},
                                   {"message", "body content is not an object or array"},
                                   {"reply_code", 0}, {"reply_message", ""}, {"request_url", ""}};
         row("text body") << "post" << "/status/200" << QJsonValue("s3cret-pass") << 5 << badBody
-                         << "";
-        row("number body") << "put" << "/status/200" << QJsonValue(42) << 5 << badBody << "";
+                         << "" << -1;
+        row("number body") << "put" << "/status/200" << QJsonValue(42) << 5 << badBody << "" << -1;
         row("reply too large") << "get" << "/large?bytes=200000" << QJsonValue(QJsonObject()) << 6
-                               << QJsonObject() << "GET /large";
+                               << QJsonObject{{"error", true}, {"code", 6}, {"message", "reply too large"},
+                                              {"reply_code", 200}, {"request_url", "@"}}
+                               << "GET /large" << int(QNetworkReply::OperationCanceledError);
         row("no answer in time") << "get" << "/slow?seconds=3" << QJsonValue(QJsonObject()) << 2
                                  << QJsonObject{{"error", true}, {"code", 2},
                                                 {"message", "status code not valid"},
                                                 {"reply_code", 1}, {"reply_message", "invalid reply"},
                                                 {"request_url", ""}}
-                                 << "GET /slow";
+                                 << "GET /slow" << -1;
     }
 }
 
@@ -674,6 +678,7 @@ void tst_cloud::engineReplies()
     QFETCH(int, code);
     QFETCH(QJsonObject, expected);
     QFETCH(QString, sent);
+    QFETCH(int, networkError);
 
     auto cloud = makeCloud(async);
     QVERIFY(logIn(cloud.get()));
@@ -691,7 +696,10 @@ void tst_cloud::engineReplies()
     if (!expected.isEmpty()) {
         if (expected.value("request_url") == QJsonValue("@"))
             expected.insert("request_url", url);
-        QCOMPARE(code ? inner(result) : result, expected);
+        QJsonObject got = code ? inner(result) : result;
+        if (networkError >= 0)
+            QCOMPARE(got.take("reply_message").toVariant(), QVariant(networkError));
+        QCOMPARE(got, expected);
     } else if (code == 0) {
         QCOMPARE(result.keys(), QStringList{"data"});
     }
@@ -703,6 +711,50 @@ void tst_cloud::engineReplies()
         if (withBody)
             QCOMPARE(request.value("body"), body);
     }
+}
+
+void tst_cloud::replyNotCompleteInTime_data()
+{
+    QTest::addColumn<bool>("async");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("transferTimeout");
+    QTest::addColumn<int>("deadline");
+
+    // A byte every 0.2 s keeps the transfer timeout from ever firing; 300
+    // bytes would take a minute.
+    const QString trickle = QStringLiteral("/trickle?bytes=300&interval=0.2");
+    const int inactivity = Cloud::defaultTransferTimeout;
+    QTest::newRow("trickling sync") << false << trickle << inactivity << 3000;
+    QTest::newRow("trickling async") << true << trickle << inactivity << 3000;
+    // The status came, then the data stopped.
+    QTest::newRow("stalled after the status") << false << QStringLiteral("/trickle?bytes=20&interval=60") << 3000
+                                              << 0;
+}
+
+// A reply whose status came but whose data never completes in time is an
+// error, in both modes, whether the data trickles or stops.
+void tst_cloud::replyNotCompleteInTime()
+{
+    QFETCH(bool, async);
+    QFETCH(QString, path);
+    QFETCH(int, transferTimeout);
+    QFETCH(int, deadline);
+
+    auto cloud = makeCloud(async);
+    cloud->setTransferTimeout(transferTimeout);
+    cloud->setDeadline(deadline);
+    QSignalSpy spy(cloud.get(), &Cloud::cloudReply);
+    const QString url = m_server->baseUrl() + path;
+    // Sent as a replay: no login first.
+    const QJsonObject result = outcome(cloud.get(), spy, cloud->request("get", url, QJsonObject(), true, QJsonValue()));
+    QCOMPARE(errorCode(result), 7);
+    QCOMPARE(inner(result).value("message").toString(), QStringLiteral("reply not complete in time"));
+    QCOMPARE(inner(result).value("reply_code").toInt(), 200);
+    // The network layer's error number of the cut-off reply.
+    QVERIFY(inner(result).value("reply_message").isDouble());
+    QVERIFY(inner(result).value("reply_message").toInt() != int(QNetworkReply::NoError));
+    QCOMPARE(inner(result).value("request_url").toString(), url);
+    QCOMPARE(callsSince(0), QStringList{QStringLiteral("GET /trickle")});
 }
 
 // ---- TLS ---------------------------------------------------------------------
@@ -777,6 +829,7 @@ void tst_cloud::settingsAndTrailingSlash()
     QVERIFY(!plain.getIsAsync());
     QCOMPARE(plain.getTransferTimeout(), Cloud::defaultTransferTimeout);
     QCOMPARE(plain.getMaxReplySize(), Cloud::defaultMaxReplySize);
+    QCOMPARE(plain.getDeadline(), Cloud::defaultDeadline);
     QCOMPARE(plain.metaObject()->className(), "Cloud");
     Cloud async("u", "p", false, true, "installation", QStringList());
     QVERIFY(async.getIsAsync());

@@ -1,6 +1,7 @@
 // The mDNS layer against an independent responder (python3-zeroconf), in a
 // network namespace of the test's own: browsing a service type, resolving
-// host names, several servers of one process, a service that says goodbye.
+// host names, several servers of one process, a service that says goodbye,
+// a flood of announced instances.
 #include "MdnsAnnouncer.h"
 #include "MdnsBrowser.h"
 #include "MdnsCache.h"
@@ -38,6 +39,7 @@ private slots:
     void serversOfOneProcessAllHear();
     void resolverReportsEachAddressOnce();
     void goodbyeRemovesTheService();
+    void floodOfInstancesIsBounded();
     void cleanupTestCase();
 
 private:
@@ -140,6 +142,47 @@ void TestMdnsLive::goodbyeRemovesTheService()
     leaving.stop();
     QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 10000);
     QCOMPARE(removed.at(0).at(0).value<MdnsService>().hostname(), QByteArray("leaving.local."));
+}
+
+// 20,000 announced instances fill the browser up to its bound and no
+// further; the services found before stay, and a panel announced after the
+// flood is still found.
+void TestMdnsLive::floodOfInstancesIsBounded()
+{
+    MdnsServer server;
+    MdnsBrowser browser(&server, Type.toUtf8());
+    QSignalSpy added(&browser, &MdnsBrowser::serviceAdded);
+    QSignalSpy removed(&browser, &MdnsBrowser::serviceRemoved);
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 2, 15000);
+
+    // Another server of the process announces them, 50 to a message.
+    MdnsServer flooder;
+    const int Flood = 20000;
+    const int PerMessage = 50;
+    for (int first = 0; first < Flood; first += PerMessage) {
+        MdnsMessage message;
+        message.setResponse(true);
+        for (int n = first; n < first + PerMessage; ++n) {
+            MdnsRecord pointer(Type.toUtf8(), TypePtr, 4500);
+            pointer.setTarget("flood-" + QByteArray::number(n) + '.' + Type.toUtf8());
+            message.addRecord(pointer);
+        }
+        flooder.sendMessage(message);
+        // Paced, so that the receiving sockets keep up.
+        QTest::qWait(2);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(browser.instanceCount(), MdnsBrowser::MaxInstances, 30000);
+
+    MdnsAnnouncer late;
+    late.addService(Type, QStringLiteral("Late panel"), QStringLiteral("panel-late.local."),
+                    {QStringLiteral("127.0.0.7")}, QJsonObject{{"serial", "L-7"}});
+    QString error;
+    QVERIFY2(late.start(&error), qPrintable(error));
+    QTRY_VERIFY_WITH_TIMEOUT(!serviceNamed(added, "panel-late.local.").name().isEmpty(), 30000);
+    QCOMPARE(serviceNamed(added, "panel-late.local.").attributes().value("serial"), QByteArray("L-7"));
+    QCOMPARE(browser.instanceCount(), MdnsBrowser::MaxInstances);
+    QCOMPARE(added.count(), 3);
+    QCOMPARE(removed.count(), 0);
 }
 
 TRELMARK_NETNS_TEST_MAIN(TestMdnsLive)

@@ -6,9 +6,9 @@ import Core.Elements 1.0
 
 // The thermo logic: its view from the thermostat store's realtime values,
 // its commands as realtime thermostat commands, refusals restoring the
-// view, and no warning while the program has no thermostat store. The
-// thermostat store comes with a later part of the program; until then the
-// test hands the documents one with the same interface.
+// view, and no warning while no project (and so no thermostat store) is
+// loaded. The documents take their store as a property; the test hands them
+// one with the store's interface that records what they ask of it.
 Item {
     id: root
     width: 600

@@ -108,8 +108,7 @@ Item {
             compare(stack.currentItem.headertitle, "Clients")
         }
 
-        // The clients list opens without the users model of later work and
-        // offers the add button up to the limit.
+        // The clients list offers the add button up to the limit.
         function test_clientsList() {
             dbman.installationdescription = "Haus Berg"
             var page = open("pairing/PPairing_Clients")

@@ -278,8 +278,7 @@ Item {
 
         // The grid layout offers the classic and the slim design.
         function test_gridLayout() {
-            if (!Info.getAppFeatureSlimDesign())
-                skip("no slim design in this build")
+            verify(Info.getAppFeatureSlimDesign())
             var page = open("PRoom")
             var selection = clickEntry(page, "Grid layout")
             verify(selection !== null)

@@ -228,9 +228,8 @@ void TestAppCoreWindow::initTestCase()
     // The demo project, as the program loads it in demo mode.
     m_harness = std::make_unique<NetManHarness>();
     QSignalSpy status(m_harness.get(), &NetManHarness::netmanStatusChanged);
-    const QFileInfo demo(Info::getResourceDemoFolder());
-    emit m_harness->net_initialize(NetMan::NET_MAN_MODE_OFFLINE, true, demo.fileName(), demo.path(), false, QString(),
-                                   false, QString());
+    emit m_harness->net_initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("1"),
+                                   Info::getResourceDemoFolder(), false, QString(), false, QString());
     QVERIFY(QTest::qWaitFor([&] { return !status.isEmpty() && status.last().first().toInt() >= NetMan::NET_MAN_STATUS_INITIALIZED; },
                             10000));
     QCOMPARE(status.last().first().toInt(), int(NetMan::NET_MAN_STATUS_INITIALIZED));
@@ -784,7 +783,9 @@ void TestAppCoreWindow::prefWizardPagesExist()
     for (int i = 0; i < modes.keyCount(); ++i) {
         if (!QByteArray(modes.key(i)).startsWith("PREF_MODE_WIZARD_"))
             continue;
-        QVERIFY2(call(m_window, "prefWizardAvailable", {modes.value(i)}).toBool(), modes.key(i));
+        // A mode without a page of its own opens none.
+        const QString page = call(m_window, "prefWizardPage", {modes.value(i)}).toString();
+        QVERIFY2(page.isEmpty() || QFile::exists(QStringLiteral(":/prefstack/%1.qml").arg(page)), modes.key(i));
     }
 }
 
@@ -898,8 +899,7 @@ void TestAppCoreWindow::pinLockModes()
     QFETCH(bool, pinBox);
     QFETCH(bool, scanButton);
     QFETCH(bool, scanner);
-    if (scanner && !QFile::exists(QStringLiteral(":/controls/pin/PINBarcodeScan.qml")))
-        QSKIP("The code scanner is not part of this build yet");
+    QVERIFY(QFile::exists(QStringLiteral(":/controls/pin/PINBarcodeScan.qml")));
     // The scanner's own icons and camera, which this machine may lack.
     if (scanner) {
         expect(QStringLiteral("PINBarcodeScan"));

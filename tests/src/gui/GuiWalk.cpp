@@ -25,17 +25,6 @@ QStringList GuiWalk::surroundings()
     return {QStringLiteral("due to small screen"), QStringLiteral("This plugin does not support propagateSizeHints()")};
 }
 
-QStringList GuiWalk::missingDocuments()
-{
-    QStringList missing;
-    for (const char *url : AppCore::componentUrls) {
-        const QString path = QString::fromLatin1(url);
-        if (!QFile::exists(path.mid(3)))
-            missing << path;
-    }
-    return missing;
-}
-
 int GuiWalk::run(int argc, char **argv, const Options &options,
                  const std::function<std::unique_ptr<QObject>(AppCore *)> &makeWalk)
 {

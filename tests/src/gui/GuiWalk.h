@@ -35,8 +35,6 @@ public:
     // main window reports as it shrinks, and the offscreen platform has no
     // size hints.
     static QStringList surroundings();
-    // The documents the core preloads that are not part of this build.
-    static QStringList missingDocuments();
 
     // The exit code: the walk's result, or 1 when the interface never got
     // ready or closing it logged a fault.

@@ -46,12 +46,6 @@ using database::persistent::objects::drivers::ps_object_drivers_knx_bus_t;
 
 namespace {
 
-// Documents of later work that the core preloads.
-const QStringList laterDocuments{
-    QStringLiteral("qrc:/elements/"),
-    QStringLiteral("qrc:/scheduler/"),
-    QStringLiteral("qrc:/sequence/"),
-};
 
 DriverStore *drivers()
 {
@@ -526,7 +520,7 @@ void TestConfigWalkDriver::interfaceScan()
 int main(int argc, char **argv)
 {
     GuiWalk::Options options;
-    options.tolerated = laterDocuments + GuiWalk::surroundings();
+    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestConfigWalkDriver>(argc, argv, options);
 }
 

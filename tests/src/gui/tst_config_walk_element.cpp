@@ -30,12 +30,6 @@ namespace elements = database::persistent::objects;
 
 namespace {
 
-// Preloaded documents that later work brings.
-const QStringList laterDocuments{
-    QStringLiteral("qrc:/elements/"),
-    QStringLiteral("qrc:/scheduler/"),
-    QStringLiteral("qrc:/sequence/"),
-};
 
 QString designName(int themeId)
 {
@@ -583,7 +577,7 @@ int main(int argc, char **argv)
 {
     GuiWalk::Options options;
     options.preferences.insert(QStringLiteral("log_enabled"), true);
-    options.tolerated = laterDocuments + GuiWalk::surroundings();
+    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestConfigWalkElement>(argc, argv, options);
 }
 

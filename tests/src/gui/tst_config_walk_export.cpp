@@ -30,39 +30,6 @@ using database::persistent::dbs::ps_general_t;
 
 namespace {
 
-// Preloaded documents that later work brings (as in the page walk).
-const QStringList laterDocuments{
-    QStringLiteral("qrc:/elements/templates/Rendering.qml"),
-    QStringLiteral("qrc:/elements/templates/Room.qml"),
-    QStringLiteral("qrc:/elements/custom_slider/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/dimmer/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/music/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/on_off/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/3state/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/rgb/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/scenario/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/shutter/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/shutter_percent/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/thermostat/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/shared/FanModeSelection.qml"),
-    QStringLiteral("qrc:/elements/shared/OpmSelection.qml"),
-    QStringLiteral("qrc:/elements/shared/SeasonSelection.qml"),
-    QStringLiteral("qrc:/elements/command_button/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/raffstore/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/presence_simulation/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/presence_simulation/Psi_Settings.qml"),
-    QStringLiteral("qrc:/elements/presence_simulation/Psi_Playback.qml"),
-    QStringLiteral("qrc:/elements/presence_simulation/Psi_Data.qml"),
-    QStringLiteral("qrc:/elements/presence_simulation/Psi_DataEdit.qml"),
-    QStringLiteral("qrc:/elements/thermo_logic/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/tunable_white/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/scheduler/SCSchedulePanorama.qml"),
-    QStringLiteral("qrc:/scheduler/SCScheduleOverview.qml"),
-    QStringLiteral("qrc:/scheduler/SCScheduleDetail.qml"),
-    QStringLiteral("qrc:/scheduler/SCTaskDetail.qml"),
-    QStringLiteral("qrc:/sequence/SQOverview.qml"),
-    QStringLiteral("qrc:/sequence/SQActionlist.qml"),
-};
 
 bool visibleOnScreen(const QQuickItem *item)
 {
@@ -327,7 +294,7 @@ int main(int argc, char **argv)
 {
     GuiWalk::Options options;
     options.preferences.insert(QStringLiteral("log_enabled"), true);
-    options.tolerated = laterDocuments + GuiWalk::surroundings();
+    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestConfigWalkExport>(argc, argv, options);
 }
 

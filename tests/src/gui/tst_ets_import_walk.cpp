@@ -43,12 +43,6 @@ using database::persistent::objects::drivers::ps_object_drivers_knx_bus_t;
 
 namespace {
 
-const QStringList laterDocuments{
-    QStringLiteral("qrc:/elements/"),
-    QStringLiteral("qrc:/scheduler/"),
-    QStringLiteral("qrc:/sequence/"),
-};
-
 const QStringList surroundings = GuiWalk::surroundings() + QStringList{
     // The export fixture's row with a short group path is logged so.
     QStringLiteral("Not possible to extract group address"),
@@ -423,7 +417,7 @@ void TestEtsImportWalk::closingAsksAndUnreadableFileEnds()
 int main(int argc, char **argv)
 {
     GuiWalk::Options options;
-    options.tolerated = laterDocuments + surroundings;
+    options.tolerated = surroundings;
     return GuiWalk::run<TestEtsImportWalk>(argc, argv, options);
 }
 

@@ -37,12 +37,6 @@
 
 namespace {
 
-// Preloaded documents that later work brings (as in the page walk).
-const QStringList laterDocuments{
-    QStringLiteral("qrc:/elements/"),
-    QStringLiteral("qrc:/scheduler/"),
-    QStringLiteral("qrc:/sequence/"),
-};
 
 QString designName(int themeId)
 {
@@ -755,7 +749,7 @@ int main(int argc, char **argv)
 {
     GuiWalk::Options options;
     options.preferences.insert(QStringLiteral("log_enabled"), true);
-    options.tolerated = laterDocuments + GuiWalk::surroundings();
+    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestGuiFuncWalk>(argc, argv, options);
 }
 

@@ -1,10 +1,9 @@
 // The page walk: the real program core on the real main window with the
 // demo data. It opens the preferences through the header, opens every page
-// built so far through the entries a user clicks (and a few by keyboard),
+// through the entries a user clicks (and a few by keyboard),
 // checks each page's title and a text it shows, goes back, and repeats a
 // sample in the dark design. Any QML warning, error or binding loop fails
-// the walk; the only messages tolerated are those about the documents of
-// later work that the core preloads, listed below by name.
+// the walk.
 //
 // With TRELMARK_SCREENS_DIR set (scripts/screens, on a real X server) the
 // walk also writes one picture of the main window and of every page.
@@ -22,41 +21,6 @@
 #include <QtTest>
 
 namespace {
-
-// Preloaded documents that later work brings; remove a name when its
-// document lands.
-const QStringList laterDocuments{
-    QStringLiteral("qrc:/elements/templates/Rendering.qml"),
-    QStringLiteral("qrc:/elements/templates/Room.qml"),
-    QStringLiteral("qrc:/elements/custom_slider/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/dimmer/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/music/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/on_off/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/3state/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/rgb/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/scenario/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/shutter/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/shutter_percent/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/thermostat/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/shared/FanModeSelection.qml"),
-    QStringLiteral("qrc:/elements/shared/OpmSelection.qml"),
-    QStringLiteral("qrc:/elements/shared/SeasonSelection.qml"),
-    QStringLiteral("qrc:/elements/command_button/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/raffstore/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/presence_simulation/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/presence_simulation/Psi_Settings.qml"),
-    QStringLiteral("qrc:/elements/presence_simulation/Psi_Playback.qml"),
-    QStringLiteral("qrc:/elements/presence_simulation/Psi_Data.qml"),
-    QStringLiteral("qrc:/elements/presence_simulation/Psi_DataEdit.qml"),
-    QStringLiteral("qrc:/elements/thermo_logic/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/elements/tunable_white/Rendering_Detail.qml"),
-    QStringLiteral("qrc:/scheduler/SCSchedulePanorama.qml"),
-    QStringLiteral("qrc:/scheduler/SCScheduleOverview.qml"),
-    QStringLiteral("qrc:/scheduler/SCScheduleDetail.qml"),
-    QStringLiteral("qrc:/scheduler/SCTaskDetail.qml"),
-    QStringLiteral("qrc:/sequence/SQOverview.qml"),
-    QStringLiteral("qrc:/sequence/SQActionlist.qml"),
-};
 
 QString designName(int themeId)
 {
@@ -84,8 +48,8 @@ private slots:
     void startupIsQuiet();
     void walk_data();
     void walk();
-    void laterPagesStayDisabled_data();
-    void laterPagesStayDisabled();
+    void disabledInDemo_data();
+    void disabledInDemo();
     void resourcesRefreshFromToolButton();
 
 private:
@@ -231,9 +195,9 @@ void TestGuiPageWalk::walk()
     QCOMPARE(m_gui.navTitle(), QStringLiteral("Settings"));
 }
 
-// Entries of pages still to come are listed, disabled, and a click on them
-// does nothing.
-void TestGuiPageWalk::laterPagesStayDisabled_data()
+// Entries disabled in demo mode are listed, and a click on them does
+// nothing.
+void TestGuiPageWalk::disabledInDemo_data()
 {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("entry");
@@ -241,7 +205,7 @@ void TestGuiPageWalk::laterPagesStayDisabled_data()
     QTest::newRow("devices") << QStringList() << "Devices";
 }
 
-void TestGuiPageWalk::laterPagesStayDisabled()
+void TestGuiPageWalk::disabledInDemo()
 {
     QFETCH(QStringList, entries);
     QFETCH(QString, entry);
@@ -288,7 +252,7 @@ int main(int argc, char **argv)
     // With local logging on, which the log pages show.
     GuiWalk::Options options;
     options.preferences.insert(QStringLiteral("log_enabled"), true);
-    options.tolerated = laterDocuments + GuiWalk::surroundings();
+    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestGuiPageWalk>(argc, argv, options);
 }
 

@@ -376,7 +376,7 @@ void TestNotificationWalk::markAllAndDeleteAll()
 int main(int argc, char **argv)
 {
     GuiWalk::Options options;
-    options.tolerated = GuiWalk::missingDocuments() + GuiWalk::surroundings();
+    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestNotificationWalk>(argc, argv, options);
 }
 

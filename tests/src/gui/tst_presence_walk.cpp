@@ -761,7 +761,7 @@ void TestPresenceWalk::pluginPage()
 int main(int argc, char **argv)
 {
     GuiWalk::Options options;
-    options.tolerated = GuiWalk::missingDocuments() + surroundings;
+    options.tolerated = surroundings;
     return GuiWalk::run<TestPresenceWalk>(argc, argv, options);
 }
 

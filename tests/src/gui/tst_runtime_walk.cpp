@@ -482,8 +482,7 @@ void TestRuntimeWalk::valuesThroughTiles()
     QQuickItem *tile = tileOf(pageOfRoom(e->getRooms().first()), element);
     QVERIFY(tile);
     const QString folder = folderOf(e->getTypeIndex());
-    if (!QFile::exists(QStringLiteral(":/elements/%1/Small.qml").arg(folder)))
-        QSKIP("the type's tile is not part of this build");
+    QVERIFY2(QFile::exists(QStringLiteral(":/elements/%1/Small.qml").arg(folder)), qPrintable(folder));
     QTRY_VERIFY(tile->property("content").value<QObject *>());
     QObject *content = tile->property("content").value<QObject *>();
 
@@ -594,7 +593,7 @@ void TestRuntimeWalk::singleRoomMode()
 int main(int argc, char **argv)
 {
     GuiWalk::Options options;
-    options.tolerated = GuiWalk::missingDocuments() + GuiWalk::surroundings();
+    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestRuntimeWalk>(argc, argv, options);
 }
 

@@ -558,7 +558,7 @@ void TestScheduleWalk::pluginPagePlacesTheTile()
 int main(int argc, char **argv)
 {
     GuiWalk::Options options;
-    options.tolerated = GuiWalk::missingDocuments() + surroundings;
+    options.tolerated = surroundings;
     return GuiWalk::run<TestScheduleWalk>(argc, argv, options);
 }
 

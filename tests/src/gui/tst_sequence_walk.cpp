@@ -432,7 +432,7 @@ void TestSequenceWalk::sequenceElementOpensEditor()
 int main(int argc, char **argv)
 {
     GuiWalk::Options options;
-    options.tolerated = GuiWalk::missingDocuments() + GuiWalk::surroundings();
+    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestSequenceWalk>(argc, argv, options);
 }
 

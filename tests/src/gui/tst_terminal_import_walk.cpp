@@ -28,17 +28,6 @@
 
 namespace {
 
-// Preloaded documents that later work brings (as in the page walk).
-const QStringList laterDocuments{
-    QStringLiteral("qrc:/elements/templates/Rendering.qml"),
-    QStringLiteral("qrc:/elements/templates/Room.qml"),
-    QStringLiteral("qrc:/scheduler/SCSchedulePanorama.qml"),
-    QStringLiteral("qrc:/scheduler/SCScheduleOverview.qml"),
-    QStringLiteral("qrc:/scheduler/SCScheduleDetail.qml"),
-    QStringLiteral("qrc:/scheduler/SCTaskDetail.qml"),
-    QStringLiteral("qrc:/sequence/SQOverview.qml"),
-    QStringLiteral("qrc:/sequence/SQActionlist.qml"),
-};
 
 } // namespace
 
@@ -251,7 +240,7 @@ int main(int argc, char **argv)
 {
     GuiWalk::Options options;
     options.preferences.insert(QStringLiteral("log_enabled"), true);
-    options.tolerated = laterDocuments + GuiWalk::surroundings();
+    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestTerminalImportWalk>(argc, argv, options);
 }
 

@@ -8,17 +8,12 @@
 #include "persistent/objects/ps_object_element_t.h"
 
 #include <QAbstractItemModel>
-#include <QApplication>
-#include <QFileDialog>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QTest>
-#include <QTimer>
-#include <QWindow>
 
 using database::persistent::objects::ps_object_element_t;
 
@@ -92,12 +87,21 @@ bool JourneyDriver::closePrefs()
 {
     if (!prefsShown())
         return true;
+    // The header's settings button, where the preferences leave it free;
+    // on a small screen they cover it and the first page's back button
+    // closes them.
     QObject *header = root() ? root()->findChild<QObject *>(QStringLiteral("mainHeader")) : nullptr;
     auto *button = header ? qobject_cast<QQuickItem *>(QQmlProperty::read(header, QStringLiteral("btnSettings")).value<QObject *>())
                           : nullptr;
-    if (!clickItem(button))
-        return false;
-    return waitUntil([this] { return !prefsShown(); }, 5000);
+    QQuickItem *pref = prefWindow();
+    const QPointF centre = button ? button->mapToScene(QPointF(button->width() / 2, button->height() / 2)) : QPointF();
+    const bool covered = !button || (pref && pref->contains(pref->mapFromScene(centre)));
+    if (!covered) {
+        clickItem(button);
+    } else if (backToFirstPage()) {
+        clickItem(pref->findChild<QQuickItem *>(QStringLiteral("_prefNavBarBack")));
+    }
+    return waitPrefsClosed();
 }
 
 bool JourneyDriver::gotoHome()
@@ -242,12 +246,13 @@ bool JourneyDriver::leavePrefs()
     }
     if (prefsShown() && depth() <= 1 && !closePrefs())
         QMetaObject::invokeMethod(root(), "hidePrefs");
-    return waitUntil([this] { return !prefsShown(); }, 5000);
+    return waitPrefsClosed();
 }
 
 bool JourneyDriver::waitPrefsClosed()
 {
-    return waitUntil([this] { return !prefsShown(); }, 10000);
+    // Gone once they have slid out completely.
+    return waitUntil([this] { return !prefsShown() && !(prefWindow() && shownOnScreen(prefWindow())); }, 10000);
 }
 
 bool JourneyDriver::tileMenu(QQuickItem *tile, const char *button, QString *why)
@@ -305,26 +310,107 @@ bool JourneyDriver::dragTileOnto(QQuickItem *tile, QQuickItem *target, QString *
     return true;
 }
 
-void JourneyDriver::typeIntoNextFileDialog(const QString &path)
+bool JourneyDriver::addRoom(const QString &name, QString *why)
 {
-    auto *poll = new QTimer(QCoreApplication::instance());
-    poll->setInterval(50);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, path] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        QWindow *shown = dialog ? dialog->windowHandle() : nullptr;
-        auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!shown || !shown->isExposed() || !name || !name->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        // Shown a moment before it takes keys.
-        QTest::qWait(200);
-        name->setFocus();
-        name->selectAll();
-        QTest::keyClicks(name, path);
-        QTest::keyClick(name, Qt::Key_Return);
+    const auto fail = [why](const QString &text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    if (!gotoHome())
+        return fail(QStringLiteral("the home button does not lead home"));
+    if (!clickAdd(QStringLiteral("Add room")))
+        return fail(QStringLiteral("the + button of the home page opens no room wizard"));
+    if (!typeIntoEntry(QStringLiteral("Name"), name))
+        return fail(QStringLiteral("the room's name cannot be typed"));
+    if (!clickSave() || !waitPrefsClosed())
+        return fail(QStringLiteral("the room wizard does not save"));
+    if (!waitUntil([&] { return homeTileNames().contains(name); }))
+        return fail(QStringLiteral("the room \"%1\" shows no tile on the home page").arg(name));
+    return true;
+}
+
+bool JourneyDriver::addElement(const QString &roomName, const QString &typeLabel, const QString &name, QString *why)
+{
+    const auto fail = [why](const QString &text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    QString reason;
+    if (!gotoRoomByTile(roomName, &reason))
+        return fail(reason);
+    if (!clickAdd(QStringLiteral("Add Element")))
+        return fail(QStringLiteral("the + button of a room's page opens no element wizard"));
+    if (!openEntry(QStringLiteral("Type"), &reason) || !chooseEntry(typeLabel, &reason))
+        return fail(reason);
+    if (!typeIntoEntry(QStringLiteral("Name"), name))
+        return fail(QStringLiteral("the element's name cannot be typed"));
+    if (!clickSave())
+        return fail(QStringLiteral("the element wizard has no save button"));
+    if (!waitPrefsClosed()) {
+        QObject *box = openBox();
+        return fail(QStringLiteral("the element wizard stays open: %1").arg(boxText(box)));
+    }
+    if (!waitUntil([&] { return tileNames(currentRuntimePage()).contains(name); }))
+        return fail(QStringLiteral("the element \"%1\" shows no tile in \"%2\"").arg(name, roomName));
+    return true;
+}
+
+QMap<QString, QStringList> JourneyDriver::roomTiles() const
+{
+    QMap<QString, QStringList> rooms;
+    const QList<QObject *> pages = m_core->getSwipepages();
+    for (int i = 3; i < pages.size(); ++i) {
+        // The room's own tile heads its page.
+        rooms.insert(pages.at(i)->property("pageTitle").toString(), tileNames(pages.at(i)).mid(1));
+    }
+    return rooms;
+}
+
+bool JourneyDriver::openPrefsPage(const QStringList &entries, QString *why)
+{
+    if (!openPrefs() || !backToFirstPage()) {
+        if (why)
+            *why = QStringLiteral("the preferences do not open at their first page");
+        return false;
+    }
+    for (const QString &entry : entries) {
+        if (!openEntry(entry, why))
+            return false;
+    }
+    return true;
+}
+
+QMap<QString, int> JourneyDriver::resourceCounts()
+{
+    // The rows the page's list shows, by the section heading above them
+    // and their label ("Main memory/Elements", "Schedules/Number").
+    QMap<QString, int> counts;
+    QQuickItem *page = currentPage();
+    QObject *list = page ? page->findChild<QObject *>(QStringLiteral("_limitsList")) : nullptr;
+    auto *rows = list ? qobject_cast<QAbstractItemModel *>(list->property("model").value<QObject *>()) : nullptr;
+    if (!rows)
+        return counts;
+    const QHash<int, QByteArray> roles = rows->roleNames();
+    const int title = roles.key("_title", -1);
+    const int name = roles.key("_name", -1);
+    const int value = roles.key("_value", -1);
+    QString section;
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QModelIndex at = rows->index(row, 0);
+        if (!at.data(title).toString().isEmpty())
+            section = at.data(title).toString();
+        const QString label = at.data(name).toString();
+        counts.insert(section.isEmpty() ? label : section + QLatin1Char('/') + label, at.data(value).toInt());
+    }
+    return counts;
+}
+
+bool JourneyDriver::waitPrefsGone()
+{
+    return waitUntil([this] {
+        const QQuickItem *pref = prefWindow();
+        return !pref || !pref->isVisible();
     });
-    // Nobody asked within a minute: the answer is dropped.
-    QTimer::singleShot(TestTime::scaled(60000), poll, &QObject::deleteLater);
-    poll->start();
 }

@@ -3,6 +3,7 @@
 #include "GuiDriver.h"
 
 #include <QList>
+#include <QMap>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -63,13 +64,26 @@ public:
     // Holds the tile and drags it onto another tile, then releases it.
     bool dragTileOnto(QQuickItem *tile, QQuickItem *target, QString *why = nullptr);
 
+    // A room added with the + button of the home page, and an element
+    // added with the + button of a room's page through the element wizard
+    // (its type as the wizard's list names it); true once its tile shows.
+    bool addRoom(const QString &name, QString *why = nullptr);
+    bool addElement(const QString &roomName, const QString &typeLabel, const QString &name, QString *why = nullptr);
+    // The tiles of every room page, by room name.
+    QMap<QString, QStringList> roomTiles() const;
+
+    // Opens a page of the preferences by the entries a user clicks from
+    // the first page, such as {"Configuration", "Export/Import"}.
+    bool openPrefsPage(const QStringList &entries, QString *why = nullptr);
+    // The Resources page's bars: their value by their label, as shown.
+    QMap<QString, int> resourceCounts();
+
     // A wait scaled by the tests' time factor.
     static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000);
 
-    // Answers the next file dialog as a user does once it shows: the path
-    // typed into its name field, then Return. Call it before the click that
-    // opens the dialog; the answer goes with the dialog.
-    static void typeIntoNextFileDialog(const QString &path);
+    // Waits until the preferences have slid out of the window entirely:
+    // till then the runtime view below takes no clicks.
+    bool waitPrefsGone();
 
 private:
     AppCore *m_core;

@@ -1,5 +1,7 @@
 #include "JourneyRun.h"
 
+#include "Info.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
@@ -12,8 +14,8 @@ namespace {
 const char *const PhaseVariable = "TRELMARK_JOURNEY_PHASE";
 const char *const SharedVariable = "TRELMARK_JOURNEY_SHARED";
 
-// The second home: the folders run-isolated gives a test, made anew.
-QProcessEnvironment secondHome(QProcessEnvironment env, const QString &root)
+// Another home: the folders run-isolated gives a test, made anew.
+QProcessEnvironment otherHome(QProcessEnvironment env, const QString &root)
 {
     const struct {
         const char *variable;
@@ -30,6 +32,17 @@ QProcessEnvironment secondHome(QProcessEnvironment env, const QString &root)
     return env;
 }
 
+// The program's data folder in a home: its own names below the XDG data
+// folder, as QStandardPaths gives it.
+QString dataRootIn(const QProcessEnvironment &env)
+{
+    QString data = env.value(QStringLiteral("XDG_DATA_HOME"));
+    if (data.isEmpty())
+        data = env.value(QStringLiteral("HOME")) + QStringLiteral("/.local/share");
+    return QStringLiteral("%1/%2/%3/").arg(data, Info::getAppInfoCompany(),
+                                          Info::getAppInfoAppname().replace(QLatin1Char(' '), QLatin1Char('_')));
+}
+
 int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases)
 {
     QCoreApplication app(argc, argv);
@@ -44,15 +57,21 @@ int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases)
     }
     const QProcessEnvironment inherited = QProcessEnvironment::systemEnvironment();
     for (const JourneyRun::Phase &phase : phases) {
-        QProcessEnvironment env = phase.home == JourneyRun::SecondHome
-            ? secondHome(inherited, base + QStringLiteral("/second"))
-            : inherited;
+        QProcessEnvironment env = inherited;
+        if (phase.home == JourneyRun::SecondHome)
+            env = otherHome(inherited, base + QStringLiteral("/second"));
+        else if (phase.home == JourneyRun::ThirdHome)
+            env = otherHome(inherited, base + QStringLiteral("/third"));
         env.insert(QLatin1String(PhaseVariable), phase.name);
         env.insert(QLatin1String(SharedVariable), shared);
-        std::printf("=== journey phase \"%s\" (%s home): %s\n", qPrintable(phase.name),
-                    phase.home == JourneyRun::SecondHome ? "second" : "first",
+        const char *homes[] = {"first", "second", "third"};
+        std::printf("=== journey phase \"%s\" (%s home): %s\n", qPrintable(phase.name), homes[phase.home],
                     qPrintable(phase.functions.join(QStringLiteral(", "))));
         std::fflush(stdout);
+        if (phase.before && !phase.before(dataRootIn(env))) {
+            std::fprintf(stderr, "FAIL: the files before phase \"%s\" cannot be made\n", qPrintable(phase.name));
+            return 1;
+        }
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -27,8 +27,9 @@ public:
     enum Home {
         // The home folder CTest gave the test.
         FirstHome,
-        // A second, empty home folder beside it.
+        // A second and a third home folder beside it, empty at first.
         SecondHome,
+        ThirdHome,
     };
 
     struct Phase
@@ -37,6 +38,9 @@ public:
         Home home;
         // The test functions of the phase, in order.
         QStringList functions;
+        // Run before the program starts, with the data folder it will use
+        // (with a trailing slash): files an installer had on disk before.
+        std::function<bool(const QString &dataRoot)> before = nullptr;
     };
 
     static int run(int argc, char **argv, const QList<Phase> &phases, const GuiWalk::Options &options,

@@ -76,6 +76,38 @@ QString StoredProject::hash()
     return db.getPersistent()->getHash();
 }
 
+QMap<QString, int> StoredProject::resourceCounts(const QJsonObject &persistent)
+{
+    const auto table = [&](const QString &name) {
+        return persistent.value(name).toObject().value(QStringLiteral("objects_list")).toObject();
+    };
+    // Elements: all but rooms and the elements of the system rooms.
+    const QJsonObject elements = table(QStringLiteral("elements"));
+    QStringList inSystemRooms;
+    const QJsonArray systemRooms = persistent.value(QStringLiteral("elements")).toObject().value(QStringLiteral("page_stack"))
+                                       .toObject().value(QStringLiteral("sys")).toArray();
+    for (const QJsonValue &room : systemRooms) {
+        for (const QJsonValue &key : elements.value(room.toString()).toObject().value(QStringLiteral("element_list")).toArray())
+            inSystemRooms << key.toString();
+    }
+    int shown = 0;
+    for (auto it = elements.constBegin(); it != elements.constEnd(); ++it) {
+        if (it.value().toObject().value(QStringLiteral("type")).toInt() != 11 && !inSystemRooms.contains(it.key()))
+            ++shown;
+    }
+    // Users: the administrator and the plain user are not counted.
+    QJsonObject users = table(QStringLiteral("users"));
+    users.remove(QStringLiteral("99"));
+    users.remove(QStringLiteral("0"));
+    return {{QStringLiteral("Main memory/Elements"), shown},
+            {QStringLiteral("Main memory/Datapoints"), int(table(QStringLiteral("items")).size())},
+            {QStringLiteral("Main memory/Rules"), int(table(QStringLiteral("rules")).size())},
+            {QStringLiteral("Main memory/Users"), int(users.size())},
+            {QStringLiteral("Main memory/Thermostat logics"), int(table(QStringLiteral("thermo")).size())},
+            {QStringLiteral("Schedules/Number"), int(table(QStringLiteral("schedulers")).size())},
+            {QStringLiteral("Sequence/Number"), int(table(QStringLiteral("scenary")).size())}};
+}
+
 QString StoredProject::logText()
 {
     QString text;

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QJsonValue>
+#include <QMap>
 
 #include <functional>
 #include <QString>
@@ -32,6 +33,10 @@ public:
     // getHash() of the persistent file as the database library loads it;
     // empty when it cannot be loaded.
     static QString hash();
+
+    // What the Resources page must count for a persistent database, by the
+    // page's section and label ("Main memory/Elements").
+    static QMap<QString, int> resourceCounts(const QJsonObject &persistent);
 
     // The program's log files below the data folder, as one text.
     static QString logText();

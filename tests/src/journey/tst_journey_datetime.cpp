@@ -493,7 +493,7 @@ void JourneyDateTime::projectExported()
     QString why;
     QVERIFY2(openExportImport(&why), qPrintable(why));
     const QString path = sharedFile(ExportFile);
-    JourneyDriver::typeIntoNextFileDialog(path);
+    m_gui.answerFileDialog(path);
     QVERIFY(m_gui.clickEntry(QStringLiteral("Export")));
     QVERIFY2(JourneyDriver::waitUntil([&] { return QFile::exists(path); }, 20000), qPrintable(path));
     // The update hint of the BAOS mode follows the export.
@@ -511,7 +511,7 @@ void JourneyDateTime::importedIntervalAboveMaximumRefused()
 {
     QString why;
     QVERIFY2(openExportImport(&why), qPrintable(why));
-    JourneyDriver::typeIntoNextFileDialog(sharedFile(ForeignFile));
+    m_gui.answerFileDialog(sharedFile(ForeignFile));
     QVERIFY(m_gui.clickEntry(QStringLiteral("Import")));
     QVERIFY2(StoredProject::waitFor([] { return storedClock().value(QStringLiteral("time_to_write")).toInt() == 10000; },
                                     TestTime::scaled(30000)),

@@ -666,7 +666,7 @@ void JourneySchedules::exportCarriesThem()
     QVERIFY2(m_gui.openEntry(QStringLiteral("Configuration"), &why), qPrintable(why));
     QVERIFY2(m_gui.openEntry(QStringLiteral("Export/Import"), &why), qPrintable(why));
     const QString path = sharedFile(QStringLiteral("schedules.xvq"));
-    JourneyDriver::typeIntoNextFileDialog(path);
+    m_gui.answerFileDialog(path);
     QVERIFY(m_gui.clickEntry(QStringLiteral("Export")));
     QVERIFY2(JourneyDriver::waitUntil([&] { return QFile::exists(path); }, 20000), qPrintable(path));
     // The update hint of the BAOS mode follows the export.

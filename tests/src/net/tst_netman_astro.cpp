@@ -182,7 +182,7 @@ void tst_netman_astro::computedWithoutPanel_data()
 
     QTest::newRow("offline project") << false << QString() << 48.1351 << 11.582;
     QTest::newRow("demo project folder") << true << QString() << -33.8688 << 151.2093;
-    QTest::newRow("demo resources") << true << QStringLiteral(":/conf") << 47.3769 << 8.5417;
+    QTest::newRow("demo resources") << true << QStringLiteral(":/conf/demo") << 47.3769 << 8.5417;
     QTest::newRow("place unset") << false << QString() << 0.0 << 0.0;
 }
 
@@ -196,7 +196,7 @@ void tst_netman_astro::computedWithoutPanel()
     QFETCH(double, longitude);
 
     const QString index = root.isEmpty() ? QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')
-                                         : QStringLiteral("demo");
+                                         : QStringLiteral("1");
     if (root.isEmpty()) {
         root = m_root.path();
         QVERIFY(NetTestProject::writeFiles(root + QLatin1Char('/') + index,

@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -240,7 +241,7 @@ void tst_netman_files::unreadableFileIsKept_data()
 
 // What cannot be read of a project file is not lost by the start-up save:
 // the file as it was is kept beside it, readable by its owner only, and
-// the reason is logged.
+// the reason is logged. A second unreadable file keeps a copy of its own.
 void tst_netman_files::unreadableFileIsKept()
 {
     QFETCH(QString, file);
@@ -265,6 +266,28 @@ void tst_netman_files::unreadableFileIsKept()
     QVERIFY(!saved.isEmpty());
     QCOMPARE(itemsOf(saved).size(), items);
     QVERIFY(!NetTestProject::readJson(folder(index) + QLatin1Char('/') + file).isEmpty());
+
+    // The next unreadable file is kept beside the first copy, under the
+    // copy's name with a time stamp.
+    emit m_harness->net_shutdown();
+    m_harness->settle();
+    const QByteArray next = content + QByteArray("\n\n");
+    QVERIFY(writeBytes(folder(index) + QLatin1Char('/') + file, next));
+    QCOMPARE(initialize(index), int(NetMan::NET_MAN_STATUS_INITIALIZED));
+    const QDir dir(folder(index));
+    const QString copyName = QFileInfo(copy).fileName();
+    QTRY_COMPARE_WITH_TIMEOUT(dir.entryList({copyName + QLatin1Char('*')}, QDir::Files).size(), 2, 10000);
+    QCOMPARE(readBytes(copy), content);
+    const QStringList stamped = dir.entryList({copyName + QStringLiteral("-*")}, QDir::Files);
+    QCOMPARE(stamped.size(), 1);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(QRegularExpression::escape(copyName)
+                                                                    + QStringLiteral("-\\d{17}")))
+                 .match(stamped.first())
+                 .hasMatch(),
+             qPrintable(stamped.first()));
+    QCOMPARE(readBytes(dir.filePath(stamped.first())), next);
+    QCOMPARE(QFile::permissions(dir.filePath(stamped.first())) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+             QFileDevice::Permissions());
 
     auto *logs = ::utility::logs::classlogs::getInstance();
     logs->stopLogging();

@@ -151,7 +151,7 @@ void tst_netman_local::localProjects_data()
 
     QTest::newRow("project folder") << false << QString() << QStringLiteral("3") << QStringLiteral("Test house")
                                     << 2;
-    QTest::newRow("demo resources") << true << QStringLiteral(":/conf") << QStringLiteral("demo")
+    QTest::newRow("demo resources") << true << QStringLiteral(":/conf/demo") << QStringLiteral("1")
                                     << QStringLiteral("Family house") << 7;
     QTest::newRow("demo on a project folder") << true << QString() << QStringLiteral("5")
                                               << QStringLiteral("Test house") << 7;
@@ -314,7 +314,7 @@ void tst_netman_local::demoRefusals()
     QFETCH(netman_call_t, call);
     QFETCH(QString, text);
 
-    QVERIFY(initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("demo"), QStringLiteral(":/conf")));
+    QVERIFY(initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("1"), QStringLiteral(":/conf/demo")));
     ::utility::logs::classlogs::getInstance()->emptyLogFile();
     QSignalSpy published(m_harness.get(), &NetManHarness::onPublish);
     QSignalSpy users(m_harness.get(), &NetManHarness::processRtUsersChanged);
@@ -381,7 +381,7 @@ void tst_netman_local::storagePrefix()
     QFETCH(QString, topic);
     QFETCH(QString, prefix);
 
-    QVERIFY(initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("demo"), QStringLiteral(":/conf")));
+    QVERIFY(initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("1"), QStringLiteral(":/conf/demo")));
     NetMan *netman = m_harness->netman();
     QSignalSpy storage(m_harness.get(), &NetManHarness::processStorageChanged);
     const QJsonObject payload{{QStringLiteral("1"), QJsonObject{{QStringLiteral("id"), QStringLiteral("1")}}}};
@@ -401,7 +401,7 @@ void tst_netman_local::storagePrefix()
 // The presence-simulation part's refusals reach the interface with their codes.
 void tst_netman_local::presenceSimulationErrors()
 {
-    QVERIFY(initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("demo"), QStringLiteral(":/conf")));
+    QVERIFY(initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("1"), QStringLiteral(":/conf/demo")));
     NetMan *netman = m_harness->netman();
     QSignalSpy error(m_harness.get(), &NetManHarness::processPresenceSimulationError);
     QSignalSpy data(m_harness.get(), &NetManHarness::processPresenceSimulationDataChanged);
@@ -425,7 +425,7 @@ QTEST_GUILESS_MAIN(tst_netman_local)
 void tst_netman_local::databaseOutlivesGuiReaders()
 {
     NetMan *netman = NetMan::getInstance();
-    QVERIFY(initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("demo"), QStringLiteral(":/conf")));
+    QVERIFY(initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("1"), QStringLiteral(":/conf/demo")));
     QPointer<database::database_t> db = netman->database;
     QVERIFY(db);
     const QString hash = db->getPersistent()->getHash();

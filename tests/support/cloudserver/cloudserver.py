@@ -11,7 +11,9 @@ Test hooks, never recorded:
   POST /_test/expire    forgets every issued token
   POST /_test/reset     default config, empty request log
   GET  /_test/requests  the recorded requests, oldest first
-Canned replies: /status/<code>, /notjson, /large?bytes=N, /slow?seconds=S.
+Canned replies: /status/<code>, /notjson, /large?bytes=N, /slow?seconds=S,
+/trickle?bytes=N&interval=S (the status and headers at once, then the body of
+N bytes one byte every S seconds, until the client goes).
 """
 
 import argparse
@@ -80,6 +82,21 @@ class Handler(BaseHTTPRequestHandler):
             self.wfile.write(data)
         except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
             pass
+
+    def trickle(self, size, interval):
+        data = b'{"t":"' + b"x" * max(0, size - 8) + b'"}'
+        try:
+            self.send_response(200)
+            self.send_header("Content-Type", "application/json")
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            self.wfile.flush()
+            for i in range(len(data)):
+                time.sleep(interval)
+                self.wfile.write(data[i:i + 1])
+                self.wfile.flush()
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError, OSError):
+            self.close_connection = True
 
     def read_body(self):
         length = int(self.headers.get("Content-Length") or 0)
@@ -168,6 +185,9 @@ class Handler(BaseHTTPRequestHandler):
         if path == "/large":
             size = int(query.get("bytes", ["1024"])[0])
             return self.reply(200, raw=b'{"blob":"' + b"x" * size + b'"}')
+        if path == "/trickle":
+            return self.trickle(int(query.get("bytes", ["60"])[0]),
+                                float(query.get("interval", ["1"])[0]))
         if path == "/slow":
             time.sleep(float(query.get("seconds", ["5"])[0]))
             return self.reply(200, {"slow": True})

@@ -106,15 +106,24 @@ QList<QStringList> ps_elements_t::keepMembership(const QString &key)
     }
     const QStringList owners = element->getRooms();
     if (element->getTypeIndex() == objects::ps_object_element_t::ELEMENT_TYPE_ROOM) {
+        const QString mainPage = QStringLiteral("0");
+        bool onPage = false;
+        for (const QStringList &rooms : qAsConst(m_pageStack))
+            onPage = onPage || rooms.contains(key);
+        if (onPage)
+            return changed;
+        // A room on no page would be lost: it joins the pages it names (the
+        // main page and those the stack has), or the main page.
+        QStringList pages;
         for (const QString &page : owners) {
-            // Pages are the main page and those the stack already has.
-            if (page.isEmpty() || (page != QLatin1String("0") && !m_pageStack.contains(page))
-                || m_pageStack.value(page).contains(key))
-                continue;
-            m_pageStack[page].append(key);
-            if (!changed.contains(stackPath))
-                changed << stackPath;
+            if (page == mainPage || (!page.isEmpty() && m_pageStack.contains(page)))
+                pages << page;
         }
+        if (pages.isEmpty())
+            pages << mainPage;
+        for (const QString &page : qAsConst(pages))
+            m_pageStack[page].append(key);
+        changed << stackPath;
         return changed;
     }
     auto *room = owners.isEmpty() ? nullptr : qobject_cast<objects::psoe_room *>(m_objects.value(owners.first()));

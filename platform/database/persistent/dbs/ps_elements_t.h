@@ -51,9 +51,10 @@ public:
     // has an entry); `other` gets the keys of elements in no room.
     void getElements(QMap<QString, QStringList> &roomElements, QStringList &other) const;
 
-    // Panel side, after the element of `key` was set or deleted: a new room
-    // joins the end of the pages its "rooms" name, a new element the end of
-    // its first room's list, and a deleted one leaves every page and room.
+    // Panel side, after the element of `key` was set or deleted: a room on
+    // no page joins the end of the pages its "rooms" name (the main page
+    // when it names none), a new element the end of its first room's list,
+    // and a deleted one leaves every page and room.
     // The paths (below this table) of what changed.
     QList<QStringList> keepMembership(const QString &key);
 

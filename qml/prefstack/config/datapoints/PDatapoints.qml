@@ -48,7 +48,6 @@ Templates.PList {
                                     "Preferences::Configuration::Datapoints::Menu::Entry::Subtitle - ETS import")
                 entryEnableArrow: true
                 entryTarget: "config/datapoints/ets_import/PEtsImport"
-                entryDisabled: !pdatapoints.prefPageExists(entryTarget)
                 entryTag: "datapoint_ets_import"
                 permission: pdatapoints._permAdminPref
                 onActionEntryClicked: pdatapoints.prefStackPush(entryTarget, false, {})

@@ -24,7 +24,6 @@ Templates.PList {
                                     "Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Astronomical clock")
                 entryEnableArrow: true
                 entryTarget: "config/plugins/astroclock/PAstroclock"
-                entryDisabled: !pplugins.prefPageExists(entryTarget)
                 entryVisible: Info.getPluginAstroclockEnabled()
                 permission: pplugins._permAdminPref
                 onActionEntryClicked: pplugins.prefStackPush(entryTarget, false, {})
@@ -35,7 +34,6 @@ Templates.PList {
                 entrySubtitle: qsTr("Synchronize date/time with KNX bus",
                                     "Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Date/time synchronization")
                 entryEnableArrow: true
-                entryDisabled: !pplugins.prefWizardAvailable(AppCore.PREF_MODE_WIZARD_DATE_TIME_SYNCHRONIZATION)
                 entryVisible: Info.getPluginDateTimeSynchEnabled()
                 permission: pplugins._permAdminPref
                 onActionEntryClicked: pplugins.showPrefWizard(AppCore.PREF_MODE_WIZARD_DATE_TIME_SYNCHRONIZATION, {})
@@ -46,7 +44,6 @@ Templates.PList {
                 entrySubtitle: qsTr("Simulate to stay at home",
                                     "Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Presence simulation")
                 entryEnableArrow: true
-                entryDisabled: !pplugins.prefWizardAvailable(AppCore.PREF_MODE_WIZARD_PRESENCE_SIMULATION)
                 entryVisible: Info.getPluginPresenceSimulationEnabled()
                 permission: pplugins._permAdminPref
                 onActionEntryClicked: pplugins.showPrefWizard(AppCore.PREF_MODE_WIZARD_PRESENCE_SIMULATION, {})
@@ -56,7 +53,6 @@ Templates.PList {
                 entrySubtitle: qsTr("Trigger sequence with physical button",
                                     "Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Sequence button")
                 entryEnableArrow: true
-                entryDisabled: !pplugins.prefWizardAvailable(AppCore.PREF_MODE_WIZARD_SCENARIO_SMARTBUTTONS)
                 entryVisible: Info.getPluginScenarioSmartbuttonEnabled()
                 permission: pplugins._permAdminPref
                 onActionEntryClicked: pplugins.showPrefWizard(AppCore.PREF_MODE_WIZARD_SCENARIO_SMARTBUTTONS, {})
@@ -66,7 +62,6 @@ Templates.PList {
                 entrySubtitle: qsTr("List of all available schedules",
                                     "Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Schedules panorama")
                 entryEnableArrow: true
-                entryDisabled: !pplugins.prefWizardAvailable(AppCore.PREF_MODE_WIZARD_SCHEDULER_PANORAMA)
                 entryVisible: Info.getPluginSchedulerPanoramaEnabled()
                 permission: pplugins._permAdminPref
                 onActionEntryClicked: pplugins.showPrefWizard(AppCore.PREF_MODE_WIZARD_SCHEDULER_PANORAMA, {})

@@ -19,7 +19,6 @@ Templates.PList {
                 entryTitle: qsTr("Design", "Preferences::Configuration::Visualization::Menu::Entry::Title - Design menu")
                 entrySubtitle: qsTr("Customize look & feel", "Preferences::Configuration::Visualization::Menu::Entry::Subtitle - Design menu")
                 entryEnableArrow: true
-                entryDisabled: !pvisu.prefWizardAvailable(AppCore.PREF_MODE_WIZARD_VISU_DESIGN)
                 entryTag: "visu_design"
                 permission: PS_object_user_t.USER_PERMISSION_ADMIN_PREF
                 onActionEntryClicked: pvisu.showPrefWizard(AppCore.PREF_MODE_WIZARD_VISU_DESIGN, [])

@@ -27,6 +27,7 @@ const QString KindNotify = QStringLiteral("@notify");
 constexpr int VisibleFlag = 2;
 constexpr int PsiItemFlag = 1;
 constexpr int ViewPermission = 1;
+const QString AdministratorKey = QStringLiteral("99");
 constexpr int TypeScenario = 8;
 constexpr int TypeThermoLogic = 17;
 
@@ -88,8 +89,8 @@ PICKER_SETTER(setUserKey, userKey, QString, true)
 
 int ItemPickerListFilter::effectiveFlags(int flags, const QStringList &rooms) const
 {
-    // No user key is exempt from a hidden room.
-    if (!(flags & VisibleFlag) || rooms.isEmpty())
+    // The administrator sees elements of hidden rooms.
+    if (!(flags & VisibleFlag) || userKey == AdministratorKey || rooms.isEmpty())
         return flags;
     const ps_object_element_t *room = elementByKey(rooms.first());
     if (room && !room->getFlag(VisibleFlag))

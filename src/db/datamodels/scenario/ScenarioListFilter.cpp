@@ -18,6 +18,7 @@ namespace {
 
 constexpr int VisibleFlag = 2;
 constexpr int ViewPermission = 1;
+const QString AdministratorKey = QStringLiteral("99");
 
 bool allBits(int value, int mask)
 {
@@ -123,9 +124,9 @@ bool ScenarioListFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sour
     ps_object_element_t *room = nullptr;
     ps_object_element_t *element = placedElement(scenarioId, &room);
     if (elementFlagFilter != 0 && element) {
-        // Every user, whatever the key, sees a hidden room as hidden.
+        // A hidden room hides its sequences, but not from the administrator.
         int flags = element->getFlags();
-        if ((flags & VisibleFlag) && room && !room->getFlag(VisibleFlag))
+        if ((flags & VisibleFlag) && userKey != AdministratorKey && room && !room->getFlag(VisibleFlag))
             flags &= ~VisibleFlag;
         if (!allBits(flags, elementFlagFilter))
             return false;

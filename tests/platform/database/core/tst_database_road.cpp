@@ -257,6 +257,16 @@ void tst_database_road::clientAndServer_data()
                const auto *user = db.getRealtime()->getData()->getInstallation()->list(QStringLiteral("u1"));
                return user && !user->getEnabled();
            });
+    // Answered at the user's own path, as a change of that one user.
+    QTest::newRow("mqtt user deleted")
+        << operation_t([](database_t &db) {
+               db.getRealtime()->getData()->getInstallation()->requestSetDeleteMqttDevice(QStringLiteral("u1"));
+           })
+        << notifier_t(realtimeNotifier)
+        << signalOf("onRealtimeChangeInstallationMqttDevice(QJsonObject,QString)")
+        << QStringLiteral("u1") << check_t([](const database_t &db) {
+               return !db.getRealtime()->getData()->getInstallation()->list(QStringLiteral("u1"));
+           });
     QTest::newRow("database loaded by command")
         << operation_t([](database_t &db) {
                QJsonObject json = db.getPersistent()->getJdata();
@@ -593,9 +603,15 @@ void tst_database_road::membershipFollowsElements_data()
     QTest::newRow("a changed room keeps its place")
         << QList<operation_t>{setRoom("9", {"0"}), setRoom("10", {"0"}), setRoom("9", {"0"})}
         << check_t([](const database_t &db) { return mainPage(db) == QStringList{"9", "10"}; });
-    QTest::newRow("a room of no page stays off the pages")
-        << QList<operation_t>{setRoom("9", {})}
-        << check_t([](const database_t &db) { return mainPage(db).isEmpty() && roomList(db, "9").isEmpty(); });
+    QTest::newRow("a room naming no page joins the main page")
+        << QList<operation_t>{setRoom("9", {}), setRoom("10", {"0"})}
+        << check_t([](const database_t &db) { return mainPage(db) == QStringList{"9", "10"}; });
+    QTest::newRow("a room joins a page the stack has")
+        << QList<operation_t>{setRoom("9", {"sys"})}
+        << check_t([](const database_t &db) {
+               return mainPage(db).isEmpty()
+                   && data(db)->getElements()->getPageStack().value("sys") == QStringList{"sys_plugin", "9"};
+           });
     QTest::newRow("new elements at the end of their room")
         << QList<operation_t>{setRoom("9", {"0"}), setElement("20", {"9"}), setElement("21", {"9"})}
         << check_t([](const database_t &db) { return roomList(db, "9") == QStringList{"20", "21"}; });

@@ -49,7 +49,7 @@ using Element = ps_object_element_t;
 
 namespace {
 
-const QString DemoFolder = QStringLiteral(":/conf/demo/");
+const QString DemoFolder = QStringLiteral(":/conf/demo/1/");
 
 std::unique_ptr<database_t> makeDatabase()
 {

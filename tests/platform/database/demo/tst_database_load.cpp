@@ -26,7 +26,7 @@ using namespace database;
 
 namespace {
 
-const QString DemoFile = QStringLiteral(":/conf/demo/database_persistent.json");
+const QString DemoFile = QStringLiteral(":/conf/demo/1/database_persistent.json");
 
 std::unique_ptr<database_t> makeDatabase()
 {

@@ -145,8 +145,7 @@ Item {
         }
 
         function test_contentByDesign(data) {
-            if (!dbman.fileExists(":/elements/on_off/" + data.name + ".qml"))
-                skip("the on/off tiles are not part of this build")
+            verify(dbman.fileExists(":/elements/on_off/" + data.name + ".qml"))
             var lamp = element(onoffComponent, { name: "Lamp", flags: 3, function_map: { "onoff": "1" } })
             var tile = createTemporaryObject(tileComponent, root, { design: data.design })
             tile.element = lamp
@@ -421,8 +420,7 @@ Item {
 
         function test_detailFavourite() {
             var favorites = dbman.favorites
-            if (!favorites)
-                skip("no favourites object")
+            verify(favorites)
             var before = favorites.element_list
             var page = createTemporaryObject(detailComponent, root)
             page.attachElement(dbman.element_store.getElementByID("102"))

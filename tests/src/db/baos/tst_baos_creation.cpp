@@ -200,7 +200,8 @@ void tst_baos_creation::createChangeDelete()
         after.value(QStringLiteral("items")).value(map.value(QStringLiteral("lock_ui")).toString()).toObject();
     QVERIFY(lock.value(QStringLiteral("command")).toString().isEmpty());
     QCOMPARE(lock.value(QStringLiteral("feedback")), lock.value(QStringLiteral("status")));
-    QStringList created{QStringLiteral("elements/") + key};
+    // The element, its datapoints, and its room, which lists it now.
+    QStringList created{QStringLiteral("elements/") + key, QStringLiteral("elements/") + Room};
     for (const QJsonValue &item : map)
         created << QStringLiteral("items/") + item.toString();
     created.sort();
@@ -284,7 +285,8 @@ void tst_baos_creation::sampleOfTypes()
     const QString key = elements()->requestAddElement(element.get(), nullptr, &sent);
     QVERIFY(sent);
     const auto after = records(db);
-    QCOMPARE(differences(before, after).size(), 1 + datapoints);
+    // The element, its datapoints and its room's list.
+    QCOMPARE(differences(before, after).size(), 2 + datapoints);
     QVERIFY(indexesDistinct(after.value(QStringLiteral("items"))));
     QCOMPARE(after.value(QStringLiteral("elements")).value(key).toObject().value("function_map").toObject().size(),
              datapoints);

@@ -221,7 +221,7 @@ void tst_baos_generation::everyType_data()
 }
 
 // A new element of each type: its function map and one datapoint per
-// function, each with "*" where an address is still to come.
+// function, each with "*" where an address is yet to be assigned.
 void tst_baos_generation::everyType()
 {
     QFETCH(int, type);

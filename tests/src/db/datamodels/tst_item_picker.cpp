@@ -281,7 +281,7 @@ void tst_item_picker::filterPermissions()
     QCOMPARE(rowOf(&filter, QStringLiteral("304"), QStringLiteral("@item")), -1);
     QVERIFY(rowOf(&filter, QStringLiteral("302"), QStringLiteral("@item")) >= 0);
 
-    // A hidden room hides its elements from every user key, "99" included.
+    // A hidden room hides its elements, but not from the administrator.
     ps_object_element_t *bedroom = DbMan::getInstance()->getElement_store()->getObjects_list().value(QStringLiteral("3"));
     QVERIFY(bedroom);
     const int flags = bedroom->getFlags();
@@ -289,7 +289,7 @@ void tst_item_picker::filterPermissions()
     filter.setElementFlagFilter(2);
     for (const char *user : {"1", "99"}) {
         filter.setUserKey(QString::fromLatin1(user));
-        QCOMPARE(rowOf(&filter, QStringLiteral("301"), QStringLiteral("@item")), -1);
+        QCOMPARE(rowOf(&filter, QStringLiteral("301"), QStringLiteral("@item")) >= 0, QByteArray(user) == "99");
         QVERIFY(rowOf(&filter, QStringLiteral("101"), QStringLiteral("@item")) >= 0);
     }
     bedroom->setFlags(flags);

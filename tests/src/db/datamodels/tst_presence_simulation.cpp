@@ -65,7 +65,7 @@ QStringList rowsOf(const QAbstractItemModel *model)
 
 QJsonObject demoJson(const QString &name)
 {
-    QFile file(QStringLiteral(":/conf/demo/") + name);
+    QFile file(QStringLiteral(":/conf/demo/1/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return QJsonObject();
     return QJsonDocument::fromJson(file.readAll()).object();

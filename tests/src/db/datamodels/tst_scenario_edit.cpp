@@ -36,7 +36,7 @@ namespace {
 // "Evening" in "Leaving home".
 QJsonObject project()
 {
-    QFile file(QStringLiteral(":/conf/demo/database_persistent.json"));
+    QFile file(QStringLiteral(":/conf/demo/1/database_persistent.json"));
     if (!file.open(QIODevice::ReadOnly))
         return QJsonObject();
     QJsonObject persistent = QJsonDocument::fromJson(file.readAll()).object();
@@ -477,14 +477,14 @@ void tst_scenario_edit::scenarioFilter()
     QCOMPARE(list.getScenarioAtIndex(filter.getModelIndex(0))->getScenarioID(), QStringLiteral("2"));
     filter.setFilter(QString());
 
-    // A hidden room hides its sequences for every user key, "99" included.
+    // A hidden room hides its sequences, but not from the administrator.
     ps_object_element_t *bedroom = elementOf(QStringLiteral("3"));
     const int flags = bedroom->getFlags();
     bedroom->setFlags(flags & ~2);
     filter.setElementFlagFilter(2);
     for (const char *user : {"1", "99"}) {
         filter.setUserKey(QString::fromLatin1(user));
-        QCOMPARE(rowOfScenario(&filter, QStringLiteral("2")), -1);
+        QCOMPARE(rowOfScenario(&filter, QStringLiteral("2")) >= 0, QByteArray(user) == "99");
         QVERIFY(rowOfScenario(&filter, QStringLiteral("1")) >= 0);
     }
     bedroom->setFlags(flags);

@@ -290,7 +290,8 @@ void TestDbManConfig::folders_data()
     QTest::addColumn<bool>("demo");
     QTest::addColumn<QString>("folder");
 
-    const QString demo = Info::getResourceDemoFolder() + QLatin1Char('/');
+    // The demo project's own folder (project "1" here).
+    const QString demo = Info::getResourceDemoFolder() + QStringLiteral("/1/");
     QTest::newRow("user_pref") << 0 << false << "conf/";
     QTest::newRow("user_pref demo") << 0 << true << "conf/";
     QTest::newRow("favorites") << 1 << false << "conf/1/";

@@ -39,7 +39,7 @@ namespace {
 
 QJsonObject demoPersistent()
 {
-    QFile file(QStringLiteral(":/conf/demo/database_persistent.json"));
+    QFile file(QStringLiteral(":/conf/demo/1/database_persistent.json"));
     if (!file.open(QIODevice::ReadOnly))
         return QJsonObject();
     return QJsonDocument::fromJson(file.readAll()).object();

@@ -73,7 +73,7 @@ bool StoreBench::openLocal(const QString &index, const QJsonObject &persistent, 
 
 bool StoreBench::openDemo()
 {
-    return initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("demo"), QStringLiteral(":/conf"));
+    return initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("1"), QStringLiteral(":/conf/demo"));
 }
 
 bool StoreBench::openClient(const QString &index)

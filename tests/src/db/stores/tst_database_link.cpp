@@ -324,7 +324,7 @@ void tst_database_link::relinkFollowsNewDatabase()
     // witness's links only the one to NetMan itself is left.
     shutdown();
     QCOMPARE(witness.link().connectionCount(), 1);
-    QVERIFY(initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("demo"), QStringLiteral(":/conf")));
+    QVERIFY(initialize(NetMan::NET_MAN_MODE_OFFLINE, true, QStringLiteral("1"), QStringLiteral(":/conf/demo")));
     QSignalSpy reset(store.model(), &QAbstractItemModel::modelReset);
     {
         QMutexLocker lock(&netman->mutex);
@@ -433,8 +433,8 @@ void tst_database_link::requestGuard()
     QSignalSpy reload(m_harness.get(), &NetManHarness::reloadDb);
     const QString index = QStringLiteral("guard-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
     if (mode >= 0) {
-        QVERIFY(initialize(mode, demo, demo ? QStringLiteral("demo") : index,
-                           demo ? QStringLiteral(":/conf") : m_root.path()));
+        QVERIFY(initialize(mode, demo, demo ? QStringLiteral("1") : index,
+                           demo ? QStringLiteral(":/conf/demo") : m_root.path()));
     }
     if (panel) {
         QTRY_VERIFY_WITH_TIMEOUT(netman->isServerOnline(), 10000);

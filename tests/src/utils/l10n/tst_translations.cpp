@@ -226,6 +226,15 @@ void TestTranslations::knownTexts_data()
     QTest::newRow("fr placeholders") << "fr_FR" << theme << xvqbSource << xvqb
                                      << QStringLiteral("Impossible d'importer des fichiers *.xvqb dans %3 %1 A Trelmark %2. Veuillez utiliser %1 B Trelmark 2.0 ou supérieur et vérifier que vous disposez de la version matérielle B du %3 %1.");
     QTest::newRow("en keeps source") << "en_EN" << theme << "Light" << themeLight << QStringLiteral("Light");
+
+    const QString panorama = QStringLiteral("SCSchedulePanorama");
+    const QString panoramaTitle = QStringLiteral("Visualization::SchedulersPanorama::Title - Schedules panorama title");
+    const QString panoramaDelete = QStringLiteral("Visualization::SchedulersPanorama::Group::Dialog::Title - Delete schedule confirmation prompt");
+    QTest::newRow("de panorama title") << "de_DE" << panorama << "Time schedule: Panorama" << panoramaTitle << QStringLiteral("Zeitschaltuhr: Panorama");
+    QTest::newRow("de panorama delete") << "de_DE" << panorama << "Delete schedule?" << panoramaDelete << QStringLiteral("Zeitschaltuhr löschen?");
+    QTest::newRow("it panorama delete") << "it_IT" << panorama << "Delete schedule?" << panoramaDelete << QStringLiteral("Eliminare il programma orario?");
+    QTest::newRow("fr panorama delete") << "fr_FR" << panorama << "Delete schedule?" << panoramaDelete << QStringLiteral("Supprimer la programmation ?");
+    QTest::newRow("fr overview delete") << "fr_FR" << "SCScheduleOverview" << "Delete schedule?" << QString() << QStringLiteral("Supprimer la programmation ?");
 }
 
 void TestTranslations::knownTexts()

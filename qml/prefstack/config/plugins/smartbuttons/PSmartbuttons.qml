@@ -59,8 +59,8 @@ Templates.PList {
         _colourEntry.entryInputFieldText = smbtn !== null ? colourText(smbtn.value_item_rgb) : ""
         for (var i = 1; i < mainListModel.count(); ++i)
             mainListModel.get(i).entryDisabled = !on
-        _listenerEntry.entryDisabled = !on || !prefPageExists(_itemsPage)
-        _ledEntry.entryDisabled = !on || !prefPageExists(_itemsPage)
+        _listenerEntry.entryDisabled = !on
+        _ledEntry.entryDisabled = !on
         mainListModel.updateData()
         updatePermissions()
     }

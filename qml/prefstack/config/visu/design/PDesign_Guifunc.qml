@@ -125,7 +125,7 @@ Templates.PList {
                 entrySelectionText: pguifunc._itemName !== "" ? pguifunc._itemName
                                                               : qsTr("Choose", "Preferences::Configuration::Visualization::Design::DatapointSelection::Menu::Entry::Selection - Datapoint selection placeholder")
                 entryEnableEdit: pguifunc._itemName !== ""
-                entryDisabled: !pguifunc.gf_enabled || !pguifunc.prefPageExists("config/datapoints/items/PItems")
+                entryDisabled: !pguifunc.gf_enabled
                 entryVisible: !Info.baos_mode
                 entryTag: "guifunc_datapoint"
                 permission: pguifunc._perm

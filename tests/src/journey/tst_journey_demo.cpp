@@ -1,0 +1,227 @@
+// The demo mode switched on and off from the application page, as an
+// installer tries the tool: on an empty project the demo panel opens with
+// its rooms; edits in the demo behave alike for every kind of object (they
+// are kept while the demo runs) and none reaches a file; switched off, the
+// installer's own project is back as it was; after a restart the demo opens
+// again as shipped.
+#include "AppCore.h"
+#include "GuiMessages.h"
+#include "JourneyDriver.h"
+#include "JourneyRun.h"
+#include "PrefModel.h"
+#include "StoredProject.h"
+#include "TestTime.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonDocument>
+#include <QtTest>
+
+namespace {
+
+QJsonObject shippedDemo()
+{
+    QFile file(QStringLiteral(":/conf/demo/1/database_persistent.json"));
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+}
+
+// The demo data as shipped: its rooms in their order.
+QStringList shippedDemoRooms()
+{
+    const QJsonObject data = shippedDemo();
+    const QJsonObject elements = data.value(QStringLiteral("elements")).toObject();
+    const QJsonObject objects = elements.value(QStringLiteral("objects_list")).toObject();
+    QStringList names;
+    for (const QJsonValue &key : elements.value(QStringLiteral("page_stack")).toObject().value(QStringLiteral("0")).toArray())
+        names << objects.value(key.toString()).toObject().value(QStringLiteral("name")).toString();
+    return names;
+}
+
+// Every file of the local project with a digest of its content.
+QMap<QString, QByteArray> projectFiles()
+{
+    QMap<QString, QByteArray> files;
+    const QString root = StoredProject::folder();
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(path.mid(root.size()), QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
+    }
+    return files;
+}
+
+} // namespace
+
+class JourneyDemo : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit JourneyDemo(AppCore *core)
+        : m_gui(core)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void ownProjectFirst();
+    void demoSwitchedOn();
+    void resourcesCountTheDemo();
+    void editsInTheDemo_data();
+    void editsInTheDemo();
+    void demoSwitchedOff();
+
+    void demoAsShippedAfterRestart();
+
+private:
+    bool switchDemo(bool on, QString *why);
+
+    JourneyDriver m_gui;
+    QMap<QString, QByteArray> m_filesBefore;
+};
+
+void JourneyDemo::initTestCase()
+{
+    const QStringList startup = GuiMessages::beginCases();
+    QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
+    QString why;
+    QVERIFY2(m_gui.startConfiguring(&why), qPrintable(why));
+}
+
+void JourneyDemo::init()
+{
+    GuiMessages::take();
+}
+
+void JourneyDemo::cleanup()
+{
+    m_gui.leavePrefs();
+    const QString faults = m_gui.endCase();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+}
+
+void JourneyDemo::cleanupTestCase()
+{
+    GuiMessages::uninstall();
+}
+
+// The switch of the application page; the project loads anew, which logs
+// the user out: the configuration mode is turned on again.
+bool JourneyDemo::switchDemo(bool on, QString *why)
+{
+    if (!m_gui.openPrefsPage({QStringLiteral("Local App preferences")}, why))
+        return false;
+    QQuickItem *page = m_gui.currentPage();
+    const int row = m_gui.entryRow(page, QStringLiteral("Demo mode"));
+    if (m_gui.entryData(page, row, PrefModel::ROLE_SWITCH_CHECKED).toBool() != on
+        && !m_gui.toggleEntrySwitch(QStringLiteral("Demo mode"), why))
+        return false;
+    // The switch reloads the project after a short delay, under the loading
+    // screen.
+    QTest::qWait(TestTime::scaled(1000));
+    if (!m_gui.waitForInterface(TestTime::scaled(60000))) {
+        if (why)
+            *why = QStringLiteral("the loading screen stays after the demo switch");
+        return false;
+    }
+    return m_gui.leavePrefs() && m_gui.loginAdministrator(why) && m_gui.closePrefs();
+}
+
+void JourneyDemo::ownProjectFirst()
+{
+    QString why;
+    QVERIFY2(m_gui.addRoom(QStringLiteral("Own room"), &why), qPrintable(why));
+    QVERIFY(StoredProject::waitFor([] { return StoredProject::rooms().size() == 1; }));
+}
+
+void JourneyDemo::demoSwitchedOn()
+{
+    // The project's files as they are before the demo.
+    QVERIFY(StoredProject::waitFor([] { return StoredProject::elementsNamed(QStringLiteral("Own room")).size() == 1; }));
+    QTest::qWait(TestTime::scaled(3000));
+    m_filesBefore = projectFiles();
+    QString why;
+    QVERIFY2(switchDemo(true, &why), qPrintable(why));
+    const QStringList demoRooms = shippedDemoRooms();
+    QVERIFY(!demoRooms.isEmpty());
+    QVERIFY(m_gui.gotoHome());
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), demoRooms, TestTime::scaled(20000));
+    QVERIFY(m_gui.windowShowsText(QStringLiteral("DEMO")));
+}
+
+void JourneyDemo::resourcesCountTheDemo()
+{
+    QString why;
+    QVERIFY2(m_gui.openPrefsPage({QStringLiteral("Configuration"), QStringLiteral("Resources")}, &why), qPrintable(why));
+    const QMap<QString, int> expected = StoredProject::resourceCounts(shippedDemo());
+    const QMap<QString, int> shown = m_gui.resourceCounts();
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(qMakePair(it.key(), shown.value(it.key(), -1)), qMakePair(it.key(), it.value()));
+}
+
+void JourneyDemo::editsInTheDemo_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a room") << "room";
+    QTest::newRow("an element") << "element";
+}
+
+void JourneyDemo::editsInTheDemo()
+{
+    QFETCH(QString, kind);
+    const QString room = shippedDemoRooms().value(0);
+    QString why;
+    if (kind == QLatin1String("room")) {
+        QVERIFY2(m_gui.addRoom(QStringLiteral("Demo room"), &why), qPrintable(why));
+        QCOMPARE(m_gui.homeTileNames().last(), QStringLiteral("Demo room"));
+    } else {
+        QVERIFY2(m_gui.addElement(room, QStringLiteral("On/off"), QStringLiteral("Demo lamp"), &why), qPrintable(why));
+    }
+    // Nothing of the demo reaches a file of the project.
+    QTest::qWait(TestTime::scaled(3000));
+    QCOMPARE(projectFiles().keys(), m_filesBefore.keys());
+    for (const QString &file : m_filesBefore.keys())
+        QVERIFY2(projectFiles().value(file) == m_filesBefore.value(file), qPrintable(file + QStringLiteral(" changed")));
+}
+
+void JourneyDemo::demoSwitchedOff()
+{
+    QString why;
+    QVERIFY2(switchDemo(false, &why), qPrintable(why));
+    QVERIFY(m_gui.gotoHome());
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), QStringList{QStringLiteral("Own room")}, TestTime::scaled(20000));
+    QCOMPARE(StoredProject::rooms().size(), 1);
+    QVERIFY(StoredProject::elementsNamed(QStringLiteral("Demo lamp")).isEmpty());
+}
+
+void JourneyDemo::demoAsShippedAfterRestart()
+{
+    QVERIFY(m_gui.gotoHome());
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), QStringList{QStringLiteral("Own room")}, TestTime::scaled(20000));
+    QString why;
+    QVERIFY2(switchDemo(true, &why), qPrintable(why));
+    QVERIFY(m_gui.gotoHome());
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), shippedDemoRooms(), TestTime::scaled(20000));
+    QVERIFY2(m_gui.gotoRoomByTile(shippedDemoRooms().value(0), &why), qPrintable(why));
+    QVERIFY(!m_gui.tileNames(m_gui.currentRuntimePage()).contains(QStringLiteral("Demo lamp")));
+    QVERIFY2(switchDemo(false, &why), qPrintable(why));
+}
+
+int main(int argc, char **argv)
+{
+    return JourneyRun::run<JourneyDemo>(
+        argc, argv,
+        {{QStringLiteral("demo on and off"), JourneyRun::FirstHome,
+          {"ownProjectFirst", "demoSwitchedOn", "resourcesCountTheDemo", "editsInTheDemo", "demoSwitchedOff"}},
+         {QStringLiteral("restart"), JourneyRun::FirstHome, {"demoAsShippedAfterRestart"}}});
+}
+
+#include "tst_journey_demo.moc"

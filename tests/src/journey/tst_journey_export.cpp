@@ -1,0 +1,262 @@
+// A project built on a first start is exported to a file through the
+// Export/Import page and restored into a second, empty home folder: the
+// restored database equals the original (its digest), the window shows the
+// same rooms and tiles, and the Resources page counts what the loaded
+// database holds, before the export, after the restore and after a restart,
+// as it does for a project at every limit of the product found on disk.
+#include "AppCore.h"
+#include "GuiMessages.h"
+#include "JourneyDriver.h"
+#include "JourneyRun.h"
+#include "MaximalProject.h"
+#include "StoredProject.h"
+#include "TestTime.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QtTest>
+
+namespace {
+
+QString exportFile()
+{
+    return JourneyRun::sharedFolder() + QStringLiteral("/project");
+}
+
+QString writtenExport()
+{
+    // The page adds the file type.
+    return exportFile() + QStringLiteral(".xvq");
+}
+
+QString originalFile()
+{
+    return JourneyRun::sharedFolder() + QStringLiteral("/original.json");
+}
+
+} // namespace
+
+class JourneyExport : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit JourneyExport(AppCore *core)
+        : m_gui(core)
+    {
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void buildProject();
+    void resourcesCountTheProject();
+    void exportToFile();
+
+    void restoreIntoEmptyProject();
+    void restoredAfterRestart();
+
+    void maximalProjectCounted();
+
+private:
+    // The same database, rooms and tiles as the exported project.
+    void expectOriginal();
+
+    JourneyDriver m_gui;
+};
+
+void JourneyExport::initTestCase()
+{
+    const QStringList startup = GuiMessages::beginCases();
+    if (JourneyRun::currentPhase() == QLatin1String("maximal project")) {
+        // Its presence simulations have no datapoints, and all 1000 object
+        // indexes are taken: the repair at the load says so, one box each.
+        int reports = 0;
+        for (const QString &line : startup) {
+            reports += line.contains(QStringLiteral("Maximal BAOS index overflow"));
+            QVERIFY2(line.contains(QStringLiteral("Maximal BAOS index overflow"))
+                         || line.contains(QStringLiteral("Not enough free object indexes available")),
+                     qPrintable(line));
+        }
+        QVERIFY(reports > 0);
+        QVERIFY(m_gui.waitForInterface());
+        // The boxes stand one over the other: the top one is answered first.
+        const auto okButtons = [this] {
+            QList<QQuickItem *> buttons;
+            for (QQuickItem *item : m_gui.visibleItems()) {
+                if (item->metaObject()->indexOfSignal("clicked()") >= 0 && item->property("text").toString() == QLatin1String("OK"))
+                    buttons << item;
+            }
+            return buttons;
+        };
+        int boxes = 0;
+        while (m_gui.openBox()) {
+            const int open = okButtons().size();
+            QVERIFY(m_gui.boxText(m_gui.openBox()).contains(QStringLiteral("Not enough free object indexes available")));
+            QVERIFY(m_gui.clickItem(okButtons().constLast()));
+            QVERIFY(JourneyDriver::waitUntil([&] { return okButtons().size() < open; }));
+            ++boxes;
+        }
+        QVERIFY(boxes >= reports);
+        // The boxes' own lines, and nothing else.
+        const QString others = GuiMessages::takeFaults({QStringLiteral("Not enough free object indexes available"),
+                                                        QStringLiteral("Maximal BAOS index overflow")});
+        QVERIFY2(others.isEmpty(), qPrintable(others));
+    } else {
+        QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
+    }
+    QString why;
+    QVERIFY2(m_gui.startConfiguring(&why), qPrintable(why));
+}
+
+void JourneyExport::init()
+{
+    GuiMessages::take();
+}
+
+void JourneyExport::cleanup()
+{
+    m_gui.leavePrefs();
+    const QString faults = m_gui.endCase();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+}
+
+void JourneyExport::cleanupTestCase()
+{
+    GuiMessages::uninstall();
+}
+
+void JourneyExport::buildProject()
+{
+    const struct {
+        const char *room;
+        const char *type;
+        const char *name;
+    } elements[] = {{"Living", "On/off", "Lamp"}, {"Living", "Dimmer", "Spots"}, {"Kitchen", "Shutter up/down", "Blind"}};
+    QString why;
+    for (const char *room : {"Living", "Kitchen"})
+        QVERIFY2(m_gui.addRoom(QLatin1String(room), &why), qPrintable(why));
+    for (const auto &e : elements)
+        QVERIFY2(m_gui.addElement(QLatin1String(e.room), QLatin1String(e.type), QLatin1String(e.name), &why),
+                 qPrintable(why));
+    QVERIFY(StoredProject::waitFor([] { return StoredProject::elementsNamed(QStringLiteral("Blind")).size() == 1; }));
+}
+
+void JourneyExport::resourcesCountTheProject()
+{
+    QString why;
+    QVERIFY2(m_gui.openPrefsPage({QStringLiteral("Configuration"), QStringLiteral("Resources")}, &why), qPrintable(why));
+    const QMap<QString, int> expected = StoredProject::resourceCounts(StoredProject::persistent());
+    QCOMPARE(expected.value(QStringLiteral("Main memory/Elements")), 3);
+    const QMap<QString, int> shown = m_gui.resourceCounts();
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(qMakePair(it.key(), shown.value(it.key(), -1)), qMakePair(it.key(), it.value()));
+}
+
+void JourneyExport::exportToFile()
+{
+    QString why;
+    QVERIFY2(m_gui.openPrefsPage({QStringLiteral("Configuration"), QStringLiteral("Export/Import")}, &why), qPrintable(why));
+    m_gui.answerFileDialog(exportFile());
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Export")));
+    QVERIFY2(JourneyDriver::waitUntil([] { return QFile::exists(writtenExport()); }, 30000), "no export file written");
+    // In KNX BAOS mode the update hint follows the export.
+    QVERIFY(m_gui.clickDialogButton(QStringLiteral("OK")));
+    QVERIFY(m_gui.waitForInterface());
+
+    // What the restore must bring back: the database and the window.
+    const QString hash = StoredProject::hash();
+    QVERIFY(!hash.isEmpty());
+    QJsonObject rooms;
+    const QMap<QString, QStringList> tiles = m_gui.roomTiles();
+    for (auto it = tiles.cbegin(); it != tiles.cend(); ++it)
+        rooms.insert(it.key(), QJsonArray::fromStringList(it.value()));
+    const QJsonObject original{{QStringLiteral("hash"), hash},
+                               {QStringLiteral("home"), QJsonArray::fromStringList(m_gui.homeTileNames())},
+                               {QStringLiteral("rooms"), rooms}};
+    QSaveFile out(originalFile());
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(QJsonDocument(original).toJson());
+    QVERIFY(out.commit());
+}
+
+void JourneyExport::expectOriginal()
+{
+    QFile in(originalFile());
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QJsonObject original = QJsonDocument::fromJson(in.readAll()).object();
+    const QString hash = original.value(QStringLiteral("hash")).toString();
+    QVERIFY2(StoredProject::waitFor([&] { return StoredProject::hash() == hash; }, TestTime::scaled(30000)),
+             "the stored database differs from the exported one");
+    QVERIFY(m_gui.gotoHome());
+    QStringList home;
+    for (const QJsonValue &name : original.value(QStringLiteral("home")).toArray())
+        home << name.toString();
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), home, TestTime::scaled(10000));
+    const QJsonObject rooms = original.value(QStringLiteral("rooms")).toObject();
+    for (auto it = rooms.constBegin(); it != rooms.constEnd(); ++it) {
+        QStringList tiles;
+        for (const QJsonValue &name : it.value().toArray())
+            tiles << name.toString();
+        QTRY_COMPARE_WITH_TIMEOUT(m_gui.roomTiles().value(it.key()), tiles, TestTime::scaled(10000));
+    }
+    QCOMPARE(m_gui.roomTiles().size(), rooms.size());
+
+    QString why;
+    QVERIFY2(m_gui.openPrefsPage({QStringLiteral("Configuration"), QStringLiteral("Resources")}, &why), qPrintable(why));
+    const QMap<QString, int> expected = StoredProject::resourceCounts(StoredProject::persistent());
+    const QMap<QString, int> shown = m_gui.resourceCounts();
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(qMakePair(it.key(), shown.value(it.key(), -1)), qMakePair(it.key(), it.value()));
+}
+
+void JourneyExport::restoreIntoEmptyProject()
+{
+    QVERIFY(m_gui.homeTileNames().isEmpty());
+    QString why;
+    QVERIFY2(m_gui.openPrefsPage({QStringLiteral("Configuration"), QStringLiteral("Export/Import")}, &why), qPrintable(why));
+    m_gui.answerFileDialog(writtenExport());
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Import")));
+    // A restore loads the project anew and logs the user out.
+    QVERIFY2(JourneyDriver::waitUntil([this] { return m_gui.homeTileNames().size() == 2; }, 30000),
+             "the restored rooms do not show");
+    QVERIFY(m_gui.waitForInterface());
+    QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
+    expectOriginal();
+}
+
+void JourneyExport::restoredAfterRestart()
+{
+    expectOriginal();
+}
+
+void JourneyExport::maximalProjectCounted()
+{
+    QString why;
+    QVERIFY2(m_gui.openPrefsPage({QStringLiteral("Configuration"), QStringLiteral("Resources")}, &why), qPrintable(why));
+    const QMap<QString, int> expected = StoredProject::resourceCounts(MaximalProject::persistentJson());
+    QCOMPARE(expected.value(QStringLiteral("Main memory/Elements")), MaximalProject::Elements);
+    const QMap<QString, int> shown = m_gui.resourceCounts();
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(qMakePair(it.key(), shown.value(it.key(), -1)), qMakePair(it.key(), it.value()));
+}
+
+int main(int argc, char **argv)
+{
+    return JourneyRun::run<JourneyExport>(
+        argc, argv,
+        {{QStringLiteral("build and export"), JourneyRun::FirstHome,
+          {"buildProject", "resourcesCountTheProject", "exportToFile"}},
+         {QStringLiteral("restore"), JourneyRun::SecondHome, {"restoreIntoEmptyProject"}},
+         {QStringLiteral("restart"), JourneyRun::SecondHome, {"restoredAfterRestart"}},
+         {QStringLiteral("maximal project"), JourneyRun::ThirdHome, {"maximalProjectCounted"},
+          [](const QString &dataRoot) { return MaximalProject::writeFiles(dataRoot + QStringLiteral("conf/0")); }}});
+}
+
+#include "tst_journey_export.moc"
