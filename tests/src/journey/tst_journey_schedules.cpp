@@ -433,6 +433,11 @@ void JourneySchedules::sequenceStepsFromEditor()
     // on its delay picker.
     QQuickItem *first = findItem(qobject_cast<QQuickItem *>(editor), QStringLiteral("sequenceStep0"));
     QCOMPARE(first->property("parentName").toString(), Dimmer);
+    // On a narrow window the newest step is the open one: a tap on the
+    // dimmer's line opens its controls.
+    if (!findItem(first, QStringLiteral("stepBody"))->isVisible())
+        QVERIFY(tapIn(first, QStringLiteral("stepLine")));
+    QTRY_VERIFY_WITH_TIMEOUT(findItem(first, QStringLiteral("stepBody"))->isVisible(), waitMs());
     QQuickItem *function = findItem(first, QStringLiteral("stepFunction"));
     QVERIFY2(pickRow(function, function->property("model").toStringList().indexOf(QStringLiteral("On/Off")), &why),
              qPrintable(why));
