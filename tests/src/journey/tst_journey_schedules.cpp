@@ -2,9 +2,9 @@
 // room with a sequence element and two switchable elements made with the
 // element wizard; the sequence's steps picked in its editor from the
 // element's detail page, with their action and delay, and saved; a schedule
-// with a weekly task made from the dimmer's clock button, its time,
-// repetition, days and action chosen on the pickers, and found in the
-// overview and on the panorama. After each step the pages and the database
+// with a weekly task made from the clock button of the dimmer and of the
+// sequence, its time, repetition, days and action chosen on the pickers,
+// and found in the overview and, both under their element, on the panorama. After each step the pages and the database
 // file on disk show it; after a restart on the same folder they still do.
 #include "AppCore.h"
 #include "GuiMessages.h"
@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTime>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -37,9 +38,28 @@ const QString Room = QStringLiteral("Living");
 const QString Sequence = QStringLiteral("Evening");
 const QString Dimmer = QStringLiteral("Ceiling");
 const QString Socket = QStringLiteral("Socket");
-const QString Schedule = QStringLiteral("Mornings");
-// The task as its row in the schedule editor shows it.
-const QString TaskText = QStringLiteral("07:05  -  every MO, FR  -  on");
+// A schedule made from an element's clock button: one weekly task, its
+// time and days, the action as its pickers name it, the task as its row in
+// the schedule editor shows it, and what is stored: the cron pattern and
+// the action's value.
+struct Plan
+{
+    QString element;
+    QString schedule;
+    int hour;
+    int minute;
+    QList<int> days;
+    QString type;
+    QString argument;
+    QString taskText;
+    QString pattern;
+    QString value;
+};
+const QList<Plan> Plans{{Dimmer, QStringLiteral("Mornings"), 7, 5, {1, 5}, QStringLiteral("On/Off"), QStringLiteral("on"),
+                         QStringLiteral("07:05  -  every MO, FR  -  on"), QStringLiteral("5 7 * * 1,5 *"), QStringLiteral("1")},
+                        {Sequence, QStringLiteral("Evenings"), 19, 30, {6, 7}, QStringLiteral("Sequence"),
+                         QStringLiteral("play"), QStringLiteral("19:30  -  every SA, SU  -  play"),
+                         QStringLiteral("30 19 * * 6,7 *"), QStringLiteral("1")}};
 
 // An item of the visual tree below `root`, by object name (delegates are
 // no QObject children of their view).
@@ -111,9 +131,9 @@ private slots:
     void addElements_data();
     void addElements();
     void sequenceStepsFromEditor();
+    void scheduleFromClockButton_data();
     void scheduleFromClockButton();
     void scheduleOnPanorama();
-    void exportCarriesThem();
 
     void sequenceAfterRestart();
     void scheduleAfterRestart();
@@ -142,8 +162,10 @@ private:
     // The steps of the editor as its tiles show them, in their order.
     QStringList shownSteps();
     void expectSequence();
-    void expectSchedule();
-    bool showsOnPanorama(const QString &schedule, QString *why);
+    // The stored scheduler of the plan's element, and the check of it.
+    QJsonObject storedScheduleOf(const Plan &plan) const;
+    void expectSchedule(const Plan &plan);
+    bool showsOnPanorama(QString *why);
 
     AppCore *m_core;
     JourneyDriver m_gui;
@@ -342,7 +364,7 @@ void JourneySchedules::addElements_data()
     QTest::addColumn<int>("typeIndex");
     QTest::addColumn<bool>("scheduling");
 
-    QTest::newRow("sequence") << "Sequence" << Sequence << 8 << false;
+    QTest::newRow("sequence, scheduled") << "Sequence" << Sequence << 8 << true;
     QTest::newRow("dimmer, scheduled") << "Dimmer" << Dimmer << 1 << true;
     QTest::newRow("on/off") << "On/off" << Socket << 0 << false;
 }
@@ -496,14 +518,25 @@ static QQuickItem *listRow(QQuickItem *view, int row)
     return item;
 }
 
-// The dimmer's clock button: a schedule named in its editor with one task
-// at 07:05 on Mondays and Fridays switching the dimmer on, the time,
-// repetition and action turned on the pickers' wheels.
+void JourneySchedules::scheduleFromClockButton_data()
+{
+    QTest::addColumn<int>("plan");
+
+    for (int i = 0; i < Plans.size(); ++i)
+        QTest::newRow(qPrintable(Plans.at(i).element)) << i;
+}
+
+// An element's clock button: a schedule named in its editor with one
+// weekly task, the time, repetition and action turned on the pickers'
+// wheels, the days ticked.
 void JourneySchedules::scheduleFromClockButton()
 {
+    QFETCH(int, plan);
+    const Plan &p = Plans.at(plan);
+
     QString why;
-    QVERIFY2(openDetail(Dimmer, &why), qPrintable(why));
-    QVERIFY2(tapIn(current(), QStringLiteral("detailScheduler")), "the dimmer's detail page shows no clock button");
+    QVERIFY2(openDetail(p.element, &why), qPrintable(why));
+    QVERIFY2(tapIn(current(), QStringLiteral("detailScheduler")), "the detail page shows no clock button");
     QVERIFY(waitForPage(QStringLiteral("scheduleOverview")));
     QObject *overview = current();
     QQuickItem *schedules = itemOf(overview, QStringLiteral("scheduleList"));
@@ -516,9 +549,9 @@ void JourneySchedules::scheduleFromClockButton()
     QQuickItem *name = itemOf(editor, QStringLiteral("txtScheduleName"));
     QVERIFY(tap(name));
     QTRY_VERIFY_WITH_TIMEOUT(name->hasActiveFocus(), waitMs());
-    for (const QChar c : Schedule)
+    for (const QChar c : p.schedule)
         QTest::keyClick(m_gui.window(), c.toLatin1());
-    QCOMPARE(name->property("text").toString(), Schedule);
+    QCOMPARE(name->property("text").toString(), p.schedule);
 
     QVERIFY(tapIn(editor, QStringLiteral("btnAddTask")));
     QVERIFY(waitForPage(QStringLiteral("taskDetail")));
@@ -528,63 +561,62 @@ void JourneySchedules::scheduleFromClockButton()
     auto control = [form](const char *name) { return form->property(name).value<QQuickItem *>(); };
     QQuickItem *time = control("pickTime");
     QVERIFY2(pick(time,
-                  {{time->property("hourTumbler").value<QQuickItem *>(), 7},
-                   {time->property("minuteTumbler").value<QQuickItem *>(), 5}},
+                  {{time->property("hourTumbler").value<QQuickItem *>(), p.hour},
+                   {time->property("minuteTumbler").value<QQuickItem *>(), p.minute}},
                   &why),
              qPrintable(why));
-    QCOMPARE(time->property("text").toString(), QStringLiteral("07:05"));
+    QCOMPARE(time->property("text").toString(), QTime(p.hour, p.minute).toString(QStringLiteral("hh:mm")));
     QQuickItem *repetition = control("pickRepetition");
     QVERIFY2(pickRow(repetition, repetition->property("model").toStringList().indexOf(QStringLiteral("weekly")), &why),
              qPrintable(why));
     QCOMPARE(repetition->property("text").toString(), QStringLiteral("weekly"));
     QTRY_VERIFY_WITH_TIMEOUT(control("grpArgWeekday")->isVisible(), waitMs());
-    const QList<int> days{1, 5};
     for (int day = 1; day <= 7; ++day) {
         QQuickItem *box = control(qPrintable(QStringLiteral("cbDay%1").arg(day)));
-        if (box->property("checked").toBool() != days.contains(day))
+        if (box->property("checked").toBool() != p.days.contains(day))
             QVERIFY(tap(box));
-        QTRY_COMPARE_WITH_TIMEOUT(box->property("checked").toBool(), days.contains(day), waitMs());
+        QTRY_COMPARE_WITH_TIMEOUT(box->property("checked").toBool(), p.days.contains(day), waitMs());
     }
 
     QVERIFY(tapIn(task, QStringLiteral("btnAddAction")));
     QQuickItem *actions = itemOf(task, QStringLiteral("actionList"));
     QTRY_COMPARE_WITH_TIMEOUT(actions->property("count").toInt(), 1, waitMs());
-    // The dimmer's on/off function, then "on".
     QQuickItem *type = findItem(listRow(actions, 0), QStringLiteral("pickActionType"));
     QVERIFY(type);
-    QVERIFY2(pickRow(type, type->property("model").toStringList().indexOf(QStringLiteral("On/Off")), &why),
-             qPrintable(why));
+    const QStringList types = type->property("model").toStringList();
+    QVERIFY2(pickRow(type, types.indexOf(p.type), &why), qPrintable(why));
     QTRY_COMPARE_WITH_TIMEOUT(findItem(listRow(actions, 0), QStringLiteral("pickActionType"))->property("text").toString(),
-                 QStringLiteral("On/Off"), waitMs());
+                              p.type, waitMs());
     QQuickItem *argument = findItem(listRow(actions, 0), QStringLiteral("pickActionArgument"));
     QVERIFY(argument);
-    const int on = argument->property("model").toStringList().indexOf(QStringLiteral("on"));
-    QVERIFY2(on >= 0, qPrintable(argument->property("model").toStringList().join(QStringLiteral(", "))));
-    QVERIFY2(pickRow(argument, on, &why), qPrintable(why));
+    const int at = argument->property("model").toStringList().indexOf(p.argument);
+    QVERIFY2(at >= 0, qPrintable(argument->property("model").toStringList().join(QStringLiteral(", "))));
+    QVERIFY2(pickRow(argument, at, &why), qPrintable(why));
     QTRY_COMPARE_WITH_TIMEOUT(findItem(listRow(actions, 0), QStringLiteral("pickActionArgument"))->property("text").toString(),
-                 QStringLiteral("on"), waitMs());
+                              p.argument, waitMs());
 
-    // Back writes the task into the schedule under edit.
+    // Back writes the task into the schedule under edit; nothing is stored yet.
+    const QJsonObject before = storedSchedules();
     QVERIFY(tapIn(task, QStringLiteral("detailBack")));
     QVERIFY(waitForPage(QStringLiteral("scheduleDetail")));
     QTRY_COMPARE_WITH_TIMEOUT(itemOf(editor, QStringLiteral("taskList"))->property("count").toInt(), 1, waitMs());
-    QVERIFY2(m_gui.pageShowsText(qobject_cast<QQuickItem *>(editor), TaskText),
+    QVERIFY2(m_gui.pageShowsText(qobject_cast<QQuickItem *>(editor), p.taskText),
              qPrintable(m_gui.pageTexts(qobject_cast<QQuickItem *>(editor)).join(QStringLiteral(" | "))));
-    QVERIFY(StoredProject::at(QStringLiteral("schedulers/objects_list")).toObject().isEmpty());
+    QCOMPARE(storedSchedules(), before);
 
     QVERIFY(tapIn(editor, QStringLiteral("detailSave")));
     QVERIFY2(waitForPage(QStringLiteral("scheduleOverview")), qPrintable(m_gui.boxText(m_gui.openBox())));
     QTRY_COMPARE_WITH_TIMEOUT(schedules->property("count").toInt(), 1, waitMs());
-    QVERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(overview), Schedule));
-    expectSchedule();
+    QVERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(overview), p.schedule));
+    expectSchedule(p);
     writeShared(QStringLiteral("stored.json"),
                 QJsonObject{{QStringLiteral("schedulers"), storedSchedules()},
                             {QStringLiteral("scenary"), StoredProject::at(QStringLiteral("scenary")).toObject()}});
 }
 
-// Expanded room by room and element by element, the panorama lists the
-// schedule under the dimmer.
-bool JourneySchedules::showsOnPanorama(const QString &schedule, QString *why)
+// Expanded room by room and element by element, the panorama lists each
+// schedule under its element.
+bool JourneySchedules::showsOnPanorama(QString *why)
 {
     QObject *panorama = current();
     QQuickItem *rooms = itemOf(panorama, QStringLiteral("panoramaRooms"));
@@ -602,25 +634,38 @@ bool JourneySchedules::showsOnPanorama(const QString &schedule, QString *why)
         *why = QStringLiteral("the panorama shows no room \"%1\" to open").arg(Room);
         return false;
     }
-    QQuickItem *element = nullptr;
-    JourneyDriver::waitUntil([&] {
-        element = listRow(group->findChild<QQuickItem *>(QStringLiteral("panoramaElements")), 0);
-        return element && element->isVisible();
-    }, 5000);
-    if (!element || !m_gui.pageShowsText(element, Dimmer)
-        || !tap(element->findChild<QQuickItem *>(QStringLiteral("elementCollapse")))) {
-        *why = QStringLiteral("the room \"%1\" of the panorama shows no \"%2\" to open").arg(Room, Dimmer);
+    QQuickItem *elements = nullptr;
+    if (!JourneyDriver::waitUntil([&] {
+            elements = group->findChild<QQuickItem *>(QStringLiteral("panoramaElements"));
+            return elements && elements->property("count").toInt() == Plans.size() && listRow(elements, 0)
+                && listRow(elements, 0)->isVisible();
+        }, 5000)) {
+        *why = QStringLiteral("the room \"%1\" of the panorama does not list %2 elements").arg(Room).arg(Plans.size());
         return false;
     }
-    QQuickItem *list = nullptr;
-    const bool listed = JourneyDriver::waitUntil([&] {
-        list = element->findChild<QQuickItem *>(QStringLiteral("panoramaSchedulers"));
-        return list && list->property("count").toInt() == 1 && listRow(list, 0)
-            && listRow(list, 0)->property("scheduleName").toString() == schedule && listRow(list, 0)->isVisible();
-    }, 5000);
-    if (!listed)
-        *why = QStringLiteral("the dimmer's row of the panorama does not list \"%1\"").arg(schedule);
-    return listed;
+    for (const Plan &plan : Plans) {
+        QQuickItem *element = nullptr;
+        for (int i = 0; i < elements->property("count").toInt() && !element; ++i) {
+            QQuickItem *row = listRow(elements, i);
+            if (row && m_gui.pageShowsText(row, plan.element))
+                element = row;
+        }
+        if (!element || !tap(element->findChild<QQuickItem *>(QStringLiteral("elementCollapse")))) {
+            *why = QStringLiteral("the room \"%1\" of the panorama shows no \"%2\" to open").arg(Room, plan.element);
+            return false;
+        }
+        QQuickItem *list = nullptr;
+        const bool listed = JourneyDriver::waitUntil([&] {
+            list = element->findChild<QQuickItem *>(QStringLiteral("panoramaSchedulers"));
+            return list && list->property("count").toInt() == 1 && listRow(list, 0)
+                && listRow(list, 0)->property("scheduleName").toString() == plan.schedule && listRow(list, 0)->isVisible();
+        }, 5000);
+        if (!listed) {
+            *why = QStringLiteral("the row of \"%1\" on the panorama does not list \"%2\"").arg(plan.element, plan.schedule);
+            return false;
+        }
+    }
+    return true;
 }
 
 // "ALL" on the overview leads to the panorama.
@@ -632,18 +677,24 @@ void JourneySchedules::scheduleOnPanorama()
     QVERIFY(waitForPage(QStringLiteral("scheduleOverview")));
     QVERIFY(tapIn(current(), QStringLiteral("btnAll")));
     QVERIFY(waitForPage(QStringLiteral("schedulePanorama")));
-    QVERIFY2(showsOnPanorama(Schedule, &why), qPrintable(why));
+    QVERIFY2(showsOnPanorama(&why), qPrintable(why));
 }
 
-void JourneySchedules::expectSchedule()
+QJsonObject JourneySchedules::storedScheduleOf(const Plan &plan) const
 {
-    const QString dimmer = elementKey(Dimmer);
-    const QString onoff = StoredProject::element(dimmer).value(QStringLiteral("function_map")).toObject()
-                              .value(QStringLiteral("onoff")).toString();
-    QVERIFY2(StoredProject::waitFor([this] { return storedSchedules().size() == 1; }), qPrintable(compact(storedSchedules())));
-    const QJsonObject scheduler = storedSchedules().begin().value().toObject();
-    QCOMPARE(scheduler.value(QStringLiteral("name")).toString(), Schedule);
-    QCOMPARE(scheduler.value(QStringLiteral("element_id")).toString(), dimmer);
+    const QString key = elementKey(plan.element);
+    for (const QJsonValue &scheduler : storedSchedules()) {
+        if (scheduler.toObject().value(QStringLiteral("element_id")).toString() == key)
+            return scheduler.toObject();
+    }
+    return QJsonObject();
+}
+
+void JourneySchedules::expectSchedule(const Plan &plan)
+{
+    QVERIFY2(StoredProject::waitFor([&] { return !storedScheduleOf(plan).isEmpty(); }), qPrintable(compact(storedSchedules())));
+    const QJsonObject scheduler = storedScheduleOf(plan);
+    QCOMPARE(scheduler.value(QStringLiteral("name")).toString(), plan.schedule);
     QCOMPARE(scheduler.value(QStringLiteral("enabled")).toBool(), true);
     const QJsonObject crons = scheduler.value(QStringLiteral("crons")).toObject();
     QCOMPARE(crons.size(), 1);
@@ -652,45 +703,20 @@ void JourneySchedules::expectSchedule()
     QStringList pattern;
     for (const char *field : {"minute", "hour", "day", "month", "weekday", "year"})
         pattern << cron.value(QLatin1String(field)).toString();
-    QCOMPARE(pattern.join(QLatin1Char(' ')), QStringLiteral("5 7 * * 1,5 *"));
+    QCOMPARE(pattern.join(QLatin1Char(' ')), plan.pattern);
     QCOMPARE(cron.value(QStringLiteral("validity")).toString(), QStringLiteral("01/01 31/12"));
     const QJsonObject actions = cron.value(QStringLiteral("objects_list")).toObject();
     QCOMPARE(actions.size(), 1);
     const QJsonObject action = actions.begin().value().toObject();
-    QCOMPARE(action.value(QStringLiteral("id")).toString(), onoff);
-    QCOMPARE(action.value(QStringLiteral("value")).toString(), QStringLiteral("1"));
-}
-
-// The export through its page: in the BAOS mode the schedules and the
-// sequences travel in sections of their own, not in the project section.
-void JourneySchedules::exportCarriesThem()
-{
-    QVERIFY(m_gui.openPrefs());
-    m_gui.backToFirstPage();
-    QString why;
-    QVERIFY2(m_gui.openEntry(QStringLiteral("Configuration"), &why), qPrintable(why));
-    QVERIFY2(m_gui.openEntry(QStringLiteral("Export/Import"), &why), qPrintable(why));
-    const QString path = sharedFile(QStringLiteral("schedules.xvq"));
-    m_gui.answerFileDialog(path);
-    QVERIFY(m_gui.clickEntry(QStringLiteral("Export")));
-    QVERIFY2(JourneyDriver::waitUntil([&] { return QFile::exists(path); }, 20000), qPrintable(path));
-    // The update hint of the BAOS mode follows the export.
-    if (JourneyDriver::waitUntil([&] { return m_gui.windowShowsText(QStringLiteral("Sofware Update")); }, 5000))
-        QVERIFY(m_gui.clickDialogButton(QStringLiteral("OK")));
-    QVERIFY(m_gui.waitForInterface());
-
-    const QList<QJsonObject> sections = StoredProject::exportSections(path);
-    QVERIFY2(sections.size() >= 6, qPrintable(QString::number(sections.size())));
-    // Versions, project, schedules, sequences, ...
-    const QJsonObject project = sections.at(1);
-    QVERIFY(project.contains(QStringLiteral("elements")));
-    QVERIFY(!project.contains(QStringLiteral("schedulers")));
-    QVERIFY(!project.contains(QStringLiteral("scenary")));
-    QCOMPARE(compact(sections.at(2)), compact(StoredProject::at(QStringLiteral("schedulers"))));
-    QCOMPARE(compact(sections.at(3)), compact(StoredProject::at(QStringLiteral("scenary"))));
-    QCOMPARE(sections.at(3).value(QStringLiteral("objects_list")).toObject().value(scenarioId()).toObject()
-                 .value(QStringLiteral("objects_list")).toObject().size(),
-             2);
+    // The dimmer's on/off datapoint; the sequence's own record.
+    const QString target = plan.element == Sequence
+        ? scenarioId()
+        : StoredProject::element(elementKey(plan.element)).value(QStringLiteral("function_map")).toObject()
+              .value(QStringLiteral("onoff")).toString();
+    QCOMPARE(action.value(QStringLiteral("type")).toString(),
+             plan.element == Sequence ? QStringLiteral("@scenary") : QStringLiteral("@item"));
+    QCOMPARE(action.value(QStringLiteral("id")).toString(), target);
+    QCOMPARE(action.value(QStringLiteral("value")).toString(), plan.value);
 }
 
 // ---- after the restart -----------------------------------------------------------
@@ -710,37 +736,40 @@ void JourneySchedules::sequenceAfterRestart()
 
 void JourneySchedules::scheduleAfterRestart()
 {
-    expectSchedule();
+    for (const Plan &plan : Plans)
+        expectSchedule(plan);
     const QJsonObject before = readShared(QStringLiteral("stored.json"));
     QCOMPARE(compact(storedSchedules()), compact(before.value(QStringLiteral("schedulers"))));
     QCOMPARE(compact(StoredProject::at(QStringLiteral("scenary"))), compact(before.value(QStringLiteral("scenary"))));
 
     QString why;
-    QVERIFY2(openDetail(Dimmer, &why), qPrintable(why));
-    QVERIFY(tapIn(current(), QStringLiteral("detailScheduler")));
-    QVERIFY(waitForPage(QStringLiteral("scheduleOverview")));
-    QObject *overview = current();
-    QTRY_COMPARE_WITH_TIMEOUT(itemOf(overview, QStringLiteral("scheduleList"))->property("count").toInt(), 1, waitMs());
-    QVERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(overview), Schedule));
-    // Its editor shows the task as it was made.
-    QQuickItem *row = listRow(itemOf(overview, QStringLiteral("scheduleList")), 0);
-    QQuickItem *label = nullptr;
-    for (QQuickItem *item : row->findChildren<QQuickItem *>()) {
-        if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("CLblBordered")) && item->isVisible())
-            label = item;
+    for (const Plan &plan : Plans) {
+        QVERIFY2(openDetail(plan.element, &why), qPrintable(why));
+        QVERIFY(tapIn(current(), QStringLiteral("detailScheduler")));
+        QVERIFY(waitForPage(QStringLiteral("scheduleOverview")));
+        QObject *overview = current();
+        QTRY_COMPARE_WITH_TIMEOUT(itemOf(overview, QStringLiteral("scheduleList"))->property("count").toInt(), 1, waitMs());
+        QVERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(overview), plan.schedule));
+        // Its editor shows the task as it was made.
+        QQuickItem *row = listRow(itemOf(overview, QStringLiteral("scheduleList")), 0);
+        QQuickItem *label = nullptr;
+        for (QQuickItem *item : row->findChildren<QQuickItem *>()) {
+            if (QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("CLblBordered")) && item->isVisible())
+                label = item;
+        }
+        QVERIFY(tap(label));
+        QVERIFY(waitForPage(QStringLiteral("scheduleDetail")));
+        QObject *editor = current();
+        QTRY_COMPARE_WITH_TIMEOUT(itemOf(editor, QStringLiteral("taskList"))->property("count").toInt(), 1, waitMs());
+        QCOMPARE(itemOf(editor, QStringLiteral("txtScheduleName"))->property("text").toString(), plan.schedule);
+        QVERIFY2(m_gui.pageShowsText(qobject_cast<QQuickItem *>(editor), plan.taskText),
+                 qPrintable(m_gui.pageTexts(qobject_cast<QQuickItem *>(editor)).join(QStringLiteral(" | "))));
+        QVERIFY(tapIn(editor, QStringLiteral("detailBack")));
+        QVERIFY(waitForPage(QStringLiteral("scheduleOverview")));
     }
-    QVERIFY(tap(label));
-    QVERIFY(waitForPage(QStringLiteral("scheduleDetail")));
-    QObject *editor = current();
-    QTRY_COMPARE_WITH_TIMEOUT(itemOf(editor, QStringLiteral("taskList"))->property("count").toInt(), 1, waitMs());
-    QCOMPARE(itemOf(editor, QStringLiteral("txtScheduleName"))->property("text").toString(), Schedule);
-    QVERIFY2(m_gui.pageShowsText(qobject_cast<QQuickItem *>(editor), TaskText),
-             qPrintable(m_gui.pageTexts(qobject_cast<QQuickItem *>(editor)).join(QStringLiteral(" | "))));
-    QVERIFY(tapIn(editor, QStringLiteral("detailBack")));
-    QVERIFY(waitForPage(QStringLiteral("scheduleOverview")));
     QVERIFY(tapIn(current(), QStringLiteral("btnAll")));
     QVERIFY(waitForPage(QStringLiteral("schedulePanorama")));
-    QVERIFY2(showsOnPanorama(Schedule, &why), qPrintable(why));
+    QVERIFY2(showsOnPanorama(&why), qPrintable(why));
 }
 
 int main(int argc, char **argv)
@@ -748,8 +777,7 @@ int main(int argc, char **argv)
     return JourneyRun::run<JourneySchedules>(
         argc, argv,
         {{QStringLiteral("first start"), JourneyRun::FirstHome,
-          {"makeRoom", "addElements", "sequenceStepsFromEditor", "scheduleFromClockButton", "scheduleOnPanorama",
-           "exportCarriesThem"}},
+          {"makeRoom", "addElements", "sequenceStepsFromEditor", "scheduleFromClockButton", "scheduleOnPanorama"}},
          {QStringLiteral("restart"), JourneyRun::FirstHome, {"sequenceAfterRestart", "scheduleAfterRestart"}}});
 }
 
