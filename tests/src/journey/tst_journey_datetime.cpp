@@ -442,12 +442,13 @@ void JourneyDateTime::busStartupReadRefused_data()
 {
     QTest::addColumn<QString>("typed");
 
-    QTest::newRow("below 200") << "150";
+    QTest::newRow("199") << "199";
     QTest::newRow("no number") << "abc";
+    QTest::newRow("empty") << "";
 }
 
-// The bus editor refuses a start-up read interval below 200 ms with its
-// box and stays; nothing is stored.
+// The bus editor refuses a start-up read interval below 200 ms, or none,
+// with its box and stays; nothing is stored.
 void JourneyDateTime::busStartupReadRefused()
 {
     QFETCH(QString, typed);
@@ -466,13 +467,15 @@ void JourneyDateTime::busStartupReadRefused()
     QCOMPARE(storedBaosBus(), stored);
 }
 
+// The lowest interval the editor takes.
 void JourneyDateTime::busStartupReadSaved()
 {
+    QVERIFY(storedBaosBus().value(QStringLiteral("init_loop_interval")).toString() != QLatin1String("200"));
     QString why;
     QVERIFY2(openBusEditor(&why), qPrintable(why));
     if (!switchChecked(QStringLiteral("Enable startup read")))
         QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Enable startup read"), &why), qPrintable(why));
-    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Status read interval [ms]"), QStringLiteral("350")));
+    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Status read interval [ms]"), QStringLiteral("200")));
     QVERIFY(saveAndWaitForWizardEnd());
     expectFinalBus();
 }
@@ -587,14 +590,14 @@ void JourneyDateTime::expectFinalClock()
 void JourneyDateTime::expectFinalBus()
 {
     QVERIFY2(StoredProject::waitFor([] {
-                 return storedBaosBus().value(QStringLiteral("init_loop_interval")).toString() == QLatin1String("350");
+                 return storedBaosBus().value(QStringLiteral("init_loop_interval")).toString() == QLatin1String("200");
              }),
              qPrintable(QString::fromUtf8(QJsonDocument(storedBaosBus()).toJson(QJsonDocument::Compact))));
     QCOMPARE(storedBaosBus().value(QStringLiteral("type")).toString(), QStringLiteral("USB"));
     QString why;
     QVERIFY2(openBusEditor(&why), qPrintable(why));
     QVERIFY(switchChecked(QStringLiteral("Enable startup read")));
-    QCOMPARE(fieldText(QStringLiteral("Status read interval [ms]")), QStringLiteral("350"));
+    QCOMPARE(fieldText(QStringLiteral("Status read interval [ms]")), QStringLiteral("200"));
     QVERIFY(m_gui.goBack());
 }
 
