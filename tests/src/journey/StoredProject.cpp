@@ -125,23 +125,3 @@ bool StoredProject::waitFor(const std::function<bool()> &condition, int timeoutM
     // The program writes its database after a quiet time of two seconds.
     return QTest::qWaitFor(condition, timeoutMs < 0 ? TestTime::scaled(15000) : timeoutMs);
 }
-
-QList<QJsonObject> StoredProject::exportSections(const QString &path)
-{
-    QList<QJsonObject> sections;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return sections;
-    const QByteArray bytes = file.readAll();
-    for (int at = 0; at + 4 <= bytes.size();) {
-        const auto *size = reinterpret_cast<const uchar *>(bytes.constData() + at);
-        const qint64 length = qint64(size[0]) | qint64(size[1]) << 8 | qint64(size[2]) << 16 | qint64(size[3]) << 24;
-        if (at + 4 + length > bytes.size())
-            return {};
-        const QByteArray section = bytes.mid(at + 4, int(length));
-        at += 4 + int(length);
-        // A marked section ("##") holds no plain compressed JSON.
-        sections << (section.startsWith("##") ? QJsonObject() : QJsonDocument::fromJson(qUncompress(section)).object());
-    }
-    return sections;
-}

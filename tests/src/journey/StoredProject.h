@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QList>
 #include <QJsonValue>
 #include <QMap>
 
@@ -44,10 +43,4 @@ public:
     // Waits until `condition` holds for the file on disk (the program saves
     // after a quiet time); the last answer.
     static bool waitFor(const std::function<bool()> &condition, int timeoutMs = -1);
-
-    // The sections of an export file in their order (each a little-endian
-    // length and its bytes), as JSON where a section is a compressed JSON
-    // object and empty otherwise; nothing when the file does not split
-    // into sections.
-    static QList<QJsonObject> exportSections(const QString &path);
 };
