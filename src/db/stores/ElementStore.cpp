@@ -224,6 +224,7 @@ void ElementStore::disconnectDatabase()
         }
         objects_list.clear();
     });
+    deleting.clear();
     page_stack.clear();
     options.clear();
     setEnabled(true);
@@ -341,6 +342,7 @@ int ElementStore::setElementInModel(const QString &key, ps_object_element_t *ele
 
 void ElementStore::removeElementFromModel(const QString &key)
 {
+    deleting.remove(key);
     const QModelIndex index = model->getIndexByKey(key);
     if (index.isValid())
         model->remove(index.row());
@@ -349,6 +351,7 @@ void ElementStore::removeElementFromModel(const QString &key)
 
 void ElementStore::clearElements()
 {
+    deleting.clear();
     model->clear();
     objects_list.clear();
     page_stack.clear();
@@ -1064,12 +1067,13 @@ bool ElementStore::sendBaos(const QString &key, ps_object_element_t *element, QO
         }
         if (!road->delete_element(key))
             return false;
-        // The wait runs the event loop: deletions of the element's children
-        // reported meanwhile must not write the element back.
+        // Deletions of the element's children are reported during the wait
+        // and after it, before the element's own: until the element leaves
+        // the store they must not write it back, which would make it anew.
         deleting.insert(key);
         const bool applied = road->apply_element_changes();
-        deleting.remove(key);
         if (!applied) {
+            deleting.remove(key);
             LOG_ASYNCH(LogError, QStringLiteral("Unable to delete elements .... roolback"));
             road->rollback_element_changes();
             return false;

@@ -139,8 +139,8 @@ public:
     void setOptions(const QVariantMap &value);
     bool getEnabled() const { return enabled; }
     void setEnabled(bool value);
-    // True while a deletion of the element waits for the panel database;
-    // what the database reports meanwhile must not write the element again.
+    // True from the request of the element's deletion until the element
+    // leaves the store; what is reported meanwhile must not write it again.
     bool isBeingDeleted(const QString &key) const { return deleting.contains(key); }
     ElementsModel *getModel() const { return model; }
     database::persistent::objects::psoe_room *getDefaultRoom() const { return defaultRoom; }
