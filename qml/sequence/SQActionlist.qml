@@ -398,8 +398,14 @@ Templates.RenderingDetail {
             anchors.right: parent.right
             anchors.top: _nameRow.bottom
             anchors.topMargin: 10
-            anchors.bottom: _add.top
-            anchors.bottomMargin: 10
+            // Down to the bottom, under the add button: a low window keeps
+            // room for the steps. The footer lets the last step scroll
+            // clear of the button.
+            anchors.bottom: parent.bottom
+            footer: Item {
+                width: 1
+                height: _add.height + 10
+            }
             spacing: editor.gridSpacing
             clip: true
             currentIndex: -1

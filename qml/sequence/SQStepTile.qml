@@ -253,18 +253,30 @@ Item {
             externalText: true
             width: tile.tablet ? 160 : _body.width
             height: tile._controlHeight
-            popupContentItem: Pickers.PICColorRgb {
+            // Made for colour steps only: a hidden colour picker in every
+            // step keeps the view busy making and dropping its rows.
+            popupContentItem: Loader {
                 id: _colour
-                enableWhiteColor: tile._white
-                rgb_hsv_mode: tile._hsv
+                active: tile._colourFunction
+                sourceComponent: Pickers.PICColorRgb {
+                    enableWhiteColor: tile._white
+                    rgb_hsv_mode: tile._hsv
+                }
             }
-            onAccepted: tile.colourChosen(_colour.getValue())
-            onRejected: _colour.setValue(tile.stepValue)
+            onAccepted: {
+                if (_colour.item)
+                    tile.colourChosen(_colour.item.getValue())
+            }
+            onRejected: {
+                if (_colour.item)
+                    _colour.item.setValue(tile.stepValue)
+            }
 
             Connections {
                 target: _colourPicker.popup
                 function onAboutToShow() {
-                    _colour.setValue(tile.stepValue)
+                    if (_colour.item)
+                        _colour.item.setValue(tile.stepValue)
                 }
             }
         }

@@ -203,6 +203,8 @@ bool TestSequenceWalk::answerBox(const char *button)
     if (!b || !b->isVisible() || !m_gui.clickItem(b))
         return false;
     const bool gone = QTest::qWaitFor([&] { return openBox() == nullptr; }, 3000);
+    // Its dimmed cover takes clicks until the closing animation is over.
+    (void)QTest::qWaitFor([&] { return !box || !box->property("visible").toBool(); }, 3000);
     m_gui.waitForFrame();
     return gone;
 }

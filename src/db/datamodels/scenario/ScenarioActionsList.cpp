@@ -386,7 +386,9 @@ void ScenarioActionsList::setFunctionValue(int index, QString value)
     if (step->getValue() == newValue)
         return;
     step->setValue(newValue);
-    emit dataChanged(this->index(index), this->index(index), {ROLE_SCENARIO_STEP_VALUE});
+    // The position among the actions follows the value: a view showing the
+    // chosen action reads it anew.
+    emit dataChanged(this->index(index), this->index(index), {ROLE_SCENARIO_STEP_VALUE, ROLE_SCENARIO_STEP_VALUE_INDEX});
 }
 
 int ScenarioActionsList::functionEnumOf(ScenarioAction *step) const
@@ -435,7 +437,7 @@ bool ScenarioActionsList::setFunctionValueByValue(int index, QString value)
     }
     if (step->getValue() != value) {
         step->setValue(value);
-        emit dataChanged(this->index(index), this->index(index), {ROLE_SCENARIO_STEP_VALUE});
+        emit dataChanged(this->index(index), this->index(index), {ROLE_SCENARIO_STEP_VALUE, ROLE_SCENARIO_STEP_VALUE_INDEX});
     }
     return true;
 }

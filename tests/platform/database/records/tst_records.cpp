@@ -1103,12 +1103,13 @@ void tst_records::updateOperations()
     QCOMPARE(button.getIdItemRGB(), QStringLiteral("31"));
     QCOMPARE(button.getValueItemRGB(), QStringLiteral("FF;00;00"));
 
-    // The clock keeps its send intervals within 0..9999 minutes.
+    // The clock keeps its send intervals as given, out of range too: the
+    // page and the store refuse them, nothing cuts them down unseen.
     ps_drivers_clock_t clock;
     QVERIFY(clock.setProperty("time_to_write", -5));
     QVERIFY(clock.setProperty("date_to_write", 10000));
-    QCOMPARE(clock.getTime_to_write(), 0);
-    QCOMPARE(clock.getDate_to_write(), 9999);
+    QCOMPARE(clock.getTime_to_write(), -5);
+    QCOMPARE(clock.getDate_to_write(), 10000);
     QVERIFY(clock.update_item_time(QStringLiteral("20")));
     QVERIFY(clock.update_item_date(QStringLiteral("21")));
     QVERIFY(clock.update_item_datetime(QStringLiteral("22")));

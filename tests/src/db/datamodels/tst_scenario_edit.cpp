@@ -255,6 +255,10 @@ void tst_scenario_edit::stepListOperations()
     QCOMPARE(changed.count(), 1);
     steps->setFunctionValue(row, QStringLiteral("on"));
     QCOMPARE(element->getValue(), QStringLiteral("1"));
+    // The chosen action's position changes with the value.
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(changed.last().at(2).value<QVector<int>>().contains(ScenarioActionsList::ROLE_SCENARIO_STEP_VALUE_INDEX));
+    QCOMPARE(steps->data(steps->index(row), ScenarioActionsList::ROLE_SCENARIO_STEP_VALUE_INDEX).toInt(), 1);
     steps->setFunctionValue(row, QStringLiteral("nothing"));
     QCOMPARE(element->getValue(), QStringLiteral("1"));
     QVERIFY(steps->setData(steps->index(row), 2500, ScenarioActionsList::ROLE_SCENARIO_STEP_DELAY));

@@ -26,11 +26,6 @@ ps_drivers_clock_t::ps_drivers_clock_t(const ps_drivers_clock_t &other)
     copyFrom(other);
 }
 
-int ps_drivers_clock_t::boundMinutes(int minutes)
-{
-    return qBound(0, minutes, MAX_MINUTES_TO_WRITE);
-}
-
 bool ps_drivers_clock_t::updateText(QString &field, const QString &value, const char *name,
                                     bool silent)
 {

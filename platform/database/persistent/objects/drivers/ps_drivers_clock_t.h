@@ -11,7 +11,10 @@ namespace drivers {
 
 // Date and time synchronisation between the panel and the bus: the
 // direction (`mode` 0 panel → bus, 1 bus → panel), the time, date and
-// date-time items and how often each is sent (minutes 0..9999, 0 = never).
+// date-time items and how often each is sent (minutes, 0 = never; the
+// panel sends at most every MAX_MINUTES_TO_WRITE minutes). The record keeps
+// what it is given: a value out of range reaches the page and the store,
+// which refuse it, instead of being changed without a word.
 class ps_drivers_clock_t : public utility::record_t
 {
     Q_OBJECT
@@ -44,10 +47,9 @@ public:
     void setId_item_time(const QString &itemKey) { m_id_item_time = itemKey; }
     void setId_item_date(const QString &itemKey) { m_id_item_date = itemKey; }
     void setId_item_datetime(const QString &itemKey) { m_id_item_datetime = itemKey; }
-    // Minutes are kept within 0..MAX_MINUTES_TO_WRITE.
-    void setTime_to_write(int minutes) { m_time_to_write = boundMinutes(minutes); }
-    void setDate_to_write(int minutes) { m_date_to_write = boundMinutes(minutes); }
-    void setDatetime_to_write(int minutes) { m_datetime_to_write = boundMinutes(minutes); }
+    void setTime_to_write(int minutes) { m_time_to_write = minutes; }
+    void setDate_to_write(int minutes) { m_date_to_write = minutes; }
+    void setDatetime_to_write(int minutes) { m_datetime_to_write = minutes; }
 
     // True when the value changed.
     Q_INVOKABLE bool update_enabled(bool enabled, bool silent = false);
@@ -60,7 +62,6 @@ signals:
     void updated(const QString &field);
 
 private:
-    static int boundMinutes(int minutes);
     bool updateText(QString &field, const QString &value, const char *name, bool silent);
 
     bool m_enabled = false;
