@@ -593,7 +593,6 @@ void TestRuntimeWalk::singleRoomMode()
 int main(int argc, char **argv)
 {
     GuiWalk::Options options;
-    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestRuntimeWalk>(argc, argv, options);
 }
 

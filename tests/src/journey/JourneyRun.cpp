@@ -98,7 +98,6 @@ GuiWalk::Options JourneyRun::journeyOptions()
 {
     GuiWalk::Options options;
     options.preferences.clear();
-    options.tolerated = GuiWalk::surroundings();
     return options;
 }
 
