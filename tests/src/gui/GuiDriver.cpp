@@ -19,11 +19,13 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QTest>
+
 
 namespace {
 
@@ -542,6 +544,10 @@ bool GuiDriver::clickDialogButton(const QString &label)
 
 void GuiDriver::answerFileDialog(const QString &path)
 {
+    // The offscreen platform takes no size hints; the file dialog's window
+    // says so once as it opens (an answer not yet used expected it).
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && (!m_fileAnswer || m_fileAnswer->seen()))
+        GuiMessages::expect(QtWarningMsg, QStringLiteral("This plugin does not support propagateSizeHints()"));
     delete m_fileAnswer;
     m_fileAnswer = new FileDialogAnswer(path, FileDialogAnswer::Accept, QCoreApplication::instance());
 }
@@ -636,6 +642,22 @@ QString GuiDriver::endCase()
     setDesign(Theme::THEME_INDEX_LIGHT);
     waitForFrame();
     return GuiMessages::takeFaults();
+}
+
+QString GuiDriver::takeFaultsBesideGroupAddressReports(int *reports)
+{
+    static const QRegularExpression report(QStringLiteral(
+        "(^|: )ItemModel Failed to convert (status|command) baos index \"\\d+/\\d+/\\d+\" of item \"\\d+\" to "
+        "integer for baos index pool check; skipping$"));
+    *reports = 0;
+    QStringList others;
+    for (const QString &line : GuiMessages::takeFaultLines()) {
+        if (report.match(line).hasMatch())
+            ++*reports;
+        else
+            others << line;
+    }
+    return others.join(QLatin1Char('\n'));
 }
 
 QImage GuiDriver::grab()

@@ -116,6 +116,11 @@ public:
     // The end of a case: the light design again, a frame, no file dialog
     // answer left; the faults among the messages since the case began.
     QString endCase();
+    // The faults so far less the item model's reports of group addresses
+    // in BAOS mode, one per address of a KNX datapoint at each reload of
+    // the model (as many as the panel's changes cause, some of the items
+    // changed since). `reports` counts them.
+    QString takeFaultsBesideGroupAddressReports(int *reports);
 
     QImage grab();
     static void setDesign(int themeId);

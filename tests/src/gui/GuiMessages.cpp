@@ -10,17 +10,59 @@
 
 namespace {
 
+struct Expectation
+{
+    QtMsgType type;
+    QString text;
+    QRegularExpression pattern;
+
+    bool matches(const GuiMessages::Message &m) const
+    {
+        if (m.type != type)
+            return false;
+        return pattern.pattern().isEmpty() ? m.text == text : pattern.match(m.text).hasMatch();
+    }
+    QString describe() const
+    {
+        return pattern.pattern().isEmpty() ? QStringLiteral("\"%1\"").arg(text)
+                                           : QStringLiteral("/%1/").arg(pattern.pattern());
+    }
+};
+
 QMutex messagesMutex;
 QList<GuiMessages::Message> collected;
-QStringList toleratedNames;
+QList<GuiMessages::Message> unexpected;
+QList<Expectation> expectations;
 QVector<QtMessageHandler> previousHandlers;
+
+bool isFault(int type)
+{
+    return type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg;
+}
+
+QString typeName(int type)
+{
+    switch (type) {
+    case QtWarningMsg:
+        return QStringLiteral("warning");
+    case QtCriticalMsg:
+        return QStringLiteral("critical");
+    case QtFatalMsg:
+        return QStringLiteral("fatal");
+    default:
+        return QStringLiteral("message");
+    }
+}
 
 void collect(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     QtMessageHandler previous = nullptr;
     {
         QMutexLocker lock(&messagesMutex);
-        collected.append({int(type), text, QString::fromUtf8(context.file)});
+        const GuiMessages::Message message{int(type), text, QString::fromUtf8(context.file)};
+        collected.append(message);
+        if (isFault(type))
+            unexpected.append(message);
         previous = previousHandlers.isEmpty() ? nullptr : previousHandlers.constLast();
     }
     if (previous)
@@ -53,51 +95,51 @@ QList<GuiMessages::Message> GuiMessages::take()
     return messages;
 }
 
-void GuiMessages::setTolerated(const QStringList &names)
+void GuiMessages::expect(QtMsgType type, const QString &text)
 {
+    Q_ASSERT(isFault(type));
     QMutexLocker lock(&messagesMutex);
-    toleratedNames = names;
+    expectations.append({type, text, QRegularExpression()});
 }
 
-QStringList GuiMessages::faults(const QList<Message> &messages)
+void GuiMessages::expect(QtMsgType type, const QRegularExpression &pattern)
 {
-    QStringList names;
+    Q_ASSERT(isFault(type) && pattern.isValid() && !pattern.pattern().isEmpty());
+    QMutexLocker lock(&messagesMutex);
+    expectations.append({type, QString(), pattern});
+}
+
+QStringList GuiMessages::takeFaultLines()
+{
+    QList<Message> messages;
+    QList<Expectation> expected;
     {
         QMutexLocker lock(&messagesMutex);
-        names = toleratedNames;
+        messages.swap(unexpected);
+        expected.swap(expectations);
     }
     QStringList lines;
-    for (const Message &m : messages) {
-        if (m.type == QtDebugMsg || m.type == QtInfoMsg)
+    for (const Message &m : qAsConst(messages)) {
+        const auto met = std::find_if(expected.begin(), expected.end(), [&](const Expectation &e) { return e.matches(m); });
+        if (met != expected.end()) {
+            expected.erase(met);
             continue;
-        bool tolerated = false;
-        for (const QString &name : qAsConst(names)) {
-            if (m.text.contains(name) || m.file.contains(name)) {
-                tolerated = true;
-                break;
-            }
         }
-        if (!tolerated)
-            lines << (m.file.isEmpty() ? m.text : m.file + QStringLiteral(": ") + m.text);
+        lines << (m.file.isEmpty() ? m.text : m.file + QStringLiteral(": ") + m.text);
     }
+    for (const Expectation &e : qAsConst(expected))
+        lines << QStringLiteral("expected %1 not logged: %2").arg(typeName(e.type), e.describe());
     return lines;
 }
 
 QStringList GuiMessages::beginCases()
 {
-    const QStringList startup = faults(take());
+    const QStringList startup = takeFaultLines();
     install();
     return startup;
 }
 
-QString GuiMessages::takeFaults(const QStringList &expected)
+QString GuiMessages::takeFaults()
 {
-    QStringList lines = faults(take());
-    lines.erase(std::remove_if(lines.begin(), lines.end(),
-                               [&](const QString &line) {
-                                   return std::any_of(expected.cbegin(), expected.cend(),
-                                                      [&](const QString &text) { return line.contains(text); });
-                               }),
-                lines.end());
-    return lines.join(QLatin1Char('\n'));
+    return takeFaultLines().join(QLatin1Char('\n'));
 }

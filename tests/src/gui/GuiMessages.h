@@ -1,11 +1,15 @@
 #pragma once
 
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 
-// Collects the messages of the process; a message counts as a fault unless
-// it names one of the tolerated documents.
+// Collects the messages of the process. Every warning, critical or fatal
+// message is a fault unless the walk expected it: an expectation, stated at
+// the step that causes the message, is met by one message of its type and
+// exact text (or matching its pattern), and is a fault itself when no such
+// message comes.
 class GuiMessages
 {
 public:
@@ -20,16 +24,21 @@ public:
     // puts that handler back.
     static void install();
     static void uninstall();
+    // All messages since the last take, for reading what the program logged;
+    // faults stay for takeFaults.
     static QList<Message> take();
-    // Faults among the messages, one line each.
-    static QStringList faults(const QList<Message> &messages);
-    static void setTolerated(const QStringList &names);
 
-    // The faults of the messages so far (the start-up's), then the collector
-    // in front of Qt Test's own handler, which does not pass messages on: a
-    // walk's initTestCase calls this first, its cleanupTestCase uninstall().
-    static QStringList beginCases();
-    // The faults of the messages taken now, one line each in one text;
-    // those containing one of the expected texts left out.
-    static QString takeFaults(const QStringList &expected = QStringList());
+    // Only warnings, critical and fatal messages can be expected.
+    static void expect(QtMsgType type, const QString &text);
+    static void expect(QtMsgType type, const QRegularExpression &pattern);
+
+    // The faults so far (the start-up's), then the collector in front of
+    // Qt Test's own handler, which does not pass messages on: a walk's
+    // initTestCase calls this first, its cleanupTestCase uninstall().
+    [[nodiscard]] static QStringList beginCases();
+    // The faults since the last call, one line each: the unexpected
+    // messages, then the expectations no message met. Clears both.
+    [[nodiscard]] static QStringList takeFaultLines();
+    // The same lines in one text.
+    [[nodiscard]] static QString takeFaults();
 };

@@ -4,9 +4,11 @@
 #include "GuiDriver.h"
 #include "GuiMessages.h"
 #include "NetMan.h"
+#include "Theme.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -20,10 +22,47 @@ QVariantMap GuiWalk::demoPreferences()
             {QStringLiteral("theme"), 0}};
 }
 
-QStringList GuiWalk::surroundings()
+namespace {
+
+// The main window starts at the design's main size, shrunk with its aspect
+// ratio kept where the screen less a margin is smaller, and logs each
+// shrinking: on the offscreen platform's 800x600 screen, for the width.
+void expectScreenFit()
 {
-    return {QStringLiteral("due to small screen"), QStringLiteral("This plugin does not support propagateSizeHints()")};
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const Theme *theme = Theme::getInstance();
+    if (!screen || !theme)
+        return;
+    const int margin = 85;
+    const int mainWidth = theme->getMainWidth();
+    const int mainHeight = theme->getMainHeight();
+    const QSize available = screen->size() - QSize(margin, margin);
+    int width = mainWidth;
+    int height = mainHeight;
+    const auto expectResize = [&](const QString &side, int screenSide) {
+        GuiMessages::expect(QtWarningMsg, QStringLiteral("Resizing default height / width (%1/%2) to %3/%4 due to "
+                                                         "small screen %5%6( margins: %7)")
+                                              .arg(mainHeight)
+                                              .arg(mainWidth)
+                                              .arg(height)
+                                              .arg(width)
+                                              .arg(side)
+                                              .arg(screenSide)
+                                              .arg(margin));
+    };
+    if (available.width() < width) {
+        height = qRound(double(available.width()) * mainHeight / mainWidth);
+        width = qRound(double(height) * mainWidth / mainHeight);
+        expectResize(QStringLiteral("width"), screen->size().width());
+    }
+    if (available.height() < height) {
+        height = available.height();
+        width = qRound(double(height) * mainWidth / mainHeight);
+        expectResize(QStringLiteral("height"), screen->size().height());
+    }
 }
+
+} // namespace
 
 int GuiWalk::run(int argc, char **argv, const Options &options,
                  const std::function<std::unique_ptr<QObject>(AppCore *)> &makeWalk)
@@ -36,7 +75,6 @@ int GuiWalk::run(int argc, char **argv, const Options &options,
         std::fprintf(stderr, "cannot write the user preferences\n");
         return 1;
     }
-    GuiMessages::setTolerated(options.tolerated);
     GuiMessages::install();
     if (options.beforeCore) {
         // The names the core gives the process, so that what the function
@@ -64,13 +102,14 @@ int GuiWalk::run(int argc, char **argv, const Options &options,
             if (started || !begin)
                 return;
             started = true;
+            expectScreenFit();
             QCoreApplication::exit(QTest::qExec(walk.get(), testArguments));
         });
     });
     const int exitCode = core->exec(argc, argv);
     delete core->application();
 
-    const QStringList shutdown = GuiMessages::faults(GuiMessages::take());
+    const QStringList shutdown = GuiMessages::takeFaultLines();
     if (!shutdown.isEmpty()) {
         std::fprintf(stderr, "FAIL: messages while closing:\n%s\n", qPrintable(shutdown.join(QLatin1Char('\n'))));
         return 1;

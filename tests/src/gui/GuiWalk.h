@@ -12,7 +12,8 @@ class AppCore;
 // Runs a walk, a Qt Test object that drives the real program: writes the
 // user preferences, collects the messages of the process, starts the
 // application core and runs the walk's cases once the interface is ready.
-// Closing the program must be as quiet as the walk.
+// Closing the program must be as quiet as the walk. The main window's
+// report of shrinking to a small screen is expected at the start.
 class GuiWalk
 {
 public:
@@ -21,8 +22,6 @@ public:
         // Merged into the stored user preferences before the core starts;
         // none written when empty.
         QVariantMap preferences = demoPreferences();
-        // Messages naming one of these are no faults.
-        QStringList tolerated;
         // How long the interface may take to become ready.
         int readyTimeoutMs = 180000;
         // Run before the application core is made, with the program's
@@ -39,11 +38,6 @@ public:
     // The demo data, in English, in the light design, the update notice
     // already read (its box would cover the window).
     static QVariantMap demoPreferences();
-    // Messages of the test's surroundings, not of the program: the
-    // offscreen screen (800x600) is smaller than the main window, which the
-    // main window reports as it shrinks, and the offscreen platform has no
-    // size hints.
-    static QStringList surroundings();
 
     // The exit code: the walk's result, or 1 when the interface never got
     // ready or closing it logged a fault.

@@ -498,6 +498,9 @@ void TestConfigWalkDriver::pictures()
 void TestConfigWalkDriver::interfaceScan()
 {
     QVERIFY(open({QStringLiteral("Configuration"), QStringLiteral("Drivers")}));
+    // The demo panel answers no scan: the timeout's box, a warning box,
+    // logs its text.
+    GuiMessages::expect(QtWarningMsg, QStringLiteral("Request timed out!. The scan request timed out, please retry."));
     QQuickItem *scan = m_gui.pushPage(QStringLiteral("config/driver/PDriver_Scan"),
                             {{QStringLiteral("listMode"), 2},
                              {QStringLiteral("driverTypeEnum"), int(DriverStore::DRIVER_TYPE_KNX)},
@@ -511,16 +514,12 @@ void TestConfigWalkDriver::interfaceScan()
     QVERIFY(QTest::qWaitFor([&] { return m_gui.openBox() != nullptr; }, 15000));
     QCOMPARE(m_gui.boxText(m_gui.openBox()), QStringLiteral("Request timed out! / The scan request timed out, please retry."));
     QVERIFY(m_gui.answerBox("btnOk"));
-    // The box is an error box, which logs its text as one.
-    for (const GuiMessages::Message &m : GuiMessages::take())
-        QVERIFY2(m.text.contains(QStringLiteral("scan request timed out")), qPrintable(m.text));
     QVERIFY(m_gui.goBack());
 }
 
 int main(int argc, char **argv)
 {
     GuiWalk::Options options;
-    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestConfigWalkDriver>(argc, argv, options);
 }
 

@@ -86,7 +86,8 @@ Q_DECLARE_METATYPE(TestConfigWalkElement::Step)
 
 void TestConfigWalkElement::initTestCase()
 {
-    GuiMessages::beginCases();
+    const QStringList startup = GuiMessages::beginCases();
+    QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
     QString why;
     QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
     QVERIFY(DbMan::getInstance()->getElement_store());
@@ -562,7 +563,6 @@ int main(int argc, char **argv)
 {
     GuiWalk::Options options;
     options.preferences.insert(QStringLiteral("log_enabled"), true);
-    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestConfigWalkElement>(argc, argv, options);
 }
 

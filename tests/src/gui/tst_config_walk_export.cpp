@@ -73,7 +73,8 @@ private:
 
 void TestConfigWalkExport::initTestCase()
 {
-    GuiMessages::beginCases();
+    const QStringList startup = GuiMessages::beginCases();
+    QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
     QVERIFY(m_files.isValid());
     QString why;
     QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
@@ -294,7 +295,6 @@ int main(int argc, char **argv)
 {
     GuiWalk::Options options;
     options.preferences.insert(QStringLiteral("log_enabled"), true);
-    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestConfigWalkExport>(argc, argv, options);
 }
 

@@ -43,14 +43,6 @@ using database::persistent::objects::drivers::ps_object_drivers_knx_bus_t;
 
 namespace {
 
-const QStringList surroundings = GuiWalk::surroundings() + QStringList{
-    // The export fixture's row with a short group path is logged so.
-    QStringLiteral("Not possible to extract group address"),
-    // The demo panel runs in BAOS mode, where the item model's index pool
-    // reports the group addresses of KNX datapoints as no BAOS indexes.
-    QStringLiteral("for baos index pool check; skipping"),
-};
-
 const QString EntryPage = QStringLiteral("config/datapoints/ets_import/PEtsImport");
 
 DbMan *dbman()
@@ -327,6 +319,9 @@ void TestEtsImportWalk::wholeImportWithTypeChoice()
     QCOMPARE(m_gui.entryRow(m_gui.currentPage(), QStringLiteral("Delete existing")), -1);
     m_gui.shootDesigns(QStringLiteral("ets_import_tasks"));
 
+    // The file's row with a group path of two parts.
+    GuiMessages::expect(QtWarningMsg, QStringLiteral("Not possible to extract group address due Address field in OPC "
+                                                     "file is corrupted (too few arguments, found: 2, expected: 3"));
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
     QTRY_VERIFY_WITH_TIMEOUT(m_gui.depth() == depth + 2, 20000);
     QVERIFY(m_gui.waitForStackIdle());
@@ -371,6 +366,12 @@ void TestEtsImportWalk::wholeImportWithTypeChoice()
     const auto command = itemByName(QStringLiteral("Temp. Bad Ist"));
     QVERIFY(light && command);
     QCOMPARE(command->getType(), QStringLiteral("dtp_9"));
+    // KNX datapoints on a BAOS panel: the item model reports their group
+    // addresses at each reload.
+    int reports = 0;
+    const QString faults = m_gui.takeFaultsBesideGroupAddressReports(&reports);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    QVERIFY(reports > 0);
 }
 
 // Close before the end asks; No stays, Yes ends the wizard. A file that
@@ -417,7 +418,6 @@ void TestEtsImportWalk::closingAsksAndUnreadableFileEnds()
 int main(int argc, char **argv)
 {
     GuiWalk::Options options;
-    options.tolerated = surroundings;
     return GuiWalk::run<TestEtsImportWalk>(argc, argv, options);
 }
 

@@ -120,7 +120,8 @@ private:
 
 void TestGuiFuncWalk::initTestCase()
 {
-    GuiMessages::beginCases();
+    const QStringList startup = GuiMessages::beginCases();
+    QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
     QString why;
     QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
 }
@@ -749,7 +750,6 @@ int main(int argc, char **argv)
 {
     GuiWalk::Options options;
     options.preferences.insert(QStringLiteral("log_enabled"), true);
-    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestGuiFuncWalk>(argc, argv, options);
 }
 

@@ -252,7 +252,6 @@ int main(int argc, char **argv)
     // With local logging on, which the log pages show.
     GuiWalk::Options options;
     options.preferences.insert(QStringLiteral("log_enabled"), true);
-    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestGuiPageWalk>(argc, argv, options);
 }
 

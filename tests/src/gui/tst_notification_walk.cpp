@@ -161,13 +161,7 @@ void TestNotificationWalk::closeCentre()
 
 void TestNotificationWalk::initTestCase()
 {
-    // The start-up of the runtime view as a whole is the runtime walk's
-    // case; here the faults that concern the notification centre count.
-    for (const QString &fault : GuiMessages::beginCases()) {
-        const bool header = fault.contains(QStringLiteral("runtime.qml")) && fault.contains(QStringLiteral("non-NOTIFYable"));
-        if (!header && !fault.contains(QStringLiteral("presencesimulation")))
-            m_startupFaults << fault;
-    }
+    m_startupFaults = GuiMessages::beginCases();
     QVERIFY(m_gui.window());
     QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
     QVERIFY2(m_startupFaults.isEmpty(), qPrintable(m_startupFaults.join(QLatin1Char('\n'))));
@@ -376,7 +370,6 @@ void TestNotificationWalk::markAllAndDeleteAll()
 int main(int argc, char **argv)
 {
     GuiWalk::Options options;
-    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestNotificationWalk>(argc, argv, options);
 }
 

@@ -54,11 +54,6 @@ constexpr int PanelWaitMs = 30000;
 const QString Element = QStringLiteral("605");
 const QString Room = QStringLiteral("6");
 
-const QStringList surroundings = GuiWalk::surroundings() + QStringList{
-    // The plugin page's safety hint, which the message box also logs.
-    QStringLiteral("When presence simulation configuration is changed"),
-};
-
 QString designName(int themeId)
 {
     return themeId == Theme::THEME_INDEX_DARK ? QStringLiteral("dark") : QStringLiteral("light");
@@ -748,6 +743,8 @@ void TestPresenceWalk::pluginPage()
     QVERIFY(openPlugin());
     page = m_gui.currentPage();
     QCOMPARE(page->property("_enable").toBool(), false);
+    // The safety hint's box logs its text, a warning after an empty title.
+    GuiMessages::expect(QtWarningMsg, QStringLiteral(". ") + page->property("_warning").toString());
     QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Enable presence simulation"), &why), qPrintable(why));
     QTRY_VERIFY(messageBox());
     QVERIFY(messageBox()->property("informativeText").toString().startsWith(QStringLiteral("When presence simulation")));
@@ -761,7 +758,6 @@ void TestPresenceWalk::pluginPage()
 int main(int argc, char **argv)
 {
     GuiWalk::Options options;
-    options.tolerated = surroundings;
     return GuiWalk::run<TestPresenceWalk>(argc, argv, options);
 }
 

@@ -4,8 +4,7 @@
 // every element type through a tap on its tile, sets values through the
 // tiles and sees them come back in the item store and on the tile, and
 // checks the home, favourites and plug-ins pages and the single-room mode.
-// Any QML warning, error or binding loop fails the walk; the only messages
-// tolerated name a preloaded document that is not part of this build.
+// Any QML warning, error or binding loop fails the walk.
 //
 // With TRELMARK_SCREENS_DIR set (scripts/screens, on a real X server) the
 // walk writes a picture of every room and every detail page, light and dark.
@@ -593,7 +592,6 @@ void TestRuntimeWalk::singleRoomMode()
 int main(int argc, char **argv)
 {
     GuiWalk::Options options;
-    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestRuntimeWalk>(argc, argv, options);
 }
 

@@ -40,18 +40,6 @@
 using database::persistent::objects::ps_object_element_t;
 using database::persistent::objects::ps_object_scheduler_t;
 
-namespace {
-
-const QStringList surroundings = GuiWalk::surroundings() + QStringList{
-    // The date tumbler control reports a binding loop of its year tumbler
-    // and reads its delegates' attached properties too early when a date
-    // picker is made; the control's own faults, not the pages'.
-    QStringLiteral("qrc:/controls/tumbler/TDateForm.ui.qml"),
-    QStringLiteral("Tumbler: attached properties must be accessed through a delegate item"),
-};
-
-} // namespace
-
 class TestScheduleWalk : public QObject
 {
     Q_OBJECT
@@ -558,7 +546,6 @@ void TestScheduleWalk::pluginPagePlacesTheTile()
 int main(int argc, char **argv)
 {
     GuiWalk::Options options;
-    options.tolerated = surroundings;
     return GuiWalk::run<TestScheduleWalk>(argc, argv, options);
 }
 

@@ -104,9 +104,8 @@ private:
 
 void TestSequenceWalk::initTestCase()
 {
-    // Start-up messages are the runtime walk's matter; from here on every
-    // message of the walk counts.
-    GuiMessages::beginCases();
+    const QStringList startup = GuiMessages::beginCases();
+    QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
     QVERIFY(m_gui.window());
     QVERIFY2(m_gui.waitForInterface(), "the loading screen stays over the main window");
     QVERIFY(overview());
@@ -432,7 +431,6 @@ void TestSequenceWalk::sequenceElementOpensEditor()
 int main(int argc, char **argv)
 {
     GuiWalk::Options options;
-    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestSequenceWalk>(argc, argv, options);
 }
 

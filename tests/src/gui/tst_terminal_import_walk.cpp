@@ -64,7 +64,8 @@ private:
 
 void TestTerminalImportWalk::initTestCase()
 {
-    GuiMessages::beginCases();
+    const QStringList startup = GuiMessages::beginCases();
+    QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
     QVERIFY(m_files.isValid());
     QString why;
     QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
@@ -132,15 +133,14 @@ void TestTerminalImportWalk::productSaysNotSupported()
     openPage();
     QSignalSpy statuses(DbMan::getInstance(), &DbMan::backupRestoreStatusChanged);
     m_gui.answerFileDialog(terminalFile(QStringLiteral("haus")));
+    // The refusal is an error box, which logs its text as one.
+    GuiMessages::expect(QtCriticalMsg, QStringLiteral("Import failed!. Terminal import not supported"));
     QVERIFY(m_gui.clickEntry(QStringLiteral("Import")));
     QTRY_VERIFY(m_gui.windowShowsText(QStringLiteral("Terminal import not supported")));
     m_gui.shootDesigns(QStringLiteral("config_export_import_terminal_refused"));
     QVERIFY(m_gui.clickDialogButton(QStringLiteral("OK")));
     QCOMPARE(statuses.count(), 0);
     QTRY_COMPARE(DbMan::getInstance()->getCterminal(), nullptr);
-    // The refusal is an error box, which logs its text as one.
-    const QString faults = GuiMessages::takeFaults({QStringLiteral("Import failed!. Terminal import not supported")});
-    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void TestTerminalImportWalk::unreadableFileEndsWithItsBox()
@@ -149,17 +149,16 @@ void TestTerminalImportWalk::unreadableFileEndsWithItsBox()
     openPage();
     QSignalSpy statuses(DbMan::getInstance(), &DbMan::backupRestoreStatusChanged);
     m_gui.answerFileDialog(terminalFile(QStringLiteral("broken"), QByteArray("<configuration><header>")));
+    // The reader's own message and the error box's text.
+    GuiMessages::expect(QtCriticalMsg, QRegularExpression(QStringLiteral(
+                                           "^Encountered xml reader error \\d+ while procesing token: configuration, header$")));
+    GuiMessages::expect(QtCriticalMsg, QStringLiteral("Import failed!. Unknown error"));
     QVERIFY(m_gui.clickEntry(QStringLiteral("Import")));
     QTRY_VERIFY(m_gui.windowShowsText(QStringLiteral("Unknown error")));
     QVERIFY(m_gui.windowShowsText(QStringLiteral("Import failed!")));
     QVERIFY(m_gui.clickDialogButton(QStringLiteral("OK")));
     QCOMPARE(statuses.count(), 0);
     QTRY_COMPARE(DbMan::getInstance()->getCterminal(), nullptr);
-    // The reader's own message and the error box's text are the only lines
-    // the import leaves.
-    const QString faults = GuiMessages::takeFaults(
-        {QStringLiteral("Encountered xml reader error"), QStringLiteral("Import failed!. Unknown error")});
-    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 // Two projects: the first is chosen, then the floor question is cancelled.
@@ -225,22 +224,18 @@ void TestTerminalImportWalk::floorsChosenAndRestored()
     QVERIFY(m_gui.waitForInterface());
     QTRY_VERIFY_WITH_TIMEOUT(m_gui.windowShowsText(QStringLiteral("please configure the created KNX driver")), 20000);
     QVERIFY(m_gui.clickDialogButton(QStringLiteral("OK")));
-    // The demo panel runs in BAOS mode, where the item model's index pool
-    // reports the group addresses of KNX datapoints as no BAOS indexes; the
-    // RGB element refuses the demo's values that its restored items' keys
-    // still carry.
-    const QString faults = GuiMessages::takeFaults(
-        {QStringLiteral("for baos index pool check; skipping"),
-         QStringLiteral("RGB: value \"21.5\" of function \"color_rgb\" not supported, skipped"),
-         QStringLiteral("RGB: value \"Clair de lune\" of function \"color_white\" not supported, skipped")});
+    // KNX datapoints on a BAOS panel: the item model reports their group
+    // addresses at each reload.
+    int reports = 0;
+    const QString faults = m_gui.takeFaultsBesideGroupAddressReports(&reports);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    QVERIFY(reports > 0);
 }
 
 int main(int argc, char **argv)
 {
     GuiWalk::Options options;
     options.preferences.insert(QStringLiteral("log_enabled"), true);
-    options.tolerated = GuiWalk::surroundings();
     return GuiWalk::run<TestTerminalImportWalk>(argc, argv, options);
 }
 

@@ -109,7 +109,6 @@ GuiWalk::Options JourneyRun::journeyOptions()
 {
     GuiWalk::Options options;
     options.preferences.clear();
-    options.tolerated = GuiWalk::surroundings();
     return options;
 }
 

@@ -77,13 +77,24 @@ void JourneyExport::initTestCase()
     if (JourneyRun::currentPhase() == QLatin1String("maximal project")) {
         // Its presence simulations have no datapoints, and all 1000 object
         // indexes are taken: the repair at the load says so, one box each.
+        // Each report is the item model's overflow line and the box's log
+        // line, which ends with the box's text.
+        const QRegularExpression overflow(QStringLiteral("(^|: )Maximal BAOS index overflow: required index count "
+                                                         "requires higher index than max\\. limit of 1000; cannot "
+                                                         "provide indexes for the requested amount \\d+$"));
+        const QRegularExpression box(QStringLiteral("Not enough free object indexes available: only \\d+ "
+                                                    "available of requested \\d+, pool: [0-9,]*$"));
+        const auto onlyReports = [&](const QStringList &lines, int *count) {
+            for (const QString &line : lines) {
+                if (overflow.match(line).hasMatch())
+                    ++*count;
+                else if (!box.match(line).hasMatch())
+                    return false;
+            }
+            return true;
+        };
         int reports = 0;
-        for (const QString &line : startup) {
-            reports += line.contains(QStringLiteral("Maximal BAOS index overflow"));
-            QVERIFY2(line.contains(QStringLiteral("Maximal BAOS index overflow"))
-                         || line.contains(QStringLiteral("Not enough free object indexes available")),
-                     qPrintable(line));
-        }
+        QVERIFY2(onlyReports(startup, &reports), qPrintable(startup.join(QLatin1Char('\n'))));
         QVERIFY(reports > 0);
         QVERIFY(m_gui.waitForInterface());
         // The boxes stand one over the other: the top one is answered first.
@@ -104,10 +115,9 @@ void JourneyExport::initTestCase()
             ++boxes;
         }
         QVERIFY(boxes >= reports);
-        // The boxes' own lines, and nothing else.
-        const QString others = GuiMessages::takeFaults({QStringLiteral("Not enough free object indexes available"),
-                                                        QStringLiteral("Maximal BAOS index overflow")});
-        QVERIFY2(others.isEmpty(), qPrintable(others));
+        // The reports' own lines, and nothing else.
+        const QStringList later = GuiMessages::takeFaultLines();
+        QVERIFY2(onlyReports(later, &reports), qPrintable(later.join(QLatin1Char('\n'))));
     } else {
         QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
     }

@@ -129,6 +129,32 @@ TestCase {
         compare(date[data.property], data.expected)
     }
 
+    // Made with a date, shown at once or hidden first as in a picker's
+    // popup, the form logs nothing (the runner fails on any warning).
+    function test_madeWithDateIsQuiet_data() {
+        return [
+            { tag: "leap day with year", visible: true, props: { day: 29, month: 2, year: 2024, yearVisible: true } },
+            { tag: "year hidden", visible: true, props: { day: 31, month: 12, year: 2024, yearVisible: false } },
+            { tag: "year beyond the range", visible: true, props: { day: 1, month: 6, year: 2150, yearVisible: true } },
+            { tag: "made hidden, then shown", visible: false, props: { day: 15, month: 8, year: 2030, yearVisible: true } },
+            { tag: "made hidden without year", visible: false, props: { day: 30, month: 4, year: 2030, yearVisible: false } }
+        ]
+    }
+
+    function test_madeWithDateIsQuiet(data) {
+        var props = data.props
+        props.visible = data.visible
+        var date = createTemporaryObject(dateComponent, testCase, props)
+        verify(date)
+        date.visible = true
+        waitForRendering(date)
+        compare(date.day, props.day)
+        compare(date.dayTumbler.currentIndex, props.day - 1)
+        compare(date.monthTumbler.currentIndex, props.month - 1)
+        compare(date.monthTumbler.currentItem.text, date.monthNames[props.month - 1])
+        compare(date.dayTumbler.currentItem.text, String(props.day))
+    }
+
     function test_yearRange() {
         var date = createTemporaryObject(dateComponent, testCase, { year: 2000, yearVisible: true })
         compare(date.yearTumbler.count, 100)
