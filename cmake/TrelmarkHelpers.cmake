@@ -1,3 +1,30 @@
+# Every test's time limit, and every wait inside the tests (TestTime,
+# ScaledWaits.h), is lengthened by TRELMARK_TEST_TIME_SCALE, a number in
+# the environment (./test configures on every run, so it takes effect at
+# once). A fraction is rounded up for the limits CTest keeps.
+set(TRELMARK_TEST_TIME_SCALE 1)
+if("$ENV{TRELMARK_TEST_TIME_SCALE}" MATCHES "^([0-9]+)(\\.([0-9]*))?$")
+    set(TRELMARK_TEST_TIME_SCALE ${CMAKE_MATCH_1})
+    if(CMAKE_MATCH_3 MATCHES "[1-9]")
+        math(EXPR TRELMARK_TEST_TIME_SCALE "${TRELMARK_TEST_TIME_SCALE} + 1")
+    endif()
+    if(TRELMARK_TEST_TIME_SCALE LESS 1)
+        set(TRELMARK_TEST_TIME_SCALE 1)
+    endif()
+endif()
+
+# trelmark_scaled_timeout(<out> <seconds>): a time limit times the factor.
+function(trelmark_scaled_timeout out seconds)
+    math(EXPR scaled "${seconds} * ${TRELMARK_TEST_TIME_SCALE}")
+    set(${out} ${scaled} PARENT_SCOPE)
+endfunction()
+
+# trelmark_test_waits(<target>): the target's QTRY_* waits follow the factor.
+function(trelmark_test_waits target)
+    target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
+    target_compile_options(${target} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/ScaledWaits.h)
+endfunction()
+
 # trelmark_add_test(<name> SOURCES <files...> [LIBS <targets...>] LABELS <labels...>
 #                   [ENVIRONMENT <VAR=value...>] [TIMEOUT <seconds>])
 #
@@ -9,6 +36,7 @@ function(trelmark_add_test name)
     cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+    trelmark_test_waits(${name})
     if(TRELMARK_TSAN)
         target_link_libraries(${name} PRIVATE trelmark_tsan_hooks)
     endif()
@@ -17,6 +45,7 @@ function(trelmark_add_test name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
+    trelmark_scaled_timeout(T_TIMEOUT ${T_TIMEOUT})
     set_tests_properties(${name} PROPERTIES
         LABELS "${T_LABELS}"
         TIMEOUT ${T_TIMEOUT}
@@ -29,6 +58,7 @@ set(TRELMARK_TEST_ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:halt_on_error=1:strict_string_checks=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/ubsan.supp"
     "TSAN_OPTIONS=second_deadlock_stack=1:exitcode=66:suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/tsan.supp"
+    "TRELMARK_TEST_TIME_SCALE=$ENV{TRELMARK_TEST_TIME_SCALE}"
     "TRELMARK_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     "TRELMARK_BINARY_DIR=${CMAKE_BINARY_DIR}")
 

@@ -502,9 +502,20 @@ ApplicationWindow {
             var item = appWindow.activeFocusItem
             if (!item || item === appWindow.contentItem)
                 return
-            var p = item.mapFromItem(null, posX, posY)
-            if (p.x < 0 || p.y < 0 || p.x > item.width || p.y > item.height)
-                item.focus = false
+            if (_within(item, posX, posY))
+                return
+            // The open list of a drop-down is part of it: taking the focus
+            // would close the list before the chosen entry is taken.
+            var list = item.popup
+            if (list && list.visible && list.contentItem && list.contentItem.parent
+                    && _within(list.contentItem.parent, posX, posY))
+                return
+            item.focus = false
+        }
+
+        function _within(target, posX, posY) {
+            var p = target.mapFromItem(null, posX, posY)
+            return p.x >= 0 && p.y >= 0 && p.x <= target.width && p.y <= target.height
         }
     }
 

@@ -37,11 +37,16 @@
 #include "ScenarioActionsList.h"
 #include "ScenarioList.h"
 #include "ScenaryStore.h"
+#include "ThermoModel.h"
+#include "ThermoStore.h"
 #include "classlogs.h"
 #include "database_t.h"
 #include "persistent/definition/ps_knx_mode_t.h"
 #include "persistent/objects/elements/psoe_room.h"
 #include "persistent/objects/elements/psoe_scenario.h"
+#include "persistent/objects/elements/psoe_thermo_logic.h"
+#include "persistent/objects/ps_object_scenary_t.h"
+#include "persistent/objects/ps_object_thermostat_t.h"
 #include "persistent/objects/ps_object_user_t.h"
 #include "persistent/objects/ps_object_astro_t.h"
 #include "persistent/dbs/ps_drivers_t.h"
@@ -2552,23 +2557,43 @@ PrefModel *AppCore::getDrives()
 
 bool AppCore::checkElementConfig(ps_object_element_t *element)
 {
+    using database::persistent::objects::psoe_scenario;
+    using database::persistent::objects::psoe_thermo_logic;
     if (!element)
         return false;
-    const int type = element->getTypeIndex();
-    const QString title = tr("Invalid configuration!", "Preferences::ElementsList::Element::Popup::Title - Element with empty function map");
-    // Thermo logics and sequences are checked against their stores once
-    // those are part of the program; every other element needs a function.
-    if (type == ps_object_element_t::ELEMENT_TYPE_THERMO_LOGIC)
-        return true;
-    if (type == ps_object_element_t::ELEMENT_TYPE_SCENARIO
-        && !element->getFlag(database::persistent::objects::psoe_scenario::SCENARIO_FLAG_KNX_SCENARIO))
-        return true;
-    if (element->getFunction_map().isEmpty()) {
-        dlgBox(title,
-               tr("No function linked to a datapoint; please correct and retry",
-                  "Preferences::ElementsList::Element::Popup::Text - Element with empty function map"),
-               NetMan::MSG_LEVEL_NEUTRAL, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+    const auto refuse = [this](const QString &title, const QString &description) {
+        dlgBox(title, description, NetMan::MSG_LEVEL_NEUTRAL, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
         return false;
+    };
+    DbMan *db = databaseManager();
+    const int type = element->getTypeIndex();
+    if (type == ps_object_element_t::ELEMENT_TYPE_THERMO_LOGIC) {
+        const auto *logic = qobject_cast<psoe_thermo_logic *>(element);
+        ThermoStore *thermos = db->getThermo_store();
+        ThermoModel *model = thermos ? thermos->getModel() : nullptr;
+        std::unique_ptr<QObject> thermostat(logic && model ? model->getCopyByKey(logic->getThermo_id(), true) : nullptr);
+        if (!thermostat) {
+            return refuse(tr("Invalid configuration!",
+                             "Preferences::ElementsList::Element::Popup::Title - Element thermostat logic with invalid thermostat logic id"),
+                          tr("Invalid thermostat id; please correct and retry",
+                             "Preferences::ElementsList::Element::Popup::Text - Element thermostat logic with invalid thermostat logic id"));
+        }
+        return true;
+    }
+    if (type == ps_object_element_t::ELEMENT_TYPE_SCENARIO && !element->getFlag(psoe_scenario::SCENARIO_FLAG_KNX_SCENARIO)) {
+        const auto *sequence = qobject_cast<psoe_scenario *>(element);
+        ScenaryStore *scenarios = db->getScenary_store();
+        if (!sequence || !scenarios || !scenarios->getScenaryByKey(sequence->getScenario_id())) {
+            return refuse(tr("Invalid configuration!", "Preferences::ElementsList::Element::Popup::Title - Sequence with empty sequence id"),
+                          tr("Invalid sequence id; please correct and retry",
+                             "Preferences::ElementsList::Element::Popup::Text - Sequence with invalid sequence id"));
+        }
+        return true;
+    }
+    if (element->getFunction_map().isEmpty()) {
+        return refuse(tr("Invalid configuration!", "Preferences::ElementsList::Element::Popup::Title - Element with empty function map"),
+                      tr("No function linked to a datapoint; please correct and retry",
+                         "Preferences::ElementsList::Element::Popup::Text - Element with empty function map"));
     }
     return true;
 }
@@ -2703,24 +2728,17 @@ QString AppCore::copyElement(QString key, QString room_key)
         return QString();
     }
     const int type = origin->getTypeIndex();
-    const bool sequence = type == ps_object_element_t::ELEMENT_TYPE_SCENARIO
-                       && !origin->getFlag(database::persistent::objects::psoe_scenario::SCENARIO_FLAG_KNX_SCENARIO);
-    if (sequence || type == ps_object_element_t::ELEMENT_TYPE_THERMO_LOGIC) {
-        // Their scenario or thermostat is copied with them, through the
-        // scenario and thermo stores, which are not there yet.
-        LOG_ASYNCH(LOG_LEVEL_ERROR,
-                   QStringLiteral("Failed to copy element with id %1: its %2 cannot be copied without its store")
-                       .arg(key, sequence ? QStringLiteral("sequence") : QStringLiteral("thermostat")));
-        return QString();
-    }
     std::unique_ptr<ps_object_element_t> copy = prepareCopy(origin, room_key);
     if (!copy) {
         LOG_ASYNCH(LOG_LEVEL_ERROR,
                    QStringLiteral("Failed to copy element clone element with id %1! Not possible to create copy.").arg(key));
         return QString();
     }
+    // A sequence goes with a scenario of its own, a thermo logic with a
+    // thermostat of its own; the request sends them together.
+    std::unique_ptr<QObject> side = copySideObject(copy.get());
     bool sent = false;
-    const QString newKey = elements->requestAddElement(copy.get(), nullptr, &sent);
+    const QString newKey = elements->requestAddElement(copy.get(), side.get(), &sent);
     if (!sent) {
         // Nothing reached the panel (a client without an online panel):
         // no copy exists, whatever key was drawn.
@@ -2736,6 +2754,44 @@ QString AppCore::copyElement(QString key, QString room_key)
     return newKey;
 }
 
+std::unique_ptr<QObject> AppCore::copySideObject(ps_object_element_t *copy)
+{
+    using database::persistent::objects::psoe_scenario;
+    using database::persistent::objects::psoe_thermo_logic;
+    using database::persistent::objects::ps_object_scenary_t;
+    using database::persistent::objects::ps_object_thermostat_t;
+    DbMan *db = databaseManager();
+    if (auto *sequence = qobject_cast<psoe_scenario *>(copy)) {
+        ScenaryStore *scenarios = db->getScenary_store();
+        if (!scenarios || sequence->getFlag(psoe_scenario::SCENARIO_FLAG_KNX_SCENARIO))
+            return nullptr;
+        ps_object_scenary_t *origin = scenarios->getScenaryByKey(sequence->getScenario_id());
+        std::unique_ptr<ps_object_scenary_t> scenario(origin ? scenarios->createScenaryFrom(origin)
+                                                             : scenarios->createScenary());
+        sequence->setProperty("scenario_id", scenarios->nextScenarioId());
+        scenario->setProperty("name", copy->getName());
+        return scenario;
+    }
+    if (auto *logic = qobject_cast<psoe_thermo_logic *>(copy)) {
+        ThermoStore *thermos = db->getThermo_store();
+        ThermoModel *model = thermos ? thermos->getModel() : nullptr;
+        if (!model)
+            return nullptr;
+        std::unique_ptr<ps_object_thermostat_t> thermostat(model->getCopyByKey(logic->getThermo_id(), true));
+        if (!thermostat)
+            thermostat.reset(model->createObject(true));
+        logic->setProperty("thermo_id", model->getNextKey());
+        thermostat->setProperty("name", copy->getName());
+        // In BAOS mode the copy gets datapoints of its own.
+        if (Info::getAppKnxBaosMode()) {
+            thermostat->getThermo()->setProperty("idactual", QString());
+            thermostat->getThermo()->setProperty("items", QVariantMap());
+        }
+        return thermostat;
+    }
+    return nullptr;
+}
+
 std::unique_ptr<AppCore::ps_object_element_t> AppCore::prepareCopy(ps_object_element_t *origin, const QString &room_key)
 {
     ElementStore *elements = databaseManager()->getElement_store();
@@ -2748,9 +2804,20 @@ std::unique_ptr<AppCore::ps_object_element_t> AppCore::prepareCopy(ps_object_ele
     }
     copy->setProperty("name", QStringLiteral("%1-%2").arg(getLocalizedCopyString(), origin->getName()));
     copy->setProperty("id", QString());
-    if (origin->getTypeIndex() == ps_object_element_t::ELEMENT_TYPE_ROOM)
+    if (origin->getTypeIndex() == ps_object_element_t::ELEMENT_TYPE_ROOM) {
         copy->setProperty("element_list", QStringList());
-    else if (!room_key.isEmpty())
+        // The panel shows a room on the pages it names; a room that names
+        // none (older projects) has its copy shown where it is shown.
+        if (copy->getRooms().isEmpty()) {
+            QStringList pages;
+            const map_stringlist stack = elements->getPage_stack();
+            for (auto it = stack.cbegin(); it != stack.cend(); ++it) {
+                if (it.value().contains(origin->getId()))
+                    pages << it.key();
+            }
+            copy->setProperty("rooms", pages);
+        }
+    } else if (!room_key.isEmpty())
         copy->setProperty("rooms", QStringList{room_key});
     return copy;
 }
@@ -2775,12 +2842,19 @@ void AppCore::addToRoomList(const QString &roomKey, const QString &key, const QS
 {
     ElementStore *elements = databaseManager()->getElement_store();
     auto *room = elements ? qobject_cast<psoe_room *>(elements->getElement(roomKey)) : nullptr;
-    if (!room || room->getElement_list().contains(key))
+    if (!room)
         return;
+    QStringList list = room->getElement_list();
+    // The panel may have listed the new element at the room's end already.
+    if (list.contains(key)) {
+        const int at = list.indexOf(after);
+        if (at < 0 || list.indexOf(key) == at + 1)
+            return;
+        list.removeAll(key);
+    }
     std::unique_ptr<ps_object_element_t> copy(elements->createElementFrom(room));
     if (!copy)
         return;
-    QStringList list = room->getElement_list();
     const int at = list.indexOf(after);
     list.insert(at < 0 ? list.size() : at + 1, key);
     copy->setProperty("element_list", list);

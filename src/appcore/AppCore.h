@@ -605,6 +605,9 @@ private:
 
     // Editing on the view.
     std::unique_ptr<ps_object_element_t> prepareCopy(ps_object_element_t *origin, const QString &room_key);
+    // The scenario of a sequence's copy or the thermostat of a thermo
+    // logic's copy, the copy pointed at it; null for other elements.
+    std::unique_ptr<QObject> copySideObject(ps_object_element_t *copy);
     void addToRoomList(const QString &roomKey, const QString &key, const QString &after);
     void removeFromRoomList(const QString &roomKey, const QString &key);
     void removeLeavingRoom(const QString &key);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // Every wait and time limit of the tests is scaled by one factor, so that a

@@ -335,7 +335,10 @@ Templates.RenGen {
         case ElementStore.ELEMENT_FUNCTION_THERMO_SP_COOLING:
         case ElementStore.ELEMENT_FUNCTION_THERMO_SP_SHARED:
         case ElementStore.ELEMENT_FUNCTION_THERMO_SP_OFFSET:
-            if (text === "" || isNaN(number))
+            // A datapoint without a value yet leaves the set point as it is.
+            if (text === "")
+                return
+            if (isNaN(number))
                 return _skip(text, func_key)
             if (func === ElementStore.ELEMENT_FUNCTION_THERMO_SP_HEATING)
                 sp_heating = number

@@ -102,20 +102,20 @@ Templates.PList {
     }
 
     // The thermostat record of a thermostat logic: a copy of the stored one
-    // or a new one, when the thermostat store is there.
+    // or a new one under a new key of the thermostat list.
     function createThermoObject() {
         _dropThermo()
-        var thermoStore = dbman.thermo_store
-        if (!elementThermo || !thermoStore)
+        var thermoModel = dbman.thermo_store ? dbman.thermo_store.model : null
+        if (!elementThermo || !thermoModel)
             return
         var id = elementThermo.thermo_id
-        var stored = id !== "" && typeof thermoStore.getObjectByKey === "function" ? thermoStore.getObjectByKey(id) : null
-        if (stored && typeof thermoStore.createThermoFrom === "function") {
-            ps_thermo = thermoStore.createThermoFrom(stored)
-        } else if (typeof thermoStore.createThermo === "function") {
-            ps_thermo = thermoStore.createThermo()
-            if (ps_thermo && typeof thermoStore.nextThermoId === "function")
-                elementThermo.thermo_id = thermoStore.nextThermoId()
+        var stored = id !== "" ? thermoModel.getCopyByKey(id, true) : null
+        if (stored) {
+            ps_thermo = stored
+        } else {
+            ps_thermo = thermoModel.createObject(true)
+            if (ps_thermo)
+                elementThermo.thermo_id = thermoModel.getNextKey()
         }
     }
 

@@ -278,6 +278,14 @@ DbMan::DbMan(QObject *parent)
 
     // Elements reach the panel with their BAOS datapoints in KNX BAOS mode.
     BaosElementRoad::setFactory([] { return std::make_unique<baos_element_creation_t>(); });
+    // So do the sequence button's two datapoints, as the other system
+    // functions' datapoints do.
+    ScenaryStore::setDatapointMaker([](SmartbuttonDatapoint &datapoint) {
+        baos_item_detail_t detail(datapoint.itemKey, datapoint.name, datapoint.driverId, datapoint.dptTag,
+                                  datapoint.typeFormat, datapoint.withCommand, datapoint.withStatus,
+                                  datapoint.commandAddress, datapoint.statusAddress, datapoint.itemFlags);
+        return detail.apply_to_database();
+    });
 
     timerWaitConsistency = new QTimer(this);
     timerWaitConsistency->setInterval(WaitConsistencyMs);

@@ -1,9 +1,11 @@
 #include "ScenaryStore.h"
 
 #include "DbMan.h"
+#include "DriverStore.h"
 #include "Info.h"
 #include "ItemModel.h"
 #include "ItemStore.h"
+#include "KnxDptTable.h"
 #include "NetMan.h"
 #include "classlogs.h"
 
@@ -444,8 +446,8 @@ SmartbuttonDatapoint ScenaryStore::listenerDatapoint()
                      + tr("Sequence button",
                           "Preferences::Configuration::Plugins::SequenceButton::Label - Localized name for sequence "
                           "smartbutton datapoint (BAOS mode)");
-    datapoint.driverId = QStringLiteral("drivers/driver_baos/bus/1");
-    datapoint.dptTag = QStringLiteral("dtp_18");
+    datapoint.driverId = DriverStore::staticGetDriverId(DriverStore::DRIVER_TYPE_BAOS, QStringLiteral("1"));
+    datapoint.dptTag = KnxDptTable::tag(DriverStore::KNX_DPT_18);
     datapoint.typeFormat = QStringLiteral("001");
     datapoint.withStatus = true;
     datapoint.itemFlags = 32;
@@ -459,8 +461,8 @@ SmartbuttonDatapoint ScenaryStore::ledDatapoint()
                      + tr("Sequence button LED",
                           "Preferences::Configuration::Plugins::SequenceButton::Label - Localized name for sequence "
                           "smartbutton RGB LED datapoint (BAOS mode)");
-    datapoint.driverId = QStringLiteral("drivers/driver_baos/bus/1");
-    datapoint.dptTag = QStringLiteral("dtp_232");
+    datapoint.driverId = DriverStore::staticGetDriverId(DriverStore::DRIVER_TYPE_BAOS, QStringLiteral("1"));
+    datapoint.dptTag = KnxDptTable::tag(DriverStore::KNX_DPT_232);
     datapoint.typeFormat = QStringLiteral("600");
     datapoint.withCommand = true;
     datapoint.itemFlags = 0;

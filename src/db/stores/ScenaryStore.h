@@ -57,8 +57,9 @@ class ScenaryStore : public QObject
     Q_PROPERTY(database::persistent::dbs::ps_smartbutton_t *smartbutton READ getSmartbutton NOTIFY smartbuttonChanged)
 
 public:
-    // Makes (or finds) the BAOS item of a smart-button datapoint; false when
-    // it could not. Installed by the BAOS work.
+    // Makes (or replaces) the BAOS item of a smart-button datapoint; false
+    // when it could not. The database manager installs the one that writes
+    // the item through the BAOS item detail.
     using DatapointMaker = std::function<bool(SmartbuttonDatapoint &datapoint)>;
 
     Q_INVOKABLE explicit ScenaryStore(QObject *parent = nullptr);

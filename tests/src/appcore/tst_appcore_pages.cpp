@@ -17,13 +17,20 @@
 #include "MaximalProject.h"
 #include "NetMan.h"
 #include "NetManHarness.h"
+#include "ScenaryStore.h"
 #include "Theme.h"
+#include "ThermoModel.h"
+#include "ThermoStore.h"
 #include "UserPref.h"
 
 #include "classlogs.h"
 #include "persistent/objects/elements/psoe_onoff.h"
 #include "persistent/objects/elements/psoe_room.h"
+#include "persistent/objects/elements/psoe_scenario.h"
+#include "persistent/objects/elements/psoe_thermo_logic.h"
 #include "persistent/objects/ps_object_element_t.h"
+#include "persistent/objects/ps_object_scenary_t.h"
+#include "persistent/objects/ps_object_thermostat_t.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,7 +47,11 @@
 #include <memory>
 
 using database::persistent::objects::ps_object_element_t;
+using database::persistent::objects::ps_object_scenary_t;
+using database::persistent::objects::ps_object_thermostat_t;
 using database::persistent::objects::psoe_room;
+using database::persistent::objects::psoe_scenario;
+using database::persistent::objects::psoe_thermo_logic;
 
 namespace {
 
@@ -100,7 +111,12 @@ private slots:
     void dropRefused();
     void dropFavourites();
     void copyElement();
+    void copySequence();
+    void copyThermoLogic();
+    void copyRoom_data();
     void copyRoom();
+    void checkElementConfig_data();
+    void checkElementConfig();
     void deleteElement();
     void deleteRoom();
     void pageStackUpdateWithoutRebuild();
@@ -124,6 +140,8 @@ private:
     void loadMaximal(int extraElementsInFirstRoom);
 
     ElementStore *elements() const { return DbMan::getInstance()->getElement_store(); }
+    ScenaryStore *scenarios() const { return DbMan::getInstance()->getScenary_store(); }
+    ThermoModel *thermostats() const { return DbMan::getInstance()->getThermo_store()->getModel(); }
     QList<QObject *> pages() const { return m_core->getSwipepages(); }
     static QList<QQuickItem *> tiles(QObject *page);
     static QStringList tileIds(QObject *page);
@@ -685,12 +703,88 @@ void TestAppCorePages::copyElement()
     QTRY_COMPARE(elements()->getElementsCount(), before);
 }
 
+// A sequence's copy runs a scenario of its own, made from the origin's
+// steps; a KNX scene's copy has none.
+void TestAppCorePages::copySequence()
+{
+    auto *origin = qobject_cast<psoe_scenario *>(elements()->getElement(QStringLiteral("107")));
+    QVERIFY(origin);
+    ps_object_scenary_t *originScenario = scenarios()->getScenaryByKey(origin->getScenario_id());
+    QVERIFY(originScenario);
+    const QString originName = originScenario->getName();
+    const int steps = originScenario->getObjects().size();
+    const int count = scenarios()->getScenaryCount();
+
+    const QString key = m_core->copyElement(QStringLiteral("107"), QString());
+    QVERIFY(!key.isEmpty());
+    QTRY_VERIFY(elements()->getElement(key));
+    auto *copy = qobject_cast<psoe_scenario *>(elements()->getElement(key));
+    QVERIFY(copy);
+    QCOMPARE(copy->getName(), QStringLiteral("copy-Evening"));
+    QVERIFY(copy->getScenario_id() != origin->getScenario_id());
+    QTRY_VERIFY(scenarios()->getScenaryByKey(copy->getScenario_id()));
+    ps_object_scenary_t *scenario = scenarios()->getScenaryByKey(copy->getScenario_id());
+    QCOMPARE(scenario->getName(), copy->getName());
+    QCOMPARE(scenario->getObjects().size(), steps);
+    QCOMPARE(scenarios()->getScenaryCount(), count + 1);
+    QCOMPARE(scenarios()->getScenaryByKey(origin->getScenario_id())->getName(), originName);
+    QVERIFY(tileOf(roomPage(QStringLiteral("1")), key));
+
+    const QString scene = m_core->copyElement(QStringLiteral("108"), QString());
+    QVERIFY(!scene.isEmpty());
+    QTRY_VERIFY(elements()->getElement(scene));
+    QVERIFY(elements()->getElement(scene)->getFlag(psoe_scenario::SCENARIO_FLAG_KNX_SCENARIO));
+    settle(200);
+    QCOMPARE(scenarios()->getScenaryCount(), count + 1);
+    loadDemo();
+}
+
+// A thermo logic's copy runs a thermostat of its own; in BAOS mode with
+// datapoints of its own.
+void TestAppCorePages::copyThermoLogic()
+{
+    auto *origin = qobject_cast<psoe_thermo_logic *>(elements()->getElement(QStringLiteral("303")));
+    QVERIFY(origin);
+    std::unique_ptr<ps_object_thermostat_t> before(thermostats()->getCopyByKey(origin->getThermo_id(), true));
+    QVERIFY(before);
+
+    const QString key = m_core->copyElement(QStringLiteral("303"), QString());
+    QVERIFY(!key.isEmpty());
+    QTRY_VERIFY(elements()->getElement(key));
+    auto *copy = qobject_cast<psoe_thermo_logic *>(elements()->getElement(key));
+    QVERIFY(copy);
+    QCOMPARE(copy->getName(), QStringLiteral("copy-Heating"));
+    QVERIFY(!copy->getThermo_id().isEmpty());
+    QVERIFY(copy->getThermo_id() != origin->getThermo_id());
+    QTRY_VERIFY(std::unique_ptr<ps_object_thermostat_t>(thermostats()->getCopyByKey(copy->getThermo_id(), true)));
+    std::unique_ptr<ps_object_thermostat_t> thermostat(thermostats()->getCopyByKey(copy->getThermo_id(), true));
+    QCOMPARE(thermostat->getName(), copy->getName());
+    std::unique_ptr<ps_object_thermostat_t> after(thermostats()->getCopyByKey(origin->getThermo_id(), true));
+    QVERIFY(after->compare(before.get()));
+    if (Info::getAppKnxBaosMode()) {
+        const QString actual = thermostat->getThermo()->getIdActual();
+        QVERIFY(!actual.isEmpty());
+        QVERIFY(actual != before->getThermo()->getIdActual());
+        for (const QVariant &id : thermostat->getThermo()->getIds())
+            QVERIFY2(!before->getThermo()->getIds().values().contains(id), qPrintable(id.toString()));
+    }
+    loadDemo();
+}
+
+void TestAppCorePages::copyRoom_data()
+{
+    QTest::addColumn<QString>("room");
+    QTest::newRow("switches and shutters") << "7";
+    QTest::newRow("with a thermo logic and a sequence") << "3";
+}
+
 void TestAppCorePages::copyRoom()
 {
+    QFETCH(QString, room);
     const int before = elements()->getElementsCount();
-    auto *origin = qobject_cast<psoe_room *>(elements()->getElement(QStringLiteral("7")));
+    auto *origin = qobject_cast<psoe_room *>(elements()->getElement(room));
     const QString name = QStringLiteral("copy-") + origin->getName();
-    m_core->copyRoom(QStringLiteral("7"));
+    m_core->copyRoom(room);
     QTRY_COMPARE(elements()->getElementsCount(), before + origin->getElement_list().size());
     psoe_room *copy = nullptr;
     for (ps_object_element_t *element : elements()->getObjects_list())
@@ -698,9 +792,10 @@ void TestAppCorePages::copyRoom()
             copy = qobject_cast<psoe_room *>(element);
     QVERIFY(copy);
     QTRY_COMPARE(copy->getElement_list().size(), origin->getElement_list().size());
-    for (const QString &key : copy->getElement_list()) {
-        QCOMPARE(elements()->getElement(key)->getRooms(), QStringList{copy->getId()});
-        QCOMPARE(elements()->getElement(key)->getName().left(5), QStringLiteral("copy-"));
+    for (int i = 0; i < copy->getElement_list().size(); ++i) {
+        ps_object_element_t *element = elements()->getElement(copy->getElement_list().at(i));
+        QCOMPARE(element->getRooms(), QStringList{copy->getId()});
+        QCOMPARE(element->getName(), QStringLiteral("copy-") + elements()->getElement(origin->getElement_list().at(i))->getName());
     }
     // Shown at the end of the rooms, with its page; no box.
     QTRY_COMPARE(m_core->getRooms(), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", copy->getId()}));
@@ -709,6 +804,49 @@ void TestAppCorePages::copyRoom()
     QVERIFY(boxes().isEmpty());
     QTRY_VERIFY(!m_window->findChild<QObject *>("loadingScreen")->property("visible").toBool());
     loadDemo();
+}
+
+void TestAppCorePages::checkElementConfig_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("refusal");
+
+    const QString thermostat = QStringLiteral("Invalid thermostat id; please correct and retry");
+    const QString sequence = QStringLiteral("Invalid sequence id; please correct and retry");
+    const QString function = QStringLiteral("No function linked to a datapoint; please correct and retry");
+    QTest::newRow("thermo logic") << "303" << "" << QVariant() << "";
+    QTest::newRow("thermo logic of an unknown thermostat") << "403" << "thermo_id" << QVariant("99") << thermostat;
+    QTest::newRow("thermo logic without thermostat") << "303" << "thermo_id" << QVariant("") << thermostat;
+    QTest::newRow("sequence") << "305" << "" << QVariant() << "";
+    QTest::newRow("sequence of an unknown scenario") << "107" << "scenario_id" << QVariant("99") << sequence;
+    QTest::newRow("sequence without scenario") << "305" << "scenario_id" << QVariant("") << sequence;
+    QTest::newRow("KNX scene") << "108" << "" << QVariant() << "";
+    QTest::newRow("KNX scene without function") << "108" << "function_map" << QVariant(QVariantMap()) << function;
+    QTest::newRow("switch without function") << "101" << "function_map" << QVariant(QVariantMap()) << function;
+}
+
+void TestAppCorePages::checkElementConfig()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+    QFETCH(QString, refusal);
+    std::unique_ptr<ps_object_element_t> element(elements()->createElementFrom(elements()->getElement(key)));
+    QVERIFY(element);
+    if (!property.isEmpty())
+        QVERIFY(element->setProperty(qPrintable(property), value));
+    QCOMPARE(m_core->checkElementConfig(element.get()), refusal.isEmpty());
+    if (refusal.isEmpty()) {
+        settle();
+        QVERIFY(boxes().isEmpty());
+        return;
+    }
+    QTRY_COMPARE(boxes().size(), 1);
+    QCOMPARE(boxes().first()->property("dlgText").toString(), QStringLiteral("Invalid configuration!"));
+    QCOMPARE(boxes().first()->property("informativeText").toString(), refusal);
+    QVERIFY(!m_core->checkElementConfig(nullptr));
 }
 
 void TestAppCorePages::deleteElement()
@@ -742,7 +880,7 @@ void TestAppCorePages::deleteRoom()
     QTRY_COMPARE(pages().size(), 3 + rest.size());
     // The confirmation ends the wait at once.
     QTRY_VERIFY(!loading->property("visible").toBool());
-    QVERIFY(!roomPage(QStringLiteral("7")));
+    QTRY_VERIFY(!roomPage(QStringLiteral("7")));
     // The room itself leaves the store once no page shows it.
     QTRY_VERIFY(!elements()->getElement(QStringLiteral("7")));
     loadDemo();

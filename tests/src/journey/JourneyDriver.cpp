@@ -406,3 +406,11 @@ QMap<QString, int> JourneyDriver::resourceCounts()
     }
     return counts;
 }
+
+bool JourneyDriver::waitPrefsGone()
+{
+    return waitUntil([this] {
+        const QQuickItem *pref = prefWindow();
+        return !pref || !pref->isVisible();
+    });
+}

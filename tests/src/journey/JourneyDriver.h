@@ -81,6 +81,10 @@ public:
     // A wait scaled by the tests' time factor.
     static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000);
 
+    // Waits until the preferences have slid out of the window entirely:
+    // till then the runtime view below takes no clicks.
+    bool waitPrefsGone();
+
 private:
     AppCore *m_core;
 };

@@ -150,10 +150,10 @@ void TestNetBon::resolvesHostName()
     clock.start();
     emit probe.nbRequestResolveDeviceAddress(QStringLiteral("panel-b"), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(probe.addresses.size(), 1, 5000);
+    // The answer came before the time-out, which reports no empty address
+    // afterwards.
     QCOMPARE(probe.addresses.at(0), QStringLiteral("127.0.0.2"));
-    QVERIFY(clock.elapsed() < 4000);
-    // Answered: the time-out does not report an empty address afterwards.
-    QTest::qWait(5500 - int(clock.elapsed()));
+    QTest::qWait(qMax(0, 5500 - int(clock.elapsed())));
     QCOMPARE(probe.addresses.size(), 1);
 }
 

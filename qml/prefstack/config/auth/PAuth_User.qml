@@ -24,7 +24,7 @@ Templates.PList {
     readonly property int _pin_max_length: _isAdmin ? Info.getAdminPinMaxLength() : Info.getUserPinMaxLength()
     readonly property var _store: dbman.user_store
     readonly property int _permAdminPref: PS_object_user_t.USER_PERMISSION_ADMIN_PREF
-    property var _permissionsPage: null
+    property Item _permissionsPage: null
 
     headertitle: qsTr("User", "Preferences::Configuration::Users::UsersList::User::Title - User page header")
 
@@ -173,23 +173,22 @@ Templates.PList {
             return
         var page = prefStackPush("config/auth/PAuth_Permissions", false,
                                  { "preftitle": preftitle, "user": user, "mode": 0 })
-        if (!page)
-            return
-        _permissionsPage = page
-        page.requestSave.connect(puser.aboutToSave)
-        page.requestClose.connect(puser.aboutToClose)
-        page.popped.connect(puser._permissionsPopped)
+        if (page)
+            _permissionsPage = page
     }
 
-    function _permissionsPopped() {
-        var page = _permissionsPage
-        _permissionsPage = null
-        if (!page)
-            return
-        page.requestSave.disconnect(puser.aboutToSave)
-        page.requestClose.disconnect(puser.aboutToClose)
-        page.popped.disconnect(puser._permissionsPopped)
-        updatePermissions()
+    // The permissions page saves and closes through this page until it is
+    // popped. The connections end with either page, so a wizard that pops
+    // both at once calls nothing on a page that is going.
+    Connections {
+        target: puser._permissionsPage
+        ignoreUnknownSignals: true
+        function onRequestSave() { puser.aboutToSave() }
+        function onRequestClose() { puser.aboutToClose() }
+        function onPopped() {
+            puser._permissionsPage = null
+            puser.updatePermissions()
+        }
     }
 
     onPushed: init()

@@ -76,6 +76,8 @@ Templates.PList {
         var params = dbman.setFlag(notify.params, bit, on)
         if (params !== notify.params)
             notify.params = params
+        // The rows keep what the switches show.
+        refresh()
     }
 
     function _newNotification() {
@@ -224,6 +226,7 @@ Templates.PList {
                 onActionSwitch: {
                     if (pnotify.notify !== null && pnotify.notify.enabled !== value)
                         pnotify.notify.enabled = value
+                    pnotify.refresh()
                 }
             },
             PrefModelElement {
@@ -265,6 +268,7 @@ Templates.PList {
 
         Controls.CTextArea {
             id: messageArea
+            objectName: "notificationMessage"
             x: 20
             width: parent.width - 40
             height: pnotify._messageHeight

@@ -235,7 +235,13 @@ Templates.PBase {
         contentHeight: _content.height + 2 * prule._margin
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        // Shown for as long as the page is taller than the view, so that the
+        // then and else parts below are not missed.
+        ScrollBar.vertical: ScrollBar {
+            objectName: "ruleScrollBar"
+            active: true
+            visible: _flick.contentHeight > _flick.height
+        }
 
         Column {
             id: _content

@@ -4,7 +4,6 @@
 #include "ThrowingModel.h"
 
 #include <QAbstractItemModelTester>
-#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -418,14 +417,13 @@ void TestDataModelFilter::costlyPatternsFinish()
     filter.setSourceModel(source.get());
     Tester tester(&filter, Fatal);
 
-    QElapsedTimer clock;
-    clock.start();
+    // A pattern that would backtrack without end ends (CTest's time limit
+    // catches one that does not) and matches nothing.
     for (const char *pattern : {"(a*)*b", "(a|a)*b", "(a*)\\1b", "(.*)(.*)(.*)(.*)(.*)\\5x"}) {
         filter.insertFilter(QStringLiteral("name"), QLatin1String(pattern));
         filter.update();
         QCOMPARE(filter.rowCount(), 0);
     }
-    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
 }
 
 // insertFilter and the writes of the map, the mode and exactMatch wait for

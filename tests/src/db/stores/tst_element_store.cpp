@@ -208,27 +208,26 @@ void tst_element_store::createCopyMoveDelete_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("typeIndex");
-    QTest::addColumn<bool>("copies"); // the application core copies it alone
 
-    QTest::newRow("on/off") << 0 << "On/off" << 0 << true;
-    QTest::newRow("dimmer") << 1 << "Dimmer" << 1 << true;
-    QTest::newRow("rgb") << 2 << "RGB(W)" << 2 << true;
-    QTest::newRow("shutter") << 3 << "Shutter up/down" << 3 << true;
-    QTest::newRow("shutter percent") << 4 << "Shutter percent" << 4 << true;
-    QTest::newRow("thermostat") << 5 << "Thermostat" << 5 << true;
-    QTest::newRow("music") << 6 << "Music" << 6 << true;
-    QTest::newRow("custom slider") << 7 << "Custom slider" << 7 << true;
-    QTest::newRow("sequence") << 8 << "Sequence" << 8 << false;
-    QTest::newRow("venetian blinds") << 9 << "Venetian blinds" << 9 << true;
-    QTest::newRow("room") << 11 << "Room" << 11 << true;
-    QTest::newRow("command button") << 13 << "Command button" << 13 << true;
-    QTest::newRow("presence simulation") << 14 << "Presence simulation" << 14 << true;
-    QTest::newRow("knx scene") << 16 << "KNX scene" << 8 << true;
-    QTest::newRow("thermostat logic") << 17 << "Thermostat logic" << 17 << false;
-    QTest::newRow("placeholder") << 18 << "Placeholder" << 18 << true;
-    QTest::newRow("schedules panorama") << 19 << "Schedules panorama" << 19 << true;
-    QTest::newRow("tunable white") << 20 << "Tunable white" << 20 << true;
-    QTest::newRow("forced guidance") << 21 << "Forced guidance" << 21 << true;
+    QTest::newRow("on/off") << 0 << "On/off" << 0;
+    QTest::newRow("dimmer") << 1 << "Dimmer" << 1;
+    QTest::newRow("rgb") << 2 << "RGB(W)" << 2;
+    QTest::newRow("shutter") << 3 << "Shutter up/down" << 3;
+    QTest::newRow("shutter percent") << 4 << "Shutter percent" << 4;
+    QTest::newRow("thermostat") << 5 << "Thermostat" << 5;
+    QTest::newRow("music") << 6 << "Music" << 6;
+    QTest::newRow("custom slider") << 7 << "Custom slider" << 7;
+    QTest::newRow("sequence") << 8 << "Sequence" << 8;
+    QTest::newRow("venetian blinds") << 9 << "Venetian blinds" << 9;
+    QTest::newRow("room") << 11 << "Room" << 11;
+    QTest::newRow("command button") << 13 << "Command button" << 13;
+    QTest::newRow("presence simulation") << 14 << "Presence simulation" << 14;
+    QTest::newRow("knx scene") << 16 << "KNX scene" << 8;
+    QTest::newRow("thermostat logic") << 17 << "Thermostat logic" << 17;
+    QTest::newRow("placeholder") << 18 << "Placeholder" << 18;
+    QTest::newRow("schedules panorama") << 19 << "Schedules panorama" << 19;
+    QTest::newRow("tunable white") << 20 << "Tunable white" << 20;
+    QTest::newRow("forced guidance") << 21 << "Forced guidance" << 21;
 }
 
 // Each type is created, labelled, copied, moved to another room and
@@ -238,7 +237,6 @@ void tst_element_store::createCopyMoveDelete()
     QFETCH(int, type);
     QFETCH(QString, label);
     QFETCH(int, typeIndex);
-    QFETCH(bool, copies);
 
     QVERIFY(m_bench->openLocal(QString::number(100 + type)));
     ElementsModel *model = store()->getModel();
@@ -287,19 +285,15 @@ void tst_element_store::createCopyMoveDelete()
 
     // Copy alone, through the application core.
     const QString copyKey = m_core->copyElement(key, QString());
-    if (copies) {
-        QVERIFY(!copyKey.isEmpty());
-        QVERIFY(waitForElement(copyKey));
-        ps_object_element_t *copy = store()->getElement(copyKey);
-        QCOMPARE(copy->getName(), QStringLiteral("copy-Lamp"));
-        QCOMPARE(copy->getTypeIndex(), typeIndex);
-        QCOMPARE(copy->getFlags(), stored->getFlags());
-        QVERIFY(copy->getFunction_map().isEmpty());
-        if (type != 11)
-            QCOMPARE(copy->getRooms(), QStringList{kitchen});
-    } else {
-        QVERIFY(copyKey.isEmpty());
-    }
+    QVERIFY(!copyKey.isEmpty());
+    QVERIFY(waitForElement(copyKey));
+    ps_object_element_t *copy = store()->getElement(copyKey);
+    QCOMPARE(copy->getName(), QStringLiteral("copy-Lamp"));
+    QCOMPARE(copy->getTypeIndex(), typeIndex);
+    QCOMPARE(copy->getFlags(), stored->getFlags());
+    QVERIFY(copy->getFunction_map().isEmpty());
+    if (type != 11)
+        QCOMPARE(copy->getRooms(), QStringList{kitchen});
 
     // Move to the hall: the element, both rooms, then the page stack.
     if (type != 11) {

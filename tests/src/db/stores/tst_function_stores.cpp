@@ -256,7 +256,6 @@ void tst_function_stores::cleanupTestCase()
 
 void tst_function_stores::cleanup()
 {
-    ScenaryStore::setDatapointMaker({});
     m_bench->close();
 }
 
@@ -551,8 +550,9 @@ void tst_function_stores::smartbuttonSettings()
                 .hasMatch());
 }
 
-// In BAOS mode the datapoints are made through the BAOS work's maker, and
-// keys that name no item are sent empty.
+// In BAOS mode the datapoints are made as the program makes them (the
+// maker the database manager installs): on the lowest free object indexes,
+// kept when sent again, removed when the smart button is switched off.
 void tst_function_stores::smartbuttonDatapointsInBaosMode()
 {
     if (!Info::getAppKnxBaosMode())
@@ -560,59 +560,75 @@ void tst_function_stores::smartbuttonDatapointsInBaosMode()
     QVERIFY(m_bench->openLocal(nextProject()));
     ScenaryStore *store = dbman()->getScenary_store();
     ItemStore *items = dbman()->getItem_store();
+    auto stored = [](const QString &key) { return data()->getItems()->list(key); };
 
-    // Without a maker: the keys stay empty, the settings still go.
+    // An item on the object indexes 1 and 3: 2 and 4 are the lowest free.
+    const QString taken = items->getModel()->getNextKey();
+    {
+        ps_object_item_t item;
+        item.setName(QStringLiteral("Hall.Light - On/Off"));
+        item.setCommand(QStringLiteral("1"));
+        item.setStatus(QStringLiteral("3"));
+        items->request_set_item(taken, &item);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(items->getModel()->itemExists(taken), 5000);
+
     std::unique_ptr<ps_smartbutton_t> settings(store->getSmartbuttonCopy(false));
     settings->update_enabled(true, false);
     store->request_set_smartbutton(settings.get());
-    QCOMPARE(settings->getIdItemListenIndex(), QString());
-    QCOMPARE(settings->getIdItemRGB(), QString());
-
-    // A maker that puts the item into the database as the BAOS work does.
-    QList<SmartbuttonDatapoint> asked;
-    ScenaryStore::setDatapointMaker([&](SmartbuttonDatapoint &datapoint) {
-        asked.append(datapoint);
-        if (datapoint.itemKey.isEmpty())
-            datapoint.itemKey = items->getModel()->getNextKey();
-        std::unique_ptr<ps_object_item_t> item(new ps_object_item_t());
-        item->setName(datapoint.name);
-        if (datapoint.withStatus)
-            item->setStatus(datapoint.statusAddress.isEmpty() ? QStringLiteral("901") : datapoint.statusAddress);
-        if (datapoint.withCommand)
-            item->setCommand(datapoint.commandAddress.isEmpty() ? QStringLiteral("902") : datapoint.commandAddress);
-        items->request_set_item(datapoint.itemKey, item.get());
-        return QTest::qWaitFor([&] { return items->getModel()->itemExists(datapoint.itemKey); }, 5000);
-    });
-    store->request_set_smartbutton(settings.get());
-    QCOMPARE(asked.size(), 2);
-    QCOMPARE(asked.at(0).dptTag, QStringLiteral("dtp_18"));
-    QCOMPARE(asked.at(0).typeFormat, QStringLiteral("001"));
-    QVERIFY(asked.at(0).withStatus && !asked.at(0).withCommand);
-    QCOMPARE(asked.at(0).itemFlags, 32);
-    QCOMPARE(asked.at(1).dptTag, QStringLiteral("dtp_232"));
-    QVERIFY(asked.at(1).withCommand && !asked.at(1).withStatus);
-    QCOMPARE(asked.at(0).driverId, QStringLiteral("drivers/driver_baos/bus/1"));
-    QVERIFY(asked.at(0).name.endsWith(QStringLiteral(".Sequence button")));
     const QString listener = settings->getIdItemListenIndex();
     const QString led = settings->getIdItemRGB();
-    QVERIFY(!listener.isEmpty() && !led.isEmpty() && listener != led);
+    QVERIFY(!listener.isEmpty() && !led.isEmpty());
+    QVERIFY(listener != led && listener != taken && led != taken);
     QTRY_COMPARE_WITH_TIMEOUT(data()->getSmartbutton()->getIdItemListenIndex(), listener, 5000);
+    QCOMPARE(data()->getSmartbutton()->getIdItemRGB(), led);
+    QVERIFY(data()->getSmartbutton()->getEnabled());
 
-    // Again: the keys and their addresses stay.
-    asked.clear();
+    const struct
+    {
+        QString key;
+        QString name;
+        QString type;
+        QString typeformat;
+        QString command;
+        QString status;
+        int flags;
+    } expected[] = {
+        {listener, QStringLiteral("SYSTEM.Sequence button"), QStringLiteral("dtp_18"), QStringLiteral("001"), QString(),
+         QStringLiteral("2"), 32},
+        {led, QStringLiteral("SYSTEM.Sequence button LED"), QStringLiteral("dtp_232"), QStringLiteral("600"),
+         QStringLiteral("4"), QString(), 0},
+    };
+    for (const auto &e : expected) {
+        const ps_object_item_t *item = stored(e.key);
+        QVERIFY2(item, qPrintable(e.name));
+        QCOMPARE(item->getName(), e.name);
+        QCOMPARE(item->getIdDriver(), QStringLiteral("drivers/driver_baos/bus/1"));
+        QCOMPARE(item->getType(), e.type);
+        QCOMPARE(item->getTypeFormat(), e.typeformat);
+        QCOMPARE(item->getCommand(), e.command);
+        QCOMPARE(item->getStatus(), e.status);
+        QCOMPARE(item->getFeedback(), e.status.isEmpty() ? e.command : e.status);
+        QCOMPARE(item->getFlags(), e.flags);
+    }
+
+    // Again: the keys and their object indexes stay.
     store->request_set_smartbutton(settings.get());
-    QCOMPARE(asked.size(), 2);
-    QCOMPARE(asked.at(0).itemKey, listener);
-    QCOMPARE(asked.at(0).statusAddress, QStringLiteral("901"));
-    QCOMPARE(asked.at(1).commandAddress, QStringLiteral("902"));
+    QCOMPARE(settings->getIdItemListenIndex(), listener);
     QCOMPARE(settings->getIdItemRGB(), led);
+    QCOMPARE(stored(listener)->getStatus(), QStringLiteral("2"));
+    QCOMPARE(stored(led)->getCommand(), QStringLiteral("4"));
+    QCOMPARE(data()->getItems()->getObjects().size(), 3);
 
-    // Disabled: both items go, both keys are sent empty.
+    // Disabled: both items go, both keys are sent empty; the other stays.
     settings->update_enabled(false, false);
     store->request_set_smartbutton(settings.get());
     QCOMPARE(settings->getIdItemListenIndex(), QString());
+    QCOMPARE(settings->getIdItemRGB(), QString());
     QTRY_VERIFY_WITH_TIMEOUT(!items->getModel()->itemExists(listener) && !items->getModel()->itemExists(led), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(data()->getSmartbutton()->getIdItemRGB(), QString(), 5000);
+    QCOMPARE(data()->getSmartbutton()->getIdItemListenIndex(), QString());
+    QVERIFY(items->getModel()->itemExists(taken));
 }
 
 // Recording: the panel's state drives one countdown; unknown states are
