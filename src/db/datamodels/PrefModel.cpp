@@ -12,9 +12,12 @@ PrefModel::PrefModel(QObject *parent)
 
 PrefModel::~PrefModel()
 {
+    // Rows that are children go with the model at once; a deletion posted
+    // for them would be searched for in the event queue, row by row.
     for (PrefModelElement *row : qAsConst(rows)) {
         disconnect(row, nullptr, this, nullptr);
-        row->deleteLater();
+        if (row->parent() != this)
+            row->deleteLater();
     }
     rows.clear();
 }

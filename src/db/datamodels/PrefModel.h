@@ -11,7 +11,8 @@
 
 // The list model of a settings page: an ordered list of rows whose
 // properties are offered as roles of the same names. Rows that leave the
-// model, and rows still held when it is destroyed, are deleted later.
+// model, and rows still held when it is destroyed, are deleted later; rows
+// that are its children go with it.
 class PrefModel : public QAbstractListModel
 {
     Q_OBJECT
