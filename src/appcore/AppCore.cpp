@@ -4397,13 +4397,6 @@ void AppCore::etsImportClearDptModel()
 {
     if (!etsImportSetDptModel)
         return;
-    // The rows go by their own deferred deletion: taken from the model
-    // first, so that the model's end does not meet thousands of pending
-    // deletions one by one.
-    for (int row = 0; row < etsImportSetDptModel->count(); ++row) {
-        if (PrefModelElement *entry = etsImportSetDptModel->get(row))
-            entry->setParent(nullptr);
-    }
     etsImportSetDptModel->clear();
 }
 

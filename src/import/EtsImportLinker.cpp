@@ -19,7 +19,6 @@ struct Entry
 {
     ps_object_item_t *item;
     QString name;
-    QString folded; // folded per character, as a case-insensitive search compares
     int type;
 };
 
@@ -61,9 +60,10 @@ public:
     void add(int ordinal, const Entry &entry)
     {
         byType[entry.type].append(ordinal);
-        for (int at = 0; at + 3 <= entry.folded.size(); ++at) {
+        const QString folded = foldedOf(entry.name);
+        for (int at = 0; at + 3 <= folded.size(); ++at) {
             quint64 gram;
-            if (!trigramAt(entry.folded, at, &gram))
+            if (!trigramAt(folded, at, &gram))
                 continue;
             QVector<int> &list = byGram[qMakePair(entry.type, gram)];
             if (list.isEmpty() || list.last() != ordinal)
@@ -114,7 +114,7 @@ int EtsImportLinker::apply(const ItemMap &items, const QList<EtsImportRule *> &r
         const QString type = item->getType();
         const int typeId = types.value(type, types.size());
         types.insert(type, typeId);
-        entries.append({item, item->getName(), foldedOf(item->getName()), typeId});
+        entries.append({item, item->getName(), typeId});
     }
 
     QSet<int> linked;

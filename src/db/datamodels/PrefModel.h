@@ -82,8 +82,12 @@ public:
 signals:
     void listChanged();
 
+protected:
+    void childEvent(QChildEvent *event) override;
+
 private:
     bool writeRole(int row, const QVariant &value, int role);
+    void watch(PrefModelElement *row);
     void rowDestroyed(QObject *object);
 
     static void listAppend(QQmlListProperty<PrefModelElement> *list, PrefModelElement *element);
