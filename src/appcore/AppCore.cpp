@@ -2361,12 +2361,12 @@ void AppCore::onEtsImportDone()
         etsImportFinalizeTimer->stop();
     // The database holds the datapoints now.
     etsImportReleaseItems();
-    etsImportClearDptModel();
     emit etsImportDone();
     QCoreApplication::processEvents();
     etsImportStepRunning = false;
     etsImportActive = false;
     setEtsImportProgress(0);
+    // The rows of the type choice are the model's children and go with it.
     if (etsImportSetDptModel) {
         etsImportSetDptModel->deleteLater();
         setEtsImportSetDptModel(nullptr);
@@ -4393,25 +4393,18 @@ void AppCore::etsImportReleaseItems()
     etsImportItems.clear();
 }
 
-void AppCore::etsImportClearDptModel()
-{
-    if (!etsImportSetDptModel)
-        return;
-    etsImportSetDptModel->clear();
-}
-
 void AppCore::etsImportReset()
 {
     if (etsImportFinalizeTimer)
         etsImportFinalizeTimer->stop();
     etsImportReleaseItems();
     etsImportAbortRequested = false;
-    etsImportClearDptModel();
     emit etsImportAborted();
     QCoreApplication::processEvents();
     etsImportActive = false;
     etsImportStepRunning = false;
     setEtsImportProgress(0);
+    // The rows of the type choice are the model's children and go with it.
     if (etsImportSetDptModel) {
         etsImportSetDptModel->deleteLater();
         setEtsImportSetDptModel(nullptr);
