@@ -1,7 +1,11 @@
-// Imports an ETS export of 10,000 group addresses with the import rules on
-// (read, merged, types given, feedback addresses linked: the first three
-// steps of the application core); the baseline reads the same file and
-// splits it into lines and fields. Target: at most 10 times the baseline.
+// Imports ETS exports of 1,000, 10,000 and 100,000 group addresses with
+// the import rules on (read, merged, types given, feedback addresses
+// linked: the first three steps of the application core); the baseline
+// reads the same file and splits it into lines and fields. Target: at
+// most 10 times the baseline at every size. Peak memory (VmHWM) of the
+// import is measured in child processes of this program against a child
+// that only starts the application core. Target: at most 4 times the
+// file's size.
 #include "AppCore.h"
 #include "DbMan.h"
 #include "EtsImportRule.h"
@@ -11,17 +15,20 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <memory>
 
 namespace {
 
-constexpr int Addresses = 10000;
-constexpr int Rounds = 5;
+constexpr int Sizes[] = {1000, 10000, 100000};
 constexpr double Target = 10.0;
+constexpr double MemoryTarget = 4.0;
 
 struct Cost
 {
@@ -51,17 +58,17 @@ Cost bestOf(int rounds, const std::function<void()> &prepare, const std::functio
 bool report(const char *what, double ours, double base)
 {
     const double ratio = base > 0 ? ours / base : 0;
-    std::printf("%-24s %10.2f ms   baseline %8.2f ms   ratio %6.2f   target <= %.0f   %s\n", what, ours, base, ratio,
+    std::printf("  %-14s %10.2f ms   baseline %8.2f ms   ratio %6.2f   target <= %.0f   %s\n", what, ours, base, ratio,
                 Target, ratio <= Target ? "met" : "MISSED");
     return ratio <= Target;
 }
 
 // Pairs of command and status addresses in rooms, of three sizes.
-QByteArray exportText()
+QByteArray exportText(int addresses)
 {
     const char *const sizes[] = {"EIS 1 'Switching' (1 Bit)", "Uncertain (1 Byte)", "EIS 5 'Value' (2 Byte)"};
     QByteArray text("Bench house.esf 13.12.2026\r\n");
-    for (int i = 0; i < Addresses / 2; ++i) {
+    for (int i = 0; i < addresses / 2; ++i) {
         const QByteArray room = "Raum " + QByteArray::number(i / 8) + ' ' + QByteArray::number(i % 8);
         const char *size = sizes[i % 3];
         const QByteArray group = QByteArray::number(i / 256) + '/' + QByteArray::number(i % 256);
@@ -73,79 +80,167 @@ QByteArray exportText()
     return text;
 }
 
+bool writeExport(const QString &path, int addresses)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(exportText(addresses)) >= 0;
+}
+
+// The application core with one rule linking "schalten" to "status".
+std::unique_ptr<AppCore> makeCore()
+{
+    auto core = std::make_unique<AppCore>();
+    EtsImportRuleModel *rules = DbMan::getInstance()->getEtsirmodel();
+    EtsImportRule *rule = rules->createObject();
+    rule->setCmd_keyword(QStringLiteral("schalten"));
+    rule->setFb_keyword(QStringLiteral("status"));
+    rules->append(rule);
+    return core;
+}
+
+QVariantMap confOf(const QString &path)
+{
+    return {{QStringLiteral("file"), path},
+            {QStringLiteral("driver_key"), QStringLiteral("1")},
+            {QStringLiteral("opt_enable_imru"), true}};
+}
+
+void runImport(AppCore &core, const QVariantMap &conf)
+{
+    core.etsImportStart(conf);
+    core.etsImportApplyUpdates();
+    core.etsImportApplyRules();
+}
+
+long peakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+// Child process: starts the core, imports the file unless idle, prints its VmHWM.
+int child(const QString &mode, const QString &path)
+{
+    std::unique_ptr<AppCore> core = makeCore();
+    int finished = 0;
+    QObject::connect(core.get(), &AppCore::etsImportRulesApplied, core.get(), [&] { ++finished; });
+    if (mode == QLatin1String("import")) {
+        runImport(*core, confOf(path));
+        if (finished != 1)
+            return 1;
+    } else if (mode != QLatin1String("idle")) {
+        return 2;
+    }
+    std::printf("%ld\n", peakKiB());
+    return 0;
+}
+
+long childPeak(const QString &mode, const QString &path)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), mode, path});
+    if (!process.waitForFinished(300000) || process.exitCode() != 0)
+        return -1;
+    // The figure is the last line; the core logs before it.
+    return process.readAllStandardOutput().trimmed().split('\n').last().trimmed().toLong();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args.at(1) == QLatin1String("--peak"))
+        return child(args.at(2), args.at(3));
+
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bench.esf"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(exportText()) < 0) {
+    std::unique_ptr<AppCore> core = makeCore();
+    int finished = 0;
+    QObject::connect(core.get(), &AppCore::etsImportRulesApplied, core.get(), [&] { ++finished; });
+
+    bool met = true;
+    std::printf("rules on; best of several rounds\n");
+    for (const int addresses : Sizes) {
+        const QString path = dir.filePath(QStringLiteral("bench-%1.esf").arg(addresses));
+        if (!writeExport(path, addresses)) {
             std::fprintf(stderr, "cannot write the export\n");
             return 1;
         }
-    }
+        const int rounds = addresses >= 100000 ? 3 : 5;
+        const QVariantMap conf = confOf(path);
 
-    AppCore core;
-    EtsImportRuleModel *rules = DbMan::getInstance()->getEtsirmodel();
-    EtsImportRule *rule = rules->createObject();
-    rule->setCmd_keyword(QStringLiteral("schalten"));
-    rule->setFb_keyword(QStringLiteral("status"));
-    rules->append(rule);
-    const QVariantMap conf{{QStringLiteral("file"), path},
-                           {QStringLiteral("driver_key"), QStringLiteral("1")},
-                           {QStringLiteral("opt_enable_imru"), true}};
-    int finished = 0;
-    QObject::connect(&core, &AppCore::etsImportRulesApplied, &core, [&] { ++finished; });
+        // The import ends with the datapoints handed to the database; the
+        // abort between rounds releases them outside the clock.
+        finished = 0;
+        const Cost ours = bestOf(
+            rounds,
+            [&] {
+                core->etsImportAbort();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            },
+            [&] {
+                QElapsedTimer step;
+                step.start();
+                core->etsImportStart(conf);
+                const qint64 read = step.nsecsElapsed();
+                core->etsImportApplyUpdates();
+                const qint64 merged = step.nsecsElapsed();
+                core->etsImportApplyRules();
+                if (qEnvironmentVariableIsSet("BENCH_STEPS"))
+                    std::printf("  read %.1f ms, merge %.1f ms, rules %.1f ms\n", read / 1e6, (merged - read) / 1e6,
+                                (step.nsecsElapsed() - merged) / 1e6);
+            });
+        core->etsImportAbort();
+        if (finished != rounds) {
+            std::fprintf(stderr, "the import did not finish\n");
+            return 1;
+        }
 
-    // The import ends with the datapoints handed to the database; the
-    // abort between rounds releases them outside the clock.
-    const Cost ours = bestOf(
-        Rounds, [&] { core.etsImportAbort(); },
-        [&] {
-            QElapsedTimer step;
-            step.start();
-            core.etsImportStart(conf);
-            const qint64 read = step.nsecsElapsed();
-            core.etsImportApplyUpdates();
-            const qint64 merged = step.nsecsElapsed();
-            core.etsImportApplyRules();
-            if (qEnvironmentVariableIsSet("BENCH_STEPS"))
-                std::printf("read %.1f ms, merge %.1f ms, rules %.1f ms\n", read / 1e6, (merged - read) / 1e6,
-                            (step.nsecsElapsed() - merged) / 1e6);
+        int fields = 0;
+        const Cost base = bestOf(rounds, [] {}, [&] {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                return;
+            const QString text = QString::fromLatin1(file.readAll());
+            for (const QStringRef &line : text.splitRef(QLatin1Char('\n')))
+                fields += line.split(QLatin1Char('\t')).size();
         });
-    core.etsImportAbort();
-    if (finished != Rounds) {
-        std::fprintf(stderr, "the import did not finish\n");
-        return 1;
-    }
+        if (fields == 0) {
+            std::fprintf(stderr, "the baseline read nothing\n");
+            return 1;
+        }
+        if (qEnvironmentVariableIsSet("BENCH_STEPS")) {
+            const Cost reader = bestOf(rounds, [] {}, [&] {
+                QVector<EtsExportRow> rows;
+                EtsExportReader::readFile(path, &rows);
+            });
+            std::printf("  reader alone %.1f ms\n", reader.wallMs);
+        }
 
-    int fields = 0;
-    const Cost base = bestOf(Rounds, [] {}, [&] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        const QString text = QString::fromLatin1(file.readAll());
-        for (const QStringRef &line : text.splitRef(QLatin1Char('\n')))
-            fields += line.split(QLatin1Char('\t')).size();
-    });
-    if (fields == 0) {
-        std::fprintf(stderr, "the baseline read nothing\n");
-        return 1;
-    }
+        std::printf("%d group addresses\n", addresses);
+        met = report("import (wall)", ours.wallMs, base.wallMs) && met;
+        report("import (CPU)", ours.cpuMs, base.cpuMs);
 
-    if (qEnvironmentVariableIsSet("BENCH_STEPS")) {
-        const Cost reader = bestOf(Rounds, [] {}, [&] {
-            QVector<EtsExportRow> rows;
-            EtsExportReader::readFile(path, &rows);
-        });
-        std::printf("reader alone %.1f ms\n", reader.wallMs);
+        const long idle = childPeak(QStringLiteral("idle"), path);
+        const long imported = childPeak(QStringLiteral("import"), path);
+        if (idle < 0 || imported < 0) {
+            std::fprintf(stderr, "peak memory not measured\n");
+            return 1;
+        }
+        const double kib = double(QFileInfo(path).size()) / 1024.0;
+        const double times = (imported - idle) / kib;
+        std::printf("  peak memory (VmHWM) %ld KiB above the idle core (%ld KiB), file %.0f KiB: %.2f x   "
+                    "target <= %.0f   %s\n",
+                    imported - idle, idle, kib, times, MemoryTarget, times <= MemoryTarget ? "met" : "MISSED");
+        met = times <= MemoryTarget && met;
     }
-    std::printf("%d group addresses, rules on; best of %d rounds\n", Addresses, Rounds);
-    const bool wall = report("import (wall)", ours.wallMs, base.wallMs);
-    report("import (CPU)", ours.cpuMs, base.cpuMs);
-    return wall ? 0 : 2;
+    return met ? 0 : 2;
 }

@@ -2403,12 +2403,12 @@ void AppCore::onEtsImportDone()
         etsImportFinalizeTimer->stop();
     // The database holds the datapoints now.
     etsImportReleaseItems();
-    etsImportClearDptModel();
     emit etsImportDone();
     QCoreApplication::processEvents();
     etsImportStepRunning = false;
     etsImportActive = false;
     setEtsImportProgress(0);
+    // The rows of the type choice are the model's children and go with it.
     if (etsImportSetDptModel) {
         etsImportSetDptModel->deleteLater();
         setEtsImportSetDptModel(nullptr);
@@ -4407,32 +4407,18 @@ void AppCore::etsImportReleaseItems()
     etsImportItems.clear();
 }
 
-void AppCore::etsImportClearDptModel()
-{
-    if (!etsImportSetDptModel)
-        return;
-    // The rows go by their own deferred deletion: taken from the model
-    // first, so that the model's end does not meet thousands of pending
-    // deletions one by one.
-    for (int row = 0; row < etsImportSetDptModel->count(); ++row) {
-        if (PrefModelElement *entry = etsImportSetDptModel->get(row))
-            entry->setParent(nullptr);
-    }
-    etsImportSetDptModel->clear();
-}
-
 void AppCore::etsImportReset()
 {
     if (etsImportFinalizeTimer)
         etsImportFinalizeTimer->stop();
     etsImportReleaseItems();
     etsImportAbortRequested = false;
-    etsImportClearDptModel();
     emit etsImportAborted();
     QCoreApplication::processEvents();
     etsImportActive = false;
     etsImportStepRunning = false;
     setEtsImportProgress(0);
+    // The rows of the type choice are the model's children and go with it.
     if (etsImportSetDptModel) {
         etsImportSetDptModel->deleteLater();
         setEtsImportSetDptModel(nullptr);

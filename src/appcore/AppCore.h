@@ -757,7 +757,6 @@ private:
     // abort was asked for.
     bool etsImportPoll();
     void etsImportReleaseItems();
-    void etsImportClearDptModel();
     void setEtsImportProgress(int value);
     QTimer *roomDeletionTimer = nullptr;
     // The element of the schedule panorama, made on its first opening.

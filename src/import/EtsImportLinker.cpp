@@ -9,6 +9,8 @@
 #include <QVector>
 #include <QtDebug>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 using database::persistent::objects::ps_object_item_t;
@@ -19,7 +21,6 @@ struct Entry
 {
     ps_object_item_t *item;
     QString name;
-    QString folded; // folded per character, as a case-insensitive search compares
     int type;
 };
 
@@ -61,9 +62,10 @@ public:
     void add(int ordinal, const Entry &entry)
     {
         byType[entry.type].append(ordinal);
-        for (int at = 0; at + 3 <= entry.folded.size(); ++at) {
+        const QString folded = foldedOf(entry.name);
+        for (int at = 0; at + 3 <= folded.size(); ++at) {
             quint64 gram;
-            if (!trigramAt(entry.folded, at, &gram))
+            if (!trigramAt(folded, at, &gram))
                 continue;
             QVector<int> &list = byGram[qMakePair(entry.type, gram)];
             if (list.isEmpty() || list.last() != ordinal)
@@ -71,12 +73,14 @@ public:
         }
     }
 
-    // The entries that can contain `base`: those of the rarest trigram of
-    // base, or every entry of the type when base is too short for one.
-    const QVector<int> *candidates(int type, const QString &base) const
+    // The entries that can contain `base`, in order: those holding both of
+    // its two rarest trigrams, or every entry of the type when base is too
+    // short for one.
+    const QVector<int> *candidates(int type, const QString &base)
     {
         const QString folded = foldedOf(base);
-        const QVector<int> *best = nullptr;
+        const QVector<int> *rarest = nullptr;
+        const QVector<int> *second = nullptr;
         for (int at = 0; at + 3 <= folded.size(); ++at) {
             quint64 gram;
             if (!trigramAt(folded, at, &gram))
@@ -84,19 +88,33 @@ public:
             const auto found = byGram.constFind(qMakePair(type, gram));
             if (found == byGram.cend())
                 return &none;
-            if (!best || found->size() < best->size())
-                best = &found.value();
+            const QVector<int> *list = &found.value();
+            if (list == rarest || list == second)
+                continue;
+            if (!rarest || list->size() < rarest->size()) {
+                second = rarest;
+                rarest = list;
+            } else if (!second || list->size() < second->size()) {
+                second = list;
+            }
         }
-        if (best)
-            return best;
-        const auto all = byType.constFind(type);
-        return all == byType.cend() ? &none : &all.value();
+        if (!rarest) {
+            const auto all = byType.constFind(type);
+            return all == byType.cend() ? &none : &all.value();
+        }
+        if (!second)
+            return rarest;
+        both.clear();
+        std::set_intersection(rarest->cbegin(), rarest->cend(), second->cbegin(), second->cend(),
+                              std::back_inserter(both));
+        return &both;
     }
 
 private:
     QHash<int, QVector<int>> byType;
     QHash<QPair<int, quint64>, QVector<int>> byGram;
     const QVector<int> none;
+    QVector<int> both;
 };
 
 } // namespace
@@ -114,7 +132,7 @@ int EtsImportLinker::apply(const ItemMap &items, const QList<EtsImportRule *> &r
         const QString type = item->getType();
         const int typeId = types.value(type, types.size());
         types.insert(type, typeId);
-        entries.append({item, item->getName(), foldedOf(item->getName()), typeId});
+        entries.append({item, item->getName(), typeId});
     }
 
     QSet<int> linked;

@@ -1,5 +1,6 @@
 #include "PrefModel.h"
 
+#include <QChildEvent>
 #include <QDebug>
 #include <QMetaType>
 #include <QQmlEngine>
@@ -12,9 +13,12 @@ PrefModel::PrefModel(QObject *parent)
 
 PrefModel::~PrefModel()
 {
+    // Rows that are children go with the model at once; a deletion posted
+    // for them would be searched for in the event queue, row by row.
     for (PrefModelElement *row : qAsConst(rows)) {
         disconnect(row, nullptr, this, nullptr);
-        row->deleteLater();
+        if (row->parent() != this)
+            row->deleteLater();
     }
     rows.clear();
 }
@@ -116,10 +120,10 @@ void PrefModel::append(PrefModelElement *listElement)
 {
     if (!listElement)
         return;
-    // The model disposes of its rows: the QML engine must not collect them.
-    QQmlEngine::setObjectOwnership(listElement, QQmlEngine::CppOwnership);
-    connect(listElement, &QObject::destroyed, this, &PrefModel::rowDestroyed,
-            Qt::UniqueConnection);
+    // A row that is the model's child is watched through the child events,
+    // and the QML engine never collects an object that has a parent.
+    if (listElement->parent() != this)
+        watch(listElement);
     const int n = rows.size();
     beginInsertRows(QModelIndex(), n, n);
     rows.append(listElement);
@@ -278,6 +282,26 @@ bool PrefModel::writeRole(int row, const QVariant &value, int role)
 
 // A row deleted elsewhere leaves the model as a removed row, never as a
 // dangling pointer.
+void PrefModel::watch(PrefModelElement *row)
+{
+    // The model disposes of its rows: the QML engine must not collect them.
+    QQmlEngine::setObjectOwnership(row, QQmlEngine::CppOwnership);
+    connect(row, &QObject::destroyed, this, &PrefModel::rowDestroyed, Qt::UniqueConnection);
+}
+
+void PrefModel::childEvent(QChildEvent *event)
+{
+    QAbstractListModel::childEvent(event);
+    if (event->type() != QEvent::ChildRemoved)
+        return;
+    // A child in its destructor is no PrefModelElement any more.
+    auto *row = qobject_cast<PrefModelElement *>(event->child());
+    if (!row)
+        rowDestroyed(event->child());
+    else if (rows.contains(row))
+        watch(row);
+}
+
 void PrefModel::rowDestroyed(QObject *object)
 {
     for (int i = rows.size() - 1; i >= 0; --i) {

@@ -11,7 +11,8 @@
 
 // The list model of a settings page: an ordered list of rows whose
 // properties are offered as roles of the same names. Rows that leave the
-// model, and rows still held when it is destroyed, are deleted later.
+// model, and rows still held when it is destroyed, are deleted later; rows
+// that are its children go with it.
 class PrefModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -81,8 +82,12 @@ public:
 signals:
     void listChanged();
 
+protected:
+    void childEvent(QChildEvent *event) override;
+
 private:
     bool writeRole(int row, const QVariant &value, int role);
+    void watch(PrefModelElement *row);
     void rowDestroyed(QObject *object);
 
     static void listAppend(QQmlListProperty<PrefModelElement> *list, PrefModelElement *element);

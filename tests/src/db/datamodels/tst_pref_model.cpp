@@ -88,6 +88,7 @@ private slots:
     void listProperty();
     void qmlPageFillsModel();
     void rowDeletedElsewhere();
+    void childRowDeletedElsewhere();
     void destructorDisposesRows();
 };
 
@@ -678,6 +679,27 @@ void TestPrefModel::rowDeletedElsewhere()
     flushDeletions();
     QCOMPARE(model.count(), 0);
     QCOMPARE(ranges(removed), (QStringList{"0-0", "0-0", "0-0"}));
+}
+
+// Rows that are the model's children leave it when deleted, also after
+// one of them moved to another parent.
+void TestPrefModel::childRowDeletedElsewhere()
+{
+    PrefModel model;
+    Tester tester(&model, Fatal);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    const QList<PrefModelElement *> rows = fill(model, 3);
+
+    delete rows.at(1);
+    QCOMPARE(ranges(removed), QStringList{"1-1"});
+    QCOMPARE(titles(model), (QStringList{"r0", "r2"}));
+
+    QObject other;
+    rows.at(0)->setParent(&other);
+    QCOMPARE(titles(model), (QStringList{"r0", "r2"}));
+    delete rows.at(0);
+    QCOMPARE(ranges(removed), (QStringList{"1-1", "0-0"}));
+    QCOMPARE(titles(model), QStringList{"r2"});
 }
 
 void TestPrefModel::destructorDisposesRows()
