@@ -150,7 +150,7 @@ void TestGuiPageWalk::walk_data()
         if (!light && !m_gui.shooting())
             continue;
         *row("config_rules") << design << QStringList{"Configuration", "Rules"} << false << false << "Rules"
-                             << "Ventilation when the house is humid";
+                             << "Awning in";
         *row("app_language") << design << QStringList{local, "Language"} << false << false << local << "German";
         *row("app_gridlayout") << design << QStringList{local, "Grid layout"} << false << false << local << "SLIM";
         *row("app_orientation") << design << QStringList{local, "Orientation"} << false << false << local

@@ -3,12 +3,14 @@
 // its home tile, in the small and the slim design, opens the detail page of
 // every element type through a tap on its tile, sets values through the
 // tiles and sees them come back in the item store and on the tile, and
-// checks the home, favourites and plug-ins pages and the single-room mode.
+// checks the home, favourites and plug-ins pages, the home page at three
+// window sizes and the single-room mode.
 // Any QML warning, error or binding loop fails the walk; the only messages
 // tolerated name a preloaded document that is not part of this build.
 //
 // With TRELMARK_SCREENS_DIR set (scripts/screens, on a real X server) the
-// walk writes a picture of every room and every detail page, light and dark.
+// walk writes a picture of the home page at three window sizes, of every
+// room and of every detail page, light and dark.
 #include "AppCore.h"
 #include "DbMan.h"
 #include "ElementStore.h"
