@@ -14,12 +14,15 @@ CIconForm {
 
     signal controlIconSourceChanged(string path)
 
-    // The software renderer draws no shader effects: there the icon shows untinted.
-    readonly property bool _tinted: controlIconColor.a > 0 && GraphicsInfo.api !== GraphicsInfo.Software
+    readonly property bool _tinted: controlIconColor.a > 0
+    // The software renderer draws no shader effects: there the tinted icon
+    // is painted.
+    readonly property bool _shaders: GraphicsInfo.api !== GraphicsInfo.Software
     property bool _sourceSizeSet: false
 
     controlIconImage.visible: !_tinted
-    colorizeLoader.active: _tinted
+    colorizeLoader.active: _tinted && _shaders
+    tintLoader.active: _tinted && !_shaders
     tintColor: controlIconColor
 
     // A source is a vector file when it names one, or when it names neither

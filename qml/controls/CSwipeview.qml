@@ -1,5 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
+import QtQuick.Layouts 1.3
 import Core.Theme 1.0
 import Core.Info 1.0
 import Core.CoreDatabase 1.0
@@ -18,6 +19,11 @@ SwipeView {
     y: ThemeMan.renderingMargins
     width: parent ? parent.width - 2 * ThemeMan.renderingMargins : 0
     height: parent ? parent.height - 2 * ThemeMan.renderingMargins : 0
+    // The same place in the runtime view's row layout, which would
+    // otherwise size the view to its pages' last size.
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    Layout.margins: ThemeMan.renderingMargins
     clip: true
 
     function swipeDisable(disabled) {

@@ -124,9 +124,11 @@ ApplicationWindow {
         updateOrientation()
     }
 
+    // Portrait below the threshold width, unless the runtime view is wider
+    // than high: a small landscape window keeps the landscape header.
     function updateOrientation() {
-        var mode = mainLoader.width < ThemeMan.switchOrientationThreshold ? ThemeMan.ORIENTATION_PORTRAIT
-                                                                          : ThemeMan.ORIENTATION_LANDSCAPE
+        var portrait = mainLoader.width < ThemeMan.switchOrientationThreshold && mainLoader.width <= mainLoader.height
+        var mode = portrait ? ThemeMan.ORIENTATION_PORTRAIT : ThemeMan.ORIENTATION_LANDSCAPE
         if (ThemeMan.orientationMode !== mode)
             ThemeMan.orientationMode = mode
     }

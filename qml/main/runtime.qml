@@ -39,6 +39,7 @@ Rectangle {
     height: parent ? parent.height : 0
 
     onWidthChanged: positionMain()
+    onHeightChanged: positionMain()
     Component.onCompleted: positionMain()
 
     // ------------------------------------------------------------------

@@ -1,4 +1,5 @@
 #include "Theme.h"
+#include "TintedIcon.h"
 
 #include "Info.h"
 #include "classlogs.h"
@@ -116,6 +117,7 @@ QObject *Theme::qmlInstance(QQmlEngine *engine, QJSEngine *scriptEngine)
 void Theme::registerQmlTypes()
 {
     qmlRegisterSingletonType<Theme>("Core.Theme", 1, 0, "ThemeMan", &Theme::qmlInstance);
+    qmlRegisterType<TintedIcon>("Core.Theme", 1, 0, "TintedIcon");
     Palette::register_palette_types();
 }
 

@@ -91,15 +91,21 @@ Item {
                                              { width: 50, height: 50, controlIconColor: data.color })
             icon.controlIconImage.source = ThemeMan.sourcePrefTableCellNext
             waitLoaded(icon)
-            // Without shader effects (software renderer) a tinted icon shows untinted.
-            var tinted = data.tinted && root.shadersDrawn
-            compare(icon.controlIconImage.visible, !tinted)
-            // The effect exists only while it shows.
-            compare(icon.colorizeEffect !== null, tinted)
-            if (tinted) {
+            compare(icon.controlIconImage.visible, !data.tinted)
+            // The effect, or without shader effects (software renderer) the
+            // painted icon, exists only while it shows.
+            compare(icon.colorizeEffect !== null, data.tinted && root.shadersDrawn)
+            compare(icon.tintedIcon !== null, data.tinted && !root.shadersDrawn)
+            if (data.tinted && root.shadersDrawn) {
                 fuzzyCompare(icon.colorizeEffect.hue, data.hue, 0.01)
                 fuzzyCompare(icon.colorizeEffect.saturation, data.saturation, 0.01)
                 fuzzyCompare(icon.colorizeEffect.lightness, data.lightness, 0.01)
+            }
+            if (data.tinted && !root.shadersDrawn) {
+                verify(Qt.colorEqual(icon.tintedIcon.color, data.color))
+                compare(icon.tintedIcon.source, icon.controlIconImage.source)
+                compare(icon.tintedIcon.fillMode, icon.controlIconImage.fillMode)
+                tryCompare(icon.tintedIcon, "ready", true)
             }
         }
 

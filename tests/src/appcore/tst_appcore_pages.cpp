@@ -102,6 +102,8 @@ private slots:
     void pageOffsets_data();
     void pageOffsets();
     void navigation();
+    void pagesFollowWindowSize_data();
+    void pagesFollowWindowSize();
     void singleRoomMode();
     void favourites();
     void favouritesLimit();
@@ -487,6 +489,64 @@ void TestAppCorePages::navigation()
     QTRY_VERIFY(m_core->isCurrentHomepage());
     QCOMPARE(m_core->getCurrentRoom(), nullptr);
     QCOMPARE(m_core->getRoomElementsCount(), Info::getLimitRoomElements() + 1);
+}
+
+void TestAppCorePages::pagesFollowWindowSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("header");
+    QTest::addColumn<int>("columns");
+    // Tiles 270 to 470 wide, margins 5; the header 105 high in landscape,
+    // else at most 168 and 168 / 500 of the width.
+    QTest::newRow("800x480") << QSize(800, 480) << int(Theme::ORIENTATION_LANDSCAPE) << 105 << 2;
+    QTest::newRow("1024x600") << QSize(1024, 600) << int(Theme::ORIENTATION_LANDSCAPE) << 105 << 3;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << int(Theme::ORIENTATION_LANDSCAPE) << 105 << 4;
+    QTest::newRow("2560x1440") << QSize(2560, 1440) << int(Theme::ORIENTATION_LANDSCAPE) << 105 << 5;
+    QTest::newRow("480x800 portrait") << QSize(480, 800) << int(Theme::ORIENTATION_PORTRAIT) << 161 << 1;
+    QTest::newRow("760x1000 portrait") << QSize(760, 1000) << int(Theme::ORIENTATION_PORTRAIT) << 168 << 2;
+}
+
+// The runtime view follows the window: header, columns, and tiles that
+// fill the page's width in rows of the theme's heights.
+void TestAppCorePages::pagesFollowWindowSize()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, orientation);
+    QFETCH(int, header);
+    QFETCH(int, columns);
+    Theme *theme = Theme::getInstance();
+    m_core->gotoPage(0);
+    QTRY_VERIFY(m_core->isCurrentHomepage());
+    m_window->resize(size);
+    QTRY_COMPARE(theme->getPageColumns(), columns);
+    QTRY_COMPARE(theme->getOrientationMode(), orientation);
+    auto *mainHeader = m_frame->findChild<QQuickItem *>(QStringLiteral("mainHeader"));
+    QVERIFY(mainHeader);
+    QTRY_COMPARE(qRound(mainHeader->height()), header);
+
+    QObject *home = pages().at(2);
+    auto *frame = home->findChild<QQuickItem *>(QStringLiteral("Control_Page_frame"));
+    QVERIFY(frame);
+    const qreal margins = 2 * theme->getRenderingMargins() + 2 * theme->getPageLeftRightMargins();
+    QTRY_COMPARE(qRound(frame->width()), qRound(size.width() - margins));
+    QTRY_COMPARE(qRound(frame->height()),
+                 qRound(size.height() - header - 2 * theme->getRenderingMargins() - 2 * theme->getPageTopBottomMargins()));
+    const auto shown = [&] {
+        QSet<int> lefts;
+        for (QQuickItem *tile : tiles(home)) {
+            if (!tile->isVisible())
+                continue;
+            lefts.insert(qRound(tile->x()));
+            if (qAbs(tile->width() - frame->width() / columns) > 1)
+                return QStringLiteral("tile %1 wide").arg(tile->width());
+            if (tile->height() < theme->getRenderingMinHeight() - 0.5 || tile->height() > theme->getRenderingMaxHeight() + 0.5)
+                return QStringLiteral("tile %1 high").arg(tile->height());
+        }
+        return QStringLiteral("%1 columns").arg(lefts.size());
+    };
+    QTRY_COMPARE(shown(), QStringLiteral("%1 columns").arg(columns));
+    QMetaObject::invokeMethod(m_window, "checkOrientation");
 }
 
 void TestAppCorePages::singleRoomMode()

@@ -569,13 +569,14 @@ void TestAppCoreWindow::windowFitsScreen()
     QCOMPARE(logged, size != QSize(1024, 600));
 
     // The real screen: the window has its fitted size, centred, and the
-    // orientation follows the runtime view's width.
+    // orientation follows the runtime view's width and height.
     const QRect screen = m_window->screen()->geometry();
     const QSize real = call(m_window, "fitToScreen", {screen.width(), screen.height()}).toSizeF().toSize();
     call(m_window, "checkOrientation");
     QCOMPARE(m_window->size(), real);
     QCOMPARE(m_window->x(), screen.x() + qMax(0, (screen.width() - real.width()) / 2));
     const int portrait = real.width() < Theme::getInstance()->getSwitchOrientationThreshold()
+            && real.width() <= real.height()
         ? Theme::ORIENTATION_PORTRAIT
         : Theme::ORIENTATION_LANDSCAPE;
     QCOMPARE(Theme::getInstance()->getOrientationMode(), portrait);

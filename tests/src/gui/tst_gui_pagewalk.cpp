@@ -17,7 +17,9 @@
 #include "Theme.h"
 #include "UserPref.h"
 
+#include <QAbstractItemModel>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QtTest>
 
 namespace {
@@ -48,6 +50,8 @@ private slots:
     void startupIsQuiet();
     void walk_data();
     void walk();
+    void ruleEditor_data();
+    void ruleEditor();
     void disabledInDemo_data();
     void disabledInDemo();
     void resourcesRefreshFromToolButton();
@@ -145,6 +149,8 @@ void TestGuiPageWalk::walk_data()
         // every page in both.
         if (!light && !m_gui.shooting())
             continue;
+        *row("config_rules") << design << QStringList{"Configuration", "Rules"} << false << false << "Rules"
+                             << "Awning in";
         *row("app_language") << design << QStringList{local, "Language"} << false << false << local << "German";
         *row("app_gridlayout") << design << QStringList{local, "Grid layout"} << false << false << local << "SLIM";
         *row("app_orientation") << design << QStringList{local, "Orientation"} << false << false << local
@@ -193,6 +199,52 @@ void TestGuiPageWalk::walk()
         QCOMPARE(m_gui.depth(), i);
     }
     QCOMPARE(m_gui.navTitle(), QStringLiteral("Settings"));
+}
+
+void TestGuiPageWalk::ruleEditor_data()
+{
+    QTest::addColumn<int>("design");
+    QTest::newRow("config_rule_light") << int(Theme::THEME_INDEX_LIGHT);
+    QTest::newRow("config_rule_dark") << int(Theme::THEME_INDEX_DARK);
+}
+
+// The editor of a rule of the demo with two conditions, a then and an
+// else, opened by the edit button of its row.
+void TestGuiPageWalk::ruleEditor()
+{
+    QFETCH(int, design);
+    const QString rule = QStringLiteral("Ventilation when the house is humid");
+    GuiDriver::setDesign(design);
+    QString why;
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Configuration"), &why), qPrintable(why));
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Rules"), &why), qPrintable(why));
+    QQuickItem *list = m_gui.currentPage();
+    QAbstractItemModel *rows = m_gui.pageRows(list);
+    QVERIFY(rows);
+    const int nameRole = rows->roleNames().key("name", -1);
+    int row = -1;
+    for (int i = 0; i < rows->rowCount() && row < 0; ++i) {
+        if (rows->index(i, 0).data(nameRole).toString() == rule)
+            row = i;
+    }
+    QVERIFY2(row >= 0, qPrintable(rule));
+    // The last row comes up above the add button, over the list's footer.
+    QObject *view = list->property("mainList").value<QObject *>();
+    QVERIFY(view);
+    QMetaObject::invokeMethod(view, "positionViewAtEnd");
+    // A right click slides the row's buttons out.
+    QQuickItem *cell = m_gui.entryCell(list, row);
+    QVERIFY(cell);
+    QTest::mouseClick(m_gui.window(), Qt::RightButton, Qt::NoModifier,
+                      cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint());
+    auto *edit = cell->findChild<QQuickItem *>(QStringLiteral("editButton"));
+    QVERIFY(edit);
+    QTRY_VERIFY(edit->isVisible() && cell->x() < -cell->width() / 5);
+    QVERIFY(m_gui.clickItem(edit));
+    QTRY_COMPARE(m_gui.navTitle(), rule);
+    QVERIFY(m_gui.waitForStackIdle());
+    QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("Enabled")));
+    m_gui.shoot(QString::fromLatin1(QTest::currentDataTag()));
 }
 
 // Entries disabled in demo mode are listed, and a click on them does

@@ -235,8 +235,9 @@ void TestNotificationWalk::wideFilterButtons()
     for (const QString &name : buttons)
         QVERIFY2(m_gui.clickItem(named(QStringLiteral("ncWideBtn_") + name)), qPrintable(name));
     QTRY_COMPARE(shownKeys(), keys);
-    if (QLatin1String(QTest::currentDataTag()) == QLatin1String("warning"))
-        m_gui.shoot(QStringLiteral("notifications_filtered_light"));
+    // Two filters on: the type and the read state.
+    if (QLatin1String(QTest::currentDataTag()) == QLatin1String("read information"))
+        m_gui.shootDesigns(QStringLiteral("notifications_filtered"));
     for (const QString name : {"system", "user", "alarm", "warning", "info", "unread", "read"})
         QCOMPARE(named(QStringLiteral("ncWideBtn_") + name)->property("checked").toBool(), pressedIn.contains(name));
     // Nothing left: only the hint.

@@ -3,11 +3,13 @@
 // its home tile, in the small and the slim design, opens the detail page of
 // every element type through a tap on its tile, sets values through the
 // tiles and sees them come back in the item store and on the tile, and
-// checks the home, favourites and plug-ins pages and the single-room mode.
+// checks the home, favourites and plug-ins pages, the home page at three
+// window sizes and the single-room mode.
 // Any QML warning, error or binding loop fails the walk.
 //
 // With TRELMARK_SCREENS_DIR set (scripts/screens, on a real X server) the
-// walk writes a picture of every room and every detail page, light and dark.
+// walk writes a picture of the home page at three window sizes, of every
+// room and of every detail page, light and dark.
 #include "AppCore.h"
 #include "DbMan.h"
 #include "ElementStore.h"
@@ -91,6 +93,8 @@ private slots:
     void specialPages();
     void connectionInfo();
     void pinLock();
+    void windowSizes_data();
+    void windowSizes();
     void rooms_data();
     void rooms();
     void detailPages_data();
@@ -108,6 +112,7 @@ private:
     QObject *pageOfRoom(const QString &key) const;
     bool tapTile(QQuickItem *tile, QString *why = nullptr);
     void setTileDesign(int design);
+    bool setMiddleValues(ps_object_element_t *element, QString *why);
 
     AppCore *m_core;
     GuiDriver m_gui;
@@ -178,6 +183,55 @@ void TestRuntimeWalk::setTileDesign(int design)
     UserPref *pref = DbMan::getInstance()->getUser_pref();
     if (pref)
         pref->setElements_design(design);
+}
+
+// The middle of a range stored as texts of the element's property.
+static QString middleOf(const QVariant &range, int first, double low, double high)
+{
+    const QStringList bounds = range.toStringList();
+    bool okLow = false;
+    bool okHigh = false;
+    const double a = bounds.value(first).toDouble(&okLow);
+    const double b = bounds.value(first + 1).toDouble(&okHigh);
+    return QString::number(((okLow ? a : low) + (okHigh ? b : high)) / 2);
+}
+
+// Puts the element's values in the middle of their ranges, so that a
+// picture shows its controls away from their ends.
+bool TestRuntimeWalk::setMiddleValues(ps_object_element_t *element, QString *why)
+{
+    const QVariant setpoints = element->property("setpoint_par");
+    QHash<QString, QString> middle{
+        {QStringLiteral("dimming"), QStringLiteral("50")},
+        {QStringLiteral("volume"), QStringLiteral("50")},
+        {QStringLiteral("position"), QStringLiteral("50")},
+        {QStringLiteral("lam_position"), QStringLiteral("50")},
+        {QStringLiteral("color_white"), QStringLiteral("50")},
+        {QStringLiteral("setpoint_shared"), middleOf(setpoints, 0, 5, 35)},
+        {QStringLiteral("setpoint_heating"), middleOf(setpoints, 0, 5, 35)},
+        {QStringLiteral("setpoint_cooling"), middleOf(setpoints, 0, 5, 35)},
+        {QStringLiteral("white_tune"), middleOf(element->property("white_tune_par"), 0, 2700, 6500)},
+        // Hue 210, half saturated, full value.
+        {QStringLiteral("color_rgb"), QStringLiteral("7F;BF;FF")}};
+    if (element->getTypeIndex() == ps_object_element_t::ELEMENT_TYPE_CUSTOM_SLIDER)
+        middle.insert(QStringLiteral("value"), middleOf(QStringList{element->property("slider_minvalue").toString(),
+                                                                    element->property("slider_maxvalue").toString()},
+                                                        0, 0, 100));
+    ItemStore *items = DbMan::getInstance()->getItem_store();
+    const QVariantMap functions = element->getFunction_map();
+    for (auto it = functions.cbegin(); it != functions.cend(); ++it) {
+        const QString value = middle.value(it.key());
+        const QString item = it.value().toString();
+        if (value.isEmpty() || item.isEmpty())
+            continue;
+        if (!items->request_set_value(item, value)
+            || !QTest::qWaitFor([&] { return items->getRealtimeValue(item) == value; }, 5000)) {
+            if (why)
+                *why = QStringLiteral("%1 of %2 stays %3").arg(it.key(), element->getId(), items->getRealtimeValue(item));
+            return false;
+        }
+    }
+    return true;
 }
 
 void TestRuntimeWalk::startupIsQuiet()
@@ -324,6 +378,47 @@ void TestRuntimeWalk::pinLock()
     QTRY_VERIFY(!first->property("visible").toBool());
 }
 
+void TestRuntimeWalk::windowSizes_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("design");
+    for (const int design : {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)}) {
+        for (const QSize size : {QSize(800, 480), QSize(1024, 600), QSize(1920, 1080)}) {
+            const QString tag = QStringLiteral("window_%1x%2_%3").arg(size.width()).arg(size.height()).arg(designName(design));
+            QTest::newRow(qPrintable(tag)) << size << design;
+        }
+    }
+}
+
+// The home page at the panel's sizes and a large screen: the tiles fill
+// the width, and every title shows whole.
+void TestRuntimeWalk::windowSizes()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, design);
+    GuiDriver::setDesign(design);
+    QTRY_VERIFY(m_core->isCurrentHomepage());
+    QQuickWindow *window = m_gui.window();
+    window->resize(size);
+    QObject *home = m_core->getSwipepages().at(2);
+    auto *frame = home->findChild<QQuickItem *>(QStringLiteral("Control_Page_frame"));
+    auto *grid = home->findChild<QQuickItem *>(QStringLiteral("Control_Page_grid"));
+    QVERIFY(frame && grid);
+    Theme *theme = Theme::getInstance();
+    const qreal margins = 2 * theme->getRenderingMargins() + 2 * theme->getPageLeftRightMargins();
+    QTRY_COMPARE(qRound(frame->width()), qRound(size.width() - margins));
+    QTRY_COMPARE(qRound(grid->width()), qRound(frame->width()));
+    QVERIFY(m_gui.waitForViewIdle());
+    QTRY_VERIFY(tilesLoaded(home));
+    for (QQuickItem *tile : grid->childItems()) {
+        auto *title = tile->findChild<QQuickItem *>(QStringLiteral("headerTitle"));
+        QVERIFY(title);
+        QTRY_VERIFY2(!title->property("truncated").toBool(), qPrintable(title->property("text").toString()));
+    }
+    m_gui.shoot(QString::fromLatin1(QTest::currentDataTag()));
+    QMetaObject::invokeMethod(m_gui.root(), "checkOrientation");
+}
+
 void TestRuntimeWalk::rooms_data()
 {
     QTest::addColumn<QString>("room");
@@ -415,13 +510,14 @@ void TestRuntimeWalk::detailPages()
     setTileDesign(UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_CLASSIC);
     ps_object_element_t *e = elements()->getElement(element);
     QVERIFY(e);
+    QString why;
+    QVERIFY2(setMiddleValues(e, &why), qPrintable(why));
     m_core->gotoRoom(e->getRooms().first());
     QVERIFY(m_gui.waitForViewIdle());
     QQuickItem *tile = tileOf(pageOfRoom(e->getRooms().first()), element);
     QVERIFY(tile);
     const int slot = AppCore::detailViewSlot(e->getTypeIndex(), QStringLiteral("none"));
     QObject *view = m_core->viewObject(slot);
-    QString why;
     QVERIFY2(tapTile(tile, &why), qPrintable(why));
     if (!view) {
         // No detail page for this type (or not in this build): the tap
