@@ -175,9 +175,9 @@ Item {
             var handle = findNamed(slider, "handle")
             var label = findNamed(slider, "valueLabel")
             var bar = findNamed(slider, "bar")
+            tryVerify(function() { return bar.width > 0 }, 3000, "the slider has a width")
             var expected = (value - slider.sliderMinValue) / (slider.sliderMaxValue - slider.sliderMinValue)
                     * (bar.width - handle.width)
-            verify(bar.width > 0)
             tryVerify(function() { return Math.abs(handle.x - expected) < 0.5 }, 3000,
                       "handle at " + expected + ", not " + handle.x)
             verify(handle.visible)
@@ -198,7 +198,14 @@ Item {
             return sliderCases()
         }
 
+        // The panel holds the case's value (other cases may have changed it).
+        function holdValue(data) {
+            dbman.item_store.request_set_value(data.item, String(data.value))
+            tryVerify(function() { return Number(value(data.item)) === data.value }, 3000, data.tag + " holds " + data.value)
+        }
+
         function test_detailSliderStandsAtTheValue(data) {
+            holdValue(data)
             var loader = createTemporaryObject(detailLoader, root, { width: 0, height: 0 })
             loader.source = "qrc:/elements/" + data.folder + "/Rendering_Detail.qml"
             verify(loader.item !== null)
@@ -224,6 +231,7 @@ Item {
         }
 
         function test_tileSliderStandsAtTheValue(data) {
+            holdValue(data)
             var tile = createTemporaryObject(tileComponent, root, {
                 design: PS_object_element_t.ELEMENT_DESIGN_CLASSIC, element: dbman.element_store.getElementByID(data.id),
                 width: 0, height: 0 })
