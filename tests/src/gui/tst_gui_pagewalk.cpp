@@ -81,6 +81,7 @@ void TestGuiPageWalk::initTestCase()
     QVERIFY(QMetaObject::invokeMethod(m_gui.root(), "hidePrefs"));
     QTRY_VERIFY(!m_gui.prefsShown());
     QTRY_VERIFY(runtimeAdd->isVisible());
+    m_gui.shootDesigns(QStringLiteral("main_administrator"));
     QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences again");
     QVERIFY(!runtimeAdd->isVisible());
 }
