@@ -266,6 +266,8 @@ ColumnLayout {
                         Accessible.checkable: !isAction
                         Accessible.checked: checked
                         ToolTip.text: label
+                        // Hover follows the pointer wherever there is one.
+                        hoverEnabled: true
                         ToolTip.visible: hovered && label !== ""
                         ToolTip.delay: 800
                         icon.source: modelData.icon
