@@ -27,6 +27,15 @@ Item {
     signal interactionRunning(bool running)
 
     property var _connectedView: null
+    // The administrator's add button floats over the runtime view's bottom
+    // right corner (side and margin as the runtime view places it): the
+    // tiles can be scrolled up from under it.
+    readonly property int _permissionAdminPref: PS_object_user_t.USER_PERMISSION_ADMIN_PREF
+    readonly property real _addButtonRoom: !Info.adminOnPanel && !Info.adminOnSmartDevice
+                                           && (ThemeMan.cur_perm & _permissionAdminPref) === _permissionAdminPref
+                                           ? (ThemeMan.pageColumns > 1 ? ThemeMan.btnSize : 0.65 * ThemeMan.btnSize)
+                                             + ThemeMan.offsetMainBottom + 10
+                                           : 0
 
     function _interactionRunning(running) {
         frame.interactive = !running
@@ -114,6 +123,7 @@ Item {
         clip: true
         contentWidth: width
         contentHeight: grid.height > page.height ? grid.height : page.height - ThemeMan.pageTopBottomMargins - frame.y
+        bottomMargin: page._addButtonRoom
         boundsBehavior: grid.height > page.height ? Flickable.DragOverBounds : Flickable.StopAtBounds
 
         onHeightChanged: grid.checkLayout()

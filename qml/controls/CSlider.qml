@@ -49,7 +49,6 @@ Item {
     property bool _handleShown: false
     property bool _labelShown: false
     readonly property real _range: sliderMaxValue - sliderMinValue
-    readonly property real _span: Math.max(0, bar.width - handle.width)
     // The touch point lies this far right of where the finger aims.
     readonly property real _pointerShift: 2
     readonly property real _grabDistance: 6
@@ -75,21 +74,29 @@ Item {
         return Math.max(sliderMinValue, Math.min(sliderMaxValue, value))
     }
 
+    // The handle's travel, read afresh: the change handlers that place the
+    // handle may run before bindings on the new width or range.
+    function _span() {
+        return Math.max(0, bar.width - handle.width)
+    }
+
     function _xForValue(value) {
-        if (_range <= 0)
+        var range = sliderMaxValue - sliderMinValue
+        if (range <= 0)
             return 0
-        return ((value - sliderMinValue) / _range) * _span
+        return ((value - sliderMinValue) / range) * _span()
     }
 
     function _clampX(x) {
-        return Math.max(0, Math.min(_span, x))
+        return Math.max(0, Math.min(_span(), x))
     }
 
     // The value at a handle position: rounded, snapped to the step (the upper
     // half of a shorter last step goes to the maximum) and clamped.
     function _valueAt(x) {
         var factor = valueSliderAccuracy > 1 ? Math.pow(10, valueSliderAccuracy) : 10
-        var value = _span > 0 ? sliderMinValue + _range * x / _span : sliderMinValue
+        var span = _span()
+        var value = span > 0 ? sliderMinValue + _range * x / span : sliderMinValue
         value = Math.round(value * factor) / factor
         var step = sliderValueStep
         if (step > 0) {
@@ -145,7 +152,7 @@ Item {
             return false
         }
         if (_statusValue > sliderMaxValue) {
-            handle.x = _span
+            handle.x = _span()
             _handleShown = false
             _labelShown = false
             return false
@@ -155,9 +162,17 @@ Item {
         return true
     }
 
+    // A move under way aims at where the old size put the value: it ends
+    // at once where the new size puts it.
     function resize() {
-        if (_dragActive || settleAnimation.running)
+        if (_dragActive)
             return
+        if (settleAnimation.running) {
+            settleAnimation.stop()
+            handle.x = _xForValue(_clampValue(_statusValue))
+            isValueInnerLimits()
+            return
+        }
         if (_statusValue >= sliderMinValue && _statusValue <= sliderMaxValue)
             handle.x = _xForValue(_statusValue)
     }
@@ -288,7 +303,7 @@ Item {
             color: control.sliderBtnColor
             visible: control._handleShown && !control.statusOnly
             onXChanged: {
-                if (x > control._span)
+                if (x > control._span())
                     control.resize()
             }
         }
@@ -308,6 +323,17 @@ Item {
             font.pixelSize: Math.max(1, bar.height * 0.6)
             leftPadding: 4
             rightPadding: 4
+
+            // A plate under the text: the ticks and the handle stop at it.
+            Rectangle {
+                objectName: "valueLabelPlate"
+                z: -1
+                anchors.fill: parent
+                radius: 3
+                color: control.sliderBkgColor
+                border.width: 1
+                border.color: control.sliderBtnColor
+            }
         }
 
         NumberAnimation {

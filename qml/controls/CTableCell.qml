@@ -114,6 +114,15 @@ Rectangle {
     readonly property bool _hasButtons: editControl || deleteControl
     readonly property int _buttonCount: (editControl ? 1 : 0) + (deleteControl ? 1 : 0)
     readonly property bool _rightIconShown: !switchControl && (arrow || selected)
+    // The separators reach under a switch, check mark or thumbnail at the
+    // right instead of stopping short of it; else they are inset alike.
+    readonly property real _rightControlMargin: thumbnailControl && !switchControl && !_rightIconShown
+                                                ? Math.round(_thumbnailHeight / 8) : 10
+
+    function _delimiterRightInset(leftMargin) {
+        return (switchControl || _rightIconShown || thumbnailControl) ? Math.min(leftMargin, _rightControlMargin)
+                                                                      : leftMargin
+    }
     readonly property bool _plainClickArea: inputFieldControl || switchControl || disableClickAction
     readonly property real _leftIconHeight: Math.min(leftIconMaxSize.height, contentRow.height / 1.25)
     readonly property real _thumbnailHeight: Math.min(thumbnailMaxSize.height, contentRow.height / 1.25)
@@ -649,7 +658,7 @@ Rectangle {
                                         ? Math.round(cell._leftIconHeight / 8 + leftIcon.width / 2)
                                         : Math.round(textColumn.x)
         x: _margin
-        width: Math.max(0, cell.width - 2 * _margin)
+        width: Math.max(0, cell.width - _margin - cell._delimiterRightInset(_margin))
         y: 0
         height: cell.delimiterWidth
         color: cell._focusPainted && cell.inputFieldControl ? cell.inputfieldFocusColor
@@ -664,7 +673,7 @@ Rectangle {
                                                                  ? Math.round(cell._leftIconHeight / 8 + cell._leftIconHeight / 2)
                                                                  : Math.round(textColumn.x))
         x: _margin
-        width: Math.max(0, cell.width - 2 * _margin)
+        width: Math.max(0, cell.width - _margin - cell._delimiterRightInset(_margin))
         y: cell.height - height
         height: cell.delimiterWidth
         color: topDelimiter.color

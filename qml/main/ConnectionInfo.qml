@@ -73,18 +73,12 @@ DLGSimple {
                             controlIconImage.source: appWindow.themeIcon(_entry.icon)
                             controlIconColor: ThemeMan.colorDlgText
                         }
-                        Controls.CText {
+                        ConnectivityTag {
                             anchors.centerIn: parent
-                            anchors.verticalCenterOffset: _mainheader.connectivityText.screenOffset * parent.height
-                            width: _mainheader.connectivityText.screenWidth * parent.width
                             visible: _mainheader.connectivityText.ctrEnabled && text !== ""
                             text: _entry._label
-                            color: ThemeMan.colorDlgText
-                            font.pixelSize: 16
-                            font.bold: true
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 5
-                            horizontalAlignment: Text.AlignHCenter
+                            plateColor: ThemeMan.colorDlgText
+                            color: ThemeMan.colorDlgBkg
                         }
                     }
 

@@ -306,25 +306,14 @@ Item {
                         opacity: ThemeMan.opacityMainHeaderIcon
                     }
 
-                    Controls.CText {
+                    ConnectivityTag {
                         id: _connectivityText
                         objectName: "connectivityText"
                         // The label on the icon ("PROG", "DEMO") is shown at all.
                         property bool ctrEnabled: true
-                        // Inside the screen of the computer icons.
-                        readonly property real screenWidth: 0.5
-                        readonly property real screenOffset: -0.07
                         anchors.centerIn: parent
-                        anchors.verticalCenterOffset: screenOffset * parent.height
-                        width: screenWidth * parent.width
                         visible: false
-                        color: ThemeMan.colorHeaderText
-                        font.family: ThemeMan.fontRegular.family
-                        font.pixelSize: 16
-                        font.bold: true
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 5
-                        horizontalAlignment: Text.AlignHCenter
+                        plateColor: ThemeMan.colorMainHeaderIcon
                     }
 
                     MouseArea {

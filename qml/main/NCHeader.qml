@@ -231,15 +231,17 @@ ColumnLayout {
 
         Repeater {
             model: [
-                { width: 1 / 4, buttons: [ { name: "system", text: control.labelSystem, icon: control.iconSystem },
-                                           { name: "user", text: control.labelUser, icon: control.iconUser } ] },
-                { width: 1 / 3, buttons: [ { name: "alarm", text: control.labelError, icon: control.iconAlarm },
-                                           { name: "warning", text: control.labelWarning, icon: control.iconWarning },
-                                           { name: "info", text: control.labelInformation, icon: control.iconInformation } ] },
-                { width: 1 / 4, buttons: [ { name: "unread", text: "", icon: control.iconUnread },
-                                           { name: "read", text: "", icon: control.iconRead } ] },
-                { width: 1 / 4, buttons: [ { name: "readall", text: control.labelMarkAllAsRead, icon: control.iconReadAll },
-                                           { name: "deleteall", text: control.labelDelete, icon: control.iconDeleteAll } ] }
+                { width: 1 / 4, buttons: [ { name: "system", text: control.labelSystem, label: control.labelSystem, icon: control.iconSystem },
+                                           { name: "user", text: control.labelUser, label: control.labelUser, icon: control.iconUser } ] },
+                { width: 1 / 3, buttons: [ { name: "alarm", text: control.labelError, label: control.labelError, icon: control.iconAlarm },
+                                           { name: "warning", text: control.labelWarning, label: control.labelWarning, icon: control.iconWarning },
+                                           { name: "info", text: control.labelInformation, label: control.labelInformation, icon: control.iconInformation } ] },
+                // The read-state buttons carry no text; their names still
+                // tell a screen reader and the tooltip what they filter.
+                { width: 1 / 4, buttons: [ { name: "unread", text: "", label: control.labelUnread, icon: control.iconUnread },
+                                           { name: "read", text: "", label: control.labelRead, icon: control.iconRead } ] },
+                { width: 1 / 4, buttons: [ { name: "readall", text: control.labelMarkAllAsRead, label: control.labelMarkAllAsRead, icon: control.iconReadAll },
+                                           { name: "deleteall", text: control.labelDelete, label: control.labelDelete, icon: control.iconDeleteAll } ] }
             ]
             delegate: RowLayout {
                 required property var modelData
@@ -258,10 +260,15 @@ ColumnLayout {
                         Layout.preferredWidth: control.iconButtonSize
                         Layout.preferredHeight: control.iconButtonSize
                         // The label names the button; the bar shows only the icon.
+                        readonly property string label: modelData.label
                         text: ""
-                        Accessible.name: modelData.text
-                        ToolTip.text: modelData.text
-                        ToolTip.visible: hovered && modelData.text !== ""
+                        Accessible.name: label
+                        Accessible.checkable: !isAction
+                        Accessible.checked: checked
+                        ToolTip.text: label
+                        // Hover follows the pointer wherever there is one.
+                        hoverEnabled: true
+                        ToolTip.visible: hovered && label !== ""
                         ToolTip.delay: 800
                         icon.source: modelData.icon
                         checked: !isAction && control.isFilterOn(name)

@@ -222,8 +222,11 @@ Rectangle {
             anchors.bottomMargin: 10 + ThemeMan.offsetMainBottom
             width: side
             height: side
+            // Hidden while the preferences lie over the locked view: their
+            // pages bring add buttons of their own.
             visible: !Info.adminOnPanel && !Info.adminOnSmartDevice
                      && (ThemeMan.cur_perm & appFrame._permissionAdminPref) === appFrame._permissionAdminPref
+                     && !appFrame.lockRuntime
             enabled: !appFrame.mainAdminBtnAddDisabled
             backgroundColor: ThemeMan.colorAddBtnBkg
             borderColor: ThemeMan.colorAddBtnBorder

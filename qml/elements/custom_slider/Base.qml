@@ -45,26 +45,10 @@ Templates.RenGen {
     function _showSlider(control, value) {
         if (!control)
             return
-        if (base.visible) {
+        if (base.visible)
             control.setStatusValueAnimated(value)
-            _sliderSettle.restart()
-        } else {
+        else
             control.setStatusValue(value)
-        }
-    }
-
-    // A slider that is resized while its handle moves leaves the handle where
-    // the old size put it; placed again once the move is over.
-    Timer {
-        id: _sliderSettle
-        interval: 200
-        onTriggered: {
-            var sliders = [slider_value]
-            for (var i = 0; i < sliders.length; ++i) {
-                if (sliders[i])
-                    sliders[i].resize()
-            }
-        }
     }
 
     // The value as the value text shows it: the raw text when it is not a

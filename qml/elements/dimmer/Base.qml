@@ -46,26 +46,10 @@ Templates.RenGen {
     function _showSlider(control, value) {
         if (!control)
             return
-        if (base.visible) {
+        if (base.visible)
             control.setStatusValueAnimated(value)
-            _sliderSettle.restart()
-        } else {
+        else
             control.setStatusValue(value)
-        }
-    }
-
-    // A slider that is resized while its handle moves leaves the handle where
-    // the old size put it; placed again once the move is over.
-    Timer {
-        id: _sliderSettle
-        interval: 200
-        onTriggered: {
-            var sliders = [slider_dimming]
-            for (var i = 0; i < sliders.length; ++i) {
-                if (sliders[i])
-                    sliders[i].resize()
-            }
-        }
     }
 
     function setStatus(func_key, item_value) {

@@ -15,18 +15,36 @@ Base {
         anchors.verticalCenter: parent.verticalCenter
     }
 
-    Controls.CText {
-        objectName: "textTrack"
+    // Title over artist: one line each fits the slim tile's height and
+    // leaves each the whole width beside the buttons.
+    Column {
+        id: track
+        objectName: "track"
         visible: slim.enable_track_details
         anchors.left: parent.left
         anchors.right: buttons.left
         anchors.rightMargin: ThemeMan.renderingMargins * 2
         anchors.verticalCenter: parent.verticalCenter
-        text: slim.text_artist !== "" && slim.text_title !== "" ? slim.text_title + " - " + slim.text_artist
-                                                                 : slim.text_title + slim.text_artist
-        color: ThemeMan.colorRenderingGenericValueText
-        font.family: ThemeMan.fontRegular.family
-        font.pixelSize: ThemeMan.fontPixelSizeGeneral
-        elide: Text.ElideRight
+
+        Controls.CText {
+            objectName: "textTitle"
+            width: parent.width
+            visible: text !== ""
+            text: slim.text_title
+            color: ThemeMan.colorRenderingGenericValueText
+            font.family: ThemeMan.fontRegular.family
+            font.pixelSize: ThemeMan.fontPixelSizeGeneral
+            elide: Text.ElideRight
+        }
+        Controls.CText {
+            objectName: "textArtist"
+            width: parent.width
+            visible: text !== ""
+            text: slim.text_artist
+            color: ThemeMan.colorRenderingTitle
+            font.family: ThemeMan.fontRegular.family
+            font.pixelSize: ThemeMan.fontPixelSizeGeneral
+            elide: Text.ElideRight
+        }
     }
 }

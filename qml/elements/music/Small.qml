@@ -17,6 +17,7 @@ Base {
         anchors.rightMargin: ThemeMan.renderingMargins * 2
         y: Math.max(0, (buttons.height - height) / 2)
 
+        // A long title takes a second line of the room above the slider.
         Controls.CText {
             objectName: "textTitle"
             width: parent.width
@@ -24,6 +25,8 @@ Base {
             color: ThemeMan.colorRenderingGenericValueText
             font.family: ThemeMan.fontRegular.family
             font.pixelSize: ThemeMan.fontPixelSizeGeneral
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
         Controls.CText {

@@ -186,6 +186,46 @@ Item {
             compare(view.interactive, true)
         }
 
+        // With the administrator's add button over the bottom right corner the
+        // last row scrolls up from under it; without it nothing scrolls.
+        function test_roomUnderTheAddButton_data() {
+            return [
+                { tag: "administrator, one column", perm: -1, adminOnPanel: false, columns: 1, side: 0.65 * ThemeMan.btnSize },
+                { tag: "administrator, three columns", perm: -1, adminOnPanel: false, columns: 3, side: ThemeMan.btnSize },
+                { tag: "administrator on the panel", perm: -1, adminOnPanel: true, columns: 3, side: -1 },
+                { tag: "user", perm: 0, adminOnPanel: false, columns: 3, side: -1 }
+            ]
+        }
+
+        function test_roomUnderTheAddButton(data) {
+            ThemeMan.pageColumns = data.columns
+            ThemeMan.setCurrentUserPermission("99", data.perm)
+            try {
+                checkRoomUnderTheAddButton(data)
+            } finally {
+                ThemeMan.setCurrentUserPermission(root.saved.user, root.saved.perm)
+            }
+        }
+
+        function checkRoomUnderTheAddButton(data) {
+            Info.adminOnPanel = data.adminOnPanel
+            var page = makePage(6)
+            var frame = findChild(page, "Control_Page_frame")
+            frame.contentY = frame.contentHeight + frame.bottomMargin - frame.height
+            var scrolled = Math.max(0, frame.contentY)
+            if (data.side < 0) {
+                compare(frame.bottomMargin, 0)
+                return
+            }
+            // The grid's bottom stands 10 pixels above the button's top; the
+            // button stands 10 above the bottom of the area that holds the
+            // swipe view (the page's bottom plus the view's margin).
+            var gridBottom = page.pageGrid.mapToItem(page, 0, page.pageGrid.height).y
+            var buttonTop = page.height + ThemeMan.renderingMargins - 10 - data.side - ThemeMan.offsetMainBottom
+            verify(scrolled > 0)
+            verify(gridBottom <= buttonTop - 10 + 0.5, "grid ends at " + gridBottom + ", the button starts at " + buttonTop)
+        }
+
         function test_setTitle() {
             var page = makePage(1)
             page.pageGrid.setTitle("Kitchen")

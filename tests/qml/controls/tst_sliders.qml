@@ -232,6 +232,36 @@ Item {
             tryCompare(handle, "visible", false)
         }
 
+        // A move under way when the slider gets its width or another range
+        // ends where the new geometry puts the value, the value text inside.
+        function test_changeWhileMoving_data() {
+            return [
+                { tag: "width given", start: { width: 0 }, change: { width: 202 }, value: 60, x: 120 },
+                { tag: "width halved", start: {}, from: 100, change: { width: 102 }, value: 30, x: 30 },
+                { tag: "range narrowed", start: {}, change: { sliderMinValue: 16, sliderMaxValue: 28 }, value: 21.5,
+                  x: 5.5 / 12 * 200 }
+            ]
+        }
+
+        function test_changeWhileMoving(data) {
+            var properties = Object.assign({ sliderShowBtnValue: true, decimals: 1 }, data.start)
+            var control = createSlider(properties)
+            var handle = childNamed(control, "handle")
+            var label = childNamed(control, "valueLabel")
+            if (data.from !== undefined)
+                control.setStatusValue(data.from)
+            control.setStatusValueAnimated(data.value)
+            for (var name in data.change)
+                control[name] = data.change[name]
+            tryVerify(function() { return Math.abs(handle.x - data.x) < 0.001 }, 3000, "handle at " + handle.x)
+            verify(handle.visible)
+            verify(label.visible)
+            verify(label.x >= 0, "value text starts at " + label.x)
+            verify(label.x + label.width <= control.width, "value text ends at " + (label.x + label.width))
+            verify(label.y >= 0 && label.y + label.height <= control.height, "value text between " + label.y
+                   + " and " + (label.y + label.height))
+        }
+
         function test_reset() {
             var control = createSlider({ sliderMinValue: 10 })
             control.setStatusValue(50)

@@ -55,6 +55,38 @@ Item {
             ThemeMan.setTheme(ThemeMan.THEME_INDEX_LIGHT)
         }
 
+        // The separators reach under the control at the right (a switch,
+        // a check mark, an arrow) and stop as far from either edge without.
+        function test_separatorsReachTheRightControl_data() {
+            return [
+                { tag: "switch", props: { switchControl: true }, control: "cellSwitch" },
+                { tag: "check mark", props: { selected: true }, control: "rightIcon" },
+                { tag: "arrow", props: { arrow: true }, control: "rightIcon" },
+                { tag: "swatch and switch", props: { leftIconControl: true, leftIconPic: "#ff0000", switchControl: true },
+                  control: "cellSwitch" },
+                { tag: "title only", props: {}, control: "" }
+            ]
+        }
+
+        function test_separatorsReachTheRightControl(data) {
+            var props = Object.assign({ showDelimiterTop: true }, data.props)
+            var cell = makeCell(props)
+            waitForRendering(cell)
+            var lines = [cell.topDelimiter, cell.bottomDelimiter]
+            for (var i = 0; i < lines.length; ++i) {
+                var right = lines[i].x + lines[i].width
+                if (data.control === "") {
+                    compare(right, cell.width - lines[i].x)
+                    continue
+                }
+                var control = findChild(cell, data.control)
+                verify(control.visible)
+                var end = control.mapToItem(cell, control.width, 0).x
+                verify(right >= end, "line ends at " + right + ", the control at " + end)
+                verify(right <= cell.width)
+            }
+        }
+
         function test_theme_data() {
             return [
                 { tag: "light", theme: ThemeMan.THEME_INDEX_LIGHT },

@@ -144,5 +144,109 @@ Item {
             compare(content.element, element)
             check(data, content)
         }
+
+        // The sliders of the demo's elements with the value the panel
+        // holds for them.
+        function sliderCases() {
+            return [
+                { tag: "dimmer", id: "101", folder: "dimmer", slider: "slider_dimming", item: "2", value: 70, tile: true },
+                { tag: "shutter", id: "104", folder: "shutter_percent", slider: "sliderPosition", item: "9", value: 20, tile: true },
+                { tag: "thermostat", id: "105", folder: "thermostat", slider: "sliderSetpoint", item: "13", value: 21.5, tile: false },
+                { tag: "music", id: "106", folder: "music", slider: "sliderVolume", item: "18", value: 25, tile: true }
+            ]
+        }
+
+        function findNamed(item, name) {
+            if (!item)
+                return null
+            if (item.objectName === name)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = findNamed(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // The handle stands at the value and the value text lies inside
+        // the slider.
+        function checkSlider(slider, value) {
+            var handle = findNamed(slider, "handle")
+            var label = findNamed(slider, "valueLabel")
+            var bar = findNamed(slider, "bar")
+            tryVerify(function() { return bar.width > 0 }, 3000, "the slider has a width")
+            var expected = (value - slider.sliderMinValue) / (slider.sliderMaxValue - slider.sliderMinValue)
+                    * (bar.width - handle.width)
+            tryVerify(function() { return Math.abs(handle.x - expected) < 0.5 }, 3000,
+                      "handle at " + expected + ", not " + handle.x)
+            verify(handle.visible)
+            if (!slider.sliderShowBtnValue)
+                return
+            verify(label.visible)
+            var topLeft = label.mapToItem(slider, 0, 0)
+            verify(topLeft.x >= 0, "value text starts at " + topLeft.x)
+            verify(topLeft.x + label.width <= slider.width, "value text ends at " + (topLeft.x + label.width))
+            verify(topLeft.y >= 0, "value text top at " + topLeft.y)
+            verify(topLeft.y + label.height <= slider.height, "value text bottom at " + (topLeft.y + label.height))
+        }
+
+        // As the runtime view shows a detail page: made without a size,
+        // given the element (its values move the sliders), then sized by
+        // the stack while the handles still move.
+        function test_detailSliderStandsAtTheValue_data() {
+            return sliderCases()
+        }
+
+        // The panel holds the case's value (other cases may have changed it).
+        function holdValue(data) {
+            dbman.item_store.request_set_value(data.item, String(data.value))
+            tryVerify(function() { return Number(value(data.item)) === data.value }, 3000, data.tag + " holds " + data.value)
+        }
+
+        function test_detailSliderStandsAtTheValue(data) {
+            holdValue(data)
+            var loader = createTemporaryObject(detailLoader, root, { width: 0, height: 0 })
+            loader.source = "qrc:/elements/" + data.folder + "/Rendering_Detail.qml"
+            verify(loader.item !== null)
+            loader.item.attachElement(dbman.element_store.getElementByID(data.id))
+            loader.width = 900
+            loader.height = 600
+            var slider = findNamed(loader.item.renderingContent, data.slider)
+            verify(slider !== null)
+            compare(slider._statusValue, data.value)
+            checkSlider(slider, data.value)
+        }
+
+        // A tile that is laid out again while its handle moves to a new
+        // value from the panel.
+        function test_tileSliderStandsAtTheValue_data() {
+            var rows = []
+            var list = sliderCases()
+            for (var i = 0; i < list.length; ++i) {
+                if (list[i].tile)
+                    rows.push(list[i])
+            }
+            return rows
+        }
+
+        function test_tileSliderStandsAtTheValue(data) {
+            holdValue(data)
+            var tile = createTemporaryObject(tileComponent, root, {
+                design: PS_object_element_t.ELEMENT_DESIGN_CLASSIC, element: dbman.element_store.getElementByID(data.id),
+                width: 0, height: 0 })
+            tryVerify(function() { return tile.content !== null && tile.content !== undefined }, 3000, "content loaded")
+            var slider = findNamed(tile.content, data.slider)
+            verify(slider !== null)
+            tryCompare(slider, "_statusValue", data.value)
+            var target = data.value + 10
+            var grow = function() { tile.width = 300; tile.height = 212 }
+            slider.valueStatus.connect(function() { Qt.callLater(grow) })
+            dbman.item_store.request_set_value(data.item, String(target))
+            tryCompare(slider, "_statusValue", target)
+            checkSlider(slider, target)
+            dbman.item_store.request_set_value(data.item, String(data.value))
+            tryCompare(slider, "_statusValue", data.value)
+        }
     }
 }

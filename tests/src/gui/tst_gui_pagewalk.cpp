@@ -77,6 +77,17 @@ void TestGuiPageWalk::initTestCase()
     // The demo data starts without a login.
     QString why;
     QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
+    // The preferences lie over the locked runtime view: of the add buttons
+    // only their own pages' show.
+    auto *runtimeAdd = m_gui.root()->findChild<QQuickItem *>(QStringLiteral("mainAdminAddButton"));
+    QVERIFY(runtimeAdd);
+    QVERIFY(!runtimeAdd->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(m_gui.root(), "hidePrefs"));
+    QTRY_VERIFY(!m_gui.prefsShown());
+    QTRY_VERIFY(runtimeAdd->isVisible());
+    m_gui.shootDesigns(QStringLiteral("main_administrator"));
+    QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences again");
+    QVERIFY(!runtimeAdd->isVisible());
 }
 
 void TestGuiPageWalk::init()

@@ -2,21 +2,25 @@
 // opened from the header's notification button, its rows newest first with
 // the system texts, the filter buttons of the wide bar and of the narrow
 // drawer, a row read and unread by a click, all marked read, everything
-// deleted down to the empty hint, and closed by Escape with its filters
-// kept. Any QML warning, error or binding loop fails the walk.
+// deleted down to the empty hint, closed by Escape with its filters kept,
+// and closed over the schedules panorama, which stays shown. Any QML
+// warning, error or binding loop fails the walk.
 //
 // With TRELMARK_SCREENS_DIR set (scripts/screens, on a real X server) the
 // walk writes pictures of the centre, wide and narrow, light and dark.
 #include "AppCore.h"
 #include "DbMan.h"
+#include "ElementStore.h"
 #include "GuiDriver.h"
 #include "GuiMessages.h"
 #include "GuiWalk.h"
 #include "NotifyStore.h"
 #include "RtNotificationsModel.h"
 #include "RtNotificationsModelFilter.h"
+#include "TestTime.h"
 #include "Theme.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -45,10 +49,14 @@ private slots:
     void opensFromTheHeader();
     void wideFilterButtons_data();
     void wideFilterButtons();
+    void wideButtonsNamed_data();
+    void wideButtonsNamed();
     void narrowDrawer();
     void rowClickTogglesRead();
     void escapeKeepsFilters();
     void markAllAndDeleteAll();
+    void closedOverThePanorama_data();
+    void closedOverThePanorama();
 
 private:
     QObject *frame() const { return m_core->getAppFrame(); }
@@ -248,6 +256,58 @@ void TestNotificationWalk::wideFilterButtons()
     filter()->resetFilter();
 }
 
+void TestNotificationWalk::wideButtonsNamed_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("filter");
+    QTest::newRow("system") << QStringLiteral("system") << QStringLiteral("System") << true;
+    QTest::newRow("user") << QStringLiteral("user") << QStringLiteral("User") << true;
+    QTest::newRow("alarm") << QStringLiteral("alarm") << QStringLiteral("Error") << true;
+    QTest::newRow("warning") << QStringLiteral("warning") << QStringLiteral("Warning") << true;
+    QTest::newRow("info") << QStringLiteral("info") << QStringLiteral("Information") << true;
+    QTest::newRow("unread") << QStringLiteral("unread") << QStringLiteral("Unread") << true;
+    QTest::newRow("read") << QStringLiteral("read") << QStringLiteral("Read") << true;
+    QTest::newRow("mark all as read") << QStringLiteral("readall") << QStringLiteral("Mark all as read") << false;
+    QTest::newRow("delete all") << QStringLiteral("deleteall") << QStringLiteral("Delete all") << false;
+}
+
+// The icon-only buttons of the wide bar tell their name to a screen reader
+// and in a tooltip; a filter button tells whether it is pressed in.
+void TestNotificationWalk::wideButtonsNamed()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, label);
+    QFETCH(bool, filter);
+    QVERIFY(openByHeader());
+    this->filter()->resetFilter();
+    QQuickItem *item = named(QStringLiteral("ncWideBtn_") + button);
+    QVERIFY(item && item->isVisible());
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), label);
+    QCOMPARE(bool(accessible->state().checkable), filter);
+    QVERIFY(!accessible->state().checked);
+
+    const auto tooltipShown = [&] {
+        for (QQuickItem *shown : m_gui.visibleItems()) {
+            if (shown != item && shown->property("text").toString() == label)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(!tooltipShown());
+    QTest::mouseMove(m_gui.window(), item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    QTRY_VERIFY(tooltipShown());
+    if (filter) {
+        QVERIFY(m_gui.clickItem(item));
+        QTRY_VERIFY(accessible->state().checked);
+        QVERIFY(m_gui.clickItem(item));
+        QTRY_VERIFY(!accessible->state().checked);
+    }
+    QTest::mouseMove(m_gui.window(), QPoint(1, 1));
+}
+
 // One page column: the filter button opens the drawer of labelled buttons;
 // each action closes it again.
 void TestNotificationWalk::narrowDrawer()
@@ -366,6 +426,60 @@ void TestNotificationWalk::markAllAndDeleteAll()
     QTRY_VERIFY(rows().isEmpty());
     QVERIFY(named(QStringLiteral("ncEmptyHint"))->isVisible());
     m_gui.shoot(QStringLiteral("notifications_empty_light"));
+}
+
+void TestNotificationWalk::closedOverThePanorama_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("close button") << QStringLiteral("button");
+    QTest::newRow("Escape") << QStringLiteral("escape");
+    QTest::newRow("press outside") << QStringLiteral("outside");
+}
+
+// The panorama stays on the runtime view, shown and in place, when the
+// centre opened over it closes again.
+void TestNotificationWalk::closedOverThePanorama()
+{
+    QFETCH(QString, how);
+    QObject *stack = frame()->findChild<QObject *>(QStringLiteral("_mainStackView"));
+    QVERIFY(stack);
+    QObject *tile = DbMan::getInstance()->getElement_store()->getElement(QStringLiteral("804"));
+    QVERIFY(tile);
+    m_core->showDetailView(QVariant::fromValue<QObject *>(tile), QVariant(), QStringLiteral("none"));
+    auto *panorama = qobject_cast<QQuickItem *>(m_core->viewObject(AppCore::SlotSchedulePanorama));
+    QVERIFY(panorama);
+    QTRY_VERIFY(stack->property("currentItem").value<QObject *>() == panorama && !stack->property("busy").toBool());
+    const auto shown = [&] {
+        return stack->property("visible").toBool() && stack->property("currentItem").value<QObject *>() == panorama
+               && panorama->isVisible() && qFuzzyCompare(panorama->opacity(), 1.0) && qFuzzyIsNull(panorama->y())
+               && qFuzzyIsNull(panorama->x()) && panorama->height() > 0;
+    };
+    QVERIFY(shown());
+
+    QVERIFY(openByHeader());
+    if (how == QLatin1String("button")) {
+        QVERIFY(m_gui.clickItem(named(QStringLiteral("ncBtnCloseWide"))));
+    } else if (how == QLatin1String("escape")) {
+        m_gui.window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_gui.window()));
+        QVERIFY(m_gui.pressKey(Qt::Key_Escape));
+    } else {
+        // The header's strip beside the centre.
+        QTest::mouseClick(m_gui.window(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    }
+    QTRY_VERIFY(!centre()->property("visible").toBool());
+    // Long enough for a stack transition to have run.
+    QTest::qWait(TestTime::scaled(400));
+    QVERIFY2(shown(), qPrintable(QStringLiteral("stack visible %1, depth %2, panorama visible %3 at %4,%5")
+                                     .arg(stack->property("visible").toBool())
+                                     .arg(stack->property("depth").toInt())
+                                     .arg(panorama->isVisible())
+                                     .arg(panorama->x())
+                                     .arg(panorama->y())));
+    QVERIFY(m_gui.pageShowsText(panorama, QStringLiteral("Garden")));
+
+    QMetaObject::invokeMethod(frame(), "popTopView");
+    QTRY_VERIFY(!stack->property("visible").toBool());
 }
 
 int main(int argc, char **argv)

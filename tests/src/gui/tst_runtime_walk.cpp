@@ -531,6 +531,26 @@ void TestRuntimeWalk::detailPages()
     QCOMPARE(stack()->property("currentItem").value<QObject *>(), view);
     QCOMPARE(view->property("element").value<QObject *>(), e);
     QCOMPARE(view->property("title").toString(), e->getName());
+    // Every slider shown stands at its value, its value text inside it.
+    for (QQuickItem *slider : view->findChildren<QQuickItem *>()) {
+        if (!slider->isVisible() || !slider->property("sliderMinValue").isValid())
+            continue;
+        const qreal min = slider->property("sliderMinValue").toReal();
+        const qreal max = slider->property("sliderMaxValue").toReal();
+        const qreal value = slider->property("_statusValue").toReal();
+        auto *handle = slider->findChild<QQuickItem *>(QStringLiteral("handle"));
+        auto *label = slider->findChild<QQuickItem *>(QStringLiteral("valueLabel"));
+        QVERIFY(handle && label);
+        if (value < min || value > max || max <= min)
+            continue;
+        const qreal x = (value - min) / (max - min) * (slider->width() - handle->width());
+        QTRY_VERIFY2(qAbs(handle->x() - x) < 0.5, qPrintable(QStringLiteral("%1: handle at %2 for %3, not at %4")
+                                                             .arg(slider->objectName()).arg(handle->x()).arg(value).arg(x)));
+        if (label->isVisible()) {
+            const QRectF text = label->mapRectToItem(slider, QRectF(0, 0, label->width(), label->height()));
+            QVERIFY2(QRectF(0, 0, slider->width(), slider->height()).contains(text), qPrintable(slider->objectName()));
+        }
+    }
     m_gui.shoot(QString::fromLatin1(QTest::currentDataTag()));
 
     // Back through the header's button.
