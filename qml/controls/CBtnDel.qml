@@ -20,6 +20,9 @@ CBtnDelForm {
         ctx.lineTo(can.width, can.height / 2)
         ctx.stroke()
     }
+    // A canvas made at its final size, or before it could draw, would stay
+    // empty: it draws once it is ready too.
+    can.onAvailableChanged: can.requestPaint()
     can.onWidthChanged: can.requestPaint()
     can.onHeightChanged: can.requestPaint()
 

@@ -22,6 +22,7 @@ ComboBox {
     // Whether the next press on the field closes the list.
     property bool _listOpen: false
 
+    font.family: ThemeMan.fontRegular.family
     font.pixelSize: 20
     opacity: enabled ? 1.0 : 0.5
 

@@ -10,6 +10,7 @@ CLblBorderedForm {
     backgroundColor: ThemeMan.colorListEntryBkg
     borderColor: ThemeMan.colorListEntryBorder
     labelColor: ThemeMan.colorListEntryLabel
+    label.font.family: ThemeMan.fontRegular.family
     dropShadow.color: ThemeMan.colorListEntryBorder
 
     Connections {

@@ -14,6 +14,7 @@ TextArea {
     property alias backgroundRect: areaBackground
 
     color: ThemeMan.colorListEntryText
+    font.family: ThemeMan.fontRegular.family
     font.pixelSize: 20
     opacity: enabled ? 1.0 : 0.5
     selectByMouse: true

@@ -5,6 +5,7 @@ import Core.Theme 1.0
 CTextFieldForm {
     id: control
 
+    font.family: ThemeMan.fontRegular.family
     color: ThemeMan.colorListEntryText
     backgroundColor: ThemeMan.colorListEntryBkg
     borderColor: ThemeMan.colorListEntryBorder

@@ -28,6 +28,7 @@ SCActionlistForm {
     margin: ThemeMan.marginLayout
     captionColor: ThemeMan.colorRenderingTitle
     captionPixelSize: ThemeMan.fontPixelSizeGeneral
+    captionFamily: ThemeMan.fontRegular.family
     lblName.color: ThemeMan.colorRenderingGenericValueText
     lblTrigger.text: qsTr("Trigger")
     lblRepetition.text: qsTr("Repetition")

@@ -10,9 +10,11 @@ Item {
 
     property bool sideBySide: true
     property int buttonSize: 60
+    property int fieldHeight: 50
     property int margin: 10
     property color captionColor: "#D7D7D7"
     property int captionPixelSize: 20
+    property string captionFamily: ""
     property alias controlsFlick: flick
     property alias actionsArea: actions
     property alias lblName: nameLabel
@@ -75,24 +77,26 @@ Item {
                     id: nameLabel
                     width: parent.width
                     font.pixelSize: form.captionPixelSize
+                    font.family: form.captionFamily
                 }
                 Controls.CText {
                     id: captionTrigger
                     width: parent.width
                     color: form.captionColor
                     font.pixelSize: form.captionPixelSize
+                    font.family: form.captionFamily
                 }
                 Pickers.PICSimple {
                     id: typePicker
                     objectName: "pickType"
                     width: parent.width
-                    height: form.buttonSize
+                    height: form.fieldHeight
                 }
                 Pickers.PICTime {
                     id: timePicker
                     objectName: "pickTime"
                     width: parent.width
-                    height: form.buttonSize
+                    height: form.fieldHeight
                 }
                 Row {
                     id: astroGroup
@@ -102,13 +106,13 @@ Item {
                         id: astroEventPicker
                         objectName: "pickAstroEvent"
                         width: (astroGroup.width - form.margin) / 2
-                        height: form.buttonSize
+                        height: form.fieldHeight
                     }
                     Pickers.PICTimeOffset {
                         id: astroOffsetPicker
                         objectName: "pickAstroTimeOffset"
                         width: (astroGroup.width - form.margin) / 2
-                        height: form.buttonSize
+                        height: form.fieldHeight
                     }
                 }
                 Controls.CText {
@@ -116,12 +120,13 @@ Item {
                     width: parent.width
                     color: form.captionColor
                     font.pixelSize: form.captionPixelSize
+                    font.family: form.captionFamily
                 }
                 Pickers.PICSimple {
                     id: repetitionPicker
                     objectName: "pickRepetition"
                     width: parent.width
-                    height: form.buttonSize
+                    height: form.fieldHeight
                 }
                 Row {
                     id: monthlyGroup
@@ -130,22 +135,26 @@ Item {
                     Controls.CText {
                         id: monthlyEvery
                         anchors.verticalCenter: parent.verticalCenter
+                        font.pixelSize: form.captionPixelSize
+                        font.family: form.captionFamily
                     }
                     Pickers.PICSimple {
                         id: monthlyDayPicker
                         objectName: "pickArgMonthlyDay"
                         width: form.buttonSize * 1.6
-                        height: form.buttonSize
+                        height: form.fieldHeight
                     }
                     Pickers.PICSimple {
                         id: monthlyTypePicker
                         objectName: "pickArgMonthlyType"
                         width: form.buttonSize * 2.4
-                        height: form.buttonSize
+                        height: form.fieldHeight
                     }
                     Controls.CText {
                         id: monthlyOf
                         anchors.verticalCenter: parent.verticalCenter
+                        font.pixelSize: form.captionPixelSize
+                        font.family: form.captionFamily
                     }
                 }
                 Row {
@@ -155,17 +164,21 @@ Item {
                     Controls.CText {
                         id: yearlyEvery
                         anchors.verticalCenter: parent.verticalCenter
+                        font.pixelSize: form.captionPixelSize
+                        font.family: form.captionFamily
                     }
                     Pickers.PICDate {
                         id: yearlyDatePicker
                         objectName: "pickArgYearlyDate"
                         yearVisible: false
                         width: form.buttonSize * 3
-                        height: form.buttonSize
+                        height: form.fieldHeight
                     }
                     Controls.CText {
                         id: yearlyOf
                         anchors.verticalCenter: parent.verticalCenter
+                        font.pixelSize: form.captionPixelSize
+                        font.family: form.captionFamily
                     }
                 }
                 Row {
@@ -175,12 +188,14 @@ Item {
                     Controls.CText {
                         id: onceLabel
                         anchors.verticalCenter: parent.verticalCenter
+                        font.pixelSize: form.captionPixelSize
+                        font.family: form.captionFamily
                     }
                     Pickers.PICDate {
                         id: onceDatePicker
                         objectName: "pickArgOnceDate"
                         width: form.buttonSize * 4
-                        height: form.buttonSize
+                        height: form.fieldHeight
                     }
                 }
                 Flow {
@@ -207,6 +222,7 @@ Item {
                     width: parent.width
                     color: form.captionColor
                     font.pixelSize: form.captionPixelSize
+                    font.family: form.captionFamily
                 }
 
                 ListView {

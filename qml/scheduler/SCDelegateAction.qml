@@ -55,7 +55,6 @@ SCDelegateActionForm {
         return text
     }
 
-    rowHeight: ThemeMan.btnSize
     spacing: ThemeMan.marginLayout
     colorMode: _color
     pickType.model: modelType

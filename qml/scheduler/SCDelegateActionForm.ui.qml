@@ -56,5 +56,6 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: row.rowHeight
         height: row.rowHeight
+        symbolMargin: row.rowHeight * 0.3
     }
 }

@@ -12,7 +12,6 @@ SCDelegateTaskForm {
     signal editClicked()
     signal deleteClicked()
 
-    rowHeight: ThemeMan.btnSize
     spacing: ThemeMan.marginLayout
     label.text: labelTrigger + "  -  " + labelRepetition + "  -  " + labelAction
 

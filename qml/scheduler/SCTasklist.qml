@@ -11,6 +11,9 @@ SCTasklistForm {
 
     buttonSize: ThemeMan.btnSize
     margin: ThemeMan.marginLayout
+    captionPixelSize: ThemeMan.fontPixelSizeGeneral
+    lblName.font.family: ThemeMan.fontRegular.family
+    lblValid.font.family: ThemeMan.fontRegular.family
     separatorColor: ThemeMan.colorListEntryBorder
     lblName.text: qsTr("Name")
     lblName.color: ThemeMan.colorRenderingTitle

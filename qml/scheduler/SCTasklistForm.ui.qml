@@ -9,8 +9,10 @@ Item {
     id: form
 
     property int buttonSize: 60
+    property int fieldHeight: 50
     property int margin: 10
     property int captionWidth: 120
+    property int captionPixelSize: 20
     property color separatorColor: "#D7D7D7"
     property alias lblName: captionName
     property alias txtName: fieldName
@@ -44,22 +46,26 @@ Item {
                 Controls.CText {
                     id: captionName
                     width: form.captionWidth
+                    font.pixelSize: form.captionPixelSize
+                    elide: Text.ElideRight
                 }
                 Controls.CTextField {
                     id: fieldName
                     objectName: "txtScheduleName"
                     width: head.width - form.captionWidth - form.margin
-                    height: form.buttonSize
+                    height: form.fieldHeight
                 }
                 Controls.CText {
                     id: captionValid
                     width: form.captionWidth
+                    font.pixelSize: form.captionPixelSize
+                    elide: Text.ElideRight
                 }
                 Pickers.PICDateFromTo {
                     id: validity
                     objectName: "pickValidity"
                     width: head.width - form.captionWidth - form.margin
-                    height: form.buttonSize
+                    height: form.fieldHeight
                 }
             }
 

@@ -13,6 +13,7 @@ PICSimpleForm {
 
     property bool _acceptedByOk: false
 
+    font.family: ThemeMan.fontRegular.family
     textColor: ThemeMan.colorListEntryText
     backgroundColor: ThemeMan.colorListEntryBkg
     symbolColor: ThemeMan.colorListEntryIcon

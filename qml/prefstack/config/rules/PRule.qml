@@ -1,7 +1,6 @@
 import QtQuick 2.12
 import QtQml 2.12
 import QtQuick.Controls 2.12
-import QtQuick.Layouts 1.12
 import Core.Theme 1.0
 import Core.AppCore 1.0
 import Core.Models 1.0
@@ -37,6 +36,8 @@ Templates.PBase {
     readonly property var _concatenators: ["&", "|"]
     readonly property var _concatenatorTexts: ["AND", "OR"]
     readonly property int _margin: 5
+    // The conditions line up with the titles of the rows above them.
+    readonly property int _inset: 30
     readonly property int _addSize: 30
     readonly property int _fieldHeight: 40
     // The condition editor waiting for a picked target.
@@ -98,7 +99,7 @@ Templates.PBase {
         var at = typeRuleList.indexOf(rule.type)
         _typeBox.currentIndex = at >= 0 ? at : 0
         _enabledSwitch.checked = rule.enabled
-        _nameField.text = rule.name
+        _nameCell.inputField.text = rule.name
         // The rule's texts have no change signal: the editors get them here.
         _thenCondition.condition = rule.then_
         _elseCondition.condition = rule.else_
@@ -148,7 +149,7 @@ Templates.PBase {
     function aboutToSave() {
         if (rule === null || !_store)
             return
-        rule.name = _nameField.text
+        rule.name = _nameCell.inputField.text
         rule.enabled = _enabledSwitch.checked
         rule.type = typeRuleList[Math.max(0, _typeBox.currentIndex)]
         rule.when_ = mifData.join(" ")
@@ -250,50 +251,42 @@ Templates.PBase {
             width: _flick.width - 2 * prule._margin
             spacing: 10
 
-            GridLayout {
+            Controls.CTableCell {
+                id: _nameCell
                 width: parent.width
-                columns: 4
-                columnSpacing: 10
-                rowSpacing: 10
+                title: qsTr("Name", "Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Name of the rule")
+                inputFieldControl: true
+                inputField.objectName: "ruleName"
+            }
 
-                Controls.CText {
-                    text: qsTr("Name", "Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Name of the rule")
-                    color: ThemeMan.colorPrefTableCellTitle
-                    font.pixelSize: ThemeMan.sizePrefTableCellTitle
-                }
-                Controls.CTextField {
-                    id: _nameField
-                    objectName: "ruleName"
-                    Layout.columnSpan: 3
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: prule._fieldHeight
-                    onTextChanged: {
-                        if (prule.rule !== null && prule.rule.name !== text)
-                            prule.rule.name = text
-                    }
-                }
+            Controls.CTableCell {
+                width: parent.width
+                title: qsTr("Type", "Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Rule type info/selection")
+                disableClickAction: true
 
-                Controls.CText {
-                    text: qsTr("Type", "Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Rule type info/selection")
-                    color: ThemeMan.colorPrefTableCellTitle
-                    font.pixelSize: ThemeMan.sizePrefTableCellTitle
-                }
-                Controls.CCombobox {
+                RuleCombobox {
                     id: _typeBox
                     objectName: "ruleType"
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: prule._fieldHeight
+                    anchors.right: parent.right
+                    anchors.rightMargin: prule._inset
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width / 2
+                    height: prule._fieldHeight
                     model: [prule.typeOnDemand, prule.typeTrigger, prule.typeOnChange]
                 }
+            }
 
-                Controls.CText {
-                    text: qsTr("Enabled", "Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Enable rule")
-                    color: ThemeMan.colorPrefTableCellTitle
-                    font.pixelSize: ThemeMan.sizePrefTableCellTitle
-                }
+            Controls.CTableCell {
+                width: parent.width
+                title: qsTr("Enabled", "Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Enable rule")
+                disableClickAction: true
+
                 RuleSwitch {
                     id: _enabledSwitch
                     objectName: "ruleEnabled"
+                    anchors.right: parent.right
+                    anchors.rightMargin: prule._inset
+                    anchors.verticalCenter: parent.verticalCenter
                 }
             }
 
@@ -312,6 +305,8 @@ Templates.PBase {
                     required property var modelData
 
                     objectName: "ruleIf" + index
+                    x: prule._inset
+                    width: _content.width - 2 * prule._inset
                     condition: modelData
                     condition_validator: prule._store ? prule._store.getConditionValidator() : ""
                     functionsFilter: prule._store ? prule._store.getFunctionFilterWhenCondition() : []
@@ -325,6 +320,7 @@ Templates.PBase {
             }
             Controls.CBtnAdd {
                 objectName: "ruleAddCondition"
+                x: prule._inset
                 width: prule._addSize
                 height: prule._addSize
                 onClicked: prule.addCondition()
@@ -337,6 +333,8 @@ Templates.PBase {
             RuleCondition {
                 id: _thenCondition
                 objectName: "ruleThen"
+                x: prule._inset
+                width: _content.width - 2 * prule._inset
                 name: "Then"
                 condition_validator: prule._store ? prule._store.getConditionValidator() : ""
                 functionsFilter: prule._store ? prule._store.getFunctionFilterThenCondition() : []
@@ -354,6 +352,8 @@ Templates.PBase {
             RuleCondition {
                 id: _elseCondition
                 objectName: "ruleElse"
+                x: prule._inset
+                width: _content.width - 2 * prule._inset
                 name: "Else"
                 enableSwitch: true
                 condition_validator: prule._store ? prule._store.getConditionValidator() : ""

@@ -44,6 +44,7 @@ Column {
     readonly property int _spacerWidth: 50
     readonly property int _deleteWidth: 25
     readonly property int _operatorTextSize: 16
+    readonly property string _fontFamily: ThemeMan.fontPrefTableCellTitle.family
 
     width: parent ? parent.width : 0
     spacing: 5
@@ -120,6 +121,7 @@ Column {
             visible: rc.name !== ""
             text: rc.name
             color: ThemeMan.colorPrefTableCellTitle
+            font.family: rc._fontFamily
             font.pixelSize: ThemeMan.sizePrefTableCellTitle
             verticalAlignment: Text.AlignVCenter
         }
@@ -142,7 +144,7 @@ Column {
         visible: rc._hasConcatenator
 
         Item { Layout.preferredWidth: rc._spacerWidth }
-        Controls.CCombobox {
+        RuleCombobox {
             objectName: "ruleConcatenator"
             Layout.fillWidth: true
             Layout.preferredHeight: rc._rowHeight
@@ -169,6 +171,13 @@ Column {
             enabled: rc._active
             opacity: enabled ? 1 : 0.5
             text: _resolver.target_name
+            backgroundColor: ThemeMan.colorPrefTableCellBkg
+            borderColor: ThemeMan.colorPrefTableCellBorder
+            borderWidth: ThemeMan.widthPrefTableCellBorder
+            labelColor: ThemeMan.colorPrefTableCellTitle
+            dropShadow.visible: false
+            label.font.family: rc._fontFamily
+            label.font.pixelSize: ThemeMan.sizePrefInputfieldText
             onClicked: rc.requestTargetSelection()
         }
         Controls.CIcon {
@@ -187,7 +196,7 @@ Column {
     }
 
     // 4. Function.
-    Controls.CCombobox {
+    RuleCombobox {
         objectName: "ruleFunction"
         width: parent.width
         height: rc._rowHeight
@@ -208,11 +217,12 @@ Column {
         opacity: rc._active ? 1 : 0.5
         text: rc.condition_operator
         color: ThemeMan.colorPrefTableCellTitle
+        font.family: rc._fontFamily
         font.pixelSize: rc._operatorTextSize
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
-    Controls.CCombobox {
+    RuleCombobox {
         objectName: "ruleOperator"
         width: parent.width
         height: rc._rowHeight
@@ -227,7 +237,7 @@ Column {
     }
 
     // 6. Action, or a typed colour or value.
-    Controls.CCombobox {
+    RuleCombobox {
         objectName: "ruleAction"
         width: parent.width
         height: rc._rowHeight
@@ -247,6 +257,13 @@ Column {
         visible: rc._typedValue
         enabled: rc._active
         opacity: rc._active ? 1 : 0.5
+        color: ThemeMan.colorPrefTableCellTitle
+        backgroundColor: ThemeMan.colorPrefTableCellBkg
+        borderColor: ThemeMan.colorPrefTableCellBorder
+        borderWidth: ThemeMan.widthPrefTableCellBorder
+        dropShadow.visible: false
+        font.family: rc._fontFamily
+        font.pixelSize: ThemeMan.sizePrefInputfieldText
         text: _resolver.function_key === rc._colorKey
               ? dbman.rgb_convertFromdbformat_to_HexString(_resolver.action_value)
               : _resolver.action_value

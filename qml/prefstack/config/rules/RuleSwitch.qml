@@ -2,8 +2,8 @@ import QtQuick 2.12
 import QtQuick.Controls 2.12
 import Core.Theme 1.0
 
-// The on/off switch of the rule editor: a flat groove with a square handle
-// in the preference-table colours.
+// The on/off switch of the rule editor: the groove and handle of the
+// preference-table cell's switch, in its colours.
 Switch {
     id: control
 
@@ -23,20 +23,21 @@ Switch {
         implicitHeight: control._grooveHeight
         y: (control.height - height) / 2
         radius: control._radius
-        color: control.checked ? ThemeMan.colorPrefTableCellEditBkg : ThemeMan.colorPrefTableCellBkg
+        color: control.checked ? ThemeMan.colorPrefSwitchGrooveFillOn : ThemeMan.colorPrefSwitchGrooveFillOff
         border.width: control._border
-        border.color: ThemeMan.colorPrefTableCellBorder
+        border.color: ThemeMan.colorPrefSwitchGrooveBorder
 
         Rectangle {
             width: control._grooveHeight
             height: control._grooveHeight
             radius: control._radius
             x: control.checked ? parent.width - width : 0
-            color: ThemeMan.colorPrefTableCellTitle
+            color: ThemeMan.colorPrefSwitchHandle
             border.width: control._border
-            border.color: ThemeMan.colorPrefTableCellBorder
+            border.color: ThemeMan.colorPrefSwitchGrooveBorder
 
             Behavior on x {
+                enabled: !control.pressed
                 SmoothedAnimation { velocity: control._velocity }
             }
         }
