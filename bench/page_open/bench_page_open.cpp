@@ -18,6 +18,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QVariantMap>
 
@@ -117,7 +118,33 @@ double Bench::cycle(const std::function<void()> &push, const std::function<void(
 
 int Bench::run()
 {
-    if (!gui.waitForInterface() || !gui.waitForPrefWindow() || !gui.openPrefs()) {
+    if (!gui.waitForInterface()) {
+        std::fprintf(stderr, "the interface did not come up\n");
+        return 1;
+    }
+    // The maximal project holds more datapoints than there are object
+    // indexes: the check after loading says so in boxes, answered here.
+    // The boxes stand one over the other: the top one is answered first.
+    const auto topOkButton = [this]() -> QQuickItem * {
+        QQuickItem *top = nullptr;
+        for (QQuickItem *item : gui.visibleItems()) {
+            if (item->metaObject()->indexOfSignal("clicked()") >= 0 && item->property("text").toString() == QLatin1String("OK"))
+                top = item;
+        }
+        return top;
+    };
+    for (int answered = 0; answered < 100 && QTest::qWaitFor([this] { return gui.openBox() != nullptr; }, 3000);
+         ++answered) {
+        QQuickItem *ok = topOkButton();
+        if (!ok || !gui.clickItem(ok))
+            break;
+        QTest::qWait(300);
+    }
+    if (gui.openBox()) {
+        std::fprintf(stderr, "the message boxes did not close\n");
+        return 1;
+    }
+    if (!gui.waitForPrefWindow() || !gui.openPrefs()) {
         std::fprintf(stderr, "the preferences did not open\n");
         return 1;
     }

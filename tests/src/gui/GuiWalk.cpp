@@ -22,12 +22,7 @@ QVariantMap GuiWalk::demoPreferences()
             {QStringLiteral("theme"), 0}};
 }
 
-namespace {
-
-// The main window starts at the design's main size, shrunk with its aspect
-// ratio kept where the screen less a margin is smaller, and logs each
-// shrinking: on the offscreen platform's 800x600 screen, for the width.
-void expectScreenFit()
+void GuiWalk::expectScreenFit()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const Theme *theme = Theme::getInstance();
@@ -61,8 +56,6 @@ void expectScreenFit()
         expectResize(QStringLiteral("height"), screen->size().height());
     }
 }
-
-} // namespace
 
 int GuiWalk::run(int argc, char **argv, const Options &options,
                  const std::function<std::unique_ptr<QObject>(AppCore *)> &makeWalk)

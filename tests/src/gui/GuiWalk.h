@@ -38,6 +38,10 @@ public:
     // The demo data, in English, in the light design, the update notice
     // already read (its box would cover the window).
     static QVariantMap demoPreferences();
+    // The main window fits its size to the screen less a margin, shrunk with
+    // its aspect ratio kept, and logs each shrinking (on the offscreen
+    // platform's 800x600 screen, for the width): expected once more.
+    static void expectScreenFit();
 
     // The exit code: the walk's result, or 1 when the interface never got
     // ready or closing it logged a fault.

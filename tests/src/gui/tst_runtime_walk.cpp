@@ -396,6 +396,8 @@ void TestRuntimeWalk::windowSizes()
 {
     QFETCH(QSize, size);
     QFETCH(int, design);
+    // The orientation check at the end sizes the window anew.
+    GuiWalk::expectScreenFit();
     GuiDriver::setDesign(design);
     QTRY_VERIFY(m_core->isCurrentHomepage());
     QQuickWindow *window = m_gui.window();
