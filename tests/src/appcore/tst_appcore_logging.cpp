@@ -67,14 +67,7 @@ QByteArray TestAppCoreLogging::logText() const
 
 bool TestAppCoreLogging::waitForLog(const QByteArray &text, int timeoutMs) const
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < TestTime::scaled(timeoutMs)) {
-        if (logText().contains(text))
-            return true;
-        QTest::qWait(20);
-    }
-    return false;
+    return QTest::qWaitFor([&] { return logText().contains(text); }, timeoutMs);
 }
 
 void TestAppCoreLogging::fileStartsWithHeaderAndDeviceInformation()

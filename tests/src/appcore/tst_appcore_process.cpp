@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -81,15 +80,14 @@ void TestAppCoreProcess::init()
 
 bool TestAppCoreProcess::waitForOutput(QProcess &process, QByteArray &seen, const QByteArray &text, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!seen.contains(text)) {
-        if (process.state() == QProcess::NotRunning || timer.elapsed() > TestTime::scaled(timeoutMs))
-            return false;
-        process.waitForReadyRead(100);
-        seen += process.readAll();
-    }
-    return true;
+    (void)QTest::qWaitFor(
+        [&] {
+            seen += process.readAll();
+            return seen.contains(text) || process.state() == QProcess::NotRunning;
+        },
+        timeoutMs);
+    seen += process.readAll();
+    return seen.contains(text);
 }
 
 int TestAppCoreProcess::missingInOrder(const QByteArray &output, const QList<QByteArray> &texts, int from)

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -69,14 +68,15 @@ QByteArray TestAppCoreStartFiles::runProgram(bool *ok)
     app.setProcessChannelMode(QProcess::MergedChannels);
     app.start(QStringLiteral(TRELMARK_PROGRAM), QStringList());
     QByteArray output;
-    QElapsedTimer timer;
-    timer.start();
-    while (!output.contains("app UI status changed: APP_GUI_STATUS_READY")) {
-        if (app.state() == QProcess::NotRunning || timer.elapsed() > TestTime::scaled(120000))
-            return output;
-        app.waitForReadyRead(100);
-        output += app.readAll();
-    }
+    const auto ready = [&] { return output.contains("app UI status changed: APP_GUI_STATUS_READY"); };
+    (void)QTest::qWaitFor(
+        [&] {
+            output += app.readAll();
+            return ready() || app.state() == QProcess::NotRunning;
+        },
+        120000);
+    if (!ready())
+        return output;
     app.terminate();
     if (!app.waitForFinished(30000))
         return output;

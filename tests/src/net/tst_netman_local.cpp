@@ -13,15 +13,14 @@
 #include "persistent/objects/ps_object_item_t.h"
 
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QPointer>
+#include <QSemaphore>
 #include <QThread>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -432,21 +431,18 @@ void tst_netman_local::databaseOutlivesGuiReaders()
 
     // Told on the network thread itself: this thread handles no event
     // until the database is checked.
-    std::atomic<bool> released{false};
+    QSemaphore released;
     const QMetaObject::Connection told = connect(
         netman, &NetMan::netmanStatusChanged, netman,
         [&](int status) {
             if (status == NetMan::NET_MAN_STATUS_UNINITIALIZED)
-                released = true;
+                released.release();
         },
         Qt::DirectConnection);
     emit m_harness->net_uninitialize();
-    QElapsedTimer waited;
-    waited.start();
-    while (!released && waited.elapsed() < TestTime::scaled(10000))
-        QThread::msleep(5);
+    const bool uninitialized = released.tryAcquire(1, TestTime::scaled(10000));
     disconnect(told);
-    QVERIFY(released);
+    QVERIFY(uninitialized);
     QVERIFY(!netman->database);
     QVERIFY(db);
     QCOMPARE(db->getPersistent()->getHash(), hash);

@@ -37,16 +37,13 @@ namespace {
 
 bool waitAccepting(quint16 port, int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < TestTime::scaled(timeoutMs)) {
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        if (socket.waitForConnected(300))
-            return true;
-        QTest::qWait(50);
-    }
-    return false;
+    return QTest::qWaitFor(
+        [port] {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            return socket.waitForConnected(300);
+        },
+        timeoutMs);
 }
 
 QImage imageOfDataUrl(const QString &url)
