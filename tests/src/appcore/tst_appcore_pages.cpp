@@ -788,7 +788,7 @@ void TestAppCorePages::copySequence()
     QCOMPARE(scenario->getObjects().size(), steps);
     QCOMPARE(scenarios()->getScenaryCount(), count + 1);
     QCOMPARE(scenarios()->getScenaryByKey(origin->getScenario_id())->getName(), originName);
-    QVERIFY(tileOf(roomPage(QStringLiteral("1")), key));
+    QTRY_VERIFY(tileOf(roomPage(QStringLiteral("1")), key));
 
     const QString scene = m_core->copyElement(QStringLiteral("108"), QString());
     QVERIFY(!scene.isEmpty());

@@ -4,14 +4,12 @@
 #include "GuiMessages.h"
 #include "Info.h"
 #include "PrefModel.h"
-#include "TestTime.h"
 #include "Theme.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -126,15 +124,7 @@ bool GuiDriver::prefsShown() const
 
 bool GuiDriver::waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
-    const int limit = TestTime::scaled(timeoutMs);
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > limit)
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
+    return QTest::qWaitFor(condition, timeoutMs);
 }
 
 bool GuiDriver::waitForInterface(int timeoutMs)
@@ -233,6 +223,38 @@ QVariant GuiDriver::entryData(QQuickItem *page, int row, int role) const
 {
     QAbstractItemModel *rows = pageRows(page);
     return rows ? rows->index(row, 0).data(role) : QVariant();
+}
+
+bool GuiDriver::tapInView(QQuickItem *item)
+{
+    if (!item)
+        return false;
+    for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+        if (!p->inherits("QQuickFlickable"))
+            continue;
+        const QPointF top = item->mapToItem(p, QPointF(0, 0));
+        qreal contentY = p->property("contentY").toReal();
+        if (top.y() + item->height() > p->height())
+            contentY += top.y() + item->height() - p->height();
+        else if (top.y() < 0)
+            contentY += top.y();
+        p->setProperty("contentY", contentY);
+    }
+    waitForFrame();
+    return clickItem(item);
+}
+
+QQuickItem *GuiDriver::findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 QQuickItem *GuiDriver::entryCell(QQuickItem *page, int row)

@@ -60,6 +60,12 @@ public:
     QQuickItem *entryCell(QQuickItem *page, int row);
 
     bool clickItem(QQuickItem *item);
+    // Scrolls the flickables around the item until it is in view, as a user
+    // would, then clicks it.
+    bool tapInView(QQuickItem *item);
+    // An item of the visual tree below `root`, by object name (delegates are
+    // no QObject children of their view).
+    static QQuickItem *findItem(QQuickItem *root, const QString &name);
     bool pressKey(int key);
     // Clicks the entry of the current page; true when a new page came on top.
     bool openEntry(const QString &title, QString *why = nullptr);

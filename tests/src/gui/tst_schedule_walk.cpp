@@ -225,21 +225,7 @@ void TestScheduleWalk::setForm(const char *control, const char *property, const 
 // would before tapping it; then taps it.
 bool TestScheduleWalk::tap(QQuickItem *item)
 {
-    if (!item)
-        return false;
-    for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
-        if (!p->inherits("QQuickFlickable"))
-            continue;
-        const QPointF top = item->mapToItem(p, QPointF(0, 0));
-        qreal contentY = p->property("contentY").toReal();
-        if (top.y() + item->height() > p->height())
-            contentY += top.y() + item->height() - p->height();
-        else if (top.y() < 0)
-            contentY += top.y();
-        p->setProperty("contentY", contentY);
-    }
-    m_gui.waitForFrame();
-    return m_gui.clickItem(item);
+    return m_gui.tapInView(item);
 }
 
 bool TestScheduleWalk::setDays(const QList<int> &days)

@@ -37,25 +37,6 @@ using database::persistent::objects::ps_object_element_t;
 using database::persistent::objects::ps_object_scenary_t;
 using database::persistent::objects::psoe_room;
 
-namespace {
-
-// An item of the visual tree below `root` (delegates are no QObject
-// children of their view).
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 class TestSequenceWalk : public QObject
 {
     Q_OBJECT
@@ -210,7 +191,7 @@ bool TestSequenceWalk::answerBox(const char *button)
 
 QQuickItem *TestSequenceWalk::stepTile(int visualIndex) const
 {
-    return findItem(qobject_cast<QQuickItem *>(editor()), QStringLiteral("sequenceStep%1").arg(visualIndex));
+    return GuiDriver::findItem(qobject_cast<QQuickItem *>(editor()), QStringLiteral("sequenceStep%1").arg(visualIndex));
 }
 
 int TestSequenceWalk::pickerRow(const QString &rawType, const QString &id) const
@@ -289,7 +270,7 @@ void TestSequenceWalk::newSequenceWithEveryKind()
         const int row = pickerRow(pick.first, pick.second);
         QVERIFY2(row >= 0, qPrintable(pick.first + pick.second));
         auto *list = picker->findChild<QQuickItem *>(QStringLiteral("pickerList"));
-        QQuickItem *rowItem = findItem(list, QStringLiteral("pickerRow%1").arg(row));
+        QQuickItem *rowItem = GuiDriver::findItem(list, QStringLiteral("pickerRow%1").arg(row));
         if (rowItem && rowItem->isVisible() && m_gui.clickItem(rowItem)) {
             // clicked like a user
         } else {
@@ -359,11 +340,11 @@ void TestSequenceWalk::discardAsksFirst()
     // The row of a sequence with its element ("Evening").
     QQuickItem *row = nullptr;
     for (int i = 0; i < list->property("count").toInt() && !row; ++i) {
-        QQuickItem *candidate = findItem(list, QStringLiteral("sequenceRow%1").arg(i));
+        QQuickItem *candidate = GuiDriver::findItem(list, QStringLiteral("sequenceRow%1").arg(i));
         if (candidate && candidate->property("name").toString() == QLatin1String("Evening")) {
             QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 1));
             QTest::qWait(100);
-            row = findItem(candidate, QStringLiteral("sequenceRowLabel"));
+            row = GuiDriver::findItem(candidate, QStringLiteral("sequenceRowLabel"));
         }
     }
     QVERIFY(row);
@@ -398,7 +379,7 @@ void TestSequenceWalk::deleteAsksFirst()
     QTRY_VERIFY(list->property("count").toInt() > 0);
     const int rows = list->property("count").toInt();
     const int stored = scenarios()->getObjectsList().size();
-    QQuickItem *remove = findItem(list, QStringLiteral("sequenceRowDelete"));
+    QQuickItem *remove = GuiDriver::findItem(list, QStringLiteral("sequenceRowDelete"));
     QVERIFY(remove);
     QVERIFY(m_gui.clickItem(remove));
     QTRY_VERIFY(openBox());

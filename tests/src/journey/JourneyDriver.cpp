@@ -1,14 +1,15 @@
 #include "JourneyDriver.h"
 
 #include "AppCore.h"
-#include "TestTime.h"
 #include "PrefModel.h"
+#include "StoredProject.h"
 #include "Theme.h"
 
 #include "persistent/objects/ps_object_element_t.h"
 
 #include <QAbstractItemModel>
 #include <QGuiApplication>
+#include <QJsonObject>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -359,22 +360,77 @@ bool JourneyDriver::dragTileOnto(QQuickItem *tile, QQuickItem *target, QString *
 
 bool JourneyDriver::addRoom(const QString &name, QString *why)
 {
+    RoomChoice chosen;
+    if (!makeRoom(name, QString(), QString(), &chosen, why))
+        return false;
+    if (!waitUntil([&] { return homeTileNames().contains(name); })) {
+        if (why)
+            *why = QStringLiteral("the room \"%1\" shows no tile on the home page").arg(name);
+        return false;
+    }
+    return true;
+}
+
+bool JourneyDriver::makeRoom(const QString &name, const QString &background, const QString &layout,
+                             RoomChoice *chosen, QString *why)
+{
+    using database::persistent::objects::ps_object_element_t;
     const auto fail = [why](const QString &text) {
         if (why)
             *why = text;
         return false;
     };
+    *chosen = RoomChoice();
     if (!gotoHome())
         return fail(QStringLiteral("the home button does not lead home"));
     if (!clickAdd(QStringLiteral("Add room")))
         return fail(QStringLiteral("the + button of the home page opens no room wizard"));
     if (!typeIntoEntry(QStringLiteral("Name"), name))
         return fail(QStringLiteral("the room's name cannot be typed"));
+    QString reason;
+    if (!background.isEmpty()) {
+        if (!openEntry(QStringLiteral("Background"), &reason) || !openEntry(background, &reason))
+            return fail(reason);
+        // The second entry of the list, not the default.
+        QQuickItem *list = currentPage();
+        const QString title = entryData(list, 1, PrefModel::ROLE_TITLE).toString();
+        chosen->picture = entryData(list, 1, PrefModel::ROLE_TAG).toString();
+        if (chosen->picture.isEmpty())
+            return fail(QStringLiteral("the background list offers no second entry"));
+        if (!chooseEntry(title, &reason))
+            return fail(reason);
+        if (!goBack())
+            return fail(QStringLiteral("the background list does not go back"));
+    }
+    if (!layout.isEmpty()) {
+        if (!openEntry(QStringLiteral("Grid layout"), &reason) || !chooseEntry(layout, &reason))
+            return fail(reason);
+        if (!pageShowsText(currentPage(), layout))
+            return fail(QStringLiteral("the wizard does not show the layout ") + layout);
+        chosen->design = layout == QLatin1String("SLIM") ? ps_object_element_t::ELEMENT_DESIGN_SLIM
+                                                          : ps_object_element_t::ELEMENT_DESIGN_CLASSIC;
+    }
     if (!clickSave() || !waitPrefsClosed())
         return fail(QStringLiteral("the room wizard does not save"));
-    if (!waitUntil([&] { return homeTileNames().contains(name); }))
-        return fail(QStringLiteral("the room \"%1\" shows no tile on the home page").arg(name));
     return true;
+}
+
+QString JourneyDriver::storedRoomDiffers(const QString &name, const RoomChoice &chosen)
+{
+    using database::persistent::objects::ps_object_element_t;
+    const QStringList keys = StoredProject::elementsNamed(name);
+    if (keys.size() != 1)
+        return QStringLiteral("%1 stored elements are named \"%2\"").arg(keys.size()).arg(name);
+    const QJsonObject stored = StoredProject::element(keys.first());
+    if (stored.value(QStringLiteral("type")).toInt() != ps_object_element_t::ELEMENT_TYPE_ROOM)
+        return QStringLiteral("\"%1\" is stored as no room").arg(name);
+    const QString picture = stored.value(QStringLiteral("room_picture")).toString();
+    if (picture.isEmpty() || (!chosen.picture.isEmpty() && picture != chosen.picture))
+        return QStringLiteral("\"%1\" is stored with the background \"%2\"").arg(name, picture);
+    const int design = stored.value(QStringLiteral("design")).toInt();
+    if (chosen.design >= 0 && design != chosen.design)
+        return QStringLiteral("\"%1\" is stored with the design %2").arg(name).arg(design);
+    return QString();
 }
 
 bool JourneyDriver::addElement(const QString &roomName, const QString &typeLabel, const QString &name, QString *why)

@@ -74,6 +74,20 @@ public:
     // added with the + button of a room's page through the element wizard
     // (its type as the wizard's list names it); true once its tile shows.
     bool addRoom(const QString &name, QString *why = nullptr);
+    // A room saved in the room wizard with, when given, a background
+    // ("Picture" or "Colour": the second entry of its list is chosen) and a
+    // grid layout ("CLASSIC" or "SLIM"). What was chosen: the background's
+    // tag (empty for the default) and the design (-1 when left as it was).
+    struct RoomChoice
+    {
+        QString picture;
+        int design = -1;
+    };
+    bool makeRoom(const QString &name, const QString &background, const QString &layout, RoomChoice *chosen,
+                  QString *why);
+    // Empty when the stored room of that name is the only one and holds
+    // what was chosen, else what differs.
+    static QString storedRoomDiffers(const QString &name, const RoomChoice &chosen);
     bool addElement(const QString &roomName, const QString &typeLabel, const QString &name, QString *why = nullptr);
     // The tiles of every room page, by room name.
     QMap<QString, QStringList> roomTiles() const;

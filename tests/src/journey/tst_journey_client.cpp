@@ -20,6 +20,7 @@
 #include "DeviceModel.h"
 #include "GuiMessages.h"
 #include "Info.h"
+#include "JourneyCase.h"
 #include "JourneyDriver.h"
 #include "JourneyRun.h"
 #include "MosquittoBroker.h"
@@ -143,7 +144,7 @@ public:
         };
         return m_panel.waitForStarted(TestTime::scaled(10000))
             && QTest::qWaitFor([&] { return ready() || m_panel.state() == QProcess::NotRunning; },
-                               TestTime::scaled(30000))
+                               30000)
             && ready();
     }
 
@@ -265,22 +266,19 @@ const QStringList ReorderedLiving{QStringLiteral("copy-Lamp"), QStringLiteral("C
 
 } // namespace
 
-class JourneyClient : public QObject
+class JourneyClient : public JourneyCase
 {
     Q_OBJECT
 
 public:
     explicit JourneyClient(AppCore *core)
-        : m_core(core)
-        , m_gui(core)
+        : JourneyCase(core)
+        , m_core(core)
     {
     }
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
-    void cleanupTestCase();
 
     // The configuration tool.
     void addRooms_data();
@@ -322,7 +320,6 @@ private:
     bool exportTo(const QString &file, const QString &page, QString *why);
 
     AppCore *m_core;
-    JourneyDriver m_gui;
 };
 
 bool JourneyClient::choosePanel(QString *why)
@@ -366,8 +363,7 @@ bool JourneyClient::choosePanel(QString *why)
 
 void JourneyClient::initTestCase()
 {
-    const QStringList startup = GuiMessages::beginCases();
-    QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
+    expectQuietStart();
     QString why;
     if (!clientPhase()) {
         QVERIFY2(m_gui.startConfiguring(&why), qPrintable(why));
@@ -376,7 +372,7 @@ void JourneyClient::initTestCase()
     // The program's copy of the panel's database.
     StoredProject::setIndex(PanelKey);
     QVERIFY2(choosePanel(&why), qPrintable(why));
-    QVERIFY(m_gui.waitForInterface(TestTime::scaled(60000)));
+    QVERIFY(m_gui.waitForInterface(60000));
     QVERIFY2(m_gui.loginWithPin(AdminPin, QStringLiteral("99"), &why), qPrintable(why));
     QVERIFY(m_gui.closePrefs());
     // Connected to the panel on the local network, as the header shows.
@@ -390,33 +386,16 @@ void JourneyClient::initTestCase()
     QVERIFY(image && image->property("source").toString().contains(QStringLiteral("_ico_connection_local")));
 }
 
-void JourneyClient::init()
-{
-    GuiMessages::take();
-}
-
-void JourneyClient::cleanup()
-{
-    m_gui.leavePrefs();
-    const QString faults = m_gui.endCase();
-    QVERIFY2(faults.isEmpty(), qPrintable(faults));
-}
-
-void JourneyClient::cleanupTestCase()
-{
-    GuiMessages::uninstall();
-}
-
 void JourneyClient::expectShown(const QJsonObject &reference)
 {
     const QString hash = StoredProject::hashOf(reference);
     QVERIFY(!hash.isEmpty());
-    QVERIFY2(StoredProject::waitFor([&] { return StoredProject::hash() == hash; }, TestTime::scaled(30000)),
+    QVERIFY2(StoredProject::waitFor([&] { return StoredProject::hash() == hash; }, 30000),
              qPrintable(QStringLiteral("the program's copy (%1) differs from %2").arg(StoredProject::hash(), hash)));
     QVERIFY(m_gui.gotoHome());
-    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), roomsOf(reference), TestTime::scaled(10000));
-    QTRY_COMPARE_WITH_TIMEOUT(m_gui.roomPageTitles(), roomsOf(reference), TestTime::scaled(10000));
-    QTRY_COMPARE_WITH_TIMEOUT(m_gui.roomTiles(), roomElementsOf(reference), TestTime::scaled(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), roomsOf(reference), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.roomPageTitles(), roomsOf(reference), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.roomTiles(), roomElementsOf(reference), 10000);
 }
 
 void JourneyClient::expectPanelAgrees()
@@ -427,7 +406,7 @@ void JourneyClient::expectPanelAgrees()
                      const QString panel = StoredProject::hashOf(panelDatabase());
                      return !panel.isEmpty() && StoredProject::hash() == panel;
                  },
-                 TestTime::scaled(30000)),
+                 30000),
              "the panel's database differs from the program's copy");
     expectShown(panelDatabase());
 }
@@ -435,7 +414,7 @@ void JourneyClient::expectPanelAgrees()
 void JourneyClient::expectRooms(const QStringList &names)
 {
     QVERIFY(m_gui.gotoHome());
-    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), names, TestTime::scaled(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), names, 10000);
     QVERIFY2(StoredProject::waitFor([&] { return roomsOf(StoredProject::persistent()) == names; }),
              qPrintable(QStringLiteral("stored rooms: ") + roomsOf(StoredProject::persistent()).join(QStringLiteral(", "))));
     expectShown(StoredProject::persistent());
@@ -443,7 +422,7 @@ void JourneyClient::expectRooms(const QStringList &names)
 
 void JourneyClient::expectRoomTiles(const QString &room, const QStringList &tiles)
 {
-    QTRY_COMPARE_WITH_TIMEOUT(m_gui.roomTiles().value(room), tiles, TestTime::scaled(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.roomTiles().value(room), tiles, 10000);
     QVERIFY2(StoredProject::waitFor([&] { return roomElementsOf(StoredProject::persistent()).value(room) == tiles; }),
              qPrintable(QStringLiteral("stored elements of %1: ").arg(room)
                         + roomElementsOf(StoredProject::persistent()).value(room).join(QStringLiteral(", "))));
@@ -469,41 +448,12 @@ void JourneyClient::addRooms()
     QFETCH(QString, layout);
     QFETCH(QStringList, rooms);
 
-    QVERIFY(m_gui.gotoHome());
-    QVERIFY2(m_gui.clickAdd(QStringLiteral("Add room")), "the + button of the home page opens no room wizard");
-    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Name"), name));
-    QString picture;
+    JourneyDriver::RoomChoice chosen;
     QString why;
-    if (!background.isEmpty()) {
-        QVERIFY2(m_gui.openEntry(QStringLiteral("Background"), &why), qPrintable(why));
-        QVERIFY2(m_gui.openEntry(background, &why), qPrintable(why));
-        // The second entry of the list, not the default.
-        QQuickItem *list = m_gui.currentPage();
-        const QString title = m_gui.entryData(list, 1, PrefModel::ROLE_TITLE).toString();
-        picture = m_gui.entryData(list, 1, PrefModel::ROLE_TAG).toString();
-        QVERIFY(!picture.isEmpty());
-        QVERIFY2(m_gui.chooseEntry(title, &why), qPrintable(why));
-        QVERIFY(m_gui.goBack());
-    }
-    int design = -1;
-    if (!layout.isEmpty()) {
-        QVERIFY2(m_gui.openEntry(QStringLiteral("Grid layout"), &why), qPrintable(why));
-        QVERIFY2(m_gui.chooseEntry(layout, &why), qPrintable(why));
-        design = layout == QLatin1String("SLIM") ? ps_object_element_t::ELEMENT_DESIGN_SLIM
-                                                  : ps_object_element_t::ELEMENT_DESIGN_CLASSIC;
-    }
-    QVERIFY(m_gui.clickSave());
-    QVERIFY2(m_gui.waitPrefsClosed(), "the room wizard stays open after its save");
-
+    QVERIFY2(m_gui.makeRoom(name, background, layout, &chosen, &why), qPrintable(why));
     expectRooms(rooms);
-    const QStringList keys = StoredProject::elementsNamed(name);
-    QCOMPARE(keys.size(), 1);
-    const QJsonObject stored = StoredProject::element(keys.first());
-    QCOMPARE(stored.value(QStringLiteral("type")).toInt(), int(ps_object_element_t::ELEMENT_TYPE_ROOM));
-    if (!picture.isEmpty())
-        QCOMPARE(stored.value(QStringLiteral("room_picture")).toString(), picture);
-    if (design >= 0)
-        QCOMPARE(stored.value(QStringLiteral("design")).toInt(), design);
+    const QString differs = JourneyDriver::storedRoomDiffers(name, chosen);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 void JourneyClient::renameRoom()
@@ -672,7 +622,7 @@ void JourneyClient::reorderRoomsByDragging()
     QVERIFY2(m_gui.dragTileOnto(m_gui.tileNamed(home, QStringLiteral("copy-Kitchen")),
                                 m_gui.tileNamed(home, QStringLiteral("Kitchen")), &why),
              qPrintable(why));
-    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), ReorderedRooms, TestTime::scaled(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), ReorderedRooms, 10000);
     QVERIFY2(StoredProject::waitFor([] { return roomsOf(panelDatabase()) == ReorderedRooms; }),
              qPrintable(QStringLiteral("the panel's rooms: ") + roomsOf(panelDatabase()).join(QStringLiteral(", "))));
     expectPanelAgrees();
@@ -687,7 +637,7 @@ void JourneyClient::reorderElementsByDragging()
                                 m_gui.tileNamed(room, QStringLiteral("Ceiling spots")), &why),
              qPrintable(why));
     QTRY_COMPARE_WITH_TIMEOUT(m_gui.roomTiles().value(QStringLiteral("Living")), ReorderedLiving,
-                              TestTime::scaled(10000));
+                              10000);
     QVERIFY2(StoredProject::waitFor([] { return roomElementsOf(panelDatabase()).value(QStringLiteral("Living")) == ReorderedLiving; }),
              qPrintable(QStringLiteral("the panel's elements of Living: ")
                         + roomElementsOf(panelDatabase()).value(QStringLiteral("Living")).join(QStringLiteral(", "))));

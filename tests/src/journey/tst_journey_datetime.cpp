@@ -7,6 +7,7 @@
 // after a restart on the same folder they still do.
 #include "AppCore.h"
 #include "GuiMessages.h"
+#include "JourneyCase.h"
 #include "JourneyDriver.h"
 #include "JourneyRun.h"
 #include "PrefModel.h"
@@ -25,12 +26,6 @@
 #include <QtTest>
 
 namespace {
-
-// How long a shown change may take to show.
-int waitMs()
-{
-    return TestTime::scaled(5000);
-}
 
 const QString SyncTitle = QStringLiteral("Date/time synchronization");
 const QString EnableRow = QStringLiteral("Enable date/time synchronization");
@@ -129,21 +124,17 @@ bool writeForeignExport(const QString &from, const QString &to, QString *why)
 
 } // namespace
 
-class JourneyDateTime : public QObject
+class JourneyDateTime : public JourneyCase
 {
     Q_OBJECT
 
 public:
     explicit JourneyDateTime(AppCore *core)
-        : m_gui(core)
+        : JourneyCase(core)
     {
     }
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-    void cleanupTestCase();
 
     void synchronisationSwitchedOn();
     void intervalsSaved_data();
@@ -177,34 +168,8 @@ private:
     void expectFinalClock();
     void expectFinalBus();
 
-    JourneyDriver m_gui;
     int m_pluginsDepth = 0;
 };
-
-void JourneyDateTime::initTestCase()
-{
-    const QStringList startup = GuiMessages::beginCases();
-    QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
-    QString why;
-    QVERIFY2(m_gui.startConfiguring(&why), qPrintable(why));
-}
-
-void JourneyDateTime::init()
-{
-    GuiMessages::take();
-}
-
-void JourneyDateTime::cleanup()
-{
-    m_gui.leavePrefs();
-    const QString faults = m_gui.endCase();
-    QVERIFY2(faults.isEmpty(), qPrintable(faults));
-}
-
-void JourneyDateTime::cleanupTestCase()
-{
-    GuiMessages::uninstall();
-}
 
 // Configuration, Plugins, "Date/time Synchronization".
 bool JourneyDateTime::openSyncPage(QString *why)
@@ -334,7 +299,7 @@ void JourneyDateTime::synchronisationSwitchedOn()
     QVERIFY(pointRow < 0 || !m_gui.entryData(m_gui.currentPage(), pointRow, PrefModel::ROLE_VISIBLE).toBool());
 
     QVERIFY2(m_gui.toggleEntrySwitch(EnableRow, &why), qPrintable(why));
-    QTRY_VERIFY_WITH_TIMEOUT(!rowDisabled(TimeRow), waitMs());
+    QTRY_VERIFY(!rowDisabled(TimeRow));
     QVERIFY(!rowDisabled(DateRow));
     QVERIFY(!rowDisabled(DateTimeRow));
     QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("--> bus")));
@@ -460,7 +425,7 @@ void JourneyDateTime::busStartupReadRefused()
         QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Enable startup read"), &why), qPrintable(why));
     QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Status read interval [ms]"), typed));
     QVERIFY(m_gui.clickSave());
-    QTRY_VERIFY_WITH_TIMEOUT(m_gui.openBox(), waitMs());
+    QTRY_VERIFY(m_gui.openBox());
     QCOMPARE(m_gui.boxText(m_gui.openBox()), QStringLiteral("Invalid status read interval! / Enter a value >= 200ms"));
     QVERIFY(m_gui.answerBox("btnOk"));
     QCOMPARE(m_gui.navTitle(), QStringLiteral("KNX driver"));
@@ -517,7 +482,7 @@ void JourneyDateTime::importedIntervalAboveMaximumRefused()
     m_gui.answerFileDialog(sharedFile(ForeignFile));
     QVERIFY(m_gui.clickEntry(QStringLiteral("Import")));
     QVERIFY2(StoredProject::waitFor([] { return storedClock().value(QStringLiteral("time_to_write")).toInt() == 10000; },
-                                    TestTime::scaled(30000)),
+                                    30000),
              qPrintable(QString::fromUtf8(QJsonDocument(storedClock()).toJson(QJsonDocument::Compact))));
     QVERIFY(m_gui.waitForInterface());
     m_gui.leavePrefs();
@@ -525,7 +490,7 @@ void JourneyDateTime::importedIntervalAboveMaximumRefused()
     QVERIFY2(openSyncPage(&why), qPrintable(why));
     QCOMPARE(fieldText(TimeRow), QStringLiteral("10000"));
     QVERIFY(m_gui.clickSave());
-    QTRY_VERIFY_WITH_TIMEOUT(m_gui.openBox(), waitMs());
+    QTRY_VERIFY(m_gui.openBox());
     QCOMPARE(m_gui.boxText(m_gui.openBox()), RefusedTitle + QStringLiteral(" / ") + RefusedText);
     QVERIFY(m_gui.answerBox("btnOk"));
     QCOMPARE(m_gui.navTitle(), SyncTitle);
@@ -550,7 +515,7 @@ void JourneyDateTime::switchedOffDropsDatapoints()
     QString why;
     QVERIFY2(openSyncPage(&why), qPrintable(why));
     QVERIFY2(m_gui.toggleEntrySwitch(EnableRow, &why), qPrintable(why));
-    QTRY_VERIFY_WITH_TIMEOUT(rowDisabled(TimeRow), waitMs());
+    QTRY_VERIFY(rowDisabled(TimeRow));
     QVERIFY(saveAndWaitForWizardEnd());
     QVERIFY2(StoredProject::waitFor([&] {
                  const QJsonObject clock = storedClock();

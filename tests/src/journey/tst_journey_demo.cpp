@@ -6,6 +6,7 @@
 // again as shipped.
 #include "AppCore.h"
 #include "GuiMessages.h"
+#include "JourneyCase.h"
 #include "JourneyDriver.h"
 #include "JourneyRun.h"
 #include "PrefModel.h"
@@ -56,21 +57,17 @@ QMap<QString, QByteArray> projectFiles()
 
 } // namespace
 
-class JourneyDemo : public QObject
+class JourneyDemo : public JourneyCase
 {
     Q_OBJECT
 
 public:
     explicit JourneyDemo(AppCore *core)
-        : m_gui(core)
+        : JourneyCase(core)
     {
     }
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-    void cleanupTestCase();
 
     void ownProjectFirst();
     void demoSwitchedOn();
@@ -84,34 +81,8 @@ private slots:
 private:
     bool switchDemo(bool on, QString *why);
 
-    JourneyDriver m_gui;
     QMap<QString, QByteArray> m_filesBefore;
 };
-
-void JourneyDemo::initTestCase()
-{
-    const QStringList startup = GuiMessages::beginCases();
-    QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
-    QString why;
-    QVERIFY2(m_gui.startConfiguring(&why), qPrintable(why));
-}
-
-void JourneyDemo::init()
-{
-    GuiMessages::take();
-}
-
-void JourneyDemo::cleanup()
-{
-    m_gui.leavePrefs();
-    const QString faults = m_gui.endCase();
-    QVERIFY2(faults.isEmpty(), qPrintable(faults));
-}
-
-void JourneyDemo::cleanupTestCase()
-{
-    GuiMessages::uninstall();
-}
 
 // The switch of the application page; the project loads anew, which logs
 // the user out: the configuration mode is turned on again.

@@ -11,6 +11,7 @@
 // same folder they still do.
 #include "AppCore.h"
 #include "GuiMessages.h"
+#include "JourneyCase.h"
 #include "JourneyDriver.h"
 #include "JourneyRun.h"
 #include "StoredProject.h"
@@ -207,22 +208,19 @@ QStringList datapointKeys(const QJsonObject &element)
 
 } // namespace
 
-class JourneyElements : public QObject
+class JourneyElements : public JourneyCase
 {
     Q_OBJECT
 
 public:
     explicit JourneyElements(AppCore *core)
-        : m_gui(core)
+        : JourneyCase(core)
     {
     }
 
     using Step = std::function<bool(JourneyDriver &, QString *)>;
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void cleanupTestCase();
 
     void addRoom();
@@ -259,7 +257,6 @@ private:
     QString elementKey(const QString &name, const QString &room = QString()) const;
     const ElementType *typeOf(const QString &name) const;
 
-    JourneyDriver m_gui;
     // The element names of each room, in the order of its page.
     QMap<QString, QStringList> m_rooms;
     // The type table's name of each element.
@@ -267,26 +264,6 @@ private:
 };
 
 Q_DECLARE_METATYPE(JourneyElements::Step)
-
-void JourneyElements::initTestCase()
-{
-    const QStringList startup = GuiMessages::beginCases();
-    QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
-    QString why;
-    QVERIFY2(m_gui.startConfiguring(&why), qPrintable(why));
-}
-
-void JourneyElements::init()
-{
-    GuiMessages::take();
-}
-
-void JourneyElements::cleanup()
-{
-    m_gui.leavePrefs();
-    const QString faults = m_gui.endCase();
-    QVERIFY2(faults.isEmpty(), qPrintable(faults));
-}
 
 // Neither a refused datapoint nor a copy that could not be made is left
 // in the program's log.

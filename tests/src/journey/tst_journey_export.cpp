@@ -6,6 +6,7 @@
 // as it does for a project at every limit of the product found on disk.
 #include "AppCore.h"
 #include "GuiMessages.h"
+#include "JourneyCase.h"
 #include "JourneyDriver.h"
 #include "JourneyRun.h"
 #include "MaximalProject.h"
@@ -39,21 +40,18 @@ QString originalFile()
 
 } // namespace
 
-class JourneyExport : public QObject
+class JourneyExport : public JourneyCase
 {
     Q_OBJECT
 
 public:
     explicit JourneyExport(AppCore *core)
-        : m_gui(core)
+        : JourneyCase(core)
     {
     }
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
-    void cleanupTestCase();
 
     void buildProject();
     void resourcesCountTheProject();
@@ -68,7 +66,6 @@ private:
     // The same database, rooms and tiles as the exported project.
     void expectOriginal();
 
-    JourneyDriver m_gui;
 };
 
 void JourneyExport::initTestCase()
@@ -123,23 +120,6 @@ void JourneyExport::initTestCase()
     }
     QString why;
     QVERIFY2(m_gui.startConfiguring(&why), qPrintable(why));
-}
-
-void JourneyExport::init()
-{
-    GuiMessages::take();
-}
-
-void JourneyExport::cleanup()
-{
-    m_gui.leavePrefs();
-    const QString faults = m_gui.endCase();
-    QVERIFY2(faults.isEmpty(), qPrintable(faults));
-}
-
-void JourneyExport::cleanupTestCase()
-{
-    GuiMessages::uninstall();
 }
 
 void JourneyExport::buildProject()

@@ -5,6 +5,7 @@
 // file on disk show it; after a restart on the same folder they still do.
 #include "AppCore.h"
 #include "GuiMessages.h"
+#include "JourneyCase.h"
 #include "JourneyDriver.h"
 #include "JourneyRun.h"
 #include "PrefModel.h"
@@ -26,20 +27,17 @@ const QStringList FinalRooms{QStringLiteral("Bathroom"), QStringLiteral("Kitchen
 
 } // namespace
 
-class JourneyRooms : public QObject
+class JourneyRooms : public JourneyCase
 {
     Q_OBJECT
 
 public:
     explicit JourneyRooms(AppCore *core)
-        : m_gui(core)
+        : JourneyCase(core)
     {
     }
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void cleanupTestCase();
 
     void addRooms_data();
@@ -57,28 +55,7 @@ private:
     void expectRooms(const QStringList &names);
     QStringList storedRoomNames() const;
 
-    JourneyDriver m_gui;
 };
-
-void JourneyRooms::initTestCase()
-{
-    const QStringList startup = GuiMessages::beginCases();
-    QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
-    QString why;
-    QVERIFY2(m_gui.startConfiguring(&why), qPrintable(why));
-}
-
-void JourneyRooms::init()
-{
-    GuiMessages::take();
-}
-
-void JourneyRooms::cleanup()
-{
-    m_gui.leavePrefs();
-    const QString faults = m_gui.endCase();
-    QVERIFY2(faults.isEmpty(), qPrintable(faults));
-}
 
 QStringList JourneyRooms::storedRoomNames() const
 {
@@ -116,47 +93,13 @@ void JourneyRooms::addRooms()
     QFETCH(QString, layout);
     QFETCH(QStringList, rooms);
 
-    QVERIFY(m_gui.gotoHome());
-    QVERIFY2(m_gui.clickAdd(QStringLiteral("Add room")), "the + button of the home page opens no room wizard");
-    QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Name"), name));
-    QString picture;
-    if (!background.isEmpty()) {
-        QString why;
-        QVERIFY2(m_gui.openEntry(QStringLiteral("Background"), &why), qPrintable(why));
-        QVERIFY2(m_gui.openEntry(background, &why), qPrintable(why));
-        // The second entry of the list, not the default.
-        QQuickItem *list = m_gui.currentPage();
-        const QString title = m_gui.entryData(list, 1, PrefModel::ROLE_TITLE).toString();
-        picture = m_gui.entryData(list, 1, PrefModel::ROLE_TAG).toString();
-        QVERIFY(!picture.isEmpty());
-        QVERIFY2(m_gui.chooseEntry(title, &why), qPrintable(why));
-        QVERIFY(m_gui.goBack());
-    }
-    int design = -1;
-    if (!layout.isEmpty()) {
-        QString why;
-        QVERIFY2(m_gui.openEntry(QStringLiteral("Grid layout"), &why), qPrintable(why));
-        QVERIFY2(m_gui.chooseEntry(layout, &why), qPrintable(why));
-        QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), layout));
-        design = layout == QLatin1String("SLIM") ? ps_object_element_t::ELEMENT_DESIGN_SLIM
-                                                  : ps_object_element_t::ELEMENT_DESIGN_CLASSIC;
-    }
-    QVERIFY(m_gui.clickSave());
-    QVERIFY2(m_gui.waitPrefsClosed(), "the room wizard stays open after its save");
-
-    expectRooms(rooms);
-    const QStringList keys = StoredProject::elementsNamed(name);
-    QCOMPARE(keys.size(), 1);
-    const QJsonObject stored = StoredProject::element(keys.first());
-    QCOMPARE(stored.value(QStringLiteral("type")).toInt(), int(ps_object_element_t::ELEMENT_TYPE_ROOM));
-    if (!picture.isEmpty())
-        QCOMPARE(stored.value(QStringLiteral("room_picture")).toString(), picture);
-    else
-        QVERIFY(!stored.value(QStringLiteral("room_picture")).toString().isEmpty());
-    if (design >= 0)
-        QCOMPARE(stored.value(QStringLiteral("design")).toInt(), design);
-    // Its own page, reached through its tile.
+    JourneyDriver::RoomChoice chosen;
     QString why;
+    QVERIFY2(m_gui.makeRoom(name, background, layout, &chosen, &why), qPrintable(why));
+    expectRooms(rooms);
+    const QString differs = JourneyDriver::storedRoomDiffers(name, chosen);
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    // Its own page, reached through its tile.
     QVERIFY2(m_gui.gotoRoomByTile(name, &why), qPrintable(why));
     QCOMPARE(m_gui.tileNames(m_gui.currentRuntimePage()).value(0), name);
 }

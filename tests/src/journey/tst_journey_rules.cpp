@@ -7,6 +7,7 @@
 // and the database file on disk show it; after a restart they still do.
 #include "AppCore.h"
 #include "GuiMessages.h"
+#include "JourneyCase.h"
 #include "JourneyDriver.h"
 #include "JourneyRun.h"
 #include "PrefModel.h"
@@ -145,21 +146,17 @@ QJsonObject storedSetup()
 
 } // namespace
 
-class JourneyRules : public QObject
+class JourneyRules : public JourneyCase
 {
     Q_OBJECT
 
 public:
     explicit JourneyRules(AppCore *core)
-        : m_gui(core)
+        : JourneyCase(core)
     {
     }
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-    void cleanupTestCase();
 
     void makeRoomAndSwitches();
     void ruleWithTheMouse();
@@ -201,33 +198,7 @@ private:
     // parts as they were chosen.
     void expectRuleEditor();
 
-    JourneyDriver m_gui;
 };
-
-void JourneyRules::initTestCase()
-{
-    const QStringList startup = GuiMessages::beginCases();
-    QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
-    QString why;
-    QVERIFY2(m_gui.startConfiguring(&why), qPrintable(why));
-}
-
-void JourneyRules::init()
-{
-    GuiMessages::take();
-}
-
-void JourneyRules::cleanup()
-{
-    m_gui.leavePrefs();
-    const QString faults = m_gui.endCase();
-    QVERIFY2(faults.isEmpty(), qPrintable(faults));
-}
-
-void JourneyRules::cleanupTestCase()
-{
-    GuiMessages::uninstall();
-}
 
 // ---- helpers ------------------------------------------------------------------
 

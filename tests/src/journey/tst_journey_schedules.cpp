@@ -8,11 +8,11 @@
 // file on disk show it; after a restart on the same folder they still do.
 #include "AppCore.h"
 #include "GuiMessages.h"
+#include "JourneyCase.h"
 #include "JourneyDriver.h"
 #include "JourneyRun.h"
 #include "PrefModel.h"
 #include "StoredProject.h"
-#include "TestTime.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -27,12 +27,6 @@
 #include <QtTest>
 
 namespace {
-
-// How long a shown change may take to show.
-int waitMs()
-{
-    return TestTime::scaled(5000);
-}
 
 const QString Room = QStringLiteral("Living");
 const QString Sequence = QStringLiteral("Evening");
@@ -61,20 +55,6 @@ const QList<Plan> Plans{{Dimmer, QStringLiteral("Mornings"), 7, 5, {1, 5}, QStri
                          QStringLiteral("play"), QStringLiteral("19:30  -  every SA, SU  -  play"),
                          QStringLiteral("30 19 * * 6,7 *"), QStringLiteral("1")}};
 
-// An item of the visual tree below `root`, by object name (delegates are
-// no QObject children of their view).
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 QQuickItem *itemOf(QObject *page, const QString &name)
 {
@@ -82,7 +62,7 @@ QQuickItem *itemOf(QObject *page, const QString &name)
         return nullptr;
     if (auto *found = page->findChild<QQuickItem *>(name))
         return found;
-    return findItem(qobject_cast<QQuickItem *>(page), name);
+    return GuiDriver::findItem(qobject_cast<QQuickItem *>(page), name);
 }
 
 QString compact(const QJsonValue &value)
@@ -110,22 +90,19 @@ bool writeShared(const QString &name, const QJsonObject &json)
 
 } // namespace
 
-class JourneySchedules : public QObject
+class JourneySchedules : public JourneyCase
 {
     Q_OBJECT
 
 public:
     explicit JourneySchedules(AppCore *core)
-        : m_core(core)
-        , m_gui(core)
+        : JourneyCase(core)
+        , m_core(core)
     {
     }
 
 private slots:
-    void initTestCase();
-    void init();
     void cleanup();
-    void cleanupTestCase();
 
     void makeRoom();
     void addElements_data();
@@ -168,21 +145,7 @@ private:
     bool showsOnPanorama(QString *why);
 
     AppCore *m_core;
-    JourneyDriver m_gui;
 };
-
-void JourneySchedules::initTestCase()
-{
-    const QStringList startup = GuiMessages::beginCases();
-    QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
-    QString why;
-    QVERIFY2(m_gui.startConfiguring(&why), qPrintable(why));
-}
-
-void JourneySchedules::init()
-{
-    GuiMessages::take();
-}
 
 void JourneySchedules::cleanup()
 {
@@ -190,11 +153,6 @@ void JourneySchedules::cleanup()
     backToRoom();
     const QString faults = m_gui.endCase();
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
-}
-
-void JourneySchedules::cleanupTestCase()
-{
-    GuiMessages::uninstall();
 }
 
 bool JourneySchedules::waitForPage(const QString &objectName)
@@ -207,21 +165,7 @@ bool JourneySchedules::waitForPage(const QString &objectName)
 // would, then clicks it.
 bool JourneySchedules::tap(QQuickItem *item)
 {
-    if (!item)
-        return false;
-    for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
-        if (!p->inherits("QQuickFlickable"))
-            continue;
-        const QPointF top = item->mapToItem(p, QPointF(0, 0));
-        qreal contentY = p->property("contentY").toReal();
-        if (top.y() + item->height() > p->height())
-            contentY += top.y() + item->height() - p->height();
-        else if (top.y() < 0)
-            contentY += top.y();
-        p->setProperty("contentY", contentY);
-    }
-    m_gui.waitForFrame();
-    return m_gui.clickItem(item);
+    return m_gui.tapInView(item);
 }
 
 bool JourneySchedules::tapIn(QObject *page, const QString &name)
@@ -353,7 +297,7 @@ void JourneySchedules::makeRoom()
     QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Name"), Room));
     QVERIFY(m_gui.clickSave());
     QVERIFY(m_gui.waitPrefsClosed());
-    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), QStringList{Room}, TestTime::scaled(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), QStringList{Room}, 10000);
     QVERIFY(StoredProject::waitFor([] { return StoredProject::elementsNamed(Room).size() == 1; }));
 }
 
@@ -392,7 +336,7 @@ void JourneySchedules::addElements()
     QVERIFY(m_gui.clickSave());
     QVERIFY2(m_gui.waitPrefsClosed(), qPrintable(m_gui.boxText(m_gui.openBox())));
 
-    QTRY_VERIFY_WITH_TIMEOUT(m_gui.tileNames(m_gui.currentRuntimePage()).contains(name), TestTime::scaled(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.tileNames(m_gui.currentRuntimePage()).contains(name), 10000);
     QVERIFY(StoredProject::waitFor([&] { return StoredProject::elementsNamed(name).size() == 1; }));
     const QJsonObject stored = StoredProject::element(elementKey(name));
     QCOMPARE(stored.value(QStringLiteral("type")).toInt(), typeIndex);
@@ -410,7 +354,7 @@ QStringList JourneySchedules::shownSteps()
     QStringList steps;
     QObject *editor = current();
     for (int i = 0; i < 10; ++i) {
-        QQuickItem *tile = findItem(qobject_cast<QQuickItem *>(editor), QStringLiteral("sequenceStep%1").arg(i));
+        QQuickItem *tile = GuiDriver::findItem(qobject_cast<QQuickItem *>(editor), QStringLiteral("sequenceStep%1").arg(i));
         if (!tile)
             break;
         steps << QStringLiteral("%1 %2 %3 %4")
@@ -437,41 +381,41 @@ void JourneySchedules::sequenceStepsFromEditor()
     QVERIFY(drawer);
     for (const QString &target : {Dimmer, Socket}) {
         QVERIFY(tapIn(editor, QStringLiteral("sequenceAddStep")));
-        QTRY_VERIFY_WITH_TIMEOUT(drawer->property("opened").toBool(), waitMs());
+        QTRY_VERIFY(drawer->property("opened").toBool());
         QQuickItem *list = drawer->findChild<QQuickItem *>(QStringLiteral("pickerList"));
         QQuickItem *row = nullptr;
         for (int i = 0; i < 20 && !row; ++i) {
-            QQuickItem *candidate = findItem(list, QStringLiteral("pickerRow%1").arg(i));
+            QQuickItem *candidate = GuiDriver::findItem(list, QStringLiteral("pickerRow%1").arg(i));
             if (candidate && candidate->property("name").toString() == target)
                 row = candidate;
         }
         QVERIFY2(row, qPrintable(QStringLiteral("the drawer lists no \"%1\"").arg(target)));
         QVERIFY(m_gui.clickItem(row));
-        QTRY_VERIFY_WITH_TIMEOUT(!drawer->property("visible").toBool(), waitMs());
+        QTRY_VERIFY(!drawer->property("visible").toBool());
     }
-    QTRY_COMPARE_WITH_TIMEOUT(shownSteps().size(), 2, waitMs());
+    QTRY_COMPARE(shownSteps().size(), 2);
 
     // The dimmer's step: its on/off function and "on" on its pickers, 2 s
     // on its delay picker.
-    QQuickItem *first = findItem(qobject_cast<QQuickItem *>(editor), QStringLiteral("sequenceStep0"));
+    QQuickItem *first = GuiDriver::findItem(qobject_cast<QQuickItem *>(editor), QStringLiteral("sequenceStep0"));
     QCOMPARE(first->property("parentName").toString(), Dimmer);
     // On a narrow window the newest step is the open one: a tap on the
     // dimmer's line opens its controls.
-    if (!findItem(first, QStringLiteral("stepBody"))->isVisible())
+    if (!GuiDriver::findItem(first, QStringLiteral("stepBody"))->isVisible())
         QVERIFY(tapIn(first, QStringLiteral("stepLine")));
-    QTRY_VERIFY_WITH_TIMEOUT(findItem(first, QStringLiteral("stepBody"))->isVisible(), waitMs());
-    QQuickItem *function = findItem(first, QStringLiteral("stepFunction"));
+    QTRY_VERIFY(GuiDriver::findItem(first, QStringLiteral("stepBody"))->isVisible());
+    QQuickItem *function = GuiDriver::findItem(first, QStringLiteral("stepFunction"));
     QVERIFY2(pickRow(function, function->property("model").toStringList().indexOf(QStringLiteral("On/Off")), &why),
              qPrintable(why));
-    QTRY_COMPARE_WITH_TIMEOUT(first->property("functionText").toString(), QStringLiteral("On/Off"), waitMs());
-    QQuickItem *action = findItem(first, QStringLiteral("stepAction"));
-    QTRY_VERIFY_WITH_TIMEOUT(action->property("model").toStringList().contains(QStringLiteral("on")), waitMs());
+    QTRY_COMPARE(first->property("functionText").toString(), QStringLiteral("On/Off"));
+    QQuickItem *action = GuiDriver::findItem(first, QStringLiteral("stepAction"));
+    QTRY_VERIFY(action->property("model").toStringList().contains(QStringLiteral("on")));
     QVERIFY2(pickRow(action, action->property("model").toStringList().indexOf(QStringLiteral("on")), &why),
              qPrintable(why));
-    QQuickItem *delay = findItem(first, QStringLiteral("stepDelay"));
+    QQuickItem *delay = GuiDriver::findItem(first, QStringLiteral("stepDelay"));
     QVERIFY2(pickRow(delay, delay->property("model").toStringList().indexOf(QStringLiteral("2s")), &why), qPrintable(why));
-    QTRY_COMPARE_WITH_TIMEOUT(first->property("actionText").toString(), QStringLiteral("on"), waitMs());
-    QTRY_COMPARE_WITH_TIMEOUT(first->property("delayText").toString(), QStringLiteral("2s"), waitMs());
+    QTRY_COMPARE(first->property("actionText").toString(), QStringLiteral("on"));
+    QTRY_COMPARE(first->property("delayText").toString(), QStringLiteral("2s"));
     const QStringList shown = shownSteps();
 
     QVERIFY(tapIn(editor, QStringLiteral("detailSave")));
@@ -480,7 +424,7 @@ void JourneySchedules::sequenceStepsFromEditor()
     // Opened again, the editor shows the saved steps.
     QVERIFY(tapIn(current(), QStringLiteral("detailScenario")));
     QVERIFY(waitForPage(QStringLiteral("sequenceEditor")));
-    QTRY_COMPARE_WITH_TIMEOUT(shownSteps(), shown, waitMs());
+    QTRY_COMPARE(shownSteps(), shown);
     writeShared(QStringLiteral("steps.json"), QJsonObject{{QStringLiteral("shown"), QJsonArray::fromStringList(shown)}});
 }
 
@@ -548,7 +492,7 @@ void JourneySchedules::scheduleFromClockButton()
     QObject *editor = current();
     QQuickItem *name = itemOf(editor, QStringLiteral("txtScheduleName"));
     QVERIFY(tap(name));
-    QTRY_VERIFY_WITH_TIMEOUT(name->hasActiveFocus(), waitMs());
+    QTRY_VERIFY(name->hasActiveFocus());
     for (const QChar c : p.schedule)
         QTest::keyClick(m_gui.window(), c.toLatin1());
     QCOMPARE(name->property("text").toString(), p.schedule);
@@ -570,43 +514,42 @@ void JourneySchedules::scheduleFromClockButton()
     QVERIFY2(pickRow(repetition, repetition->property("model").toStringList().indexOf(QStringLiteral("weekly")), &why),
              qPrintable(why));
     QCOMPARE(repetition->property("text").toString(), QStringLiteral("weekly"));
-    QTRY_VERIFY_WITH_TIMEOUT(control("grpArgWeekday")->isVisible(), waitMs());
+    QTRY_VERIFY(control("grpArgWeekday")->isVisible());
     for (int day = 1; day <= 7; ++day) {
         QQuickItem *box = control(qPrintable(QStringLiteral("cbDay%1").arg(day)));
         if (box->property("checked").toBool() != p.days.contains(day))
             QVERIFY(tap(box));
-        QTRY_COMPARE_WITH_TIMEOUT(box->property("checked").toBool(), p.days.contains(day), waitMs());
+        QTRY_COMPARE(box->property("checked").toBool(), p.days.contains(day));
     }
 
     QVERIFY(tapIn(task, QStringLiteral("btnAddAction")));
     QQuickItem *actions = itemOf(task, QStringLiteral("actionList"));
-    QTRY_COMPARE_WITH_TIMEOUT(actions->property("count").toInt(), 1, waitMs());
-    QQuickItem *type = findItem(listRow(actions, 0), QStringLiteral("pickActionType"));
+    QTRY_COMPARE(actions->property("count").toInt(), 1);
+    QQuickItem *type = GuiDriver::findItem(listRow(actions, 0), QStringLiteral("pickActionType"));
     QVERIFY(type);
     const QStringList types = type->property("model").toStringList();
     QVERIFY2(pickRow(type, types.indexOf(p.type), &why), qPrintable(why));
-    QTRY_COMPARE_WITH_TIMEOUT(findItem(listRow(actions, 0), QStringLiteral("pickActionType"))->property("text").toString(),
-                              p.type, waitMs());
-    QQuickItem *argument = findItem(listRow(actions, 0), QStringLiteral("pickActionArgument"));
+    QTRY_COMPARE(GuiDriver::findItem(listRow(actions, 0), QStringLiteral("pickActionType"))->property("text").toString(), p.type);
+    QQuickItem *argument = GuiDriver::findItem(listRow(actions, 0), QStringLiteral("pickActionArgument"));
     QVERIFY(argument);
     const int at = argument->property("model").toStringList().indexOf(p.argument);
     QVERIFY2(at >= 0, qPrintable(argument->property("model").toStringList().join(QStringLiteral(", "))));
     QVERIFY2(pickRow(argument, at, &why), qPrintable(why));
-    QTRY_COMPARE_WITH_TIMEOUT(findItem(listRow(actions, 0), QStringLiteral("pickActionArgument"))->property("text").toString(),
-                              p.argument, waitMs());
+    QTRY_COMPARE(GuiDriver::findItem(listRow(actions, 0), QStringLiteral("pickActionArgument"))->property("text").toString(),
+                 p.argument);
 
     // Back writes the task into the schedule under edit; nothing is stored yet.
     const QJsonObject before = storedSchedules();
     QVERIFY(tapIn(task, QStringLiteral("detailBack")));
     QVERIFY(waitForPage(QStringLiteral("scheduleDetail")));
-    QTRY_COMPARE_WITH_TIMEOUT(itemOf(editor, QStringLiteral("taskList"))->property("count").toInt(), 1, waitMs());
+    QTRY_COMPARE(itemOf(editor, QStringLiteral("taskList"))->property("count").toInt(), 1);
     QVERIFY2(m_gui.pageShowsText(qobject_cast<QQuickItem *>(editor), p.taskText),
              qPrintable(m_gui.pageTexts(qobject_cast<QQuickItem *>(editor)).join(QStringLiteral(" | "))));
     QCOMPARE(storedSchedules(), before);
 
     QVERIFY(tapIn(editor, QStringLiteral("detailSave")));
     QVERIFY2(waitForPage(QStringLiteral("scheduleOverview")), qPrintable(m_gui.boxText(m_gui.openBox())));
-    QTRY_COMPARE_WITH_TIMEOUT(schedules->property("count").toInt(), 1, waitMs());
+    QTRY_COMPARE(schedules->property("count").toInt(), 1);
     QVERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(overview), p.schedule));
     expectSchedule(p);
     writeShared(QStringLiteral("stored.json"),
@@ -731,7 +674,7 @@ void JourneySchedules::sequenceAfterRestart()
     QStringList shown;
     for (const QJsonValue &v : readShared(QStringLiteral("steps.json")).value(QStringLiteral("shown")).toArray())
         shown << v.toString();
-    QTRY_COMPARE_WITH_TIMEOUT(shownSteps(), shown, waitMs());
+    QTRY_COMPARE(shownSteps(), shown);
 }
 
 void JourneySchedules::scheduleAfterRestart()
@@ -748,7 +691,7 @@ void JourneySchedules::scheduleAfterRestart()
         QVERIFY(tapIn(current(), QStringLiteral("detailScheduler")));
         QVERIFY(waitForPage(QStringLiteral("scheduleOverview")));
         QObject *overview = current();
-        QTRY_COMPARE_WITH_TIMEOUT(itemOf(overview, QStringLiteral("scheduleList"))->property("count").toInt(), 1, waitMs());
+        QTRY_COMPARE(itemOf(overview, QStringLiteral("scheduleList"))->property("count").toInt(), 1);
         QVERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(overview), plan.schedule));
         // Its editor shows the task as it was made.
         QQuickItem *row = listRow(itemOf(overview, QStringLiteral("scheduleList")), 0);
@@ -760,7 +703,7 @@ void JourneySchedules::scheduleAfterRestart()
         QVERIFY(tap(label));
         QVERIFY(waitForPage(QStringLiteral("scheduleDetail")));
         QObject *editor = current();
-        QTRY_COMPARE_WITH_TIMEOUT(itemOf(editor, QStringLiteral("taskList"))->property("count").toInt(), 1, waitMs());
+        QTRY_COMPARE(itemOf(editor, QStringLiteral("taskList"))->property("count").toInt(), 1);
         QCOMPARE(itemOf(editor, QStringLiteral("txtScheduleName"))->property("text").toString(), plan.schedule);
         QVERIFY2(m_gui.pageShowsText(qobject_cast<QQuickItem *>(editor), plan.taskText),
                  qPrintable(m_gui.pageTexts(qobject_cast<QQuickItem *>(editor)).join(QStringLiteral(" | "))));

@@ -11,6 +11,7 @@
 #include "AppCore.h"
 #include "GuiMessages.h"
 #include "Info.h"
+#include "JourneyCase.h"
 #include "JourneyDriver.h"
 #include "JourneyRun.h"
 #include "PrefModel.h"
@@ -113,19 +114,17 @@ QQuickItem *itemShowing(QQuickItem *root, const QString &text)
 
 } // namespace
 
-class JourneyUsers : public QObject
+class JourneyUsers : public JourneyCase
 {
     Q_OBJECT
 
 public:
     explicit JourneyUsers(AppCore *core)
-        : m_gui(core)
+        : JourneyCase(core)
     {
     }
 
 private slots:
-    void initTestCase();
-    void init();
     void cleanup();
     void cleanupTestCase();
 
@@ -177,21 +176,7 @@ private:
     bool typePin(const QString &pin, bool keyboard, QString *why);
     void expectNoSecretsLogged();
 
-    JourneyDriver m_gui;
 };
-
-void JourneyUsers::initTestCase()
-{
-    const QStringList startup = GuiMessages::beginCases();
-    QVERIFY2(startup.isEmpty(), qPrintable(startup.join(QLatin1Char('\n'))));
-    QString why;
-    QVERIFY2(m_gui.startConfiguring(&why), qPrintable(why));
-}
-
-void JourneyUsers::init()
-{
-    GuiMessages::take();
-}
 
 void JourneyUsers::cleanup()
 {

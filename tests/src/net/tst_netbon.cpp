@@ -146,14 +146,12 @@ void TestNetBon::abortRightAfterStart()
 void TestNetBon::resolvesHostName()
 {
     probe.addresses.clear();
-    QElapsedTimer clock;
-    clock.start();
     emit probe.nbRequestResolveDeviceAddress(QStringLiteral("panel-b"), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(probe.addresses.size(), 1, 5000);
     // The answer came before the time-out, which reports no empty address
-    // afterwards.
+    // afterwards: waited past the time-out.
     QCOMPARE(probe.addresses.at(0), QStringLiteral("127.0.0.2"));
-    QTest::qWait(qMax(0, 5500 - int(clock.elapsed())));
+    QTest::qWait(5500);
     QCOMPARE(probe.addresses.size(), 1);
 }
 
