@@ -201,7 +201,7 @@ void DemoProject::build(ProjectBuilder &b)
                   {"setpoint_par", QStringList{"16", "28"}},
                   {"offset_par", QStringList{"0.5", "-3", "3"}}});
     const QString livingTemperature = b.bind("105", "temperature", "21.4");
-    const QString livingHumidity = b.bind("105", "humidity", "46");
+    b.bind("105", "humidity", "46");
     b.bind("105", "operation_mode", "1");
     b.bind("105", "setpoint_shared", "21.5");
     b.bind("105", "wintersummer", "1");
@@ -293,7 +293,7 @@ void DemoProject::build(ProjectBuilder &b)
     // Bathroom, with floor heating and a lockable towel warmer.
     b.addElement("401", Element::ELEMENT_TYPE_ONOFF, "4", "Mirror light", Standard,
                  {{"element_type", onoff::ELEMENT_ONOFF_TYPE_LIGHT}});
-    b.bind("401", "onoff", "0");
+    const QString mirrorLight = b.bind("401", "onoff", "0");
     b.addElement("402", Element::ELEMENT_TYPE_DIMMER, "4", "Ceiling light", Standard);
     const QString bathLight = b.bind("402", "onoff", "0");
     b.bind("402", "dimming", "0");
@@ -366,7 +366,7 @@ void DemoProject::build(ProjectBuilder &b)
                   {"slider_valuestep", 5.0},
                   {"runoptions", QVariantMap{{"value_item_type", "dtp_7"},
                                              {"value_item_typeformat", ""}}}});
-    b.bind("604", "value", "15");
+    const QString irrigationTime = b.bind("604", "value", "15");
     b.addElement("605", Element::ELEMENT_TYPE_PRESENCE_SIMULATION, "6", "Holiday presence", Shown);
     const QString presenceSync =
         b.bind("605", "synch_state", "0", ps_object_item_t::ITEM_FLAG_COMMAND_OUTPUT);
@@ -597,10 +597,10 @@ void DemoProject::build(ProjectBuilder &b)
           QJsonObject{
               {"1", rule("Garage light with the door", "onchange", item(garageDoor) + "=1",
                          item(garageLight) + "=1", "")},
-              {"2", rule("Frost stops irrigation", "ontrigger", item(outdoorTemperature) + "<=2",
+              {"2", rule("Irrigation stops without a time", "ontrigger", item(irrigationTime) + "<=0",
                          item(irrigation) + "=0", "")},
-              {"3", rule("Ventilation when the house is humid", "onchange",
-                         item(livingHumidity) + ">=65 & " + item(bathLight) + "=1",
+              {"3", rule("Ventilation with the bathroom lights", "onchange",
+                         item(bathLight) + "=1 | " + item(mirrorLight) + "=1",
                          item(bathVentilation) + "=1", item(bathVentilation) + "=0")},
               {"4", rule("Night light at bedtime", "ontrigger", item(childrenLight) + "=0",
                          item(nightLight) + "=1", "")},

@@ -674,20 +674,25 @@ void TestGuiFuncWalk::ruleEdited()
 {
     QQuickItem *list = openList({QStringLiteral("Configuration"), QStringLiteral("Rules")});
     QVERIFY(list);
-    const int row = rowWithName(list, RulesModel::ROLE_NAME, QStringLiteral("Ventilation when the house is humid"));
+    const int row = rowWithName(list, RulesModel::ROLE_NAME, QStringLiteral("Ventilation with the bathroom lights"));
     QVERIFY(row >= 0);
     QQuickItem *page = clickRowButton(list, row, "editButton");
     QVERIFY(page);
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("Ventilation when the house is humid"));
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("Ventilation with the bathroom lights"));
     QCOMPARE(child(page, QStringLiteral("ruleType"))->property("displayText").toString(), QStringLiteral("on value change"));
     QCOMPARE(child(page, QStringLiteral("ruleIfRepeater"))->property("count").toInt(), 2);
     QQuickItem *second = child(page, QStringLiteral("ruleIf1"));
     QVERIFY(second);
-    QCOMPARE(child(second, QStringLiteral("ruleConcatenator"))->property("displayText").toString(), QStringLiteral("AND"));
+    QCOMPARE(child(second, QStringLiteral("ruleConcatenator"))->property("displayText").toString(), QStringLiteral("OR"));
     QObject *secondResolver = second->property("resolver").value<QObject *>();
-    QCOMPARE(secondResolver->property("target_key").toString(), QStringLiteral("402"));
+    QCOMPARE(secondResolver->property("target_key").toString(), QStringLiteral("401"));
     QQuickItem *first = child(page, QStringLiteral("ruleIf0"));
-    QCOMPARE(child(first, QStringLiteral("ruleOperator"))->property("displayText").toString(), QStringLiteral(">="));
+    QCOMPARE(child(first, QStringLiteral("ruleOperator"))->property("displayText").toString(), QStringLiteral("="));
+    // Every box of a stored condition shows its part.
+    for (QQuickItem *condition : {first, second}) {
+        for (const char *box : {"ruleFunction", "ruleAction"})
+            QVERIFY2(!child(condition, QLatin1String(box))->property("displayText").toString().isEmpty(), box);
+    }
     QQuickItem *elsePart = child(page, QStringLiteral("ruleElse"));
     QQuickItem *elseSwitch = child(elsePart, QStringLiteral("ruleConditionSwitch"));
     QVERIFY(elseSwitch->property("checked").toBool());
@@ -697,8 +702,8 @@ void TestGuiFuncWalk::ruleEdited()
     QVERIFY(tap(elseSwitch));
     QTRY_VERIFY(!elseSwitch->property("checked").toBool());
     QVERIFY(!child(elsePart, QStringLiteral("ruleFunction"))->isEnabled());
-    // OR instead of AND.
-    QVERIFY(choose(child(second, QStringLiteral("ruleConcatenator")), QStringLiteral("OR")));
+    // AND instead of OR.
+    QVERIFY(choose(child(second, QStringLiteral("ruleConcatenator")), QStringLiteral("AND")));
 
     // An empty third condition does not pass the if check: the page stays.
     QVERIFY(tap(child(page, QStringLiteral("ruleAddCondition"))));
@@ -713,7 +718,7 @@ void TestGuiFuncWalk::ruleEdited()
     QVERIFY(clickSave());
     QTRY_COMPARE_WITH_TIMEOUT(ruleCopy(QStringLiteral("3"))->getElse(), QString(), 5000);
     const auto rule = ruleCopy(QStringLiteral("3"));
-    QCOMPARE(rule->getWhen(), QStringLiteral("@item[11]>=65 | @item[45]=1"));
+    QCOMPARE(rule->getWhen(), QStringLiteral("@item[45]=1 & @item[44]=1"));
     QCOMPARE(rule->getThen(), QStringLiteral("@item[50]=1"));
     QCOMPARE(rule->getType(), QStringLiteral("onchange"));
     QTRY_VERIFY_WITH_TIMEOUT(m_gui.currentPage() != page, 5000);

@@ -158,7 +158,7 @@ void tst_item_picker::listRows()
     QCOMPARE(value(scenario, ItemPickerList::ITEM_PICKER_NAME).toString(), QStringLiteral("Evening"));
     QCOMPARE(value(scenario, ItemPickerList::ITEM_PICKER_ROOM).toString(), QStringLiteral("Living room"));
     QCOMPARE(value(scenario, ItemPickerList::ITEM_PICKER_SORT_GROUP).toString(), QStringLiteral("02"));
-    QCOMPARE(value(rule, ItemPickerList::ITEM_PICKER_NAME).toString(), QStringLiteral("Ventilation when the house is humid"));
+    QCOMPARE(value(rule, ItemPickerList::ITEM_PICKER_NAME).toString(), QStringLiteral("Ventilation with the bathroom lights"));
     QVERIFY(value(rule, ItemPickerList::ITEM_PICKER_ROOM).toString().isEmpty());
     QCOMPARE(value(notification, ItemPickerList::ITEM_PICKER_NAME).toString(), QStringLiteral("Frost"));
     QCOMPARE(value(notification, ItemPickerList::ITEM_PICKER_SORT_GROUP).toString(), QStringLiteral("04"));
@@ -246,9 +246,11 @@ void tst_item_picker::filterSearchAndSort()
     // Room, a blank and the start of the name, in any case.
     filter.setFilter(QStringLiteral("LIVING ROOM ceil"));
     QCOMPARE(entriesOf(&filter), (QVector<Entry>{{QStringLiteral("101"), QStringLiteral("@item")}}));
-    filter.setFilter(QStringLiteral("frost"));
-    QCOMPARE(entriesOf(&filter), (QVector<Entry>{{QStringLiteral("2"), QStringLiteral("@rules")},
-                                                 {QStringLiteral("2"), QStringLiteral("@notify")}}));
+    filter.setFilter(QStringLiteral("irrigation"));
+    QCOMPARE(entriesOf(&filter), (QVector<Entry>{{QStringLiteral("602"), QStringLiteral("@item")},
+                                                 {QStringLiteral("604"), QStringLiteral("@item")},
+                                                 {QStringLiteral("2"), QStringLiteral("@rules")},
+                                                 {QStringLiteral("3"), QStringLiteral("@notify")}}));
     filter.setFilter(QString());
     QCOMPARE(filter.rowCount(), list.rowCount());
 }
@@ -404,7 +406,7 @@ void tst_item_picker::resolverRepeatsNothing()
     resolver.setActionAsynch(QStringLiteral("@rules"), QStringLiteral("2"), QString());
     QCOMPARE(resolver.getAction_type(), QStringLiteral("@item"));
     QTRY_COMPARE(resolver.getAction_type(), QStringLiteral("@rules"));
-    QCOMPARE(resolver.getTarget_name(), QStringLiteral("Frost stops irrigation"));
+    QCOMPARE(resolver.getTarget_name(), QStringLiteral("Irrigation stops without a time"));
 }
 
 QTEST_MAIN(tst_item_picker)
