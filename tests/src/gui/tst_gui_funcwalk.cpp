@@ -71,6 +71,7 @@ private slots:
     void newRuleSaved();
     void ruleEdited();
     void vanishedRuleNotEdited();
+    void ruleOutsideChoiceShown();
     void ruleDeleted();
     void newUserSaved();
     void userChecks_data();
@@ -736,6 +737,27 @@ void TestGuiFuncWalk::vanishedRuleNotEdited()
     QTest::qWait(200);
     QCOMPARE(store->getModel()->count(), before);
     QVERIFY(!store->getModel()->keyExists(QStringLiteral("77")));
+}
+
+// A stored condition on a function the editor does not offer (a
+// humidity, from an imported project) still shows its function.
+void TestGuiFuncWalk::ruleOutsideChoiceShown()
+{
+    RulesStore *store = DbMan::getInstance()->getRules_store();
+    auto rule = ruleCopy(QStringLiteral("4"));
+    QVERIFY(rule);
+    rule->setWhen(QStringLiteral("@item[11]>=65"));
+    QVERIFY(store->request_set_object(QStringLiteral("4"), rule.get()));
+    QTRY_COMPARE(ruleCopy(QStringLiteral("4"))->getWhen(), QStringLiteral("@item[11]>=65"));
+    openWizard(AppCore::PREF_MODE_WIZARD_RULE, {{QStringLiteral("rule_key"), QStringLiteral("4")}});
+    QTRY_VERIFY(m_gui.currentPage() && child(m_gui.currentPage(), QStringLiteral("ruleIf0")));
+    QQuickItem *condition = child(m_gui.currentPage(), QStringLiteral("ruleIf0"));
+    QObject *resolver = condition->property("resolver").value<QObject *>();
+    QCOMPARE(resolver->property("function_key").toString(), QStringLiteral("humidity"));
+    QVERIFY(!resolver->property("functions_key").toStringList().contains(QStringLiteral("humidity")));
+    QTRY_COMPARE(child(condition, QStringLiteral("ruleFunction"))->property("displayText").toString(),
+                 resolver->property("function_name").toString());
+    QVERIFY(!resolver->property("function_name").toString().isEmpty());
 }
 
 // The delete button of a row removes the rule without asking.

@@ -203,6 +203,8 @@ Column {
         enabled: rc._active
         model: _resolver.functions_name
         currentIndex: _resolver.functions_name.indexOf(_resolver.function_name)
+        // A stored function the list does not offer is still named.
+        displayText: currentIndex >= 0 ? currentText : _resolver.function_name
         onActivated: {
             _resolver.function_key = _resolver.functions_key[index]
             rc.compose()
@@ -245,6 +247,7 @@ Column {
         enabled: rc._active
         model: _resolver.actions_name
         currentIndex: _resolver.actions_name.indexOf(String(_resolver.action_name))
+        displayText: currentIndex >= 0 ? currentText : String(_resolver.action_name)
         onActivated: {
             _resolver.action_key = _resolver.actions_key[index]
             rc.compose()
