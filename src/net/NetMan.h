@@ -25,6 +25,12 @@ class protoclient_t;
 // the MQTT protocol client on a thread of its own, the connection statuses
 // and the timers. Created on first use on the GUI thread, then moved to the
 // network thread and driven there through queued connections only.
+//
+// Its sources, by concern: NetMan.cpp (lifecycle, modes and timers),
+// NetManConnection (the broker link), NetManFiles (the database files and
+// their saving), NetManRequests (requests to the panel), NetManStatus (the
+// panel's status packets and change notices) and NetManInstallation
+// (installation, cloud and users).
 class NetMan : public QObject
 {
     Q_OBJECT
