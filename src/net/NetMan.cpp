@@ -48,7 +48,6 @@ NetMan::NetMan(QObject *parent)
     , platform(buildPlatform())
     , system_config_folder(QStringLiteral("/skylink-data/client-zentra/config"))
 {
-    realtime_writer.setMaxThreadCount(1);
     loaded_writer.setMaxThreadCount(1);
 
     timerSaveMan = new QTimer(this);
@@ -317,9 +316,7 @@ void NetMan::uninitialize(bool reset_first_load_gui)
         init_events(false);
         if (mode == NET_MAN_MODE_CLIENT)
             init_event_comunication(false);
-        realtime_flush = true;
-        realtime_writer.waitForDone();
-        realtime_flush = false;
+        realtime_writer.flush();
         if (!first_load_gui_done) {
             releaseDatabase();
             saved_persistent_hash.clear();

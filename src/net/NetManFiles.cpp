@@ -23,7 +23,6 @@ using namespace netman;
 
 namespace {
 
-constexpr int RealtimeSpacingMs = 500;
 const QString PersistentFileName = QStringLiteral("database_persistent.json");
 const QString RealtimeFileName = QStringLiteral("database_realtime.json");
 const QString ComunicationFileName = QStringLiteral("comunication.json");
@@ -332,27 +331,7 @@ void NetMan::onDatabaseRealtimeSaveRequest()
 
 void NetMan::saveRealtime()
 {
-    realtime_save_again = true;
-    if (realtime_save_running.exchange(true))
-        return; // the running save writes once more when it is done
-    const ::database::realtime::realtime_t *part = database->getRealtime();
-    const QString path = realtime_file_path;
-    realtime_writer.start(QRunnable::create([this, part, path] {
-        for (;;) {
-            QElapsedTimer spacing;
-            while (realtime_save_again.exchange(false)) {
-                // A burst of changes is written at most every RealtimeSpacingMs.
-                while (spacing.isValid() && spacing.elapsed() < RealtimeSpacingMs && !realtime_flush)
-                    QThread::msleep(10);
-                spacing.start();
-                if (!part->saveToFile(path, false))
-                    LOG_ASYNCH(LogError, QStringLiteral("Unable to save realtime database to ") + path);
-            }
-            realtime_save_running = false;
-            if (!realtime_save_again.load() || realtime_save_running.exchange(true))
-                return;
-        }
-    }));
+    realtime_writer.save(database->getRealtime(), realtime_file_path);
 }
 
 void NetMan::onRealtimeUpdatedSomething(QJsonObject _packet)
