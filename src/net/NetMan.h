@@ -30,9 +30,9 @@ class protoclient_t;
 //
 // Its sources, by concern: NetMan.cpp (lifecycle, modes and timers),
 // NetManConnection (the broker link), NetManFiles (the database files and
-// their saving), NetManRequests (requests to the panel), NetManStatus (the
-// panel's status packets and change notices) and NetManInstallation
-// (installation, cloud and users).
+// their saving; RealtimeWriter writes the realtime part), NetManRequests
+// (requests to the panel), NetManStatus (the panel's status packets and
+// change notices) and NetManInstallation (installation, cloud and users).
 class NetMan : public QObject
 {
     Q_OBJECT
