@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RealtimeWriter.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QMutex>
@@ -25,6 +27,12 @@ class protoclient_t;
 // the MQTT protocol client on a thread of its own, the connection statuses
 // and the timers. Created on first use on the GUI thread, then moved to the
 // network thread and driven there through queued connections only.
+//
+// Its sources, by concern: NetMan.cpp (lifecycle, modes and timers),
+// NetManConnection (the broker link), NetManFiles (the database files and
+// their saving; RealtimeWriter writes the realtime part), NetManRequests
+// (requests to the panel), NetManStatus (the panel's status packets and
+// change notices) and NetManInstallation (installation, cloud and users).
 class NetMan : public QObject
 {
     Q_OBJECT
@@ -392,11 +400,6 @@ private:
     // Declared after what its task touches, so that it is destroyed (and
     // waits for the task) first.
     QThreadPool loaded_writer;
-    // Realtime saves run here, one at a time, so that the network thread
-    // never waits for the disk; requests meanwhile make one more save.
-    QThreadPool realtime_writer;
-    std::atomic<bool> realtime_save_running{false};
-    std::atomic<bool> realtime_save_again{false};
-    // Writes what is left without spacing (the link goes down).
-    std::atomic<bool> realtime_flush{false};
+    // Realtime saves, one at a time beside the network thread.
+    RealtimeWriter realtime_writer;
 };

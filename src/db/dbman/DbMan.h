@@ -66,6 +66,16 @@ class Theme;
 // as it is: the defaults stand in for it, and it is not overwritten until
 // the object differs from those defaults; then the file is first kept
 // beside the new one with the suffix ".malformed".
+//
+// Its sources, by concern: DbMan.cpp (instance, properties), DbManTypes
+// (interface types), DbManStores (binding the stores to the panel
+// database), DbManChecks (the rules a new database is held to),
+// DbManStatusBar (status-bar functions), DbManHandlers (the NetMan link and
+// the panel's answers), DbManInstallation (installation and its users),
+// DbManPresenceSimulation, DbManConfig (local configuration files),
+// DbManFiles (file utilities, files handed in from outside), DbManServices
+// (small services for the interface), DbManExport, DbManRestore and
+// DbManConverter (terminal projects).
 class DbMan : public QObject
 {
     Q_OBJECT
@@ -565,6 +575,8 @@ private:
     // Releases a replaced configuration object when the manager made it.
     void releaseOwned(QObject *previous);
     void linkDeviceStore(DeviceStore *previous);
+    // Makes (on) or removes every queued, unique connection to NetMan.
+    void linkNetMan(bool on);
     bool demoMode() const;
     QString perPanelFolder() const;
     QString configFolder() const;

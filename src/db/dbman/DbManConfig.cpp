@@ -1,0 +1,502 @@
+#include "DbMan.h"
+
+#include "DbManInternal.h"
+#include "Device.h"
+#include "EtsImportRule.h"
+#include "Info.h"
+#include "classlogs.h"
+#include "utility/json_file_t.h"
+#include "EtsImportRuleModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+using namespace dbman;
+
+namespace {
+
+const QString MalformedSuffix = QStringLiteral(".malformed");
+
+} // namespace
+
+bool DbMan::demoMode() const
+{
+    return user_pref && user_pref->getDemo_mode();
+}
+
+QString DbMan::configFolder() const
+{
+    QString folder = configFolderPath;
+    if (folder.isEmpty())
+        folder = Info::getInstance()->getConfigFolder();
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString DbMan::perPanelFolder() const
+{
+    if (!Device::isValidIndex(projectIndex)) {
+        logWarning(QStringLiteral("No per-panel folder for the project index \"%1\"").arg(projectIndex));
+        return QString();
+    }
+    const QString root = configFolder();
+    return root.isEmpty() ? QString() : root + projectIndex + QLatin1Char('/');
+}
+
+QStringList DbMan::getConfigFolderPath(int index)
+{
+    if (index < 0 || index >= configFileNames.size())
+        return {QString(), QString()};
+    QString folder;
+    switch (index) {
+    case CONFIGFILE_NAME_USERPREF:
+    case CONFIGFILE_NAME_DEVICES:
+        folder = configFolder();
+        break;
+    case CONFIGFILE_NAME_ETSIMPORT:
+        folder = perPanelFolder();
+        break;
+    default:
+        // In demo mode the demo project's own folder.
+        folder = demoMode() ? Info::getResourceDemoFolder() + QLatin1Char('/') + projectIndex + QLatin1Char('/')
+                            : perPanelFolder();
+        break;
+    }
+    if (folder.isEmpty())
+        return {QString(), QString()};
+    return {folder, folder + configFileNames.at(index)};
+}
+
+QJsonObject DbMan::readJsonFile(const QString &path)
+{
+    bool malformed = false;
+    return readConfigJson(path, &malformed);
+}
+
+QJsonObject DbMan::readConfigJson(const QString &path, bool *malformed)
+{
+    *malformed = false;
+    QFile file(path);
+    if (!file.exists()) {
+        logWarning(QStringLiteral("File not exist ... ") + path);
+        return QJsonObject();
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        logWarning(QStringLiteral("Error opening file ") + path);
+        *malformed = true;
+        return QJsonObject();
+    }
+    QByteArray bytes = file.readAll();
+    file.close();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        logWarning(QStringLiteral("Error parsing file"));
+        *malformed = true;
+        return QJsonObject();
+    }
+    if (!document.isObject()) {
+        *malformed = true;
+        return QJsonObject();
+    }
+    return document.object();
+}
+
+bool DbMan::writeJsonFile(const QString &text, const QString &path)
+{
+    QString error;
+    if (!database::utility::json_file_t::writeBytes(path, text.toUtf8(), &error)) {
+        logWarning(QStringLiteral("File %1 not written: %2").arg(path, error));
+        emit dbError(QStringLiteral("Not possible to write to file \"%1\" ").arg(path), DBMAN_ERROR_WRITE_FILE_FAILED);
+        return false;
+    }
+    return true;
+}
+
+void DbMan::releaseOwned(QObject *previous)
+{
+    if (previous && previous->parent() == this)
+        previous->deleteLater();
+}
+
+void DbMan::replaceConfigObject(int index, QObject *object)
+{
+    QObject *previous = nullptr;
+    switch (index) {
+    case CONFIGFILE_NAME_USERPREF:
+        previous = user_pref;
+        setUser_pref(qobject_cast<UserPref *>(object));
+        break;
+    case CONFIGFILE_NAME_FAVORITES:
+        previous = favorites;
+        setFavorites(qobject_cast<Favorites *>(object));
+        break;
+    case CONFIGFILE_NAME_DEVICES:
+        previous = device_store;
+        setDevice_store(qobject_cast<DeviceStore *>(object));
+        break;
+    case CONFIGFILE_NAME_BAOS_VERSION:
+        previous = version_store;
+        setVersion_store(qobject_cast<VersionStore *>(object));
+        break;
+    case CONFIGFILE_NAME_BAOS_ETSINFO:
+        previous = ets_info;
+        setEts_info(qobject_cast<EtsInfo *>(object));
+        break;
+    default:
+        break;
+    }
+    if (previous != object)
+        releaseOwned(previous);
+}
+
+void DbMan::useDefaults(int index)
+{
+    switch (index) {
+    case CONFIGFILE_NAME_USERPREF:
+        replaceConfigObject(index, new UserPref(this));
+        break;
+    case CONFIGFILE_NAME_FAVORITES:
+        replaceConfigObject(index, new Favorites(this));
+        break;
+    case CONFIGFILE_NAME_DEVICES:
+        replaceConfigObject(index, new DeviceStore(this));
+        break;
+    case CONFIGFILE_NAME_BAOS_VERSION:
+        replaceConfigObject(index, new VersionStore(this));
+        break;
+    case CONFIGFILE_NAME_BAOS_ETSINFO:
+        replaceConfigObject(index, new EtsInfo(this));
+        break;
+    default:
+        break;
+    }
+}
+
+void DbMan::applyConfig(int index, const QJsonObject &json, bool *malformed)
+{
+    QString error;
+    QObject *read = nullptr;
+    switch (index) {
+    case CONFIGFILE_NAME_USERPREF:
+        read = serializer->deserialize<UserPref *>(json, this, &error);
+        break;
+    case CONFIGFILE_NAME_FAVORITES:
+        read = serializer->deserialize<Favorites *>(json, this, &error);
+        break;
+    case CONFIGFILE_NAME_DEVICES:
+        read = serializer->deserialize<DeviceStore *>(json, this, &error);
+        break;
+    case CONFIGFILE_NAME_BAOS_VERSION:
+        read = serializer->deserialize<VersionStore *>(json, this, &error);
+        break;
+    case CONFIGFILE_NAME_BAOS_ETSINFO:
+        read = serializer->deserialize<EtsInfo *>(json, this, &error);
+        break;
+    case CONFIGFILE_NAME_ETSIMPORT: {
+        const QJsonValue config = json.value(QStringLiteral("config"));
+        const QJsonValue rules = json.value(QStringLiteral("rules"));
+        QList<EtsImportRule *> readRules;
+        if ((!config.isUndefined() && !config.isObject()) || (!rules.isUndefined() && !rules.isArray())) {
+            error = QStringLiteral("\"config\" must be an object and \"rules\" an array");
+        } else if (rules.isArray()) {
+            readRules = serializer->deserialize<QList<EtsImportRule *>>(rules, this, &error);
+        }
+        if (!error.isEmpty())
+            break;
+        if (config.isObject()) {
+            const QJsonObject options = config.toObject();
+            setEtsimportconf(options.isEmpty() ? getDefaultEtsImportConf() : options.toVariantMap());
+        }
+        replaceEtsImportRules(readRules);
+        break;
+    }
+    default:
+        break;
+    }
+    if (read)
+        replaceConfigObject(index, read);
+    if (!error.isEmpty()) {
+        logWarning(QStringLiteral("Configuration file %1 not readable: %2").arg(configFileNames.value(index), error));
+        *malformed = true;
+    }
+}
+
+void DbMan::readConfigFile(int index)
+{
+    if (index < 0 || index >= configFileNames.size()) {
+        logWarning(QStringLiteral("No configuration file of index %1").arg(index));
+        return;
+    }
+    if (index == CONFIGFILE_NAME_DEVICES)
+        Device::setConfigFolder(configFolder());
+    const QStringList paths = getConfigFolderPath(index);
+    const QString name = configFileNames.at(index);
+    const QString path = paths.at(1);
+    if (!path.isEmpty())
+        malformedFiles.remove(path);
+
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        if (index == CONFIGFILE_NAME_ETSIMPORT) {
+            setEtsimportconf(getDefaultEtsImportConf());
+        } else {
+            const bool missing = (index == CONFIGFILE_NAME_USERPREF && !user_pref)
+                                 || (index == CONFIGFILE_NAME_FAVORITES && !favorites)
+                                 || (index == CONFIGFILE_NAME_DEVICES && !device_store)
+                                 || (index == CONFIGFILE_NAME_BAOS_VERSION && !version_store)
+                                 || (index == CONFIGFILE_NAME_BAOS_ETSINFO && !ets_info);
+            if (missing)
+                useDefaults(index);
+        }
+        LOG_ASYNCH(LogWarning, QStringLiteral("File \"%1\" not existing, creating empty database").arg(name));
+        return;
+    }
+
+    bool malformed = false;
+    const QJsonObject json = readConfigJson(path, &malformed);
+    if (!malformed)
+        applyConfig(index, json, &malformed);
+    if (malformed) {
+        // The defaults stand in; the file stays as it is.
+        useDefaults(index);
+        if (index == CONFIGFILE_NAME_ETSIMPORT)
+            replaceEtsImportRules({});
+        QJsonObject defaults;
+        if (serializeConfig(index, &defaults, nullptr))
+            malformedFiles.insert(path, defaults);
+        logWarning(QStringLiteral("Configuration file %1 is malformed, it is kept unchanged and defaults are used")
+                       .arg(path));
+    }
+    if (json.isEmpty())
+        logWarning(QStringLiteral("Error: no json object in ") + name);
+}
+
+bool DbMan::serializeConfig(int index, QJsonObject *json, QString *error) const
+{
+    QString problem;
+    const QObject *object = nullptr;
+    switch (index) {
+    case CONFIGFILE_NAME_USERPREF:
+        object = user_pref;
+        break;
+    case CONFIGFILE_NAME_FAVORITES:
+        object = favorites;
+        break;
+    case CONFIGFILE_NAME_DEVICES:
+        object = device_store;
+        break;
+    case CONFIGFILE_NAME_BAOS_VERSION:
+        object = version_store;
+        break;
+    case CONFIGFILE_NAME_BAOS_ETSINFO:
+        object = ets_info;
+        break;
+    case CONFIGFILE_NAME_ETSIMPORT: {
+        QJsonArray rules;
+        for (EtsImportRule *rule : getEtsImportRules()) {
+            rules.append(serializer->serializeObject(rule, &problem));
+            if (!problem.isEmpty())
+                break;
+        }
+        *json = QJsonObject{{QStringLiteral("config"), QJsonObject::fromVariantMap(etsimportconf)},
+                            {QStringLiteral("rules"), rules}};
+        break;
+    }
+    default:
+        problem = QStringLiteral("no configuration file of index %1").arg(index);
+        break;
+    }
+    if (index >= CONFIGFILE_NAME_USERPREF && index < CONFIGFILE_NAME_ETSIMPORT) {
+        if (object)
+            *json = serializer->serializeObject(object, &problem);
+        else
+            problem = QStringLiteral("no object to write");
+    }
+    if (error)
+        *error = problem;
+    return problem.isEmpty();
+}
+
+void DbMan::writeConfigFile(int index)
+{
+    if (index < 0 || index >= configFileNames.size()) {
+        logWarning(QStringLiteral("No configuration file of index %1").arg(index));
+        return;
+    }
+    if (index != CONFIGFILE_NAME_USERPREF && demoMode()) {
+        logInfo(QStringLiteral("Saving aborted, in demo mode no changes to the project will be saved"));
+        return;
+    }
+    const QStringList paths = getConfigFolderPath(index);
+    const QString folder = paths.at(0);
+    const QString path = paths.at(1);
+    if (path.isEmpty()) {
+        logWarning(QStringLiteral("Saving aborted, no folder for %1").arg(configFileNames.at(index)));
+        return;
+    }
+    if (!QDir(folder).exists() && !QDir().mkpath(folder))
+        logWarning(QStringLiteral("Not possible to create folder structure for saving configuration files at %1")
+                       .arg(folder));
+
+    QJsonObject json;
+    QString error;
+    if (!serializeConfig(index, &json, &error)) {
+        logWarning(QStringLiteral("Elements deserialization failed with exception %1").arg(error));
+        return;
+    }
+
+    const auto malformed = malformedFiles.constFind(path);
+    if (malformed != malformedFiles.cend() && QFileInfo::exists(path)) {
+        if (malformed.value() == json) {
+            logWarning(QStringLiteral("Saving skipped, %1 is malformed and nothing changed since it was read")
+                           .arg(path));
+            return;
+        }
+        const bool linked = database::utility::json_file_t::isLink(path + MalformedSuffix);
+        const QString kept = database::utility::json_file_t::freeCopyPath(path + MalformedSuffix);
+        if (linked)
+            logWarning(QStringLiteral("A symbolic link stands in place of %1%2, it is left as it is")
+                           .arg(path, MalformedSuffix));
+        QString error;
+        if (!database::utility::json_file_t::keepCopy(path, kept, &error)) {
+            logWarning(QStringLiteral("Saving aborted, the malformed file %1 cannot be kept as %2: %3")
+                           .arg(path, kept, error));
+            emit dbError(QStringLiteral("Not possible to write to file \"%1\" ").arg(path),
+                         DBMAN_ERROR_WRITE_FILE_FAILED);
+            return;
+        }
+        logWarning(QStringLiteral("Malformed file %1 kept as %2").arg(path, kept));
+    }
+    if (writeJsonFile(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)), path))
+        malformedFiles.remove(path);
+}
+
+void DbMan::readConfig()
+{
+    for (int index = CONFIGFILE_NAME_DEVICES; index < configFileNames.size(); ++index) {
+        if (index != CONFIGFILE_NAME_BAOS_VERSION && index != CONFIGFILE_NAME_BAOS_ETSINFO)
+            readConfigFile(index);
+    }
+}
+
+void DbMan::writeConfig()
+{
+    for (int index = CONFIGFILE_NAME_FAVORITES; index < configFileNames.size(); ++index) {
+        if (index != CONFIGFILE_NAME_BAOS_VERSION && index != CONFIGFILE_NAME_BAOS_ETSINFO)
+            writeConfigFile(index);
+    }
+}
+
+void DbMan::readUserPref()
+{
+    readConfigFile(CONFIGFILE_NAME_USERPREF);
+}
+
+void DbMan::writeUserPref()
+{
+    writeConfigFile(CONFIGFILE_NAME_USERPREF);
+}
+
+void DbMan::readFavorites()
+{
+    readConfigFile(CONFIGFILE_NAME_FAVORITES);
+}
+
+void DbMan::writeFavorites()
+{
+    writeConfigFile(CONFIGFILE_NAME_FAVORITES);
+}
+
+void DbMan::readDevices()
+{
+    readConfigFile(CONFIGFILE_NAME_DEVICES);
+}
+
+void DbMan::writeDevices()
+{
+    writeConfigFile(CONFIGFILE_NAME_DEVICES);
+}
+
+void DbMan::readVersion()
+{
+    readConfigFile(CONFIGFILE_NAME_BAOS_VERSION);
+}
+
+void DbMan::writeVersion()
+{
+    writeConfigFile(CONFIGFILE_NAME_BAOS_VERSION);
+}
+
+void DbMan::readEtsInfo()
+{
+    readConfigFile(CONFIGFILE_NAME_BAOS_ETSINFO);
+}
+
+void DbMan::writeEtsInfo()
+{
+    writeConfigFile(CONFIGFILE_NAME_BAOS_ETSINFO);
+}
+
+void DbMan::readEtsImport()
+{
+    readConfigFile(CONFIGFILE_NAME_ETSIMPORT);
+}
+
+void DbMan::writeEtsImport()
+{
+    writeConfigFile(CONFIGFILE_NAME_ETSIMPORT);
+}
+
+void DbMan::linkDeviceStore(DeviceStore *previous)
+{
+    if (previous)
+        disconnect(previous, &DeviceStore::writeDevicesRequested, this, &DbMan::writeDevices);
+    if (device_store) {
+        Device::setConfigFolder(configFolder());
+        connect(device_store, &DeviceStore::writeDevicesRequested, this, &DbMan::writeDevices,
+                Qt::UniqueConnection);
+    }
+}
+
+QList<EtsImportRule *> DbMan::getEtsImportRules() const
+{
+    QList<EtsImportRule *> rules;
+    if (!etsirmodel)
+        return rules;
+    for (EtsImportRule *rule : etsirmodel->rules()) {
+        if (rule)
+            rules.append(rule);
+    }
+    return rules;
+}
+
+QVariantMap DbMan::getDefaultEtsImportConf()
+{
+    return {{QStringLiteral("opt_delete_ex"), false},
+            {QStringLiteral("opt_append_new"), true},
+            {QStringLiteral("opt_update_ex"), true},
+            {QStringLiteral("opt_remove_miss"), false},
+            {QStringLiteral("opt_enable_imru"), false}};
+}
+
+void DbMan::replaceEtsImportRules(const QList<EtsImportRule *> &rules)
+{
+    if (!etsirmodel)
+        return;
+    etsirmodel->clear();
+    for (EtsImportRule *rule : rules) {
+        if (!rule)
+            continue;
+        if (!rule->parent())
+            rule->setParent(this);
+        etsirmodel->append(rule);
+    }
+}

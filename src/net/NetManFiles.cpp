@@ -1,0 +1,355 @@
+#include "NetMan.h"
+
+#include "NetManInternal.h"
+#include "Info.h"
+#include "brokersettings.h"
+#include "classlogs.h"
+#include "database_t.h"
+#include "migration/migration_t.h"
+#include "persistent/dbs/ps_drivers_t.h"
+#include "realtime/dbs/rt_smartbutton_t.h"
+#include "utility/json_file_t.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QRunnable>
+#include <utility>
+
+using namespace netman;
+
+namespace {
+
+const QString PersistentFileName = QStringLiteral("database_persistent.json");
+const QString RealtimeFileName = QStringLiteral("database_realtime.json");
+const QString ComunicationFileName = QStringLiteral("comunication.json");
+
+// Writes bytes to a file as a whole, or leaves the file as it was (also
+// when a symbolic link stands in its place); a failure is logged.
+bool writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QString error;
+    if (::database::utility::json_file_t::writeBytes(path, bytes, &error))
+        return true;
+    LOG_ASYNCH(LogError, QStringLiteral("Failed to write ") + path + QStringLiteral(": ") + error);
+    return false;
+}
+
+} // namespace
+
+void NetMan::initConfigurationFiles()
+{
+    LOG_ASYNCH(LogInfo, QStringLiteral("Initializing net manager in mode: %1")
+                            .arg(demo ? QStringLiteral("demo") : QStringLiteral("normal")));
+    QDir dir(config_path);
+    if (!dir.exists() && demo) {
+        LOG_ASYNCH(LogInfo, QStringLiteral("Configuration directory %1 not created in demo mode").arg(config_path));
+    } else if (!dir.exists()) {
+        if (QDir().mkpath(config_path))
+            LOG_ASYNCH(LogInfo, QStringLiteral("Configuration directory %1 created successfully").arg(config_path));
+        else
+            LOG_ASYNCH(LogError, QStringLiteral("Failed to create configuration directory %1 !").arg(config_path));
+    }
+    persistent_file_path = QStringLiteral("%1%2").arg(config_path, PersistentFileName);
+    realtime_file_path = QStringLiteral("%1%2").arg(config_path, RealtimeFileName);
+    comunication_file_path = QStringLiteral("%1%2").arg(config_path, ComunicationFileName);
+    LOG_ASYNCH(LogInfo, QStringLiteral("Database persistent: ") + persistent_file_path);
+    LOG_ASYNCH(LogInfo, QStringLiteral("Database realtime: ") + realtime_file_path);
+    LOG_ASYNCH(LogInfo, QStringLiteral("Comunication setting: ") + comunication_file_path);
+
+    if (!isAppOnServerDevice())
+        return;
+    const QString source = system_config_folder + QLatin1Char('/') + ComunicationFileName;
+    LOG_ASYNCH(LogInfo, QStringLiteral("App on server device coping config file from: ") + source);
+    for (int attempt = 0; attempt < 11; ++attempt) {
+        comunication::config::brokersettings settings;
+        settings.deserialize(settings.readFromFile(source));
+        const bool hasId = settings.getMqtt() && settings.getMqtt()->getGlobal()
+            && !settings.getMqtt()->getGlobal()->getInstallation_id().trimmed().isEmpty();
+        if (hasId) {
+            writeWhole(comunication_file_path, QJsonDocument(settings.serialize()).toJson(QJsonDocument::Indented));
+            return;
+        }
+        LOG_ASYNCH(LogWarning, QStringLiteral("Instalaltion id is not set"));
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+    }
+}
+
+bool NetMan::initDatabase()
+{
+    LOG_ASYNCH(LogInfo, QStringLiteral("Init database ") + ::database::database_t::getVersion());
+    collectLoadedWrite();
+    saved_persistent_hash.clear();
+    if (isAppOnServerDevice() && !demo) {
+        LOG_ASYNCH(LogInfo, QStringLiteral("Database persistent is volatile - wait server"));
+        LOG_ASYNCH(LogInfo, QStringLiteral("Database realtime is volatile - wait server"));
+        init_events(true);
+        return true;
+    }
+    LOG_ASYNCH(LogInfo, QStringLiteral("Load net manager database ... "));
+    ::database::persistent::persistent_t *persistent = database->getPersistent();
+    QJsonObject json = persistent->getJdata();
+    const bool fileExists = QFile::exists(persistent_file_path);
+    if (fileExists)
+        json = persistent->readFromFile(persistent_file_path);
+
+    const ::database::migration::migration_t *migration = ::database::migration::migration_t::getInstance();
+    const int need = migration->needMigration(json);
+    const QStringList versions = migration->versions(json);
+    const QString from = versions.join(QLatin1Char('.'));
+    const QString to = ::database::database_t::getVersion();
+    const QString major = versions.value(0);
+
+    switch (need) {
+    case 0:
+        LOG_ASYNCH(LogInfo, QStringLiteral("No migration scripts to apply ... "));
+        break;
+    case 1: {
+        emit migrationStarted(QStringLiteral("persistent"), from, to);
+        const QFileInfo info(persistent_file_path);
+        const QString backup = info.path() + QLatin1Char('/') + info.completeBaseName()
+            + QStringLiteral("_backup_v%1.json").arg(major);
+        if (demo) {
+            LOG_ASYNCH(LogInfo, QStringLiteral("No migration backup in demo mode"));
+            break;
+        }
+        LOG_ASYNCH(LogWarning, QStringLiteral("Database needs to apply migration script. I create a backup copy to: ")
+                                   + QFileInfo(backup).fileName());
+        writeWhole(backup, QJsonDocument(json).toJson(QJsonDocument::Indented));
+        break;
+    }
+    case -1:
+        LOG_ASYNCH(LogWarning, QStringLiteral("Internal error please contact support"));
+        emit netManSystemMsg(MSG_LEVEL_WARNING, 5,
+                             QStringLiteral("Database major version higher than supported version, App update required!"));
+        return false;
+    case -2:
+        LOG_ASYNCH(LogWarning, QStringLiteral("Check database compatibility: database major version \"%1\" higher "
+                                              "than supported version \"%2\", please update application")
+                                   .arg(from, to));
+        emit netManSystemMsg(MSG_LEVEL_WARNING, 5,
+                             QStringLiteral("Database major version higher than supported version, App update required!"));
+        return false;
+    default:
+        break;
+    }
+
+    int errors = 0;
+    const bool loaded = persistent->loadFromJson(json, errors);
+    if (fileExists && (!loaded || errors != 0))
+        keepUnreadableFile(persistent_file_path, QStringLiteral("Database persistent"),
+                           loaded ? QStringLiteral("%1 entries could not be read").arg(errors)
+                                  : QStringLiteral("the file could not be read"));
+
+    const auto expected = Info::getAppKnxBaosMode() ? ::database::persistent::definition::ps_knx_mode_t::baos
+                                                    : ::database::persistent::definition::ps_knx_mode_t::kdrive;
+    if (persistent->getData()->getDrivers()->getKnxMode() != expected)
+        LOG_ASYNCH(LogFatal, QStringLiteral("Database not conforming to the type of device created!"));
+
+    // The data as loaded is taken now; the file is written once the status
+    // is out (writeLoadedPersistent), so that the interface does not wait
+    // for the disk.
+    requestPersistentSave(true);
+    if (need == 1)
+        emit migrationFinished(QString(), from, to, errors);
+
+    // A realtime file that cannot be read completely is kept beside the
+    // defaults that replace it, as the persistent file is.
+    if (QFile::exists(realtime_file_path)) {
+        QString readError;
+        const QJsonObject realtimeJson = ::database::utility::json_file_t::read(realtime_file_path, &readError);
+        int realtimeErrors = 0;
+        if (!readError.isEmpty()) {
+            keepUnreadableFile(realtime_file_path, QStringLiteral("Database realtime"),
+                               QStringLiteral("the file could not be read: ") + readError);
+        } else if (!realtimeJson.isEmpty()) {
+            database->getRealtime()->loadFromJson(realtimeJson, major.toInt(), realtimeErrors);
+            if (realtimeErrors != 0)
+                keepUnreadableFile(realtime_file_path, QStringLiteral("Database realtime"),
+                                   QStringLiteral("%1 entries could not be read").arg(realtimeErrors));
+        }
+    }
+
+    // The persistent part was written right after its load and the
+    // realtime load leaves it as it is: written again only when that failed.
+    saveAllAfterLoad();
+
+    if (demo || connect_status == 2) {
+        ::database::realtime::dbs::rt_smartbutton_t *smartbutton = database->getRealtime()->getData()->getSmartbutton();
+        if (smartbutton->getState() != ::database::definition::type_smartbutton_state_t::stop)
+            smartbutton->requestSetStop();
+    }
+    init_events(true);
+    return true;
+}
+
+void NetMan::keepUnreadableFile(const QString &path, const QString &what, const QString &reason)
+{
+    if (demo) {
+        LOG_ASYNCH(LogError, what + QStringLiteral(" not loaded completely (") + reason + QLatin1Char(')'));
+        return;
+    }
+    const QFileInfo info(path);
+    const QString wanted = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("_unreadable.json");
+    // Earlier copies stay; a link in the copy's place is left alone.
+    const QString copy = ::database::utility::json_file_t::freeCopyPath(wanted);
+    if (::database::utility::json_file_t::isLink(wanted))
+        LOG_ASYNCH(LogError, QStringLiteral("A symbolic link stands in place of %1, it is left as it is; the copy "
+                                            "goes to %2")
+                                 .arg(wanted, copy));
+    QString error;
+    const bool kept = ::database::utility::json_file_t::keepCopy(path, copy, &error);
+    LOG_ASYNCH(LogError, what + QStringLiteral(" not loaded completely (") + reason
+                             + (kept ? QStringLiteral("), the file as it was is kept in: ") + copy
+                                     : QStringLiteral("), unable to keep a copy in: ") + copy
+                                           + QStringLiteral(" (") + error + QLatin1Char(')')));
+}
+
+bool NetMan::savePersistent()
+{
+    if (!database)
+        return false;
+    collectLoadedWrite();
+    return writePersistent(database->getPersistent()->getJdata());
+}
+
+bool NetMan::writePersistent(const QJsonObject &data)
+{
+    QString hash;
+    if (!::database::persistent::persistent_t::saveJdataToFile(data, persistent_file_path, false, &hash)) {
+        LOG_ASYNCH(LogError, QStringLiteral("Unable to save persistent database to ") + persistent_file_path);
+        return false;
+    }
+    saved_persistent_hash = hash;
+    return true;
+}
+
+void NetMan::onDatabaseSaveRequest()
+{
+    saveAll(true);
+}
+
+void NetMan::saveAllAfterLoad()
+{
+    saveAll(saved_persistent_hash.isEmpty() && !loadedPersistentPending);
+}
+
+void NetMan::writeLoadedPersistent()
+{
+    if (!loadedPersistentPending)
+        return;
+    loadedPersistentPending = false;
+    const QJsonObject data = std::exchange(loadedPersistent, QJsonObject());
+    const QString path = persistent_file_path;
+    // Written beside the network thread, which answers the interface
+    // meanwhile; the next save of the persistent part waits for it.
+    loaded_write_running = true;
+    loaded_writer.start(QRunnable::create([this, data, path] {
+        QString hash;
+        // A failed write is tried once more, as the save of both parts at
+        // the end of a load would.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (::database::persistent::persistent_t::saveJdataToFile(data, path, false, &hash))
+                break;
+            hash.clear();
+            LOG_ASYNCH(LogError, QStringLiteral("Unable to save persistent database to ") + path);
+        }
+        // Read only after waitForDone (collectLoadedWrite).
+        loaded_write_hash = hash;
+    }));
+}
+
+void NetMan::collectLoadedWrite()
+{
+    if (!loaded_write_running)
+        return;
+    loaded_writer.waitForDone();
+    loaded_write_running = false;
+    if (!loaded_write_hash.isEmpty())
+        saved_persistent_hash = std::exchange(loaded_write_hash, QString());
+}
+
+void NetMan::saveAll(bool withPersistent)
+{
+    if (isAppOnServerDevice() || !database)
+        return;
+    if (demo) {
+        LOG_ASYNCH(LogInfo, QStringLiteral("Save all database configuration ignored due in demo mode!"));
+        return;
+    }
+    LOG_ASYNCH(LogInfo, QStringLiteral("Save all database configuration"));
+    if (withPersistent)
+        savePersistent();
+    saveRealtime();
+}
+
+void NetMan::onDatabasePersistentSaveRequest()
+{
+    requestPersistentSave(false);
+}
+
+void NetMan::requestPersistentSave(bool afterStatus)
+{
+    if (!isAppOnServerDevice() && database) {
+        if (demo) {
+            LOG_ASYNCH(LogInfo, QStringLiteral("Ignoring save persistent database request because in Demo mode!"));
+        } else {
+            LOG_ASYNCH(LogInfo, QStringLiteral("Save persistent database configuration"));
+            if (afterStatus) {
+                loadedPersistent = database->getPersistent()->getJdata();
+                loadedPersistentPending = true;
+            } else {
+                savePersistent();
+            }
+        }
+    }
+    // Cleared once the file is written, so that a pending save stays visible.
+    persistent_changed = false;
+    if (connect_status == 2 && gui_status == APP_GUI_STATUS_READY && !offline_prog_flag_sent) {
+        offline_prog_flag_sent = true;
+        emit processOfflineProgFlagChanged(true);
+    }
+}
+
+void NetMan::onDatabaseRealtimeSaveRequest()
+{
+    if (isAppOnServerDevice() || !database)
+        return;
+    if (demo) {
+        LOG_ASYNCH(LogInfo, QStringLiteral("Ignoring save realtime database request because in Demo mode!"));
+        return;
+    }
+    LOG_ASYNCH(LogInfo, QStringLiteral("Save realtime database configuration"));
+    saveRealtime();
+}
+
+void NetMan::saveRealtime()
+{
+    realtime_writer.save(database->getRealtime(), realtime_file_path);
+}
+
+void NetMan::onRealtimeUpdatedSomething(QJsonObject _packet)
+{
+    Q_UNUSED(_packet)
+    onDatabaseRealtimeSaveRequest();
+}
+
+void NetMan::timeout_timerSaveMan()
+{
+    if (!persistent_changed)
+        return;
+    timerSaveWaitTraffic->stop();
+    onDatabasePersistentSaveRequest();
+}
+
+void NetMan::timeout_timerSaveWaitTraffic()
+{
+    timerSaveMan->stop();
+    onDatabasePersistentSaveRequest();
+}

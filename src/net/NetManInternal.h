@@ -1,0 +1,37 @@
+#pragma once
+
+// Helpers the NetMan source files share; included by those files only.
+
+#include "NetMan.h"
+#include "classlogs.h"
+
+#include <QObject>
+
+namespace netman {
+
+constexpr int LogFatal = ::utility::logs::LOG_LEVEL_FATAL;
+constexpr int LogError = ::utility::logs::LOG_LEVEL_ERROR;
+constexpr int LogWarning = ::utility::logs::LOG_LEVEL_WARNING;
+constexpr int LogInfo = ::utility::logs::LOG_LEVEL_INFO;
+constexpr int LogVerbose = ::utility::logs::LOG_LEVEL_VERBOSE;
+
+// Longest wait for the client's thread to end.
+constexpr int ClientThreadEndMs = 10000;
+
+// Makes (init) or removes one queued connection to the manager, unique when asked.
+template<typename Sender, typename Signal, typename Slot>
+void wire(bool init, Sender *sender, Signal signal, NetMan *receiver, Slot slot, bool unique)
+{
+    if (!sender)
+        return;
+    if (init) {
+        const Qt::ConnectionType type = unique
+            ? Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection)
+            : Qt::QueuedConnection;
+        QObject::connect(sender, signal, receiver, slot, type);
+    } else {
+        QObject::disconnect(sender, signal, receiver, slot);
+    }
+}
+
+} // namespace netman

@@ -1,0 +1,50 @@
+#include "RealtimeWriter.h"
+
+#include "classlogs.h"
+#include "realtime/realtime_t.h"
+
+#include <QElapsedTimer>
+#include <QRunnable>
+#include <QThread>
+
+namespace {
+
+constexpr int SpacingMs = 500;
+
+} // namespace
+
+RealtimeWriter::RealtimeWriter()
+{
+    pool.setMaxThreadCount(1);
+}
+
+void RealtimeWriter::save(const ::database::realtime::realtime_t *part, const QString &path)
+{
+    again = true;
+    if (running.exchange(true))
+        return; // the running save writes once more when it is done
+    pool.start(QRunnable::create([this, part, path] {
+        for (;;) {
+            QElapsedTimer spacing;
+            while (again.exchange(false)) {
+                // A burst of changes is written at most every SpacingMs.
+                while (spacing.isValid() && spacing.elapsed() < SpacingMs && !flushing)
+                    QThread::msleep(10);
+                spacing.start();
+                if (!part->saveToFile(path, false))
+                    LOG_ASYNCH(::utility::logs::LOG_LEVEL_ERROR,
+                               QStringLiteral("Unable to save realtime database to ") + path);
+            }
+            running = false;
+            if (!again.load() || running.exchange(true))
+                return;
+        }
+    }));
+}
+
+void RealtimeWriter::flush()
+{
+    flushing = true;
+    pool.waitForDone();
+    flushing = false;
+}

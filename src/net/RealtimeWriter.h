@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QThreadPool>
+
+#include <atomic>
+
+namespace database {
+namespace realtime {
+class realtime_t;
+}
+} // namespace database
+
+// Writes the realtime part of the panel database on a thread of its own,
+// one save at a time, so that the network thread never waits for the disk.
+// A request while a save runs makes one more save; a burst of requests is
+// written at most every 500 ms unless the writer is flushed.
+class RealtimeWriter
+{
+public:
+    RealtimeWriter();
+
+    // Saves the part to the file; while a save runs, that save writes once
+    // more when it is done (with the part and path it started with).
+    void save(const ::database::realtime::realtime_t *part, const QString &path);
+    // Writes what is left without spacing and waits until it is done.
+    void flush();
+
+private:
+    std::atomic<bool> running{false};
+    std::atomic<bool> again{false};
+    std::atomic<bool> flushing{false};
+    // Declared after what its task touches, so that it is destroyed (and
+    // waits for the task) first.
+    QThreadPool pool;
+};
