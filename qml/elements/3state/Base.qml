@@ -7,40 +7,17 @@ import "qrc:/elements/templates" as Templates
 // Logic of a three-state switch (forced guidance): the state of the
 // on/auto/off item (0 automatic, 2 forced off, 3 forced on) and the guarded
 // command that sets it.
-Templates.RenGen {
+Templates.ValueBase {
     id: base
 
-    readonly property bool renderingStatusOnlyFlag: hasFlag(PS_object_element_t.ELEMENT_FLAG_STATUSONLY)
     readonly property string icon: element ? _typeIcon(element.element_type) : ""
     // The state shown, as the item reports it.
     property int status_3state: 0
     // The three-position switch of the document that shows the state.
     property Item switch_3state: null
 
-    function hasFlag(mask) {
-        return element !== null && (element.flags & mask) === mask
-    }
-
     function _typeIcon(type) {
         return type < 0 ? "" : ThemeMan.getIconNameForElement(element)
-    }
-
-    // An item value as an integer; an empty value is 0, text is NaN.
-    function readInteger(item_value) {
-        var text = String(item_value === undefined || item_value === null ? "" : item_value).trim()
-        if (text === "")
-            return 0
-        var number = Number(text)
-        return isNaN(number) ? NaN : Math.trunc(number)
-    }
-
-    function _show(control, value) {
-        if (!control)
-            return
-        if (base.visible)
-            control.setStatusAnimated(value)
-        else
-            control.setStatus(value)
     }
 
     function setStatus(func_key, item_value) {
@@ -54,7 +31,7 @@ Templates.RenGen {
         if (!store || store.getFunctionEnum(func_key) !== ElementStore.ELEMENT_FUNCTION_ONAUTOOFF)
             return
         status_3state = value
-        _show(switch_3state, value)
+        _showSwitch(switch_3state, value)
     }
 
     // Sets the state (0 automatic, 2 off, 3 on); restore is the state to

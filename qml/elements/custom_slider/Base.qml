@@ -7,10 +7,9 @@ import "qrc:/elements/templates" as Templates
 // Logic of a custom slider: a value within the element's range from its item,
 // shown on the slider and as text with the element's decimals, and the
 // guarded command of the custom value.
-Templates.RenGen {
+Templates.ValueBase {
     id: base
 
-    readonly property bool renderingStatusOnlyFlag: hasFlag(PS_object_element_t.ELEMENT_FLAG_STATUSONLY)
     readonly property string icon: element ? _icon(element.icon_id) : ""
     // Which controls the element shows: the slider, the value text, or both.
     readonly property bool slider_value_visible: element !== null
@@ -34,21 +33,8 @@ Templates.RenGen {
     // The slider of the document that shows the value.
     property Item slider_value: null
 
-    function hasFlag(mask) {
-        return element !== null && (element.flags & mask) === mask
-    }
-
     function _icon(id) {
         return ThemeMan.getIconNameForElement(element)
-    }
-
-    function _showSlider(control, value) {
-        if (!control)
-            return
-        if (base.visible)
-            control.setStatusValueAnimated(value)
-        else
-            control.setStatusValue(value)
     }
 
     // The value as the value text shows it: the raw text when it is not a

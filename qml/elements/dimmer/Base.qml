@@ -6,10 +6,9 @@ import "qrc:/elements/templates" as Templates
 
 // Logic of a dimmer: the on/off state and the brightness in percent from
 // their items, and the guarded on/off and dimming commands.
-Templates.RenGen {
+Templates.ValueBase {
     id: base
 
-    readonly property bool renderingStatusOnlyFlag: hasFlag(PS_object_element_t.ELEMENT_FLAG_STATUSONLY)
     readonly property string icon: "_ico_dimmer"
     // The states shown.
     property bool status_onoff: false
@@ -20,37 +19,6 @@ Templates.RenGen {
     // The controls of the document that show the states.
     property Item switch_onoff: null
     property Item slider_dimming: null
-
-    function hasFlag(mask) {
-        return element !== null && (element.flags & mask) === mask
-    }
-
-    // An item value as an integer; an empty value is 0, text is NaN.
-    function readInteger(item_value) {
-        var text = String(item_value === undefined || item_value === null ? "" : item_value).trim()
-        if (text === "")
-            return 0
-        var number = Number(text)
-        return isNaN(number) ? NaN : Math.trunc(number)
-    }
-
-    function _showSwitch(control, value) {
-        if (!control)
-            return
-        if (base.visible)
-            control.setStatusAnimated(value)
-        else
-            control.setStatus(value)
-    }
-
-    function _showSlider(control, value) {
-        if (!control)
-            return
-        if (base.visible)
-            control.setStatusValueAnimated(value)
-        else
-            control.setStatusValue(value)
-    }
 
     function setStatus(func_key, item_value) {
         var value = readInteger(item_value)

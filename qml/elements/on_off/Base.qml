@@ -6,10 +6,9 @@ import "qrc:/elements/templates" as Templates
 
 // Logic of an on/off switch: the switched state from the on/off item, shown
 // inverted with ONOFF_FLAG_INVERT, and the guarded on/off command.
-Templates.RenGen {
+Templates.ValueBase {
     id: base
 
-    readonly property bool renderingStatusOnlyFlag: hasFlag(PS_object_element_t.ELEMENT_FLAG_STATUSONLY)
     // The switch display type (light, door, socket ...).
     readonly property int element_type: element ? element.element_type : -1
     readonly property string icon: element ? _typeIcon(element.element_type) : ""
@@ -20,32 +19,9 @@ Templates.RenGen {
     // The switch of the document that shows the state.
     property Item switch_onoff: null
 
-    // True when every bit of mask is set in the element's flags.
-    function hasFlag(mask) {
-        return element !== null && (element.flags & mask) === mask
-    }
-
     // The icon of the switch type's entry in the theme's list.
     function _typeIcon(type) {
         return type < 0 ? "" : ThemeMan.getIconNameForElement(element)
-    }
-
-    // An item value as an integer; an empty value is 0, text is NaN.
-    function readInteger(item_value) {
-        var text = String(item_value === undefined || item_value === null ? "" : item_value).trim()
-        if (text === "")
-            return 0
-        var number = Number(text)
-        return isNaN(number) ? NaN : Math.trunc(number)
-    }
-
-    function _show(control, value) {
-        if (!control)
-            return
-        if (base.visible)
-            control.setStatusAnimated(value)
-        else
-            control.setStatus(value)
     }
 
     function setStatus(func_key, item_value) {
@@ -59,7 +35,7 @@ Templates.RenGen {
         if (!store || store.getFunctionEnum(func_key) !== ElementStore.ELEMENT_FUNCTION_ONOFF)
             return
         status_onoff = invert ? value === 0 : value !== 0
-        _show(switch_onoff, status_onoff)
+        _showSwitch(switch_onoff, status_onoff)
     }
 
     // Switches to value (the shown state); restore is the state to return to

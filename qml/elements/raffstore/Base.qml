@@ -7,12 +7,9 @@ import "qrc:/elements/templates" as Templates
 // Logic of a venetian blind: up/down, step and position of the blind and
 // of its lamellae, all guarded; the position items move their sliders and
 // value texts. Position and lamellae controls follow the element's flags.
-Templates.RenGen {
+Templates.ShutterBase {
     id: base
 
-    property bool renderingStatusOnlyFlag: element !== null
-                                           && (element.flags & PS_object_element_t.ELEMENT_FLAG_STATUSONLY) !== 0
-    readonly property string icon: typeIcon(ThemeMan.shutterTypeIconModel, element ? element.element_type : -1)
     readonly property bool enable_pos: _flag(PSOE_raffstore.RAFFSTORE_FLAG_ENABLE_POS)
     readonly property bool enable_pos_lamellae: _flag(PSOE_raffstore.RAFFSTORE_FLAG_ENABLE_POS_LAMELLAE)
     readonly property bool enable_step_lamellae: _flag(PSOE_raffstore.RAFFSTORE_FLAG_ENABLE_STEP_LAMELLAE)
@@ -25,34 +22,6 @@ Templates.RenGen {
 
     function _flag(mask) {
         return element !== null && (element.flags & mask) !== 0
-    }
-
-    function typeIcon(model, number) {
-        if (!model || number === undefined || number < 0)
-            return ""
-        for (var i = 0; i < model.count(); ++i) {
-            var entry = model.get(i)
-            if (!entry || entry.entryNumber !== number)
-                continue
-            var pic = String(entry.entryIconPic)
-            var prefix = ThemeMan.iconPathWithPrefix
-            return pic.indexOf(prefix) === 0 ? pic.substring(prefix.length) : pic
-        }
-        return ""
-    }
-
-    function _operate(func, value, rollbackValue) {
-        if (!element)
-            return
-        authenticatedAction(element.auth, PS_object_user_t.USER_PERMISSION_OPERATION, func, value, rollbackValue, null)
-    }
-
-    function cmd_updown(value, rollbackValue) {
-        _operate(ElementStore.ELEMENT_FUNCTION_SHUTTERUPDOWN, value, rollbackValue)
-    }
-
-    function cmd_updown_step(value, rollbackValue) {
-        _operate(ElementStore.ELEMENT_FUNCTION_SHUTTERUPDOWN_STEP, value, rollbackValue)
     }
 
     function cmd_position(value, rollbackValue) {

@@ -9,10 +9,9 @@ import "qrc:/elements/templates" as Templates
 // value, with or without white, as RGB or HSV); the guarded commands that
 // set them; and the presets kept in the element, one of which is current
 // when the light shows its data.
-Templates.RenGen {
+Templates.ValueBase {
     id: base
 
-    readonly property bool renderingStatusOnlyFlag: hasFlag(PS_object_element_t.ELEMENT_FLAG_STATUSONLY)
     readonly property string icon: "_ico_rgb"
 
     // DPT modes: bit 0 one combined value, bit 1 with white, bit 2 HSV.
@@ -54,10 +53,6 @@ Templates.RenGen {
     property Item presets_control: null
 
     property int _lastFlags: 0
-
-    function hasFlag(mask) {
-        return element !== null && (element.flags & mask) === mask
-    }
 
     function _key(func) {
         return dbman.element_store ? dbman.element_store.getFunctionKey(func) : ""
@@ -377,33 +372,6 @@ Templates.RenGen {
 
     // ------------------------------------------------------------------
     // Status
-
-    // An item value as an integer; an empty value is 0, text is NaN.
-    function readInteger(item_value) {
-        var text = String(item_value === undefined || item_value === null ? "" : item_value).trim()
-        if (text === "")
-            return 0
-        var number = Number(text)
-        return isNaN(number) ? NaN : Math.trunc(number)
-    }
-
-    function _showSwitch(control, value) {
-        if (!control)
-            return
-        if (base.visible)
-            control.setStatusAnimated(value)
-        else
-            control.setStatus(value)
-    }
-
-    function _showSlider(control, value) {
-        if (!control)
-            return
-        if (base.visible)
-            control.setStatusValueAnimated(value)
-        else
-            control.setStatusValue(value)
-    }
 
     function update_color_picker(color) {
         if (!color_picker)

@@ -8,10 +8,9 @@ import "qrc:/elements/templates" as Templates
 // in kelvin from their items, the guarded commands that set them, and the
 // presets kept in the element, one of which is current when the light shows
 // its data.
-Templates.RenGen {
+Templates.ValueBase {
     id: base
 
-    readonly property bool renderingStatusOnlyFlag: hasFlag(PS_object_element_t.ELEMENT_FLAG_STATUSONLY)
     readonly property string icon: "_ico_tunablewhite"
 
     property bool is_dimming_enabled: false
@@ -44,10 +43,6 @@ Templates.RenGen {
 
     property int _lastFlags: 0
     property string _lastWhiteTunePar: ""
-
-    function hasFlag(mask) {
-        return element !== null && (element.flags & mask) === mask
-    }
 
     function _key(func) {
         return dbman.element_store ? dbman.element_store.getFunctionKey(func) : ""
@@ -237,33 +232,6 @@ Templates.RenGen {
 
     // ------------------------------------------------------------------
     // Status
-
-    // An item value as an integer; an empty value is 0, text is NaN.
-    function readInteger(item_value) {
-        var text = String(item_value === undefined || item_value === null ? "" : item_value).trim()
-        if (text === "")
-            return 0
-        var number = Number(text)
-        return isNaN(number) ? NaN : Math.trunc(number)
-    }
-
-    function _showSwitch(control, value) {
-        if (!control)
-            return
-        if (base.visible)
-            control.setStatusAnimated(value)
-        else
-            control.setStatus(value)
-    }
-
-    function _showSlider(control, value) {
-        if (!control)
-            return
-        if (base.visible)
-            control.setStatusValueAnimated(value)
-        else
-            control.setStatusValue(value)
-    }
 
     function setStatus(func_key, item_value) {
         var value = readInteger(item_value)

@@ -316,14 +316,6 @@ Templates.PList {
         }
     }
 
-    function prefStackPopWizard() {
-        var w = prefWindow()
-        if (w && typeof w.prefStackPopWizard === "function")
-            w.prefStackPopWizard()
-        else
-            prefStackPop(null, false)
-    }
-
     onPushed: init()
     onPopped: uninit()
     onActivate: {

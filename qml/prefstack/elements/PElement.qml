@@ -539,14 +539,6 @@ Templates.PList {
         prefStackPopWizard()
     }
 
-    function prefStackPopWizard() {
-        var w = prefWindow()
-        if (w && typeof w.prefStackPopWizard === "function")
-            w.prefStackPopWizard()
-        else
-            prefStackPop(null, false)
-    }
-
     // A sub-page on the same element; its save button saves here.
     function _pushSub(name, params) {
         var properties = params || {}

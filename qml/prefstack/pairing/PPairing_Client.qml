@@ -59,14 +59,6 @@ Templates.PList {
             w.navBarToolBtnType = type
     }
 
-    function _leaveWizard() {
-        var w = prefWindow()
-        if (w && typeof w.prefStackPopWizard === "function")
-            w.prefStackPopWizard()
-        else
-            prefStackPop(null, false)
-    }
-
     function _resetCode() {
         _qr_code = ""
         _token = ""
@@ -153,7 +145,7 @@ Templates.PList {
     function paired(name) {
         _countdown.stop()
         _resetCode()
-        _leaveWizard()
+        prefStackPopWizard()
         _message(qsTr("Pairing Success!", "Preferences::Pairing::ClientsList::Client::Popup::Title - Pairing success"),
                  qsTr("Successfully paired: ", "Preferences::Pairing::ClientsList::Client::Popup::Text - Pairing success")
                  + " " + name)
@@ -165,7 +157,7 @@ Templates.PList {
             _pairman.request_to_start_pairing(false, "")
         _countdown.stop()
         _resetCode()
-        _leaveWizard()
+        prefStackPopWizard()
     }
 
     function aboutToSave() {
@@ -184,7 +176,7 @@ Templates.PList {
             if (stored)
                 dbman.deletePointer(stored)
         }
-        _leaveWizard()
+        prefStackPopWizard()
     }
 
     onPushed: init()

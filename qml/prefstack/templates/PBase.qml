@@ -74,6 +74,15 @@ Rectangle {
             view.pop(view.get(index, StackView.DontLoad), operation)
     }
 
+    // Closes the wizard this page stands in; a page outside one pops.
+    function prefStackPopWizard() {
+        var w = prefWindow()
+        if (w && typeof w.prefStackPopWizard === "function")
+            w.prefStackPopWizard()
+        else
+            prefStackPop(null, false)
+    }
+
     // Opens a wizard through the main window.
     function showPrefWizard(mode, params) {
         var w = appWindow()

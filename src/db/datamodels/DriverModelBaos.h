@@ -1,9 +1,6 @@
 #pragma once
 
-#include "ListModel_t.h"
-
-#include <QHash>
-#include <QVariant>
+#include "DriverBusModel.h"
 
 namespace database {
 namespace persistent {
@@ -15,36 +12,25 @@ class ps_object_drivers_baos_bus_t;
 } // namespace persistent
 } // namespace database
 
-// The BAOS buses of the panel's drivers table as a keyed list. It keeps the
-// keys only: every value is read from NetMan's database under the table's
-// lock when asked for.
-class DriverModelBaos : public ListModel_t
+// The BAOS buses of the panel's drivers table as a keyed list.
+class DriverModelBaos : public DriverBusModel
 {
     Q_OBJECT
 
 public:
-    enum Roles {
-        ROLE_ENABLED = Qt::UserRole + 1, // 257
-        ROLE_LOOP,
-        ROLE_TYPE,
-        ROLE_ADDRESS,
-        ROLE_KEY // 261
-    };
-    Q_ENUM(Roles)
-
     Q_INVOKABLE explicit DriverModelBaos(QObject *parent = nullptr);
-
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QHash<int, QByteArray> roleNames() const override;
-    // The bus keys in ascending text order; none without a database.
-    QStringList getStoreKeys() override;
 
     // A parentless copy of the bus of a key, or null. With own_cpp the QML
     // engine never deletes it: the caller releases it.
     Q_INVOKABLE database::persistent::objects::drivers::ps_object_drivers_baos_bus_t *getCopyByKey(QString key,
-                                                                                                   bool own_cpp) const;
+                                                                                                    bool own_cpp) const;
     Q_INVOKABLE database::persistent::objects::drivers::ps_object_drivers_baos_bus_t *getCopyByKey(QString key) const;
     // A new bus with the library's defaults, ownership as above.
     Q_INVOKABLE database::persistent::objects::drivers::ps_object_drivers_baos_bus_t *createObject(bool own_cpp);
     Q_INVOKABLE database::persistent::objects::drivers::ps_object_drivers_baos_bus_t *createObject();
+
+protected:
+    QStringList busKeys(const DriversTable &table) const override;
+    std::unique_ptr<Bus> copyFromTable(const DriversTable &table, const QString &key) const override;
+    QString addressOf(const Bus &bus) const override;
 };

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "ListModel_t.h"
-
-#include <QHash>
-#include <QVariant>
+#include "DriverBusModel.h"
 
 namespace database {
 namespace persistent {
@@ -15,29 +12,13 @@ class ps_object_drivers_knx_bus_t;
 } // namespace persistent
 } // namespace database
 
-// The KNX buses of the panel's drivers table as a keyed list. It keeps the
-// keys only: every value is read from NetMan's database under the table's
-// lock when asked for.
-class DriverModelKnx : public ListModel_t
+// The KNX buses of the panel's drivers table as a keyed list.
+class DriverModelKnx : public DriverBusModel
 {
     Q_OBJECT
 
 public:
-    enum Roles {
-        ROLE_ENABLED = Qt::UserRole + 1, // 257
-        ROLE_LOOP,
-        ROLE_TYPE,
-        ROLE_ADDRESS,
-        ROLE_KEY // 261
-    };
-    Q_ENUM(Roles)
-
     Q_INVOKABLE explicit DriverModelKnx(QObject *parent = nullptr);
-
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
-    QHash<int, QByteArray> roleNames() const override;
-    // The bus keys in ascending text order; none without a database.
-    QStringList getStoreKeys() override;
 
     // A parentless copy of the bus of a key, or null. With own_cpp the QML
     // engine never deletes it: the caller releases it.
@@ -50,4 +31,9 @@ public:
     // Listed buses whose interface keyword is `_type` (exact), leaving out
     // the bus `ignore_key`.
     Q_INVOKABLE int getCountByInterfaceType(QString _type, QString ignore_key);
+
+protected:
+    QStringList busKeys(const DriversTable &table) const override;
+    std::unique_ptr<Bus> copyFromTable(const DriversTable &table, const QString &key) const override;
+    QString addressOf(const Bus &bus) const override;
 };

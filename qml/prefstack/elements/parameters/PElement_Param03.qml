@@ -3,7 +3,7 @@ import QtQml 2.12
 import Core.Theme 1.0
 import Core.Models 1.0
 
-// Parameters of a shutter: its display type.
+// Parameters of a shutter, with or without position: its display type.
 PElement_ParamBase {
     id: p
 

@@ -105,26 +105,18 @@ Templates.PList {
         return null
     }
 
-    function _closeWizard() {
-        var w = prefWindow()
-        if (w && typeof w.prefStackPopWizard === "function")
-            w.prefStackPopWizard()
-        else
-            prefStackPop(null, false)
-    }
-
     function _send() {
         if (general) {
             var copy = general
             general = null
             dbman.updateGeneral(copy)
         }
-        _closeWizard()
+        prefStackPopWizard()
     }
 
     function aboutToSave() {
         if (!general) {
-            _closeWizard()
+            prefStackPopWizard()
             return
         }
         if (_enabled) {

@@ -174,14 +174,6 @@ Templates.PList {
         prefStackPopWizard()
     }
 
-    function prefStackPopWizard() {
-        var w = prefWindow()
-        if (w && typeof w.prefStackPopWizard === "function")
-            w.prefStackPopWizard()
-        else
-            prefStackPop(null, false)
-    }
-
     onPushed: init()
     onPopped: uninit()
     onActivate: {
