@@ -1,21 +1,24 @@
 #include "brokerclient.h"
 
-#include "MosquittoApi.h"
-
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSslCertificate>
 
+#include <mosquitto.h>
+
+#include <openssl/ssl.h>
+
+#include <mutex>
 
 namespace comunication {
 namespace mosquittopp {
 
 namespace {
 
-// Only called where a client exists, so where the library is loaded.
-const MosquittoApi &lib()
+void initLibrary()
 {
-    return *MosquittoApi::get();
+    static std::once_flag once;
+    std::call_once(once, [] { mosquitto_lib_init(); });
 }
 
 QByteArray payloadBytes(QString const &text)
@@ -31,42 +34,33 @@ QByteArray payloadBytes(QString const &text)
 
 int lib_version(int *major, int *minor, int *revision)
 {
-    const MosquittoApi *api = MosquittoApi::get();
-    if (!api) {
-        for (int *part : {major, minor, revision}) {
-            if (part)
-                *part = 0;
-        }
-        return 0;
-    }
-    return api->lib_version(major, minor, revision);
+    return mosquitto_lib_version(major, minor, revision);
 }
 
 brokerclient::brokerclient(QString const &clientid, bool cleansession, bool autoconnect)
     : m_clientid(clientid)
     , m_autoconnect(autoconnect)
 {
-    if (!MosquittoApi::get())
-        return;
+    initLibrary();
     const QByteArray id = clientid.toUtf8();
-    m_mosq = lib().create(id.isEmpty() ? nullptr : id.constData(), cleansession, this);
+    m_mosq = mosquitto_new(id.isEmpty() ? nullptr : id.constData(), cleansession, this);
     if (!m_mosq)
         return;
     // Small protocol packets go out at once (no Nagle delay on QoS 2 flows).
-    lib().int_option(m_mosq, MOSQ_OPT_TCP_NODELAY, 1);
-    lib().connect_with_flags_callback_set(m_mosq, &brokerclient::cbConnect);
-    lib().disconnect_callback_set(m_mosq, &brokerclient::cbDisconnect);
-    lib().publish_callback_set(m_mosq, &brokerclient::cbPublish);
-    lib().message_callback_set(m_mosq, &brokerclient::cbMessage);
-    lib().subscribe_callback_set(m_mosq, &brokerclient::cbSubscribe);
-    lib().unsubscribe_callback_set(m_mosq, &brokerclient::cbUnsubscribe);
-    lib().log_callback_set(m_mosq, &brokerclient::cbLog);
+    mosquitto_int_option(m_mosq, MOSQ_OPT_TCP_NODELAY, 1);
+    mosquitto_connect_with_flags_callback_set(m_mosq, &brokerclient::cbConnect);
+    mosquitto_disconnect_callback_set(m_mosq, &brokerclient::cbDisconnect);
+    mosquitto_publish_callback_set(m_mosq, &brokerclient::cbPublish);
+    mosquitto_message_callback_set(m_mosq, &brokerclient::cbMessage);
+    mosquitto_subscribe_callback_set(m_mosq, &brokerclient::cbSubscribe);
+    mosquitto_unsubscribe_callback_set(m_mosq, &brokerclient::cbUnsubscribe);
+    mosquitto_log_callback_set(m_mosq, &brokerclient::cbLog);
 }
 
 brokerclient::~brokerclient()
 {
     if (m_mosq)
-        lib().destroy(m_mosq);
+        mosquitto_destroy(m_mosq);
 }
 
 int brokerclient::username_pw_set(QString const &username, QString const &password)
@@ -75,7 +69,7 @@ int brokerclient::username_pw_set(QString const &username, QString const &passwo
         return MOSQ_ERR_INVAL;
     const QByteArray user = username.toUtf8();
     const QByteArray pass = password.toUtf8();
-    return lib().username_pw_set(m_mosq, user.constData(),
+    return mosquitto_username_pw_set(m_mosq, user.constData(),
                                      password.isNull() ? nullptr : pass.constData());
 }
 
@@ -85,7 +79,7 @@ int brokerclient::will_set(QString const &topic, QString const &payload, int qos
         return MOSQ_ERR_INVAL;
     const QByteArray t = topic.toUtf8();
     const QByteArray p = payloadBytes(payload);
-    const int rc = lib().will_set(m_mosq, t.constData(), p.size(), p.constData(), qos, retain);
+    const int rc = mosquitto_will_set(m_mosq, t.constData(), p.size(), p.constData(), qos, retain);
     if (rc == MOSQ_ERR_SUCCESS) {
         m_willTopic = topic;
         m_willPayload = payload;
@@ -103,7 +97,7 @@ int brokerclient::will_clear()
     m_willPayload.clear();
     m_willQos = 0;
     m_willRetain = false;
-    return lib().will_clear(m_mosq);
+    return mosquitto_will_clear(m_mosq);
 }
 
 int brokerclient::tls_set(QString const &cafile, QString const &capath, QString const &certfile,
@@ -128,7 +122,7 @@ int brokerclient::tls_set(QString const &cafile, QString const &capath, QString 
     const QByteArray dir = capath.toLocal8Bit();
     const QByteArray cert = certfile.toLocal8Bit();
     const QByteArray key = keyfile.toLocal8Bit();
-    const int rc = lib().tls_set(m_mosq, cafile.isEmpty() ? nullptr : ca.constData(),
+    const int rc = mosquitto_tls_set(m_mosq, cafile.isEmpty() ? nullptr : ca.constData(),
                                      capath.isEmpty() ? nullptr : dir.constData(),
                                      certfile.isEmpty() ? nullptr : cert.constData(),
                                      keyfile.isEmpty() ? nullptr : key.constData(), pw_callback);
@@ -140,7 +134,7 @@ int brokerclient::tls_insecure_set(bool insecure)
 {
     if (!m_mosq)
         return MOSQ_ERR_INVAL;
-    return lib().tls_insecure_set(m_mosq, insecure);
+    return mosquitto_tls_insecure_set(m_mosq, insecure);
 }
 
 int brokerclient::openConnection(QString const &host, int port, int keepalive)
@@ -152,7 +146,7 @@ int brokerclient::openConnection(QString const &host, int port, int keepalive)
     m_keepalive = keepalive;
     m_answered = false;
     const QByteArray h = host.toUtf8();
-    const int rc = lib().connect(m_mosq, h.constData(), port, keepalive);
+    const int rc = mosquitto_connect(m_mosq, h.constData(), port, keepalive);
     io_changed();
     return rc;
 }
@@ -170,7 +164,7 @@ int brokerclient::connect_sync(QString const &host, int port, int keepalive, int
     QElapsedTimer clock;
     clock.start();
     while (!m_answered && clock.elapsed() < timeoutMs) {
-        rc = lib().loop(m_mosq, 50, 1);
+        rc = mosquitto_loop(m_mosq, 50, 1);
         if (rc != MOSQ_ERR_SUCCESS) {
             check_lost(rc);
             break;
@@ -189,7 +183,7 @@ int brokerclient::reconnect()
     if (m_tlsFailed)
         return MOSQ_ERR_TLS;
     m_answered = false;
-    const int rc = lib().reconnect(m_mosq);
+    const int rc = mosquitto_reconnect(m_mosq);
     io_changed();
     return rc;
 }
@@ -198,7 +192,7 @@ int brokerclient::disconnect_sync()
 {
     if (!m_mosq)
         return MOSQ_ERR_INVAL;
-    const int rc = lib().disconnect(m_mosq);
+    const int rc = mosquitto_disconnect(m_mosq);
     io_changed();
     return rc;
 }
@@ -216,7 +210,7 @@ int brokerclient::publish(int *mid, QString const &topic, QByteArray const &payl
         return MOSQ_ERR_INVAL;
     const QByteArray t = topic.toUtf8();
     const int rc =
-        lib().publish(m_mosq, mid, t.constData(), payload.size(), payload.constData(), qos, retain);
+        mosquitto_publish(m_mosq, mid, t.constData(), payload.size(), payload.constData(), qos, retain);
     io_changed();
     return rc;
 }
@@ -226,7 +220,7 @@ int brokerclient::subscribe(int *mid, QString const &topic, int qos)
     if (!m_mosq)
         return MOSQ_ERR_INVAL;
     const QByteArray t = topic.toUtf8();
-    const int rc = lib().subscribe(m_mosq, mid, t.constData(), qos);
+    const int rc = mosquitto_subscribe(m_mosq, mid, t.constData(), qos);
     io_changed();
     return rc;
 }
@@ -236,7 +230,7 @@ int brokerclient::unsubscribe(int *mid, QString const &topic)
     if (!m_mosq)
         return MOSQ_ERR_INVAL;
     const QByteArray t = topic.toUtf8();
-    const int rc = lib().unsubscribe(m_mosq, mid, t.constData());
+    const int rc = mosquitto_unsubscribe(m_mosq, mid, t.constData());
     io_changed();
     return rc;
 }
@@ -248,27 +242,27 @@ void brokerclient::setLoopInterval(int seconds)
 
 int brokerclient::loop_read()
 {
-    return m_mosq ? lib().loop_read(m_mosq, 1) : MOSQ_ERR_INVAL;
+    return m_mosq ? mosquitto_loop_read(m_mosq, 1) : MOSQ_ERR_INVAL;
 }
 
 int brokerclient::loop_write()
 {
-    return m_mosq ? lib().loop_write(m_mosq, 1) : MOSQ_ERR_INVAL;
+    return m_mosq ? mosquitto_loop_write(m_mosq, 1) : MOSQ_ERR_INVAL;
 }
 
 int brokerclient::loop_misc()
 {
-    return m_mosq ? lib().loop_misc(m_mosq) : MOSQ_ERR_INVAL;
+    return m_mosq ? mosquitto_loop_misc(m_mosq) : MOSQ_ERR_INVAL;
 }
 
 int brokerclient::socket() const
 {
-    return m_mosq ? lib().socket(m_mosq) : -1;
+    return m_mosq ? mosquitto_socket(m_mosq) : -1;
 }
 
 bool brokerclient::want_write() const
 {
-    return m_mosq && lib().want_write(m_mosq);
+    return m_mosq && mosquitto_want_write(m_mosq);
 }
 
 bool brokerclient::tls_pending() const
@@ -276,8 +270,8 @@ bool brokerclient::tls_pending() const
     if (!m_mosq)
         return false;
     // Bytes already decrypted by OpenSSL do not show on the socket.
-    auto *ssl = static_cast<SSL *>(lib().ssl_get(m_mosq));
-    return ssl && lib().ssl_pending(ssl) > 0;
+    auto *ssl = static_cast<SSL *>(mosquitto_ssl_get(m_mosq));
+    return ssl && SSL_pending(ssl) > 0;
 }
 
 void brokerclient::check_lost(int rc)

@@ -17,7 +17,7 @@
 #include <QUrl>
 #include <QUuid>
 
-#include "CurlApi.h"
+#include <curl/curl.h>
 
 #include <spdlog/details/log_msg.h>
 #include <spdlog/details/os.h>
@@ -70,10 +70,10 @@ const char mailCancelled[] = "Sending mail cancelled: logging stopped";
 const int mailPollMs = 10;
 const int defaultMailTimeoutMs = 30000;
 
-// Only called once a handle exists, so libcurl is loaded.
-const CurlApi &curl()
+void curlGlobalInit()
 {
-    return *CurlApi::get();
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 // A header value on one line: no CR or LF can start a header of its own.
@@ -204,9 +204,8 @@ struct classlogs::MailJob
     ~MailJob()
     {
         if (easy)
-            curl().easy_cleanup(easy);
-        if (recipients)
-            curl().slist_free_all(recipients);
+            curl_easy_cleanup(easy);
+        curl_slist_free_all(recipients);
     }
 
     // The password never leaves in a text.
@@ -267,7 +266,7 @@ classlogs::~classlogs()
     for (const qintptr socket : qAsConst(m_mailSockets))
         ::shutdown(int(socket), SHUT_RDWR);
     if (m_curlMulti)
-        curl().multi_cleanup(m_curlMulti);
+        curl_multi_cleanup(m_curlMulti);
     stopLogging();
 }
 
@@ -614,20 +613,16 @@ void classlogs::sendMail(const QString &subject, const QString &body, const QStr
     }
     m += "\r\n--" + boundary + "--\r\n";
 
-    QString loadError;
-    if (!CurlApi::get(&loadError)) {
-        finishMail(job.get(), QStringLiteral("Sending mail failed: ") + loadError);
-        return;
-    }
+    curlGlobalInit();
     if (!m_curlMulti)
-        m_curlMulti = curl().multi_init();
-    job->easy = curl().easy_init();
+        m_curlMulti = curl_multi_init();
+    job->easy = curl_easy_init();
     if (!m_curlMulti || !job->easy) {
         finishMail(job.get(), QStringLiteral("Sending mail failed: libcurl cannot be started"));
         return;
     }
     for (const QString &r : recipients)
-        job->recipients = curl().slist_append(job->recipients, ('<' + r + '>').toUtf8().constData());
+        job->recipients = curl_slist_append(job->recipients, ('<' + r + '>').toUtf8().constData());
 
     const QString hostPart =
         job->host.contains(QLatin1Char(':')) ? '[' + job->host + ']' : job->host;
@@ -638,17 +633,17 @@ void classlogs::sendMail(const QString &subject, const QString &body, const QStr
                            + QByteArray::number(job->port) + '/'
                            + QUrl::toPercentEncoding(local);
     CURL *easy = job->easy;
-    curl().easy_setopt(easy, CURLOPT_URL, url.constData());
-    curl().easy_setopt(easy, CURLOPT_USE_SSL,
-                       long(job->port == 465 ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+    curl_easy_setopt(easy, CURLOPT_URL, url.constData());
+    curl_easy_setopt(easy, CURLOPT_USE_SSL,
+                     long(job->port == 465 ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     if (!account.isEmpty()) {
-        curl().easy_setopt(easy, CURLOPT_USERNAME, account.toUtf8().constData());
-        curl().easy_setopt(easy, CURLOPT_PASSWORD, job->password.toUtf8().constData());
+        curl_easy_setopt(easy, CURLOPT_USERNAME, account.toUtf8().constData());
+        curl_easy_setopt(easy, CURLOPT_PASSWORD, job->password.toUtf8().constData());
     }
-    curl().easy_setopt(easy, CURLOPT_MAIL_FROM, ('<' + sender + '>').toUtf8().constData());
-    curl().easy_setopt(easy, CURLOPT_MAIL_RCPT, job->recipients);
-    curl().easy_setopt(easy, CURLOPT_UPLOAD, 1L);
-    curl().easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(m.size()));
+    curl_easy_setopt(easy, CURLOPT_MAIL_FROM, ('<' + sender + '>').toUtf8().constData());
+    curl_easy_setopt(easy, CURLOPT_MAIL_RCPT, job->recipients);
+    curl_easy_setopt(easy, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(easy, CURLOPT_INFILESIZE_LARGE, curl_off_t(m.size()));
     auto read = [](char *buffer, size_t size, size_t count, void *data) -> size_t {
         auto *j = static_cast<MailJob *>(data);
         const qint64 n = std::min<qint64>(qint64(size * count), j->payload.size() - j->sent);
@@ -656,12 +651,12 @@ void classlogs::sendMail(const QString &subject, const QString &body, const QStr
         j->sent += n;
         return size_t(n);
     };
-    curl().easy_setopt(easy, CURLOPT_READFUNCTION, static_cast<curl_read_callback>(read));
-    curl().easy_setopt(easy, CURLOPT_READDATA, job.get());
-    curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(job->timeoutMs));
-    curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(job->timeoutMs));
+    curl_easy_setopt(easy, CURLOPT_READFUNCTION, static_cast<curl_read_callback>(read));
+    curl_easy_setopt(easy, CURLOPT_READDATA, job.get());
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(job->timeoutMs));
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(job->timeoutMs));
     // Also bounds the waits libcurl makes while closing a connection.
-    curl().easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, long((job->timeoutMs + 999) / 1000));
+    curl_easy_setopt(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, long((job->timeoutMs + 999) / 1000));
     // Known sockets let a cancel cut the connection instead of waiting on it.
     auto openSocket = [](void *owner, curlsocktype, curl_sockaddr *address) -> curl_socket_t {
         const curl_socket_t socket =
@@ -674,15 +669,15 @@ void classlogs::sendMail(const QString &subject, const QString &body, const QStr
         static_cast<classlogs *>(owner)->m_mailSockets.removeAll(socket);
         return ::close(socket);
     };
-    curl().easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION,
-                       static_cast<curl_opensocket_callback>(openSocket));
-    curl().easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
-    curl().easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION,
-                       static_cast<curl_closesocket_callback>(closeSocket));
-    curl().easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, this);
-    curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, job->error);
-    curl().easy_setopt(easy, CURLOPT_PRIVATE, job.get());
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION,
+                     static_cast<curl_opensocket_callback>(openSocket));
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETDATA, this);
+    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION,
+                     static_cast<curl_closesocket_callback>(closeSocket));
+    curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, this);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job->error);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, job.get());
     if (m_verbosityFile.load() >= LOG_LEVEL_VERBOSE
         || m_verbosityStdout.load() >= LOG_LEVEL_VERBOSE) {
         // The protocol, without the mail's data and without credentials.
@@ -705,11 +700,11 @@ void classlogs::sendMail(const QString &subject, const QString &body, const QStr
             }
             return 0;
         };
-        curl().easy_setopt(easy, CURLOPT_DEBUGFUNCTION, static_cast<curl_debug_callback>(trace));
-        curl().easy_setopt(easy, CURLOPT_DEBUGDATA, job.get());
-        curl().easy_setopt(easy, CURLOPT_VERBOSE, 1L);
+        curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, static_cast<curl_debug_callback>(trace));
+        curl_easy_setopt(easy, CURLOPT_DEBUGDATA, job.get());
+        curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
     }
-    if (curl().multi_add_handle(m_curlMulti, easy) != CURLM_OK) {
+    if (curl_multi_add_handle(m_curlMulti, easy) != CURLM_OK) {
         finishMail(job.get(), QStringLiteral("Sending mail failed: libcurl cannot be started"));
         return;
     }
@@ -729,17 +724,17 @@ void classlogs::driveMails()
     if (!m_curlMulti)
         return;
     int running = 0;
-    curl().multi_perform(m_curlMulti, &running);
+    curl_multi_perform(m_curlMulti, &running);
     // Collected first: finishing a mail may start another.
     std::vector<std::pair<CURL *, CURLcode>> done;
     int left = 0;
-    while (CURLMsg *msg = curl().multi_info_read(m_curlMulti, &left)) {
+    while (CURLMsg *msg = curl_multi_info_read(m_curlMulti, &left)) {
         if (msg->msg == CURLMSG_DONE)
             done.emplace_back(msg->easy_handle, msg->data.result);
     }
     for (const auto &d : done) {
         MailJob *job = nullptr;
-        curl().easy_getinfo(d.first, CURLINFO_PRIVATE, &job);
+        curl_easy_getinfo(d.first, CURLINFO_PRIVATE, &job);
         if (job)
             finishMail(job, d.second == CURLE_OK ? QString::fromLatin1(mailSent)
                                                  : mailFailure(*job, d.second));
@@ -753,12 +748,12 @@ QString classlogs::mailFailure(const MailJob &job, int result) const
     const auto code = static_cast<CURLcode>(result);
     long response = 0;
     long osErrno = 0;
-    curl().easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &response);
-    curl().easy_getinfo(job.easy, CURLINFO_OS_ERRNO, &osErrno);
+    curl_easy_getinfo(job.easy, CURLINFO_RESPONSE_CODE, &response);
+    curl_easy_getinfo(job.easy, CURLINFO_OS_ERRNO, &osErrno);
     const QString server = QStringLiteral("%1:%2").arg(job.host).arg(job.port);
     QString detail = QString::fromUtf8(job.error).trimmed();
     if (detail.isEmpty())
-        detail = QString::fromUtf8(curl().easy_strerror(code));
+        detail = QString::fromUtf8(curl_easy_strerror(code));
     QString text;
     switch (code) {
     case CURLE_COULDNT_CONNECT:
@@ -806,7 +801,7 @@ void classlogs::finishMail(MailJob *job, const QString &status)
     if (it != m_mailJobs.end()) {
         owned = std::move(*it);
         m_mailJobs.erase(it);
-        curl().multi_remove_handle(m_curlMulti, job->easy);
+        curl_multi_remove_handle(m_curlMulti, job->easy);
     }
     const bool sent = status == QLatin1String(mailSent);
     const QString text = sent ? status : job->hidden(status);

@@ -3,13 +3,20 @@
 #include <QByteArray>
 #include <QUrl>
 
-#include "CurlApi.h"
+#include <curl/curl.h>
 
 #include <cstring>
+#include <mutex>
 
 namespace mailrelay {
 
 namespace {
+
+void globalInit()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
 
 struct Upload
 {
@@ -44,6 +51,7 @@ mailrelay_t::mailrelay_t(const QString &host, int port, const QString &connectio
     , m_connectionType(connectionType)
 {
     Q_UNUSED(unused)
+    globalInit();
 }
 
 mailrelay_t::~mailrelay_t()
@@ -145,13 +153,7 @@ bool mailrelay_t::run(const email_message_t *message)
         }
     }
 
-    QString loadError;
-    const CurlApi *api = CurlApi::get(&loadError);
-    if (!api) {
-        fail(ERROR_CLIENT, QStringLiteral("The mail client could not start: ") + loadError);
-        return false;
-    }
-    CURL *curl = api->easy_init();
+    CURL *curl = curl_easy_init();
     if (!curl) {
         fail(ERROR_CLIENT, QStringLiteral("The mail client could not start"));
         return false;
@@ -163,52 +165,52 @@ bool mailrelay_t::run(const email_message_t *message)
     // An IPv6 literal needs brackets in the URL.
     const QString urlHost = host.contains(QLatin1Char(':')) && !host.startsWith(QLatin1Char('[')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
     const QByteArray url = QStringLiteral("%1://%2:%3").arg(scheme, urlHost).arg(m_port).toUtf8();
-    api->easy_setopt(curl, CURLOPT_URL, url.constData());
-    api->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    api->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    api->easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    api->easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(m_timeoutMs));
-    api->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_timeoutMs));
-    api->easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long((m_timeoutMs + 999) / 1000));
-    api->easy_setopt(curl, CURLOPT_WRITEFUNCTION, static_cast<curl_write_callback>(discard));
+    curl_easy_setopt(curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(m_timeoutMs));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_timeoutMs));
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long((m_timeoutMs + 999) / 1000));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, static_cast<curl_write_callback>(discard));
     if (startTls)
-        api->easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     const QByteArray user = m_user.toUtf8();
     QByteArray password = m_password.toUtf8();
     if (login) {
-        api->easy_setopt(curl, CURLOPT_USERNAME, user.constData());
-        api->easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+        curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+        curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
     }
 
     if (message) {
         const QByteArray from = "<" + message->getSender().getAddress().toUtf8() + ">";
-        api->easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
+        curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
         for (const email_address_t &address : qAsConst(recipients))
-            rcpt = api->slist_append(rcpt, ("<" + address.getAddress().toUtf8() + ">").constData());
-        api->easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
+            rcpt = curl_slist_append(rcpt, ("<" + address.getAddress().toUtf8() + ">").constData());
+        curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, rcpt);
         upload.data = message->toMime();
-        api->easy_setopt(curl, CURLOPT_UPLOAD, 1L);
-        api->easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.data.size()));
-        api->easy_setopt(curl, CURLOPT_READFUNCTION, static_cast<curl_read_callback>(readUpload));
-        api->easy_setopt(curl, CURLOPT_READDATA, &upload);
+        curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.data.size()));
+        curl_easy_setopt(curl, CURLOPT_READFUNCTION, static_cast<curl_read_callback>(readUpload));
+        curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
     } else {
         // Connect, greet, log in and end with a harmless command.
-        api->easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "NOOP");
-        api->easy_setopt(curl, CURLOPT_NOBODY, 1L);
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, "NOOP");
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     }
 
-    const CURLcode code = api->easy_perform(curl);
+    const CURLcode code = curl_easy_perform(curl);
     long response = 0;
-    api->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response);
     curl_off_t connectTime = 0;
-    api->easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
+    curl_easy_getinfo(curl, CURLINFO_CONNECT_TIME_T, &connectTime);
     QString detail = QString::fromUtf8(errorBuffer).trimmed();
     if (detail.isEmpty())
-        detail = QString::fromUtf8(api->easy_strerror(code));
+        detail = QString::fromUtf8(curl_easy_strerror(code));
 
     password.fill('\0');
-    api->slist_free_all(rcpt);
-    api->easy_cleanup(curl);
+    curl_slist_free_all(rcpt);
+    curl_easy_cleanup(curl);
 
     if (code == CURLE_OK)
         return true;

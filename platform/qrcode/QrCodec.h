@@ -40,7 +40,6 @@ public:
         ErrorNotFound = 2,      // no code of the asked formats in the image
         ErrorUnreadable = 3,    // a code was found but failed its checks
         ErrorInvalidInput = 4,  // encode: text, size or format not encodable
-        ErrorUnavailable = 5,   // the codec's module cannot be loaded
     };
     Q_ENUM(Error)
 
@@ -67,22 +66,7 @@ public:
     static Result decode(const QImage &image, Formats formats = FormatQrCode,
                          const QSize &maxSize = QSize());
 
-    // "QR_CODE", "EAN_13", "CODE_39"; empty for FormatNone. Defined here,
-    // since the codec's module names formats too.
-    static QString formatName(Format format)
-    {
-        switch (format) {
-        case FormatQrCode:
-            return QStringLiteral("QR_CODE");
-        case FormatEan13:
-            return QStringLiteral("EAN_13");
-        case FormatCode39:
-            return QStringLiteral("CODE_39");
-        case FormatNone:
-            break;
-        }
-        return QString();
-    }
+    static QString formatName(Format format);
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(QrCodec::Formats)

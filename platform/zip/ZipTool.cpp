@@ -1,9 +1,8 @@
 #include "ZipTool.h"
 
-#include "LibraryFunctions.h"
-#include "ZipWriter.h"
-#include "classlogs.h"
+#include <KZip>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,8 +14,18 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace utility {
 namespace zip {
+
+// One archive member: where it comes from and its name in the archive.
+struct ZipTool::Member
+{
+    QString source;
+    QString name;
+    bool folder;
+};
 
 // What a call will write, gathered before anything is written.
 struct ZipTool::Plan
@@ -24,34 +33,28 @@ struct ZipTool::Plan
     QString archive;
     bool recursive = true;
     QVector<QRegularExpression> excludes;
-    QVector<ZipMember> members;
+    QVector<Member> members;
     QSet<QString> files;
     QSet<QString> folders;
 };
 
 namespace {
 
-using WriteFunction = int (*)(QIODevice *, const QVector<ZipMember> &, bool);
-
-// The writer's module (ZipWriter), loaded once by the first archive and
-// never unloaded; nullptr when it cannot be loaded, which is logged. It
-// lies beside the program's own libraries, which the log library is one of.
-WriteFunction writer()
+mode_t modeOf(const QFileInfo &info, bool folder)
 {
-    static const WriteFunction loaded = [] {
-        WriteFunction write = nullptr;
-        LibraryFunctions library(
-            LibraryFunctions::besideLibraryOf(
-                reinterpret_cast<const void *>(&::utility::logs::classlogs::getInstance),
-                QStringLiteral("libtrelmark_zipwriter.so")),
-            QStringLiteral("The zip module"));
-        if (library.loaded())
-            library.resolve(write, "trelmark_zip_write");
-        if (!library.error().isEmpty())
-            qWarning("%s", qPrintable(library.error()));
-        return write;
-    }();
-    return loaded;
+    const QFileDevice::Permissions p = info.permissions();
+    mode_t mode = folder ? S_IFDIR : S_IFREG;
+    const std::pair<QFileDevice::Permission, mode_t> bits[] = {
+        {QFileDevice::ReadOwner, 0400},  {QFileDevice::WriteOwner, 0200},
+        {QFileDevice::ExeOwner, 0100},   {QFileDevice::ReadGroup, 0040},
+        {QFileDevice::WriteGroup, 0020}, {QFileDevice::ExeGroup, 0010},
+        {QFileDevice::ReadOther, 0004},  {QFileDevice::WriteOther, 0002},
+        {QFileDevice::ExeOther, 0001}};
+    for (const auto &b : bits) {
+        if (p.testFlag(b.first))
+            mode |= b.second;
+    }
+    return mode;
 }
 
 bool validArchiveName(const QString &name)
@@ -134,6 +137,48 @@ int ZipTool::addFolder(Plan &plan, const QString &path, const QString &name)
     return ZipOk;
 }
 
+int ZipTool::writeMember(KZip &zip, const Member &member)
+{
+    const QFileInfo info(member.source);
+    const QDateTime atime = info.lastRead();
+    const QDateTime mtime = info.lastModified();
+    const QDateTime ctime = info.metadataChangeTime();
+    if (member.folder) {
+        return zip.writeDir(member.name, QString(), QString(), modeOf(info, true), atime, mtime,
+                            ctime)
+                   ? ZipOk
+                   : ZipErrorWrite;
+    }
+
+    QFile in(member.source);
+    if (!in.open(QIODevice::ReadOnly))
+        return ZipErrorEntryUnreadable;
+    if (!zip.prepareWriting(member.name, QString(), QString(), info.size(), modeOf(info, false),
+                            atime, mtime, ctime))
+        return ZipErrorWrite;
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    qint64 total = 0;
+    int rc = ZipOk;
+    for (;;) {
+        const qint64 n = in.read(chunk.data(), chunk.size());
+        if (n < 0) {
+            rc = ZipErrorEntryUnreadable;
+            break;
+        }
+        if (n == 0)
+            break;
+        if (!zip.writeData(chunk.constData(), n)) {
+            rc = ZipErrorWrite;
+            break;
+        }
+        total += n;
+    }
+    // Close the member even after an error, so KZip stays consistent.
+    if (!zip.finishWriting(total) && rc == ZipOk)
+        rc = ZipErrorWrite;
+    return rc;
+}
+
 int ZipTool::zip2Archive(const QList<QStringList> &entries, const QString &archivePath,
                          int compressionLevel, int recursive, const QString &password,
                          const QStringList &excludePatterns)
@@ -165,10 +210,6 @@ int ZipTool::zip2Archive(const QList<QStringList> &entries, const QString &archi
             return rc;
     }
 
-    const WriteFunction write = writer();
-    if (!write)
-        return ZipErrorWrite;
-
     const QFileInfo target(plan.archive);
     const QDir folder = target.absoluteDir();
     if (target.isDir() || !folder.exists())
@@ -178,7 +219,22 @@ int ZipTool::zip2Archive(const QList<QStringList> &entries, const QString &archi
     if (!temp.open())
         return ZipErrorArchiveUnwritable;
 
-    int rc = write(&temp, plan.members, compressionLevel != 0);
+    int rc = ZipOk;
+    {
+        KZip zip(&temp);
+        if (!zip.open(QIODevice::WriteOnly))
+            return ZipErrorWrite;
+        zip.setCompression(compressionLevel == 0 ? KZip::NoCompression
+                                                 : KZip::DeflateCompression);
+        for (const Member &member : qAsConst(plan.members)) {
+            rc = writeMember(zip, member);
+            if (rc != ZipOk)
+                break;
+        }
+        // Writes the central directory and closes the temporary file.
+        if (!zip.close() && rc == ZipOk)
+            rc = ZipErrorWrite;
+    }
     if (rc == ZipOk && temp.error() != QFileDevice::NoError)
         rc = ZipErrorWrite;
     if (rc != ZipOk)

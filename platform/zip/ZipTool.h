@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class KZip;
 class QFileInfo;
 
 namespace utility {
@@ -68,11 +69,13 @@ public:
                            const QStringList &excludePatterns = QStringList());
 
 private:
+    struct Member;
     struct Plan;
 
     static int addEntry(Plan &plan, const QString &path, const QString &name);
     static int addFolder(Plan &plan, const QString &path, const QString &name);
     static int addFile(Plan &plan, const QFileInfo &info, const QString &name);
+    static int writeMember(KZip &zip, const Member &member);
 };
 
 } // namespace zip

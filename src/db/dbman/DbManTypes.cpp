@@ -1,5 +1,6 @@
 #include "DbMan.h"
 
+#include "BarcodeScanFilter.h"
 #include "CronTab.h"
 #include "DataModelFilter.h"
 #include "DeviceModel.h"
@@ -194,8 +195,8 @@ void DbMan::registerQmlTypes()
     qmlRegisterType<SchedulerStore>(CoreDatabase, 1, 0, "SchedulerStore");
     qmlRegisterType<ThermoStore>(CoreDatabase, 1, 0, "ThermoStore");
 
-    // The code scanner's camera frame filter, Core.Scanner, is a plugin
-    // of its own (src/scanner) that the engine loads on the first import.
+    // The code scanner's camera frame filter.
+    qmlRegisterType<BarcodeScanFilter>("Core.Scanner", 1, 0, "BarcodeScanFilter");
 
     // List models.
     qmlRegisterType<DataModelFilter>(CoreModels, 1, 0, "DataModelFilter");

@@ -1,7 +1,5 @@
 #include "NotifyStore.h"
 
-#include "NotifySounds.h"
-
 #include "DbMan.h"
 #include "Info.h"
 #include "NetMan.h"
@@ -26,6 +24,8 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QQmlEngine>
+#include <QSoundEffect>
+#include <QUrl>
 
 #include <memory>
 
@@ -105,18 +105,26 @@ NotifyStore::NotifyStore(QObject *parent)
     const bool sound = soundServerReachable();
     if (!sound)
         LOG_ASYNCH(::utility::logs::LOG_LEVEL_INFO, QStringLiteral("No sound server: notification sounds are off"));
-    if (sound) {
-        QStringList words;
-        for (int index = 0; index < soundFiles.size(); ++index)
-            words.append(getVerbosityNotify(index));
-        QString error;
-        sounds.reset(NotifySounds::create(soundFiles, words, &error));
-        if (!sounds)
-            LOG_ASYNCH(::utility::logs::LOG_LEVEL_ERROR, error + QStringLiteral(": notification sounds are off"));
+    for (int index = 0; sound && index < soundFiles.size(); ++index) {
+        auto *player = new QSoundEffect();
+        player->setSource(QUrl::fromLocalFile(soundFiles.at(index)));
+        player->setVolume(1.0);
+        const QString word = getVerbosityNotify(index);
+        connect(player, &QSoundEffect::mutedChanged, player, [player, word] {
+            LOG_ASYNCH(::utility::logs::LOG_LEVEL_INFO,
+                       QStringLiteral("Player %1 in %2").arg(word, player->isMuted() ? QStringLiteral("MUTE")
+                                                                                     : QStringLiteral("UNMUTE")));
+        });
+        connect(player, &QSoundEffect::playingChanged, player, [player, word] {
+            LOG_ASYNCH(::utility::logs::LOG_LEVEL_INFO,
+                       QStringLiteral("Player %1 %2").arg(word, player->isPlaying() ? QStringLiteral("in PLAY")
+                                                                                    : QStringLiteral("in STOP")));
+        });
+        players.append(player);
     }
     setSoundLoopValue(soundLoop);
-    if (sounds)
-        sounds->setLoopCount(loopCountOf(soundLoop));
+    for (QSoundEffect *player : qAsConst(players))
+        player->setLoopCount(loopCountOf(soundLoop));
 
     connect(NetMan::getInstance(), &NetMan::reload_realtime_notification, this,
             &NotifyStore::onReload_realtime_notification,
@@ -131,8 +139,10 @@ NotifyStore::~NotifyStore()
         smtpTest->wait(smtpTimeoutMs + 5000);
         delete smtpTest;
     }
-    // The players stop and go with their module's object.
-    sounds.reset();
+    for (QSoundEffect *player : qAsConst(players)) {
+        player->stop();
+        player->deleteLater();
+    }
     model_notification->deleteLater();
     model_email_notification->deleteLater();
     rtModel->deleteLater();
@@ -583,7 +593,7 @@ int NotifyStore::loopCountOf(int code)
 {
     switch (code) {
     case 0:
-        return NotifySounds::Infinite;
+        return QSoundEffect::Infinite;
     case 1:
         return 2;
     case 2:
@@ -599,23 +609,17 @@ void NotifyStore::setSoundLoop(int code)
 {
     soundLoop = code;
     emit sound_lenChanged(code);
-    if (sounds)
-        sounds->setLoopCount(loopCountOf(code));
+    for (QSoundEffect *player : qAsConst(players))
+        player->setLoopCount(loopCountOf(code));
     if (code == 0)
         checkNotificationPlaySound(getkeyHigerVerbosityUnreadNotification(), true);
-}
-
-QList<QSoundEffect *> NotifyStore::getPlayers() const
-{
-    return sounds ? sounds->players() : QList<QSoundEffect *>();
 }
 
 QVariantList NotifyStore::getPlayerInPlay() const
 {
     QVariantList playing;
-    const int count = sounds ? sounds->players().size() : 0;
-    for (int i = 0; i < count; ++i) {
-        if (sounds->isPlaying(i))
+    for (int i = 0; i < players.size(); ++i) {
+        if (players.at(i)->isPlaying())
             playing.append(i);
     }
     return playing;
@@ -628,28 +632,28 @@ void NotifyStore::Play(QString _key, int verbosity)
         LOG_ASYNCH(::utility::logs::LOG_LEVEL_ERROR, QStringLiteral("Error verbosity message set to short"));
         index = 1;
     }
-    if (!sounds || index >= sounds->players().size())
+    if (index >= players.size())
         return;
     const QVariantList playing = getPlayerInPlay();
     if (playing.size() == 1 && playing.first().toInt() >= index)
         return;
     if (!playing.isEmpty())
         Stop();
-    sounds->play(index);
+    players.at(index)->play();
     playingKey = _key;
 }
 
 void NotifyStore::Stop()
 {
-    if (sounds)
-        sounds->stop();
+    for (QSoundEffect *player : qAsConst(players))
+        player->stop();
     playingKey.clear();
 }
 
 void NotifyStore::Mute(bool _mute)
 {
-    if (sounds)
-        sounds->setMuted(_mute);
+    for (QSoundEffect *player : qAsConst(players))
+        player->setMuted(_mute);
 }
 
 QString NotifyStore::getkeyHigerVerbosityUnreadNotification() const

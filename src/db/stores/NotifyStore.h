@@ -10,11 +10,8 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include <memory>
-
 class NotificationsEmailModel;
 class NotificationsModel;
-class NotifySounds;
 class QSoundEffect;
 class RtNotificationsModel;
 class SmtpTestMail;
@@ -82,7 +79,7 @@ public:
 
     // The sound players, index = verbosity (0 info, 1 warning, 2 alarm);
     // none without a sound server.
-    QList<QSoundEffect *> getPlayers() const;
+    QList<QSoundEffect *> getPlayers() const { return players; }
     QString getPlayingKey() const { return playingKey; }
     // Waits for a running SMTP test (when the program ends); false when it
     // still runs after `ms`.
@@ -178,7 +175,7 @@ private:
     QStringList soundFiles;
     int soundLoop = 1;
     QString playingKey;
-    std::unique_ptr<NotifySounds> sounds;
+    QList<QSoundEffect *> players;
     NotificationsModel *model_notification = nullptr;
     NotificationsEmailModel *model_email_notification = nullptr;
     RtNotificationsModel *rtModel = nullptr;
