@@ -581,8 +581,11 @@ public:
     static int detailViewSlot(int type, const QString &subview);
 
 private:
+    // Waits shared by the parts of the implementation.
+    static constexpr int ComponentWaitMs = 15000;
+    static constexpr int ThreadWaitMs = 1000;
+
     // Start-up steps.
-    void wireLog();
     void wireNetMan();
     void wireDbMan();
     void wireCloudAndDiscovery();
