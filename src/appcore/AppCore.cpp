@@ -61,13 +61,12 @@ AppCore::AppCore(QObject *parent)
 {
     initCoreResources();
     translator = new QTranslator(this);
-    etsImportSetDptModel = new PrefModel(this);
+    setUpEtsImport();
     roomDeletionTimer = new QTimer(this);
 }
 
 AppCore::~AppCore()
 {
-    qDeleteAll(etsImportItems);
     // The documents go before the core they bind to.
     delete engine;
 }
