@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EtsImportSteps.h"
 #include "NetMan.h"
 #include "PrefModel.h"
 
@@ -8,7 +9,6 @@
 #include "persistent/objects/ps_object_scheduler_t.h"
 #include "persistent/objects/elements/psoe_room.h"
 
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -294,9 +294,9 @@ public:
     void setPluginspageVisible(bool value);
     bool getPluginPresSimEnabled() const { return pluginPresSimEnabled; }
     void setPluginPresSimEnabled(bool value);
-    PrefModel *getEtsImportSetDptModel() const { return etsImportSetDptModel; }
+    PrefModel *getEtsImportSetDptModel() const;
     void setEtsImportSetDptModel(PrefModel *value);
-    int getEtsImportProgress() const { return etsImportProgress; }
+    int getEtsImportProgress() const;
 
     // Link state (GUI thread).
     void setAppGuiStatus(int value);
@@ -343,9 +343,9 @@ public:
     void setInterfaceWaitLimit(int limitMs) { interfaceWaitLimitMs = limitMs; }
     int getInterfaceWaitLimit() const { return interfaceWaitLimitMs; }
     // The ETS import's wait for the database after finalising.
-    static constexpr int EtsImportFinalizeTimeoutMs = 60000;
-    static constexpr int EtsImportPumpMs = 10;
-    void setEtsImportFinalizeTimeout(int ms) { etsImportFinalizeTimeoutMs = ms; }
+    static constexpr int EtsImportFinalizeTimeoutMs = EtsImportSteps::FinalizeTimeoutMs;
+    static constexpr int EtsImportPumpMs = EtsImportSteps::PumpMs;
+    void setEtsImportFinalizeTimeout(int ms);
     // Message boxes asked for before the interface exists, shown once it does.
     int pendingBoxCount() const { return pendingBoxes.size(); }
 
@@ -581,8 +581,11 @@ public:
     static int detailViewSlot(int type, const QString &subview);
 
 private:
+    // Waits shared by the parts of the implementation.
+    static constexpr int ComponentWaitMs = 15000;
+    static constexpr int ThreadWaitMs = 1000;
+
     // Start-up steps.
-    void wireLog();
     void wireNetMan();
     void wireDbMan();
     void wireCloudAndDiscovery();
@@ -740,24 +743,9 @@ private:
     QString fileDialogTag;
     bool reloadRunning = false;
     bool reloadAbortRequested = false;
-    // The running ETS import (GUI thread only); the map owns its
-    // datapoints until the finalising step has sent them.
-    QVariantMap etsImportConf;
-    database::persistent::objects::ps_items_map etsImportItems;
-    PrefModel *etsImportSetDptModel = nullptr;
-    bool etsImportAbortRequested = false;
-    bool etsImportStepRunning = false;
-    bool etsImportActive = false;
-    QTimer *etsImportFinalizeTimer = nullptr;
-    int etsImportProgress = 0;
-    int etsImportFinalizeTimeoutMs = EtsImportFinalizeTimeoutMs;
-    QElapsedTimer etsImportPumpClock;
-    void etsImportReset();
-    // Runs pending events at most every EtsImportPumpMs; true when an
-    // abort was asked for.
-    bool etsImportPoll();
-    void etsImportReleaseItems();
-    void setEtsImportProgress(int value);
+    // The running ETS import (GUI thread only).
+    EtsImportSteps *etsImport = nullptr;
+    void setUpEtsImport();
     QTimer *roomDeletionTimer = nullptr;
     // The element of the schedule panorama, made on its first opening.
     ps_object_element_t *panoramaElement = nullptr;

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "persistent/objects/element_types.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+class PrefModel;
+class QTimer;
+
+// The running ETS import: the steps the import wizard calls one after the
+// other on the GUI thread (start, apply updates, apply rules, finalise),
+// each announced by its signals. The export file is read and split on a
+// worker thread; the datapoints made from it are owned here until the
+// finalising step has handed them to the database.
+class EtsImportSteps : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Longest wait for the database after finalising; shortest time
+    // between two rounds of pending events while a step runs.
+    static constexpr int FinalizeTimeoutMs = 60000;
+    static constexpr int PumpMs = 10;
+
+    explicit EtsImportSteps(QObject *parent = nullptr);
+    ~EtsImportSteps() override;
+
+    void start(const QVariantMap &conf);
+    void applyUpdates();
+    void applyRules();
+    void finalize();
+    void setDpt(const QString &key, int typeEnum);
+    void abort();
+    // The database has taken the datapoints.
+    void done();
+    // Datapoints of the BAOS driver in the panel database.
+    static int systemItemCount();
+
+    // The rows of the datapoint type choice; null between imports.
+    PrefModel *dptModel() const { return dptChoice; }
+    void setDptModel(PrefModel *value);
+    // Share of the export file read, 0 to 100.
+    int progress() const { return readProgress; }
+    void setFinalizeTimeout(int ms) { finalizeTimeoutMs = ms; }
+
+signals:
+    // A box for the user: the file or driver cannot be imported.
+    void refused(const QString &title, const QString &description);
+    void generatingItems();
+    void itemsGenerated();
+    void dptSelectionRequired();
+    void dptSelectionSkip();
+    void applyingUpdates();
+    void updatesApplied();
+    void applyingRules();
+    void rulesApplied();
+    void finalizing();
+    void finalizeTimeout();
+    void finished();
+    void aborted();
+    void dptModelChanged();
+    void progressChanged(int value);
+
+private:
+    void reset();
+    // Runs pending events at most every PumpMs; true when an abort was
+    // asked for.
+    bool poll();
+    void releaseItems();
+    void setProgress(int value);
+
+    QVariantMap importConf;
+    database::persistent::objects::ps_items_map items;
+    PrefModel *dptChoice = nullptr;
+    bool abortRequested = false;
+    bool stepRunning = false;
+    bool active = false;
+    QTimer *finalizeTimer = nullptr;
+    int readProgress = 0;
+    int finalizeTimeoutMs = FinalizeTimeoutMs;
+    QElapsedTimer pumpClock;
+};
