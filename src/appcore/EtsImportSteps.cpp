@@ -297,7 +297,9 @@ void EtsImportSteps::applyUpdates()
         releaseAll();
         return;
     }
-    // What did not reach the result goes.
+    // What did not reach the result goes; the steps hold only the result
+    // from here on, as events run before the next line.
+    items = result;
     QSet<ps_object_item_t *> kept;
     for (ps_object_item_t *item : qAsConst(result))
         kept.insert(item);
@@ -311,7 +313,6 @@ void EtsImportSteps::applyUpdates()
     }
     emit updatesApplied();
     QCoreApplication::processEvents();
-    items = result;
 
     QHash<QString, QString> labels;
     for (const EtsImportMerge::DptRow &row : EtsImportMerge::dptPass(items)) {
