@@ -293,7 +293,7 @@ void DemoProject::build(ProjectBuilder &b)
     // Bathroom, with floor heating and a lockable towel warmer.
     b.addElement("401", Element::ELEMENT_TYPE_ONOFF, "4", "Mirror light", Standard,
                  {{"element_type", onoff::ELEMENT_ONOFF_TYPE_LIGHT}});
-    const QString mirrorLight = b.bind("401", "onoff", "0");
+    b.bind("401", "onoff", "0");
     b.addElement("402", Element::ELEMENT_TYPE_DIMMER, "4", "Ceiling light", Standard);
     const QString bathLight = b.bind("402", "onoff", "0");
     b.bind("402", "dimming", "0");
@@ -315,7 +315,7 @@ void DemoProject::build(ProjectBuilder &b)
     b.addElement("405", Element::ELEMENT_TYPE_ONOFF, "4", "Towel warmer",
                  Standard | Element::ELEMENT_FLAG_ENABLE_LOCK_UI,
                  {{"element_type", onoff::ELEMENT_ONOFF_TYPE_HEATING}});
-    b.bind("405", "onoff", "1");
+    const QString towelWarmer = b.bind("405", "onoff", "1");
     b.bind("405", "lock_ui", "0");
 
     // Children's room.
@@ -599,8 +599,8 @@ void DemoProject::build(ProjectBuilder &b)
                          item(garageLight) + "=1", "")},
               {"2", rule("Irrigation stops without a time", "ontrigger", item(irrigationTime) + "<=0",
                          item(irrigation) + "=0", "")},
-              {"3", rule("Ventilation with the bathroom lights", "onchange",
-                         item(bathLight) + "=1 | " + item(mirrorLight) + "=1",
+              {"3", rule("Ventilation with the light or the towel warmer", "onchange",
+                         item(bathLight) + "=1 | " + item(towelWarmer) + "=1",
                          item(bathVentilation) + "=1", item(bathVentilation) + "=0")},
               {"4", rule("Night light at bedtime", "ontrigger", item(childrenLight) + "=0",
                          item(nightLight) + "=1", "")},

@@ -675,18 +675,18 @@ void TestGuiFuncWalk::ruleEdited()
 {
     QQuickItem *list = openList({QStringLiteral("Configuration"), QStringLiteral("Rules")});
     QVERIFY(list);
-    const int row = rowWithName(list, RulesModel::ROLE_NAME, QStringLiteral("Ventilation with the bathroom lights"));
+    const int row = rowWithName(list, RulesModel::ROLE_NAME, QStringLiteral("Ventilation with the light or the towel warmer"));
     QVERIFY(row >= 0);
     QQuickItem *page = clickRowButton(list, row, "editButton");
     QVERIFY(page);
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("Ventilation with the bathroom lights"));
+    QCOMPARE(m_gui.navTitle(), QStringLiteral("Ventilation with the light or the towel warmer"));
     QCOMPARE(child(page, QStringLiteral("ruleType"))->property("displayText").toString(), QStringLiteral("on value change"));
     QCOMPARE(child(page, QStringLiteral("ruleIfRepeater"))->property("count").toInt(), 2);
     QQuickItem *second = child(page, QStringLiteral("ruleIf1"));
     QVERIFY(second);
     QCOMPARE(child(second, QStringLiteral("ruleConcatenator"))->property("displayText").toString(), QStringLiteral("OR"));
     QObject *secondResolver = second->property("resolver").value<QObject *>();
-    QCOMPARE(secondResolver->property("target_key").toString(), QStringLiteral("401"));
+    QCOMPARE(secondResolver->property("target_key").toString(), QStringLiteral("405"));
     QQuickItem *first = child(page, QStringLiteral("ruleIf0"));
     QCOMPARE(child(first, QStringLiteral("ruleOperator"))->property("displayText").toString(), QStringLiteral("="));
     // Every box of a stored condition shows its part.
@@ -719,7 +719,7 @@ void TestGuiFuncWalk::ruleEdited()
     QVERIFY(clickSave());
     QTRY_COMPARE_WITH_TIMEOUT(ruleCopy(QStringLiteral("3"))->getElse(), QString(), 5000);
     const auto rule = ruleCopy(QStringLiteral("3"));
-    QCOMPARE(rule->getWhen(), QStringLiteral("@item[45]=1 & @item[44]=1"));
+    QCOMPARE(rule->getWhen(), QStringLiteral("@item[45]=1 & @item[51]=1"));
     QCOMPARE(rule->getThen(), QStringLiteral("@item[50]=1"));
     QCOMPARE(rule->getType(), QStringLiteral("onchange"));
     QTRY_VERIFY_WITH_TIMEOUT(m_gui.currentPage() != page, 5000);

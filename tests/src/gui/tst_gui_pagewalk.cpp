@@ -224,7 +224,7 @@ void TestGuiPageWalk::ruleEditor_data()
 void TestGuiPageWalk::ruleEditor()
 {
     QFETCH(int, design);
-    const QString rule = QStringLiteral("Ventilation with the bathroom lights");
+    const QString rule = QStringLiteral("Ventilation with the light or the towel warmer");
     GuiDriver::setDesign(design);
     QString why;
     QVERIFY2(m_gui.openEntry(QStringLiteral("Configuration"), &why), qPrintable(why));

@@ -125,7 +125,7 @@ void tst_database_load::fixtures()
     QTest::addColumn<bool>("asWritten");
     // asWritten: the file is the library's own form, so the hash is that
     // of its compact text too.
-    QTest::newRow("demo") << DemoFile << QStringLiteral("ea5225cb91711c7058e01f038f318f708fa1f230") << true;
+    QTest::newRow("demo") << DemoFile << QStringLiteral("cca471445b873b4be3dd4ac97168765acebb6fad") << true;
     QTest::newRow("maximal") << m_dir.filePath(QStringLiteral("database_persistent.json"))
                              << QStringLiteral("db115464ea24df8b3295cdeb5888a9e1987915c5") << true;
     QTest::newRow("first major") << sourceFile("tests/platform/database/core/fixtures/database_persistent_v1.json")

@@ -158,7 +158,7 @@ void tst_item_picker::listRows()
     QCOMPARE(value(scenario, ItemPickerList::ITEM_PICKER_NAME).toString(), QStringLiteral("Evening"));
     QCOMPARE(value(scenario, ItemPickerList::ITEM_PICKER_ROOM).toString(), QStringLiteral("Living room"));
     QCOMPARE(value(scenario, ItemPickerList::ITEM_PICKER_SORT_GROUP).toString(), QStringLiteral("02"));
-    QCOMPARE(value(rule, ItemPickerList::ITEM_PICKER_NAME).toString(), QStringLiteral("Ventilation with the bathroom lights"));
+    QCOMPARE(value(rule, ItemPickerList::ITEM_PICKER_NAME).toString(), QStringLiteral("Ventilation with the light or the towel warmer"));
     QVERIFY(value(rule, ItemPickerList::ITEM_PICKER_ROOM).toString().isEmpty());
     QCOMPARE(value(notification, ItemPickerList::ITEM_PICKER_NAME).toString(), QStringLiteral("Frost"));
     QCOMPARE(value(notification, ItemPickerList::ITEM_PICKER_SORT_GROUP).toString(), QStringLiteral("04"));
