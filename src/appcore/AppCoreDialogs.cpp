@@ -151,15 +151,8 @@ void AppCore::onNetManSystemMsg(int level, int error_code, QString error_descrip
     }
     dlgBox(text, description, level, buttons, tag, false, callback);
 
-    if (error_code >= 2 && error_code <= 4) {
-        hideLoadingScreen();
-        if (DeviceStore *store = databaseManager()->getDevice_store())
-            store->setCurrentKey(QString());
-        setNetManSync(NETMAN_SYNC_WAIT_NETMAN_UNINIT);
-        takeLinkDown();
-        if (!Info::getInstance()->getIsBrandDevice())
-            selectValidDevice(false);
-    }
+    if (error_code >= 2 && error_code <= 4)
+        returnToDeviceSelection();
 }
 
 void AppCore::onDbError(QString error_description, int error_code)
