@@ -295,7 +295,6 @@ public:
     bool getPluginPresSimEnabled() const { return pluginPresSimEnabled; }
     void setPluginPresSimEnabled(bool value);
     PrefModel *getEtsImportSetDptModel() const;
-    void setEtsImportSetDptModel(PrefModel *value);
     int getEtsImportProgress() const;
 
     // Link state (GUI thread).

@@ -31,11 +31,6 @@ PrefModel *AppCore::getEtsImportSetDptModel() const
     return etsImport->dptModel();
 }
 
-void AppCore::setEtsImportSetDptModel(PrefModel *value)
-{
-    etsImport->setDptModel(value);
-}
-
 int AppCore::getEtsImportProgress() const
 {
     return etsImport->progress();

@@ -5,14 +5,14 @@
 
 #include "DbMan.h"
 #include "DriverStore.h"
+#include "EtsDptChoiceModel.h"
 #include "EtsExportReader.h"
 #include "EtsImportLinker.h"
 #include "EtsImportMerge.h"
+#include "EtsImportTable.h"
 #include "ItemModel.h"
 #include "ItemStore.h"
 #include "KnxDptTable.h"
-#include "PrefModel.h"
-#include "PrefModelElement.h"
 #include "persistent/objects/ps_object_item_t.h"
 
 #include <QCoreApplication>
@@ -32,16 +32,20 @@ using database::persistent::objects::ps_object_item_t;
 
 EtsImportSteps::EtsImportSteps(QObject *parent)
     : QObject(parent)
-    , dptChoice(new PrefModel(this))
 {
 }
 
 EtsImportSteps::~EtsImportSteps()
 {
-    qDeleteAll(items);
+    qDeleteAll(copies);
 }
 
-void EtsImportSteps::setDptModel(PrefModel *value)
+PrefModel *EtsImportSteps::dptModel() const
+{
+    return dptChoice;
+}
+
+void EtsImportSteps::setDptModel(EtsDptChoiceModel *value)
 {
     if (dptChoice == value)
         return;
@@ -88,8 +92,9 @@ void EtsImportSteps::setProgress(int value)
 
 void EtsImportSteps::releaseItems()
 {
-    qDeleteAll(items);
-    items.clear();
+    table.reset();
+    qDeleteAll(copies);
+    copies.clear();
 }
 
 void EtsImportSteps::reset()
@@ -173,10 +178,10 @@ void EtsImportSteps::start(const QVariantMap &conf)
     std::atomic_bool stop{false};
     std::atomic<qint64> bytesRead{0};
     const qint64 bytesTotal = qMax<qint64>(1, QFileInfo(path).size());
-    QVector<EtsExportRow> rows;
+    auto read = std::make_shared<EtsImportTable>();
     EtsExportReader::Result result = EtsExportReader::ReadFailed;
     std::unique_ptr<QThread> worker(QThread::create(
-        [&] { result = EtsExportReader::readFile(path, &rows, &stop, &bytesRead); }));
+        [&] { result = EtsExportReader::readTable(path, read.get(), &stop, &bytesRead); }));
     QEventLoop wait;
     QTimer progress;
     progress.setInterval(50);
@@ -203,26 +208,11 @@ void EtsImportSteps::start(const QVariantMap &conf)
     }
     setProgress(100);
 
-    ps_items_map made;
-    for (int i = 0; i < rows.size(); ++i) {
-        const EtsExportRow &row = rows.at(i);
-        made.insert(QString::number(i + 1),
-                    new ps_object_item_t(driverId, row.name, row.name, true, QString(), row.address, QString(),
-                                         row.type, row.typeformat, QString(), false, QVariantMap(), 0));
-        if (poll())
-            break;
-    }
-    if (abortRequested) {
-        qDeleteAll(made);
-        reset();
-        return;
-    }
-
     importConf = EtsImportMerge::normalise(conf);
     releaseItems();
-    items = made;
-
-    if (abortRequested) {
+    table = read;
+    this->driverId = driverId;
+    if (poll()) {
         reset();
         return;
     }
@@ -248,7 +238,7 @@ int EtsImportSteps::systemItemCount()
 void EtsImportSteps::applyUpdates()
 {
     stepRunning = true;
-    if (abortRequested) {
+    if (abortRequested || !table) {
         reset();
         return;
     }
@@ -256,17 +246,15 @@ void EtsImportSteps::applyUpdates()
     QCoreApplication::processEvents();
 
     const EtsImportMerge::Options options = EtsImportMerge::options(importConf);
-    const ps_items_map imported = items;
-    auto *model = new PrefModel(this);
-    QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
     if (dptChoice) {
         dptChoice->deleteLater();
         setDptModel(nullptr);
     }
 
-    // Copies of the panel's datapoints; "delete existing" needs only those
-    // of the BAOS driver, which it keeps unless the user agreed.
-    ps_items_map existing;
+    // Copies of the panel's datapoints join the table after the rows of
+    // the file; "delete existing" needs only those of the BAOS driver,
+    // which it keeps unless the user agreed.
+    const int firstExisting = table->rowCount();
     ItemStore *store = DbMan::getInstance()->getItem_store();
     if (store && store->getModel() && (!options.deleteExisting || !options.removeSystem)) {
         for (const QString &key : store->getModel()->getStoreKeys()) {
@@ -275,67 +263,29 @@ void EtsImportSteps::applyUpdates()
                 delete copy;
                 continue;
             }
-            if (copy)
-                existing.insert(key, copy);
+            if (!copy)
+                continue;
+            copies.append(copy);
+            table->addItem(copy, key);
         }
     }
 
-    ps_items_map result;
     const bool done = EtsImportMerge::merge(
-        imported, existing, options, &result, [this] { return poll(); },
+        table.get(), firstExisting, options, [this] { return poll(); },
         [](const QString &line) { qInfo().noquote() << line; });
-
-    const auto releaseAll = [&] {
-        // Every object once: the imported ones and the copies.
-        items.clear();
-        qDeleteAll(imported);
-        qDeleteAll(existing);
-        model->deleteLater();
-        reset();
-    };
     if (!done || abortRequested) {
-        releaseAll();
+        reset();
         return;
-    }
-    // What did not reach the result goes; the steps hold only the result
-    // from here on, as events run before the next line.
-    items = result;
-    QSet<ps_object_item_t *> kept;
-    for (ps_object_item_t *item : qAsConst(result))
-        kept.insert(item);
-    for (ps_object_item_t *item : imported) {
-        if (!kept.contains(item))
-            delete item;
-    }
-    for (ps_object_item_t *item : qAsConst(existing)) {
-        if (!kept.contains(item))
-            delete item;
     }
     emit updatesApplied();
     QCoreApplication::processEvents();
-
-    QHash<QString, QString> labels;
-    for (const EtsImportMerge::DptRow &row : EtsImportMerge::dptPass(items)) {
-        auto *entry = new PrefModelElement(model);
-        entry->entryTarget = row.key;
-        entry->entryTitle = row.name;
-        entry->entrySubtitle = row.placeholder;
-        entry->entryTag = row.type;
-        entry->entrySection = row.typeformat;
-        const QString labelKey = row.type + QLatin1Char('.') + row.typeformat;
-        auto label = labels.constFind(labelKey);
-        if (label == labels.cend())
-            label = labels.insert(labelKey, KnxDptTable::label(row.type, row.typeformat));
-        entry->entrySelectionText = label.value();
-        entry->entryEnableSelectionText = true;
-        entry->entryEnableArrow = true;
-        model->append(entry);
-    }
     if (abortRequested) {
-        model->deleteLater();
         reset();
         return;
     }
+
+    auto *model = new EtsDptChoiceModel(table, EtsImportMerge::dptPass(table.get()), this);
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
     setDptModel(model);
     if (model->count() > 0)
         emit dptSelectionRequired();
@@ -356,26 +306,28 @@ void EtsImportSteps::applyRules()
     QCoreApplication::processEvents();
     const EtsImportMerge::Options options = EtsImportMerge::options(importConf);
 
-    QHash<QString, QString> interpreters;
-    for (int row = 0; dptChoice && row < dptChoice->count(); ++row) {
-        const PrefModelElement *entry = dptChoice->get(row);
-        if (!entry)
-            continue;
-        ps_object_item_t *item = items.value(entry->entryTarget);
-        if (!item) {
+    // Interpreters are looked up once per type and subtype.
+    QHash<QPair<quint64, quint64>, EtsImportTable::Span> interpreters;
+    for (int row = 0; table && dptChoice && row < dptChoice->count(); ++row) {
+        const int entry = dptChoice->entryAt(row);
+        if (entry < 0) {
             qWarning().noquote() << QStringLiteral("Cannot set type of item with id %1 present in DPT selection map, "
                                                    "since item for key not existing, skipping")
-                                        .arg(entry->entryTarget);
+                                        .arg(dptChoice->get(row)->entryTarget);
             continue;
         }
-        item->setType(entry->entryTag);
-        item->setTypeformat(entry->entrySection);
-        const QString dpt = entry->entryTag + QLatin1Char('.') + entry->entrySection;
+        const int item = table->entries().at(entry).row;
+        const EtsImportTable::Span tag = dptChoice->tagAt(row);
+        const EtsImportTable::Span section = dptChoice->sectionAt(row);
+        table->setField(item, EtsImportTable::Type, tag);
+        table->setField(item, EtsImportTable::Typeformat, section);
+        const QPair<quint64, quint64> dpt(EtsImportTable::idOf(tag), EtsImportTable::idOf(section));
         auto interpreter = interpreters.constFind(dpt);
         if (interpreter == interpreters.cend())
-            interpreter = interpreters.insert(dpt, DriverStore::staticGetInterpreterForDpt(
-                                                       DriverStore::DRIVER_TYPE_KNX, entry->entryTag, entry->entrySection));
-        item->setInterpreter(interpreter.value());
+            interpreter = interpreters.insert(
+                dpt, table->shared(DriverStore::staticGetInterpreterForDpt(DriverStore::DRIVER_TYPE_KNX,
+                                                                           table->text(tag), table->text(section))));
+        table->setField(item, EtsImportTable::Interpreter, interpreter.value());
     }
     if (abortRequested) {
         reset();
@@ -385,7 +337,8 @@ void EtsImportSteps::applyRules()
 
     if (!options.enableRules) {
         qInfo() << "import rules disabled, skipping import rules";
-    } else if (EtsImportLinker::apply(items, DbMan::getInstance()->getEtsImportRules(),
+    } else if (!table
+               || EtsImportLinker::apply(table.get(), DbMan::getInstance()->getEtsImportRules(),
                                       options.updateExisting, [this] { return poll(); })
                < 0) {
         reset();
@@ -419,9 +372,18 @@ void EtsImportSteps::finalize()
     finalizeTimer->start();
 
     ItemStore *store = DbMan::getInstance()->getItem_store();
-    if (store) {
+    if (store && table) {
         store->etsImportPending = true;
-        // The request carries the datapoints as data; the objects stay ours.
+        // The request carries the datapoints as data: the new objects go
+        // once it is sent, the copies stay with the steps.
+        ps_items_map items;
+        std::vector<std::unique_ptr<ps_object_item_t>> made;
+        for (const EtsImportTable::Entry &entry : table->entries()) {
+            ps_object_item_t *item = table->toItem(entry.row, driverId);
+            if (!table->row(entry.row).origin)
+                made.emplace_back(item);
+            items.insert(table->keyText(entry.key), item);
+        }
         store->request_set_items(items);
     }
     stepRunning = false;
@@ -429,9 +391,10 @@ void EtsImportSteps::finalize()
 
 void EtsImportSteps::setDpt(const QString &key, int typeEnum)
 {
-    ps_object_item_t *item = items.value(key);
-    if (item)
-        item->setProperty("type", KnxDptTable::tag(typeEnum));
+    const int entry = table ? table->entryOfKey(key) : -1;
+    if (entry >= 0)
+        table->setField(table->entries().at(entry).row, EtsImportTable::Type,
+                        table->shared(KnxDptTable::tag(typeEnum)));
 }
 
 void EtsImportSteps::abort()

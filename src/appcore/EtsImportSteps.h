@@ -3,18 +3,24 @@
 #include "persistent/objects/element_types.h"
 
 #include <QElapsedTimer>
+#include <QVector>
+
+#include <memory>
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
 
+class EtsDptChoiceModel;
+class EtsImportTable;
 class PrefModel;
 class QTimer;
 
 // The running ETS import: the steps the import wizard calls one after the
 // other on the GUI thread (start, apply updates, apply rules, finalise),
 // each announced by its signals. The export file is read and split on a
-// worker thread; the datapoints made from it are owned here until the
-// finalising step has handed them to the database.
+// worker thread into a table of plain rows; the panel's datapoints join it
+// as copies owned here. Datapoint objects are made from the rows only when
+// the finalising step hands them to the database.
 class EtsImportSteps : public QObject
 {
     Q_OBJECT
@@ -40,8 +46,8 @@ public:
     static int systemItemCount();
 
     // The rows of the datapoint type choice; null between imports.
-    PrefModel *dptModel() const { return dptChoice; }
-    void setDptModel(PrefModel *value);
+    PrefModel *dptModel() const;
+    void setDptModel(EtsDptChoiceModel *value);
     // Share of the export file read, 0 to 100.
     int progress() const { return readProgress; }
     void setFinalizeTimeout(int ms) { finalizeTimeoutMs = ms; }
@@ -73,8 +79,11 @@ private:
     void setProgress(int value);
 
     QVariantMap importConf;
-    database::persistent::objects::ps_items_map items;
-    PrefModel *dptChoice = nullptr;
+    QString driverId;
+    std::shared_ptr<EtsImportTable> table;
+    // Copies of the panel's datapoints, the origins of the table's other rows.
+    QVector<database::persistent::objects::ps_object_item_t *> copies;
+    EtsDptChoiceModel *dptChoice = nullptr;
     bool abortRequested = false;
     bool stepRunning = false;
     bool active = false;

@@ -1,11 +1,15 @@
 #include "EtsExportReader.h"
 
 #include "DriverStore.h"
+#include "EtsImportTable.h"
 #include "KnxDptTable.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QtDebug>
+
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -27,87 +31,175 @@ const SizeMarker sizeMarkers[] = {
     {QLatin1String("(4 Byte)"), -1, QLatin1String("4 BYTE")},
     {QLatin1String("(14 Byte)"), DriverStore::KNX_DPT_16, QLatin1String()},
 };
+constexpr int MarkerCount = int(sizeof(sizeMarkers) / sizeof(sizeMarkers[0]));
+constexpr int OneByteMarker = 3;
 
 bool aborted(const std::atomic_bool *abort)
 {
     return abort && abort->load(std::memory_order_relaxed);
 }
 
-} // namespace
-
-namespace {
-
-// The index in the marker table of the last marker that occurs, -1 for none.
-int lastMarker(const QStringRef &size, bool *oneByte)
+// A line as code units: decoded text, or the bytes of the file. The
+// characters the reader looks for are ASCII, which both encodings of an
+// export keep as single bytes, so positions found in the bytes are those
+// of the same characters in the text.
+struct TextLine
 {
-    int found = -1;
-    *oneByte = false;
-    const int count = int(sizeof(sizeMarkers) / sizeof(sizeMarkers[0]));
-    for (int at = size.indexOf(QLatin1Char('(')); at >= 0; at = size.indexOf(QLatin1Char('('), at + 1)) {
-        const QStringRef rest = size.mid(at);
-        for (int i = 0; i < count; ++i) {
-            if (!rest.startsWith(sizeMarkers[i].marker))
+    const QChar *units;
+    int size;
+    ushort at(int i) const { return units[i].unicode(); }
+};
+
+struct ByteLine
+{
+    const uchar *units;
+    int size;
+    ushort at(int i) const { return units[i]; }
+};
+
+// The parts of one data line, as positions in it.
+struct LineFields
+{
+    int nameAt = 0;
+    int nameSize = 0;
+    int pathParts = 0;
+    int addressAt = 0;
+    int addressSize = 0;
+    int marker = -1;      // the last size marker that occurs, -1 for none
+    bool oneByte = false; // "(1 Byte)" occurs
+};
+
+template<class Line>
+int indexOf(const Line &line, ushort ch, int from, int to)
+{
+    for (int i = from; i < to; ++i) {
+        if (line.at(i) == ch)
+            return i;
+    }
+    return -1;
+}
+
+int indexOf(const ByteLine &line, ushort ch, int from, int to)
+{
+    if (from >= to)
+        return -1;
+    const void *found = std::memchr(line.units + from, ch, size_t(to - from));
+    return found ? int(static_cast<const uchar *>(found) - line.units) : -1;
+}
+
+template<class Line>
+bool markerAt(const Line &line, int at, int end, QLatin1String marker)
+{
+    if (end - at < marker.size())
+        return false;
+    for (int i = 0; i < marker.size(); ++i) {
+        if (line.at(at + i) != ushort(uchar(marker.at(i).toLatin1())))
+            return false;
+    }
+    return true;
+}
+
+// Main and middle group end at the first two dots of the path; the rest is
+// the name, kept whole.
+template<class Line>
+void splitPath(const Line &line, int end, LineFields *fields)
+{
+    int dots = 0;
+    int second = -1;
+    for (int i = indexOf(line, '.', 0, end); i >= 0; i = indexOf(line, '.', i + 1, end)) {
+        if (++dots == 2)
+            second = i;
+    }
+    fields->pathParts = dots + 1;
+    fields->nameAt = second < 0 ? 0 : second + 1;
+    fields->nameSize = second < 0 ? 0 : end - second - 1;
+}
+
+template<class Line>
+void findMarker(const Line &line, int from, int end, LineFields *fields)
+{
+    fields->marker = -1;
+    fields->oneByte = false;
+    for (int at = indexOf(line, '(', from, end); at >= 0; at = indexOf(line, '(', at + 1, end)) {
+        for (int i = 0; i < MarkerCount; ++i) {
+            if (!markerAt(line, at, end, sizeMarkers[i].marker))
                 continue;
-            found = qMax(found, i);
-            if (sizeMarkers[i].placeholder == QLatin1String("1 BYTE"))
-                *oneByte = true;
+            fields->marker = qMax(fields->marker, i);
+            if (i == OneByteMarker)
+                fields->oneByte = true;
         }
     }
-    return found;
 }
 
-void typeOfSize(const QStringRef &size, QString *type, QString *typeformat)
+void warnOfShortPath(const LineFields &fields)
 {
-    bool oneByte = false;
-    const int marker = lastMarker(size, &oneByte);
-    type->clear();
-    typeformat->clear();
-    if (marker >= 0) {
-        const SizeMarker &entry = sizeMarkers[marker];
-        *type = entry.dpt >= 0 ? KnxDptTable::tag(entry.dpt) : QString(entry.placeholder);
-    }
-    if (oneByte)
-        *typeformat = QStringLiteral("001");
+    if (fields.pathParts >= 3)
+        return;
+    qWarning().noquote() << QStringLiteral("Not possible to extract group address due Address field in OPC file is "
+                                           "corrupted (too few arguments, found: %1, expected: 3")
+                                .arg(fields.pathParts);
 }
 
-QString nameOf(const QStringRef &path, int *parts)
+// Four fields at least: three tabs. False for a shorter line.
+template<class Line>
+bool splitLine(const Line &line, LineFields *fields)
 {
-    // Main and middle group end at the first two dots; the rest is the name.
-    const int first = path.indexOf(QLatin1Char('.'));
-    const int second = first < 0 ? -1 : path.indexOf(QLatin1Char('.'), first + 1);
-    *parts = path.count(QLatin1Char('.')) + 1;
-    if (second < 0)
-        return QString();
-    return path.mid(second + 1).toString();
-}
-
-bool parseRef(const QStringRef &line, EtsExportRow *row)
-{
-    // Four fields at least: three tabs.
-    const int tab1 = line.indexOf(QLatin1Char('\t'));
-    const int tab2 = tab1 < 0 ? -1 : line.indexOf(QLatin1Char('\t'), tab1 + 1);
-    const int tab3 = tab2 < 0 ? -1 : line.indexOf(QLatin1Char('\t'), tab2 + 1);
+    const int tab1 = indexOf(line, '\t', 0, line.size);
+    const int tab2 = tab1 < 0 ? -1 : indexOf(line, '\t', tab1 + 1, line.size);
+    const int tab3 = tab2 < 0 ? -1 : indexOf(line, '\t', tab2 + 1, line.size);
     if (tab3 < 0)
         return false;
-    row->name = nameOf(line.left(tab1), &row->pathParts);
-    if (row->pathParts < 3) {
-        qWarning().noquote() << QStringLiteral("Not possible to extract group address due Address field in OPC file is "
-                                               "corrupted (too few arguments, found: %1, expected: 3")
-                                    .arg(row->pathParts);
-    }
-    row->address = line.mid(tab1 + 1, tab2 - tab1 - 1).toString();
-    typeOfSize(line.mid(tab2 + 1, tab3 - tab2 - 1), &row->type, &row->typeformat);
+    splitPath(line, tab1, fields);
+    fields->addressAt = tab1 + 1;
+    fields->addressSize = tab2 - tab1 - 1;
+    findMarker(line, tab2 + 1, tab3, fields);
+    return true;
+}
+
+QString typeOfMarker(int marker)
+{
+    if (marker < 0)
+        return QString();
+    const SizeMarker &entry = sizeMarkers[marker];
+    return entry.dpt >= 0 ? KnxDptTable::tag(entry.dpt) : QString(entry.placeholder);
+}
+
+QString typeformatOf(bool oneByte)
+{
+    return oneByte ? QStringLiteral("001") : QString();
+}
+
+bool rowOf(const QStringRef &text, EtsExportRow *row)
+{
+    const TextLine line{text.unicode(), text.size()};
+    LineFields fields;
+    if (!splitLine(line, &fields))
+        return false;
+    warnOfShortPath(fields);
+    row->name = text.mid(fields.nameAt, fields.nameSize).toString();
+    row->address = text.mid(fields.addressAt, fields.addressSize).toString();
+    row->type = typeOfMarker(fields.marker);
+    row->typeformat = typeformatOf(fields.oneByte);
     return true;
 }
 
 // Whether the bytes are well-formed UTF-8 (overlong forms and surrogates
 // excluded); `ascii` tells whether they are plain ASCII.
-bool validUtf8(const QByteArray &bytes, bool *ascii)
+bool validUtf8(const char *data, int size, bool *ascii)
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(bytes.constData());
-    const auto *end = p + bytes.size();
+    const auto *p = reinterpret_cast<const unsigned char *>(data);
+    const auto *end = p + size;
     *ascii = true;
     while (p < end) {
+        // Eight plain bytes at a time.
+        if (end - p >= 8) {
+            quint64 eight;
+            std::memcpy(&eight, p, sizeof(eight));
+            if ((eight & 0x8080808080808080ull) == 0) {
+                p += 8;
+                continue;
+            }
+        }
         const unsigned char c = *p;
         if (c < 0x80) {
             ++p;
@@ -143,29 +235,148 @@ bool validUtf8(const QByteArray &bytes, bool *ascii)
     return true;
 }
 
+const QByteArray &byteOrderMark()
+{
+    static const QByteArray bom("\xEF\xBB\xBF");
+    return bom;
+}
+
+// The rows of an export's bytes, decoded field by field.
+class TableFiller
+{
+public:
+    TableFiller(EtsImportTable *table, bool utf8)
+        : table(table)
+        , utf8(utf8)
+    {
+        for (int i = 0; i < MarkerCount; ++i)
+            types[i] = table->shared(typeOfMarker(i));
+        oneByte = table->shared(typeformatOf(true));
+    }
+
+    void addLine(const uchar *units, int size)
+    {
+        const ByteLine line{units, size};
+        LineFields fields;
+        if (!splitLine(line, &fields))
+            return;
+        warnOfShortPath(fields);
+        EtsImportTable::Row row;
+        row.key = table->rowCount() + 1;
+        row.fields[EtsImportTable::Name] = text(units + fields.nameAt, fields.nameSize);
+        row.fields[EtsImportTable::Command] = text(units + fields.addressAt, fields.addressSize);
+        if (fields.marker >= 0)
+            row.fields[EtsImportTable::Type] = types[fields.marker];
+        if (fields.oneByte)
+            row.fields[EtsImportTable::Typeformat] = oneByte;
+        table->addRow(row);
+    }
+
+private:
+    EtsImportTable::Span text(const uchar *bytes, int size)
+    {
+        const char *chars = reinterpret_cast<const char *>(bytes);
+        if (utf8) {
+            for (int i = 0; i < size; ++i) {
+                if (bytes[i] >= 0x80)
+                    return table->append(QString::fromUtf8(chars, size));
+            }
+        }
+        return table->append(QLatin1String(chars, size));
+    }
+
+    EtsImportTable *table;
+    bool utf8;
+    EtsImportTable::Span types[MarkerCount];
+    EtsImportTable::Span oneByte;
+};
+
+// Reads a file in chunks and hands over its lines, without the line
+// break; `progress` receives the bytes read.
+template<class Visit, class Progress>
+EtsExportReader::Result forEachLine(QFile *file, const std::atomic_bool *abort, Visit visit, Progress progress)
+{
+    if (!file->seek(0))
+        return EtsExportReader::ReadFailed;
+    QByteArray chunk;
+    QByteArray carry;
+    qint64 done = 0;
+    const auto hand = [&visit](const char *data, int size) {
+        if (size > 0 && data[size - 1] == '\r')
+            --size;
+        visit(reinterpret_cast<const uchar *>(data), size);
+    };
+    while (!file->atEnd()) {
+        if (aborted(abort))
+            return EtsExportReader::ReadAborted;
+        chunk = file->read(EtsExportReader::ChunkSize);
+        if (chunk.isEmpty() && file->error() != QFileDevice::NoError)
+            return EtsExportReader::ReadFailed;
+        if (chunk.isEmpty())
+            break;
+        done += chunk.size();
+        progress(done);
+        const char *data = chunk.constData();
+        const int size = chunk.size();
+        int start = 0;
+        while (start < size) {
+            const auto *found = static_cast<const char *>(std::memchr(data + start, '\n', size_t(size - start)));
+            if (!found) {
+                carry.append(data + start, size - start);
+                break;
+            }
+            const int end = int(found - data);
+            if (carry.isEmpty()) {
+                hand(data + start, end - start);
+            } else {
+                carry.append(data + start, end - start);
+                hand(carry.constData(), carry.size());
+                carry.clear();
+            }
+            start = end + 1;
+            if (aborted(abort))
+                return EtsExportReader::ReadAborted;
+        }
+    }
+    if (file->error() != QFileDevice::NoError)
+        return EtsExportReader::ReadFailed;
+    // A last line without line break.
+    if (!carry.isEmpty())
+        hand(carry.constData(), carry.size());
+    return EtsExportReader::ReadOk;
+}
+
 } // namespace
 
 void EtsExportReader::sizeToType(const QString &size, QString *type, QString *typeformat)
 {
-    typeOfSize(QStringRef(&size), type, typeformat);
+    const TextLine line{size.unicode(), size.size()};
+    LineFields fields;
+    findMarker(line, 0, line.size, &fields);
+    *type = typeOfMarker(fields.marker);
+    *typeformat = typeformatOf(fields.oneByte);
 }
 
 QString EtsExportReader::nameOfPath(const QString &path, int *parts)
 {
-    return nameOf(QStringRef(&path), parts);
+    const TextLine line{path.unicode(), path.size()};
+    LineFields fields;
+    splitPath(line, line.size, &fields);
+    *parts = fields.pathParts;
+    return fields.pathParts < 3 ? QString() : path.mid(fields.nameAt, fields.nameSize);
 }
 
 bool EtsExportReader::parseLine(const QString &line, EtsExportRow *row)
 {
-    return parseRef(QStringRef(&line), row);
+    return rowOf(QStringRef(&line), row);
 }
 
 QString EtsExportReader::decode(const QByteArray &bytes)
 {
-    static const QByteArray bom("\xEF\xBB\xBF");
+    const QByteArray &bom = byteOrderMark();
     const bool marked = bytes.startsWith(bom);
     bool ascii = true;
-    if (validUtf8(bytes, &ascii) && !ascii)
+    if (validUtf8(bytes.constData(), bytes.size(), &ascii) && !ascii)
         return QString::fromUtf8(bytes.constData() + (marked ? bom.size() : 0),
                                  bytes.size() - (marked ? bom.size() : 0));
     return QString::fromLatin1(bytes);
@@ -187,11 +398,85 @@ QVector<EtsExportRow> EtsExportReader::parseText(const QString &text, const std:
         if (stop > start && text.at(stop - 1) == QLatin1Char('\r'))
             --stop;
         EtsExportRow row;
-        if (parseRef(text.midRef(start, stop - start), &row))
+        if (rowOf(text.midRef(start, stop - start), &row))
             rows.append(row);
         start = end + 1;
     }
     return rows;
+}
+
+EtsExportReader::Result EtsExportReader::readTable(const QString &path, EtsImportTable *table,
+                                                   const std::atomic_bool *abort, std::atomic<qint64> *bytesRead,
+                                                   qint64 *bytesTotal)
+{
+    table->clear();
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return ReadNotFound;
+    QFile file(path);
+    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+        return ReadNotOpened;
+    const qint64 total = file.size();
+    if (bytesTotal)
+        *bytesTotal = total;
+    // The file is read twice and never held whole: first for its encoding
+    // and the room its rows take, then into the table. Each pass is half
+    // of the progress.
+    const auto progress = [bytesRead, total](qint64 base) {
+        return [bytesRead, total, base](qint64 done) {
+            if (bytesRead)
+                bytesRead->store((base + done) / 2, std::memory_order_relaxed);
+        };
+    };
+
+    // UTF-8 when the bytes are valid UTF-8 (byte order mark left out),
+    // Latin-1 otherwise; the first line is the header.
+    bool valid = true;
+    bool ascii = true;
+    int rows = 0;
+    qint64 chars = 0;
+    bool header = true;
+    Result result = forEachLine(
+        &file, abort,
+        [&](const uchar *units, int size) {
+            bool plain = true;
+            if (valid && !validUtf8(reinterpret_cast<const char *>(units), size, &plain))
+                valid = false;
+            ascii = ascii && plain;
+            if (header) {
+                header = false;
+                return;
+            }
+            LineFields fields;
+            if (!splitLine(ByteLine{units, size}, &fields))
+                return;
+            ++rows;
+            chars += fields.nameSize + fields.addressSize;
+        },
+        progress(0));
+    if (result != ReadOk)
+        return result;
+    if (chars > std::numeric_limits<int>::max() / 2)
+        return ReadFailed;
+
+    table->reserveText(int(chars) + 64);
+    table->reserveRows(rows);
+    TableFiller filler(table, valid && !ascii);
+    header = true;
+    result = forEachLine(
+        &file, abort,
+        [&](const uchar *units, int size) {
+            if (header)
+                header = false;
+            else
+                filler.addLine(units, size);
+        },
+        progress(total));
+    if (result != ReadOk)
+        return result;
+    if (bytesRead)
+        bytesRead->store(total, std::memory_order_relaxed);
+    return aborted(abort) ? ReadAborted : ReadOk;
 }
 
 EtsExportReader::Result EtsExportReader::readFile(const QString &path, QVector<EtsExportRow> *rows,
@@ -199,30 +484,18 @@ EtsExportReader::Result EtsExportReader::readFile(const QString &path, QVector<E
                                                   qint64 *bytesTotal)
 {
     rows->clear();
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
-        return ReadNotFound;
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        return ReadNotOpened;
-    if (bytesTotal)
-        *bytesTotal = file.size();
-    QByteArray bytes;
-    bytes.reserve(int(qMin<qint64>(file.size(), 256 * 1024 * 1024)));
-    while (!file.atEnd()) {
-        if (aborted(abort))
-            return ReadAborted;
-        const QByteArray chunk = file.read(ChunkSize);
-        if (chunk.isEmpty() && file.error() != QFileDevice::NoError)
-            return ReadFailed;
-        if (chunk.isEmpty())
-            break;
-        bytes.append(chunk);
-        if (bytesRead)
-            bytesRead->store(bytes.size(), std::memory_order_relaxed);
+    EtsImportTable table;
+    const Result result = readTable(path, &table, abort, bytesRead, bytesTotal);
+    if (result != ReadOk)
+        return result;
+    rows->reserve(table.rowCount());
+    for (int i = 0; i < table.rowCount(); ++i) {
+        EtsExportRow row;
+        row.name = table.fieldText(i, EtsImportTable::Name);
+        row.address = table.fieldText(i, EtsImportTable::Command);
+        row.type = table.fieldText(i, EtsImportTable::Type);
+        row.typeformat = table.fieldText(i, EtsImportTable::Typeformat);
+        rows->append(row);
     }
-    if (file.error() != QFileDevice::NoError)
-        return ReadFailed;
-    *rows = parseText(decode(bytes), abort);
-    return aborted(abort) ? ReadAborted : ReadOk;
+    return ReadOk;
 }

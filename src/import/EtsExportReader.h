@@ -7,6 +7,8 @@
 
 #include <atomic>
 
+class EtsImportTable;
+
 // One group address of an ETS OPC export (*.esf): a TAB-separated line of
 // group path, group address and size text.
 struct EtsExportRow
@@ -15,7 +17,6 @@ struct EtsExportRow
     QString address;    // the group address as written in the file
     QString type;       // DPT tag or size placeholder ("1 BYTE" .. "4 BYTE"), "" when unknown
     QString typeformat; // "001" for one-byte objects, "" otherwise
-    int pathParts = 0;  // parts of the group path split at "."
 };
 
 // Reads ETS OPC exports. Thread-free: the file is read and split on any
@@ -41,6 +42,11 @@ public:
     // Every row of an export's text; the first line is the header.
     static QVector<EtsExportRow> parseText(const QString &text, const std::atomic_bool *abort = nullptr);
 
+    // Reads a whole file into the table: a row per group address, keyed 1,
+    // 2, ... in the order of the file. `bytesRead` follows the reading;
+    // `abort` stops it at the next chunk or line.
+    static Result readTable(const QString &path, EtsImportTable *table, const std::atomic_bool *abort = nullptr,
+                            std::atomic<qint64> *bytesRead = nullptr, qint64 *bytesTotal = nullptr);
     // Reads and splits a whole file. `bytesRead` and `bytesTotal` follow
     // the reading; `abort` stops it at the next chunk or line.
     static Result readFile(const QString &path, QVector<EtsExportRow> *rows, const std::atomic_bool *abort = nullptr,

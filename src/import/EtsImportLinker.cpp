@@ -1,11 +1,10 @@
 #include "EtsImportLinker.h"
 
 #include "EtsImportRule.h"
-
-#include "persistent/objects/ps_object_item_t.h"
+#include "EtsImportTable.h"
 
 #include <QHash>
-#include <QSet>
+#include <QVarLengthArray>
 #include <QVector>
 #include <QtDebug>
 
@@ -13,182 +12,356 @@
 #include <iterator>
 #include <limits>
 
-using database::persistent::objects::ps_object_item_t;
-
 namespace {
+
+using Table = EtsImportTable;
 
 struct Entry
 {
-    ps_object_item_t *item;
-    QString name;
+    int row;
     int type;
 };
 
-// Three folded characters; surrogates are left out of the index since the
-// search folds them as pairs.
-bool trigramAt(const QString &folded, int at, quint64 *gram)
+// A text folded for searching, each character on its own. Surrogates stay
+// as they are: a text holding them is searched by Qt, which folds them as
+// pairs.
+struct Folded
 {
-    const QChar a = folded.at(at), b = folded.at(at + 1), c = folded.at(at + 2);
-    if (a.isSurrogate() || b.isSurrogate() || c.isSurrogate())
-        return false;
-    *gram = (quint64(a.unicode()) << 32) | (quint64(b.unicode()) << 16) | quint64(c.unicode());
-    return true;
-}
+    QVarLengthArray<ushort, 64> units;
+    bool surrogates = false;
+};
 
-QString foldedOf(const QString &text)
+void fold(const QStringRef &text, Folded *folded)
 {
-    QString folded = text;
-    for (QChar &ch : folded) {
-        if (!ch.isSurrogate())
-            ch = ch.toCaseFolded();
+    folded->units.resize(text.size());
+    folded->surrogates = false;
+    const QChar *chars = text.unicode();
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort ch = chars[i].unicode();
+        if (ch < 0x80) {
+            folded->units[i] = ch >= 'A' && ch <= 'Z' ? ushort(ch + 32) : ch;
+        } else if (QChar::isSurrogate(ch)) {
+            folded->units[i] = ch;
+            folded->surrogates = true;
+        } else {
+            folded->units[i] = ushort(QChar::toCaseFolded(uint(ch)));
+        }
     }
-    return folded;
 }
 
-bool containsAny(const QString &name, const QStringList &words, Qt::CaseSensitivity cs)
+bool search(const Folded &text, const Folded &word)
 {
-    for (const QString &word : words) {
-        if (name.contains(word, cs))
+    const int size = word.units.size();
+    if (size == 0)
+        return true;
+    const ushort *units = text.units.constData();
+    const ushort *wanted = word.units.constData();
+    for (int at = 0; at + size <= text.units.size(); ++at) {
+        if (units[at] == wanted[0] && std::equal(wanted + 1, wanted + size, units + at + 1))
             return true;
     }
     return false;
 }
 
-// Partners of one rule: per type the entries in key order, and per type
-// and trigram the entries holding it.
+// Whether a text holds a word, case ignored.
+bool holds(const QStringRef &text, const Folded &foldedText, const QString &word, const Folded &foldedWord)
+{
+    if (foldedText.surrogates || foldedWord.surrogates)
+        return text.contains(word, Qt::CaseInsensitive);
+    return search(foldedText, foldedWord);
+}
+
+struct Words
+{
+    QStringList texts;
+    QVector<Folded> folded;
+
+    explicit Words(const QStringList &words)
+        : texts(words)
+        , folded(words.size())
+    {
+        for (int i = 0; i < words.size(); ++i)
+            fold(QStringRef(&texts.at(i)), &folded[i]);
+    }
+
+    bool isEmpty() const { return texts.isEmpty(); }
+
+    bool inside(const QStringRef &text, const Folded &foldedText) const
+    {
+        for (int i = 0; i < texts.size(); ++i) {
+            if (holds(text, foldedText, texts.at(i), folded.at(i)))
+                return true;
+        }
+        return false;
+    }
+};
+
+// The trigrams of a folded text under a type, left out those with a
+// surrogate: `visit(key)` for each.
+template<class Visit>
+void forEachGram(const Folded &folded, int type, Visit visit)
+{
+    const ushort *units = folded.units.constData();
+    for (int at = 0; at + 3 <= folded.units.size(); ++at) {
+        const ushort a = units[at], b = units[at + 1], c = units[at + 2];
+        if (QChar::isSurrogate(a) || QChar::isSurrogate(b) || QChar::isSurrogate(c))
+            continue;
+        visit((quint64(type) << 48) | (quint64(a) << 32) | (quint64(b) << 16) | quint64(c));
+    }
+}
+
+// Numbers for the trigram keys, by open addressing.
+class GramNumbers
+{
+public:
+    GramNumbers() { rehash(1024); }
+
+    // The number of a key; `add` gives a new key the next number, else
+    // such a key gives -1.
+    int find(quint64 key, bool add)
+    {
+        for (quint64 slot = spread(key);; slot = (slot + 1) & mask) {
+            if (ids[int(slot)] < 0) {
+                if (!add)
+                    return -1;
+                keys[int(slot)] = key;
+                ids[int(slot)] = count++;
+                if (count * 2 > keys.size())
+                    rehash(keys.size() * 2);
+                return count - 1;
+            }
+            if (keys.at(int(slot)) == key)
+                return ids.at(int(slot));
+        }
+    }
+
+    int size() const { return count; }
+
+private:
+    // The top bits of the product depend on every bit of the key.
+    quint64 spread(quint64 key) const { return (key * 0x9E3779B97F4A7C15ull) >> shift; }
+
+    void rehash(int capacity)
+    {
+        const QVector<quint64> oldKeys = keys;
+        const QVector<int> oldIds = ids;
+        keys = QVector<quint64>(capacity, 0);
+        ids = QVector<int>(capacity, -1);
+        mask = quint64(capacity - 1);
+        shift = 64;
+        for (int size = capacity; size > 1; size /= 2)
+            --shift;
+        for (int i = 0; i < oldIds.size(); ++i) {
+            if (oldIds.at(i) < 0)
+                continue;
+            quint64 slot = spread(oldKeys.at(i));
+            while (ids.at(int(slot)) >= 0)
+                slot = (slot + 1) & mask;
+            keys[int(slot)] = oldKeys.at(i);
+            ids[int(slot)] = oldIds.at(i);
+        }
+    }
+
+    QVector<quint64> keys;
+    QVector<int> ids;
+    quint64 mask = 0;
+    int shift = 64;
+    int count = 0;
+};
+
+// Partners of one rule: per type the entries in order, and per type and
+// trigram the entries holding it, all in one list.
 class PartnerIndex
 {
 public:
-    void add(int ordinal, const Entry &entry)
+    PartnerIndex(const Table &table, const QVector<Entry> &entries, const QVector<int> &partners)
     {
-        byType[entry.type].append(ordinal);
-        const QString folded = foldedOf(entry.name);
-        for (int at = 0; at + 3 <= folded.size(); ++at) {
-            quint64 gram;
-            if (!trigramAt(folded, at, &gram))
-                continue;
-            QVector<int> &list = byGram[qMakePair(entry.type, gram)];
-            if (list.isEmpty() || list.last() != ordinal)
-                list.append(ordinal);
+        // Counted first, then filled: each trigram's entries lie together.
+        Folded folded;
+        QVector<int> counts;
+        QVector<int> last;
+        for (int ordinal : partners) {
+            const Entry &entry = entries.at(ordinal);
+            byType[entry.type].append(ordinal);
+            fold(table.field(entry.row, Table::Name), &folded);
+            forEachGram(folded, entry.type, [&](quint64 key) {
+                const int id = numbers.find(key, true);
+                if (id == counts.size()) {
+                    counts.append(0);
+                    last.append(-1);
+                }
+                if (last.at(id) != ordinal) {
+                    last[id] = ordinal;
+                    ++counts[id];
+                }
+            });
+        }
+        starts.resize(counts.size() + 1);
+        starts[0] = 0;
+        for (int id = 0; id < counts.size(); ++id)
+            starts[id + 1] = starts.at(id) + counts.at(id);
+        // Reserved first: a resize alone rounds the room up to a power of two.
+        postings.reserve(starts.last());
+        postings.resize(starts.last());
+        QVector<int> fill = starts;
+        last.fill(-1);
+        for (int ordinal : partners) {
+            const Entry &entry = entries.at(ordinal);
+            fold(table.field(entry.row, Table::Name), &folded);
+            forEachGram(folded, entry.type, [&](quint64 key) {
+                const int id = numbers.find(key, false);
+                if (last.at(id) != ordinal) {
+                    last[id] = ordinal;
+                    postings[fill[id]++] = ordinal;
+                }
+            });
         }
     }
 
     // The entries that can contain `base`, in order: those holding both of
     // its two rarest trigrams, or every entry of the type when base is too
     // short for one.
-    const QVector<int> *candidates(int type, const QString &base)
+    const QVector<int> &candidates(int type, const Folded &folded)
     {
-        const QString folded = foldedOf(base);
-        const QVector<int> *rarest = nullptr;
-        const QVector<int> *second = nullptr;
-        for (int at = 0; at + 3 <= folded.size(); ++at) {
-            quint64 gram;
-            if (!trigramAt(folded, at, &gram))
-                continue;
-            const auto found = byGram.constFind(qMakePair(type, gram));
-            if (found == byGram.cend())
-                return &none;
-            const QVector<int> *list = &found.value();
-            if (list == rarest || list == second)
-                continue;
-            if (!rarest || list->size() < rarest->size()) {
-                second = rarest;
-                rarest = list;
-            } else if (!second || list->size() < second->size()) {
-                second = list;
+        int rarest = -1;
+        int second = -1;
+        bool missing = false;
+        forEachGram(folded, type, [&](quint64 key) {
+            if (missing)
+                return;
+            const int id = numbers.find(key, false);
+            if (id < 0) {
+                missing = true;
+                return;
             }
-        }
-        if (!rarest) {
+            if (id == rarest || id == second)
+                return;
+            if (rarest < 0 || sizeOf(id) < sizeOf(rarest)) {
+                second = rarest;
+                rarest = id;
+            } else if (second < 0 || sizeOf(id) < sizeOf(second)) {
+                second = id;
+            }
+        });
+        found.clear();
+        if (missing)
+            return found;
+        if (rarest < 0) {
             const auto all = byType.constFind(type);
-            return all == byType.cend() ? &none : &all.value();
+            return all == byType.cend() ? found : all.value();
         }
-        if (!second)
-            return rarest;
-        both.clear();
-        std::set_intersection(rarest->cbegin(), rarest->cend(), second->cbegin(), second->cend(),
-                              std::back_inserter(both));
-        return &both;
+        const int *a = postings.constData() + starts.at(rarest);
+        if (second < 0) {
+            found.reserve(sizeOf(rarest));
+            std::copy(a, a + sizeOf(rarest), std::back_inserter(found));
+            return found;
+        }
+        const int *b = postings.constData() + starts.at(second);
+        std::set_intersection(a, a + sizeOf(rarest), b, b + sizeOf(second), std::back_inserter(found));
+        return found;
     }
 
 private:
+    int sizeOf(int id) const { return starts.at(id + 1) - starts.at(id); }
+
+    GramNumbers numbers;
+    QVector<int> starts;
+    QVector<int> postings;
     QHash<int, QVector<int>> byType;
-    QHash<QPair<int, quint64>, QVector<int>> byGram;
-    const QVector<int> none;
-    QVector<int> both;
+    QVector<int> found;
 };
+
+// The entries of the table with a number per distinct type.
+QVector<Entry> entriesOf(const Table &table)
+{
+    QVector<Entry> entries;
+    entries.reserve(table.entries().size());
+    QHash<quint64, int> spans;
+    QHash<QString, int> types;
+    for (const Table::Entry &entry : table.entries()) {
+        const Table::Span type = table.row(entry.row).fields[Table::Type];
+        auto known = spans.constFind(Table::idOf(type));
+        if (known == spans.cend()) {
+            const QString text = table.text(type);
+            const int id = types.value(text, types.size());
+            types.insert(text, id);
+            known = spans.insert(Table::idOf(type), id);
+        }
+        entries.append({entry.row, known.value()});
+    }
+    return entries;
+}
 
 } // namespace
 
-int EtsImportLinker::apply(const ItemMap &items, const QList<EtsImportRule *> &rules, bool updateExisting,
+int EtsImportLinker::apply(EtsImportTable *table, const QList<EtsImportRule *> &rules, bool updateExisting,
                            const Tick &tick)
 {
-    QVector<Entry> entries;
-    entries.reserve(items.size());
-    QHash<QString, int> types;
-    for (auto it = items.cbegin(); it != items.cend(); ++it) {
-        ps_object_item_t *item = it.value();
-        if (!item)
-            continue;
-        const QString type = item->getType();
-        const int typeId = types.value(type, types.size());
-        types.insert(type, typeId);
-        entries.append({item, item->getName(), typeId});
-    }
-
-    QSet<int> linked;
+    const QVector<Entry> entries = entriesOf(*table);
+    QVector<bool> linked(entries.size(), false);
     int count = 0;
     for (EtsImportRule *rule : rules) {
         if (!rule || !rule->getEnabled())
             continue;
-        const QStringList feedback = rule->getFb_keyword().split(QLatin1Char(','), Qt::SkipEmptyParts);
-        const QStringList command = rule->getCmd_keyword().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const Words feedback(rule->getFb_keyword().split(QLatin1Char(','), Qt::SkipEmptyParts));
+        const Words command(rule->getCmd_keyword().split(QLatin1Char(','), Qt::SkipEmptyParts));
         const QStringList commandRaw = rule->getCmd_keyword().split(QLatin1Char(','), Qt::KeepEmptyParts);
         if (feedback.isEmpty() && command.isEmpty())
             continue;
 
         // A partner holds a feedback word, or, without feedback words, no
-        // command word.
-        PartnerIndex index;
+        // command word. A command datapoint holds a command word (when there
+        // are any) and no feedback word.
+        Folded folded;
+        QVector<int> partners;
+        QVector<bool> commands(entries.size(), false);
         for (int i = 0; i < entries.size(); ++i) {
-            const QString &name = entries.at(i).name;
-            const bool partner = feedback.isEmpty() ? !containsAny(name, command, Qt::CaseInsensitive)
-                                                    : containsAny(name, feedback, Qt::CaseInsensitive);
-            if (partner)
-                index.add(i, entries.at(i));
+            const QStringRef name = table->field(entries.at(i).row, Table::Name);
+            fold(name, &folded);
+            const bool hasFeedback = !feedback.isEmpty() && feedback.inside(name, folded);
+            const bool hasCommand = !command.isEmpty() && command.inside(name, folded);
+            if (feedback.isEmpty() ? !hasCommand : hasFeedback)
+                partners.append(i);
+            commands[i] = !hasFeedback && (command.isEmpty() || hasCommand);
         }
+        PartnerIndex index(*table, entries, partners);
+        partners = QVector<int>();
 
+        Folded foldedBase;
+        Folded foldedPartner;
         for (int x = 0; x < entries.size(); ++x) {
             if (tick && tick())
                 return -1;
-            if (linked.contains(x))
+            if (linked.at(x) || !commands.at(x))
                 continue;
             const Entry &cmd = entries.at(x);
-            if (!feedback.isEmpty() && containsAny(cmd.name, feedback, Qt::CaseInsensitive))
-                continue;
-            if (!command.isEmpty() && !containsAny(cmd.name, command, Qt::CaseInsensitive))
-                continue;
+            const QStringRef name = table->field(cmd.row, Table::Name);
 
             int found = std::numeric_limits<int>::max();
             for (const QString &word : commandRaw) {
-                QString base = cmd.name;
+                QString base = name.toString();
                 if (!word.isEmpty())
                     base.remove(word, Qt::CaseSensitive);
-                for (int y : *index.candidates(cmd.type, base)) {
+                const QStringRef baseRef(&base);
+                fold(baseRef, &foldedBase);
+                for (int y : index.candidates(cmd.type, foldedBase)) {
                     if (y >= found)
                         break;
-                    const QString &name = entries.at(y).name;
-                    if (!name.contains(base, Qt::CaseInsensitive))
+                    const QStringRef partner = table->field(entries.at(y).row, Table::Name);
+                    fold(partner, &foldedPartner);
+                    if (!holds(partner, foldedPartner, base, foldedBase))
                         continue;
                     bool fits = false;
                     if (!feedback.isEmpty()) {
-                        for (const QString &word : feedback) {
-                            if (name.contains(word, Qt::CaseInsensitive) && !base.contains(word, Qt::CaseSensitive)) {
+                        for (int i = 0; i < feedback.texts.size(); ++i) {
+                            if (holds(partner, foldedPartner, feedback.texts.at(i), feedback.folded.at(i))
+                                && !base.contains(feedback.texts.at(i), Qt::CaseSensitive)) {
                                 fits = true;
                                 break;
                             }
                         }
                     } else {
-                        fits = name.compare(base, Qt::CaseInsensitive) == 0;
+                        fits = partner.compare(base, Qt::CaseInsensitive) == 0;
                     }
                     if (fits) {
                         found = y;
@@ -198,17 +371,27 @@ int EtsImportLinker::apply(const ItemMap &items, const QList<EtsImportRule *> &r
             }
             if (found == std::numeric_limits<int>::max())
                 continue;
-            if (cmd.item->getStatus().isEmpty() || updateExisting) {
-                const QString address = entries.at(found).item->getCommand();
-                cmd.item->setProperty("status", address);
-                cmd.item->setProperty("feedback", address);
-                linked.insert(x);
+            if (table->field(cmd.row, Table::Status).isEmpty() || updateExisting) {
+                const Table::Span address = table->row(entries.at(found).row).fields[Table::Command];
+                table->setField(cmd.row, Table::Status, address);
+                table->setField(cmd.row, Table::Feedback, address);
+                linked[x] = true;
                 ++count;
             } else {
-                qInfo().noquote() << QStringLiteral("Skipping update status group address of item:") + cmd.name
+                qInfo().noquote() << QStringLiteral("Skipping update status group address of item:") + name.toString()
                                          + QStringLiteral(", due update existing items disabled");
             }
         }
     }
+    return count;
+}
+
+int EtsImportLinker::apply(const ItemMap &items, const QList<EtsImportRule *> &rules, bool updateExisting,
+                           const Tick &tick)
+{
+    EtsImportTable table;
+    table.addItems(items);
+    const int count = apply(&table, rules, updateExisting, tick);
+    table.writeBack();
     return count;
 }

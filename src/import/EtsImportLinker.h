@@ -9,6 +9,7 @@
 #include <functional>
 
 class EtsImportRule;
+class EtsImportTable;
 
 // Links the feedback address of imported datapoints by the keywords of the
 // import rules: a command datapoint takes the group address of the
@@ -22,9 +23,12 @@ public:
     // Called after every command datapoint; true stops the work (abort).
     using Tick = std::function<bool()>;
 
-    // Applies the enabled rules in list order. With updateExisting false a
-    // datapoint that has a status address keeps it. Returns the number of
-    // datapoints linked, or -1 when the tick asked to stop.
+    // Applies the enabled rules in list order to the entries of the table.
+    // With updateExisting false a datapoint that has a status address
+    // keeps it. Returns the number of datapoints linked, or -1 when the
+    // tick asked to stop.
+    static int apply(EtsImportTable *table, const QList<EtsImportRule *> &rules, bool updateExisting,
+                     const Tick &tick = Tick());
     static int apply(const ItemMap &items, const QList<EtsImportRule *> &rules, bool updateExisting,
                      const Tick &tick = Tick());
 };

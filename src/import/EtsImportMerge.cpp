@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <numeric>
+
 namespace {
 
 struct SizeFamily
@@ -116,137 +118,242 @@ QString EtsImportMerge::defaultTagOf(const QString &placeholder)
     return QString();
 }
 
-bool EtsImportMerge::merge(const ItemMap &imported, const ItemMap &existing, const Options &options, ItemMap *result,
-                           const Tick &tick, const std::function<void(const QString &)> &log)
+namespace {
+
+// The number of a key as the panel counts it: its text read as a number,
+// 0 for a text that is none.
+int numberOfKey(const EtsImportTable &table, int key)
 {
-    result->clear();
+    return key >= 0 ? key : keyNumber(table.keyText(key));
+}
+
+// The numbers below a limit that are no key yet, smallest first.
+class FreeNumbers
+{
+public:
+    FreeNumbers(QVector<int> taken, int limit)
+        : taken(std::move(taken))
+        , limit(limit)
+    {
+        std::sort(this->taken.begin(), this->taken.end());
+    }
+
+    // The next free number, -1 when none is left.
+    int next()
+    {
+        while (number < limit) {
+            while (at < taken.size() && taken.at(at) < number)
+                ++at;
+            const int candidate = number++;
+            if (at >= taken.size() || taken.at(at) != candidate)
+                return candidate;
+        }
+        return -1;
+    }
+
+private:
+    QVector<int> taken;
+    int limit;
+    int number = 1;
+    int at = 0;
+};
+
+struct CommandMatch
+{
+    int row = -1;        // the panel's datapoint of the address, the last in key order
+    bool inFile = false; // a row of the file has the address
+};
+
+} // namespace
+
+bool EtsImportMerge::merge(EtsImportTable *table, int firstExisting, const Options &options, const Tick &tick,
+                           const std::function<void(const QString &)> &log)
+{
+    using Table = EtsImportTable;
     const auto note = [&log](const QString &text) {
         if (log)
             log(text);
     };
     const auto stop = [&tick] { return tick && tick(); };
     const bool protectSystem = !options.removeSystem;
+    const auto isSystemRow = [table](int row) { return isSystemItem(table->row(row).origin); };
+
+    QVector<int> imported(firstExisting);
+    std::iota(imported.begin(), imported.end(), 0);
+    table->sortRowsByKey(&imported);
+    QVector<int> existing(table->rowCount() - firstExisting);
+    std::iota(existing.begin(), existing.end(), firstExisting);
+    table->sortRowsByKey(&existing);
+
+    QVector<Table::Entry> result;
+    result.reserve(table->rowCount());
+    const auto finish = [&](bool complete) {
+        table->setEntries(std::move(result));
+        return complete;
+    };
 
     if (options.deleteExisting) {
         // BAOS datapoints stay unless the user agreed to remove them; the
         // imported datapoints then take the numbers those leave free.
-        QSet<QString> kept;
+        QSet<int> kept;
         if (protectSystem) {
-            for (auto it = existing.cbegin(); it != existing.cend(); ++it) {
-                if (isSystemItem(it.value())) {
-                    result->insert(it.key(), it.value());
-                    kept.insert(it.key());
+            for (int row : qAsConst(existing)) {
+                if (isSystemRow(row)) {
+                    result.append({row, table->row(row).key});
+                    kept.insert(table->row(row).key);
                 }
             }
         }
         if (!options.appendNew)
-            return !stop();
-        QVector<QPair<int, Item *>> ordered;
+            return finish(!stop());
+        QVector<QPair<int, int>> ordered;
         ordered.reserve(imported.size());
-        for (auto it = imported.cbegin(); it != imported.cend(); ++it)
-            ordered.append({keyNumber(it.key()), it.value()});
-        std::sort(ordered.begin(), ordered.end(),
-                  [](const QPair<int, Item *> &a, const QPair<int, Item *> &b) { return a.first < b.first; });
+        for (int row : qAsConst(imported))
+            ordered.append({numberOfKey(*table, table->row(row).key), row});
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const QPair<int, int> &a, const QPair<int, int> &b) { return a.first < b.first; });
         int next = 1;
         for (const auto &entry : qAsConst(ordered)) {
-            QString key = QString::number(kept.isEmpty() ? entry.first : next);
+            int key = kept.isEmpty() ? entry.first : next;
             while (!kept.isEmpty() && kept.contains(key))
-                key = QString::number(++next);
+                key = ++next;
             ++next;
-            result->insert(key, entry.second);
+            result.append({entry.second, key});
             if (stop())
-                return false;
+                return finish(false);
         }
-        return true;
+        return finish(true);
     }
 
     note(QStringLiteral("Getting comamnd from item map"));
-    QHash<QString, QString> commandIndex;
-    commandIndex.reserve(existing.size());
+    QHash<QStringRef, CommandMatch> commands;
+    commands.reserve(existing.size());
+    QVector<int> taken;
+    taken.reserve(existing.size());
     int nextKey = 1;
-    for (auto it = existing.cbegin(); it != existing.cend(); ++it) {
+    for (int row : qAsConst(existing)) {
         // A datapoint without command address (status only) is no match
         // for a group address, nor for a row without one.
-        if (!it.value()->getCommand().isEmpty())
-            commandIndex.insert(it.value()->getCommand(), it.key());
-        nextKey = qMax(nextKey, keyNumber(it.key()) + 1);
-    }
-    QVector<int> freeKeys;
-    if (existing.size() < nextKey - 1) {
-        for (int number = 1; number < nextKey; ++number) {
-            if (!existing.contains(QString::number(number)))
-                freeKeys.append(number);
-        }
-    }
-    int freeAt = 0;
-
-    QSet<QString> chosen;
-    QSet<QString> importedCommands;
-    importedCommands.reserve(imported.size());
-    for (auto it = imported.cbegin(); it != imported.cend(); ++it) {
-        Item *item = it.value();
-        const QString command = item->getCommand();
+        const QStringRef command = table->field(row, Table::Command);
         if (!command.isEmpty())
-            importedCommands.insert(command);
-        const auto match = commandIndex.constFind(command);
-        if (match != commandIndex.cend()) {
-            Item *present = existing.value(match.value());
-            note(QStringLiteral("Datapoint with command address %1 already existing, keeping it").arg(command));
+            commands[command].row = row;
+        const int key = table->row(row).key;
+        if (key >= 0)
+            taken.append(key);
+        nextKey = qMax(nextKey, numberOfKey(*table, key) + 1);
+    }
+    // Free numbers are looked for only when there are fewer datapoints
+    // than numbers below the next one.
+    FreeNumbers free(taken, existing.size() < nextKey - 1 ? nextKey : 1);
+    QVector<bool> chosen(table->rowCount() - firstExisting, false);
+
+    for (int row : qAsConst(imported)) {
+        const QStringRef command = table->field(row, Table::Command);
+        const auto match = command.isEmpty() ? commands.end() : commands.find(command);
+        if (match != commands.end()) {
+            match->inFile = true;
+            const int present = match->row;
+            const int presentKey = table->row(present).key;
+            note(QStringLiteral("Datapoint with command address %1 already existing, keeping it").arg(command.toString()));
             if (options.updateExisting) {
-                const QString placeholder = placeholderOf(item->getType());
-                if (item->getType() == placeholder && !placeholder.isEmpty()
-                    && placeholderOf(present->getType()) == placeholder && present->getType() != placeholder) {
-                    item->setType(present->getType());
-                    item->setTypeformat(present->getTypeFormat());
+                const QString type = table->fieldText(row, Table::Type);
+                const QString placeholder = placeholderOf(type);
+                const QString presentType = table->fieldText(present, Table::Type);
+                if (type == placeholder && !placeholder.isEmpty() && placeholderOf(presentType) == placeholder
+                    && presentType != placeholder) {
+                    table->setField(row, Table::Type, table->row(present).fields[Table::Type]);
+                    table->setField(row, Table::Typeformat, table->row(present).fields[Table::Typeformat]);
                 }
-                result->insert(match.value(), item);
+                result.append({row, presentKey});
             } else {
                 note(QStringLiteral("Datapoint with command address %1 existing, update existing datapoints disabled, "
                                     "ignoring datapoint with key %2")
-                         .arg(command, it.key()));
-                result->insert(match.value(), present);
+                         .arg(command.toString(), table->keyText(table->row(row).key)));
+                result.append({present, presentKey});
             }
-            chosen.insert(match.value());
+            chosen[present - firstExisting] = true;
         } else if (options.appendNew) {
-            const int number = freeAt < freeKeys.size() ? freeKeys.at(freeAt++) : nextKey++;
-            result->insert(QString::number(number), item);
+            const int number = free.next();
+            result.append({row, number >= 0 ? number : nextKey++});
         } else {
             note(QStringLiteral("Datapoint with command address %1 is a new one, add new datapoints is disabled, "
                                 "ignoring datapoint with key %2")
-                     .arg(command, it.key()));
+                     .arg(command.toString(), table->keyText(table->row(row).key)));
         }
         if (stop())
-            return false;
+            return finish(false);
     }
 
-    for (auto it = existing.cbegin(); it != existing.cend(); ++it) {
-        if (chosen.contains(it.key()))
+    for (int row : qAsConst(existing)) {
+        if (chosen.at(row - firstExisting))
             continue;
-        const QString command = it.value()->getCommand();
-        const bool inFile = importedCommands.contains(command);
-        if (options.removeMissing && !inFile && !(protectSystem && isSystemItem(it.value())))
+        const QStringRef command = table->field(row, Table::Command);
+        const auto match = command.isEmpty() ? commands.cend() : commands.constFind(command);
+        const bool inFile = match != commands.cend() && match->inFile;
+        if (options.removeMissing && !inFile && !(protectSystem && isSystemRow(row)))
             continue;
         if (!inFile && !options.removeMissing) {
             note(QStringLiteral("Add datapoint with command address %1 to datapoints, due removal of no more existing "
                                 "datapoints is disabled")
-                     .arg(command));
+                     .arg(command.toString()));
         }
-        result->insert(it.key(), it.value());
+        result.append({row, table->row(row).key});
     }
-    return !stop();
+    return finish(!stop());
+}
+
+bool EtsImportMerge::merge(const ItemMap &imported, const ItemMap &existing, const Options &options, ItemMap *result,
+                           const Tick &tick, const std::function<void(const QString &)> &log)
+{
+    EtsImportTable table;
+    for (auto it = imported.cbegin(); it != imported.cend(); ++it)
+        table.addItem(it.value(), it.key());
+    const int firstExisting = table.rowCount();
+    for (auto it = existing.cbegin(); it != existing.cend(); ++it)
+        table.addItem(it.value(), it.key());
+    const bool complete = merge(&table, firstExisting, options, tick, log);
+    table.writeBack();
+    *result = table.originsOfEntries();
+    return complete;
+}
+
+QVector<EtsImportMerge::DptChoice> EtsImportMerge::dptPass(EtsImportTable *table)
+{
+    using Table = EtsImportTable;
+    // Types are shared spans: one lookup per distinct type.
+    QHash<quint64, QPair<Table::Span, Table::Span>> placeholders; // type -> placeholder, default tag
+    QVector<DptChoice> rows;
+    const QVector<Table::Entry> &entries = table->entries();
+    for (int i = 0; i < entries.size(); ++i) {
+        const int row = entries.at(i).row;
+        const Table::Span type = table->row(row).fields[Table::Type];
+        auto found = placeholders.constFind(Table::idOf(type));
+        if (found == placeholders.cend()) {
+            const QString placeholder = placeholderOf(table->text(type));
+            found = placeholders.insert(Table::idOf(type), {table->shared(placeholder), table->shared(defaultTagOf(placeholder))});
+        }
+        const Table::Span placeholder = found->first;
+        if (placeholder.size == 0)
+            continue;
+        if (table->ref(type) == table->ref(placeholder))
+            table->setField(row, Table::Type, found->second);
+        rows.append({i, placeholder});
+    }
+    return rows;
 }
 
 QVector<EtsImportMerge::DptRow> EtsImportMerge::dptPass(const ItemMap &result)
 {
+    EtsImportTable table;
+    table.addItems(result);
+    const QVector<DptChoice> choices = dptPass(&table);
+    table.writeBack();
     QVector<DptRow> rows;
-    for (auto it = result.cbegin(); it != result.cend(); ++it) {
-        Item *item = it.value();
-        const QString placeholder = placeholderOf(item->getType());
-        if (placeholder.isEmpty())
-            continue;
-        if (item->getType() == placeholder)
-            item->setType(defaultTagOf(placeholder));
-        rows.append({it.key(), item->getName(), placeholder, item->getType(), item->getTypeFormat()});
+    for (const DptChoice &choice : choices) {
+        const EtsImportTable::Entry &entry = table.entries().at(choice.entry);
+        rows.append({table.keyText(entry.key), table.fieldText(entry.row, EtsImportTable::Name),
+                     table.text(choice.placeholder), table.fieldText(entry.row, EtsImportTable::Type),
+                     table.fieldText(entry.row, EtsImportTable::Typeformat)});
     }
     return rows;
 }

@@ -1,6 +1,7 @@
 #ifndef ETSIMPORTMERGE_H
 #define ETSIMPORTMERGE_H
 
+#include "EtsImportTable.h"
 #include "persistent/objects/element_types.h"
 
 #include <QString>
@@ -18,8 +19,8 @@ class ps_object_item_t;
 } // namespace database
 
 // How imported datapoints join the datapoints a panel already has, and
-// which of them need a confirmed datapoint type. Pure: works on maps of
-// borrowed datapoints, the caller owns them all.
+// which of them need a confirmed datapoint type. Pure: works on the rows of
+// an import table, or on maps of borrowed datapoints the caller owns.
 class EtsImportMerge
 {
 public:
@@ -65,12 +66,24 @@ public:
     static QString placeholderOf(const QString &type);
     static QString defaultTagOf(const QString &placeholder);
 
-    // The merged set; false when the tick asked to stop (the result is then
-    // incomplete). `log` receives the bookkeeping lines.
+    // One row of the merged set whose type the user confirms.
+    struct DptChoice
+    {
+        int entry;
+        EtsImportTable::Span placeholder;
+    };
+
+    // The merged set becomes the table's entries: the rows before
+    // `firstExisting` come from the file, the others are the panel's (each
+    // with its datapoint as origin). False when the tick asked to stop (the
+    // entries are then incomplete). `log` receives the bookkeeping lines.
+    static bool merge(EtsImportTable *table, int firstExisting, const Options &options, const Tick &tick = Tick(),
+                      const std::function<void(const QString &)> &log = {});
     static bool merge(const ItemMap &imported, const ItemMap &existing, const Options &options, ItemMap *result,
                       const Tick &tick = Tick(), const std::function<void(const QString &)> &log = {});
-    // Gives each placeholder its size's default tag and lists the rows of
-    // the type choice, in key order.
+    // Gives each placeholder of the table's entries its size's default tag
+    // and lists the entries of the type choice, in key order.
+    static QVector<DptChoice> dptPass(EtsImportTable *table);
     static QVector<DptRow> dptPass(const ItemMap &result);
 };
 

@@ -34,7 +34,11 @@ QVariant PrefModel::data(const QModelIndex &index, int role) const
     const int row = index.row();
     if (row < 0 || row >= rows.size())
         return QVariant();
-    const PrefModelElement *e = rows.at(row);
+    return roleOf(rows.at(row), role);
+}
+
+QVariant PrefModel::roleOf(PrefModelElement *e, int role)
+{
     switch (role) {
     case ROLE_TITLE: return e->entryTitle;
     case ROLE_SUBTITLE: return e->entrySubtitle;
@@ -58,7 +62,7 @@ QVariant PrefModel::data(const QModelIndex &index, int role) const
     case ROLE_CHECKED: return e->entryChecked;
     case ROLE_TAG: return e->entryTag;
     case ROLE_PROPERTY: return e->entryProperty;
-    case ROLE_INSTANCE: return QVariant::fromValue(rows.at(row));
+    case ROLE_INSTANCE: return QVariant::fromValue(e);
     case ROLE_THUMBNAIL_FILLMODE: return e->entryThumbnailFillMode;
     case ROLE_SELECTED: return e->entrySelected;
     case ROLE_INPUT_TEXT_VLIDATOR: return e->entryInputFieldTextValidator;
@@ -175,7 +179,7 @@ void PrefModel::insert(PrefModelElement *listElement)
 
 void PrefModel::set(int index, const QVariant &value, int role)
 {
-    writeRole(index, value, role);
+    setData(this->index(index, 0), value, role);
 }
 
 void PrefModel::clear()
@@ -193,9 +197,9 @@ void PrefModel::clear()
 
 void PrefModel::updateData()
 {
-    if (rows.isEmpty())
+    if (rowCount() == 0)
         return;
-    emit dataChanged(index(0, 0), index(rows.size() - 1, 0), roleNames().keys().toVector());
+    emit dataChanged(index(0, 0), index(rowCount() - 1, 0), roleNames().keys().toVector());
 }
 
 void PrefModel::updateDataAt(int index)

@@ -66,7 +66,7 @@ public:
     Q_INVOKABLE bool removeAt(int index);
     Q_INVOKABLE bool remove(PrefModelElement *listElement);
     Q_INVOKABLE int count() const;
-    Q_INVOKABLE PrefModelElement *get(int index) const;
+    Q_INVOKABLE virtual PrefModelElement *get(int index) const;
     Q_INVOKABLE void insert(PrefModelElement *listElement);
     Q_INVOKABLE void set(int index, const QVariant &value, int role);
     Q_INVOKABLE void clear();
@@ -75,7 +75,7 @@ public:
     Q_INVOKABLE int getIndexbyRole(const QVariantList &roleEnums, const QVariantList &keyword) const;
     Q_INVOKABLE PrefModelElement *getInstanceByProperty(const QString &property,
                                                         const QVariant &value) const;
-    Q_INVOKABLE int getIndexByInstance(PrefModelElement *instance) const;
+    Q_INVOKABLE virtual int getIndexByInstance(PrefModelElement *instance) const;
 
     QQmlListProperty<PrefModelElement> list();
 
@@ -84,6 +84,8 @@ signals:
 
 protected:
     void childEvent(QChildEvent *event) override;
+    // The value of a role of a row.
+    static QVariant roleOf(PrefModelElement *row, int role);
 
 private:
     bool writeRole(int row, const QVariant &value, int role);
