@@ -75,6 +75,9 @@ void EtsImportSteps::done()
 
 bool EtsImportSteps::poll()
 {
+    // The clock is read every few calls: a call may come per datapoint.
+    if (++pollCalls % 64 != 0 && pumpClock.isValid())
+        return abortRequested;
     if (!pumpClock.isValid() || pumpClock.elapsed() >= PumpMs) {
         QCoreApplication::processEvents();
         pumpClock.start();
@@ -307,7 +310,7 @@ void EtsImportSteps::applyRules()
     const EtsImportMerge::Options options = EtsImportMerge::options(importConf);
 
     // Interpreters are looked up once per type and subtype.
-    QHash<QPair<quint64, quint64>, EtsImportTable::Span> interpreters;
+    EtsImportTable::Memo<QPair<quint64, quint64>, EtsImportTable::Span> interpreters;
     for (int row = 0; table && dptChoice && row < dptChoice->count(); ++row) {
         const int entry = dptChoice->entryAt(row);
         if (entry < 0) {
@@ -322,12 +325,11 @@ void EtsImportSteps::applyRules()
         table->setField(item, EtsImportTable::Type, tag);
         table->setField(item, EtsImportTable::Typeformat, section);
         const QPair<quint64, quint64> dpt(EtsImportTable::idOf(tag), EtsImportTable::idOf(section));
-        auto interpreter = interpreters.constFind(dpt);
-        if (interpreter == interpreters.cend())
-            interpreter = interpreters.insert(
-                dpt, table->shared(DriverStore::staticGetInterpreterForDpt(DriverStore::DRIVER_TYPE_KNX,
-                                                                           table->text(tag), table->text(section))));
-        table->setField(item, EtsImportTable::Interpreter, interpreter.value());
+        const EtsImportTable::Span interpreter = interpreters.get(dpt, [&] {
+            return table->shared(DriverStore::staticGetInterpreterForDpt(DriverStore::DRIVER_TYPE_KNX,
+                                                                         table->text(tag), table->text(section)));
+        });
+        table->setField(item, EtsImportTable::Interpreter, interpreter);
     }
     if (abortRequested) {
         reset();

@@ -91,4 +91,5 @@ private:
     int readProgress = 0;
     int finalizeTimeoutMs = FinalizeTimeoutMs;
     QElapsedTimer pumpClock;
+    unsigned pollCalls = 0;
 };

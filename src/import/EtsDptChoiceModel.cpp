@@ -15,19 +15,16 @@ EtsDptChoiceModel::EtsDptChoiceModel(std::shared_ptr<EtsImportTable> table,
     blank->entryEnableSelectionText = true;
     blank->entryEnableArrow = true;
     // Labels are looked up once per type and subtype.
-    QHash<QPair<quint64, quint64>, Table::Span> labels;
+    Table::Memo<QPair<quint64, quint64>, Table::Span> labels;
     choices.reserve(rows.size());
     for (const EtsImportMerge::DptChoice &choice : rows) {
         const int row = this->table->entries().at(choice.entry).row;
         const Table::Span tag = this->table->row(row).fields[Table::Type];
         const Table::Span section = this->table->row(row).fields[Table::Typeformat];
-        const QPair<quint64, quint64> labelKey(Table::idOf(tag), Table::idOf(section));
-        auto label = labels.constFind(labelKey);
-        if (label == labels.cend()) {
-            label = labels.insert(labelKey, this->table->shared(KnxDptTable::label(this->table->text(tag),
-                                                                                    this->table->text(section))));
-        }
-        choices.append({choice.entry, choice.placeholder, tag, section, label.value()});
+        const Table::Span label = labels.get(qMakePair(Table::idOf(tag), Table::idOf(section)), [&] {
+            return this->table->shared(KnxDptTable::label(this->table->text(tag), this->table->text(section)));
+        });
+        choices.append({choice.entry, choice.placeholder, tag, section, label});
     }
 }
 

@@ -140,9 +140,10 @@ void warnOfShortPath(const LineFields &fields)
                                 .arg(fields.pathParts);
 }
 
-// Four fields at least: three tabs. False for a shorter line.
+// Four fields at least: three tabs. False for a shorter line. Without
+// `sizes` the size marker is not looked for.
 template<class Line>
-bool splitLine(const Line &line, LineFields *fields)
+bool splitLine(const Line &line, LineFields *fields, bool sizes = true)
 {
     const int tab1 = indexOf(line, '\t', 0, line.size);
     const int tab2 = tab1 < 0 ? -1 : indexOf(line, '\t', tab1 + 1, line.size);
@@ -152,7 +153,8 @@ bool splitLine(const Line &line, LineFields *fields)
     splitPath(line, tab1, fields);
     fields->addressAt = tab1 + 1;
     fields->addressSize = tab2 - tab1 - 1;
-    findMarker(line, tab2 + 1, tab3, fields);
+    if (sizes)
+        findMarker(line, tab2 + 1, tab3, fields);
     return true;
 }
 
@@ -448,7 +450,7 @@ EtsExportReader::Result EtsExportReader::readTable(const QString &path, EtsImpor
                 return;
             }
             LineFields fields;
-            if (!splitLine(ByteLine{units, size}, &fields))
+            if (!splitLine(ByteLine{units, size}, &fields, false))
                 return;
             ++rows;
             chars += fields.nameSize + fields.addressSize;

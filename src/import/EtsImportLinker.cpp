@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -31,22 +33,48 @@ struct Folded
     bool surrogates = false;
 };
 
-void fold(const QStringRef &text, Folded *folded)
+void fold(QStringView text, Folded *folded)
 {
-    folded->units.resize(text.size());
+    const int size = int(text.size());
+    folded->units.resize(size);
     folded->surrogates = false;
-    const QChar *chars = text.unicode();
-    for (int i = 0; i < text.size(); ++i) {
+    const QChar *chars = text.data();
+    ushort *units = folded->units.data();
+    for (int i = 0; i < size; ++i) {
         const ushort ch = chars[i].unicode();
         if (ch < 0x80) {
-            folded->units[i] = ch >= 'A' && ch <= 'Z' ? ushort(ch + 32) : ch;
+            units[i] = ushort(ch - 'A') < 26 ? ushort(ch | 0x20) : ch;
         } else if (QChar::isSurrogate(ch)) {
-            folded->units[i] = ch;
+            units[i] = ch;
             folded->surrogates = true;
         } else {
-            folded->units[i] = ushort(QChar::toCaseFolded(uint(ch)));
+            units[i] = ushort(QChar::toCaseFolded(uint(ch)));
         }
     }
+}
+
+// A name with a command word taken out, as QString::remove does it: every
+// occurrence, the search going on where the last one was.
+using Units = QVarLengthArray<QChar, 64>;
+
+int indexIn(const Units &text, QStringView word, int from)
+{
+    const int size = int(word.size());
+    for (int at = from; at + size <= text.size(); ++at) {
+        if (std::equal(word.begin(), word.end(), text.constData() + at))
+            return at;
+    }
+    return -1;
+}
+
+void strip(const QStringRef &name, QStringView word, Units *base)
+{
+    base->resize(name.size());
+    std::copy(name.unicode(), name.unicode() + name.size(), base->data());
+    if (word.isEmpty())
+        return;
+    for (int at = indexIn(*base, word, 0); at >= 0; at = indexIn(*base, word, at))
+        base->remove(at, int(word.size()));
 }
 
 bool search(const Folded &text, const Folded &word)
@@ -64,7 +92,7 @@ bool search(const Folded &text, const Folded &word)
 }
 
 // Whether a text holds a word, case ignored.
-bool holds(const QStringRef &text, const Folded &foldedText, const QString &word, const Folded &foldedWord)
+bool holds(const QStringRef &text, const Folded &foldedText, QStringView word, const Folded &foldedWord)
 {
     if (foldedText.surrogates || foldedWord.surrogates)
         return text.contains(word, Qt::CaseInsensitive);
@@ -81,7 +109,7 @@ struct Words
         , folded(words.size())
     {
         for (int i = 0; i < words.size(); ++i)
-            fold(QStringRef(&texts.at(i)), &folded[i]);
+            fold(texts.at(i), &folded[i]);
     }
 
     bool isEmpty() const { return texts.isEmpty(); }
@@ -120,18 +148,19 @@ public:
     // such a key gives -1.
     int find(quint64 key, bool add)
     {
-        for (quint64 slot = spread(key);; slot = (slot + 1) & mask) {
-            if (ids[int(slot)] < 0) {
+        for (size_t slot = spread(key);; slot = (slot + 1) & mask) {
+            const int id = ids[slot];
+            if (id < 0) {
                 if (!add)
                     return -1;
-                keys[int(slot)] = key;
-                ids[int(slot)] = count++;
-                if (count * 2 > keys.size())
+                keys[slot] = key;
+                ids[slot] = count++;
+                if (size_t(count) * 2 > keys.size())
                     rehash(keys.size() * 2);
                 return count - 1;
             }
-            if (keys.at(int(slot)) == key)
-                return ids.at(int(slot));
+            if (keys[slot] == key)
+                return id;
         }
     }
 
@@ -139,89 +168,90 @@ public:
 
 private:
     // The top bits of the product depend on every bit of the key.
-    quint64 spread(quint64 key) const { return (key * 0x9E3779B97F4A7C15ull) >> shift; }
+    size_t spread(quint64 key) const { return size_t((key * 0x9E3779B97F4A7C15ull) >> shift); }
 
-    void rehash(int capacity)
+    void rehash(size_t capacity)
     {
-        const QVector<quint64> oldKeys = keys;
-        const QVector<int> oldIds = ids;
-        keys = QVector<quint64>(capacity, 0);
-        ids = QVector<int>(capacity, -1);
-        mask = quint64(capacity - 1);
+        std::vector<quint64> oldKeys(capacity, 0);
+        std::vector<int> oldIds(capacity, -1);
+        oldKeys.swap(keys);
+        oldIds.swap(ids);
+        mask = capacity - 1;
         shift = 64;
-        for (int size = capacity; size > 1; size /= 2)
+        for (size_t size = capacity; size > 1; size /= 2)
             --shift;
-        for (int i = 0; i < oldIds.size(); ++i) {
-            if (oldIds.at(i) < 0)
+        for (size_t i = 0; i < oldIds.size(); ++i) {
+            if (oldIds[i] < 0)
                 continue;
-            quint64 slot = spread(oldKeys.at(i));
-            while (ids.at(int(slot)) >= 0)
+            size_t slot = spread(oldKeys[i]);
+            while (ids[slot] >= 0)
                 slot = (slot + 1) & mask;
-            keys[int(slot)] = oldKeys.at(i);
-            ids[int(slot)] = oldIds.at(i);
+            keys[slot] = oldKeys[i];
+            ids[slot] = oldIds[i];
         }
     }
 
-    QVector<quint64> keys;
-    QVector<int> ids;
-    quint64 mask = 0;
+    std::vector<quint64> keys;
+    std::vector<int> ids;
+    size_t mask = 0;
     int shift = 64;
     int count = 0;
 };
 
 // Partners of one rule: per type the entries in order, and per type and
-// trigram the entries holding it, all in one list.
+// trigram the entries holding it, all in one list. Partners are counted as
+// they are added, in order; `finish` then fills the list.
 class PartnerIndex
 {
 public:
-    PartnerIndex(const Table &table, const QVector<Entry> &entries, const QVector<int> &partners)
+    using Range = std::pair<const int *, const int *>;
+
+    void add(int ordinal, int type, const Folded &folded)
     {
-        // Counted first, then filled: each trigram's entries lie together.
+        partners.push_back(ordinal);
+        byType[type].push_back(ordinal);
+        forEachGram(folded, type, [&](quint64 key) {
+            const size_t id = size_t(numbers.find(key, true));
+            if (id == counts.size()) {
+                counts.push_back(0);
+                last.push_back(-1);
+            }
+            if (last[id] != ordinal) {
+                last[id] = ordinal;
+                ++counts[id];
+            }
+        });
+    }
+
+    void finish(const Table &table, const QVector<Entry> &entries)
+    {
+        starts.assign(counts.size() + 1, 0);
+        for (size_t id = 0; id < counts.size(); ++id)
+            starts[id + 1] = starts[id] + counts[id];
+        counts = std::vector<int>();
+        postings.resize(size_t(starts.back()));
+        std::vector<int> fill(starts.cbegin(), starts.cend() - 1);
+        std::fill(last.begin(), last.end(), -1);
         Folded folded;
-        QVector<int> counts;
-        QVector<int> last;
-        for (int ordinal : partners) {
-            const Entry &entry = entries.at(ordinal);
-            byType[entry.type].append(ordinal);
-            fold(table.field(entry.row, Table::Name), &folded);
-            forEachGram(folded, entry.type, [&](quint64 key) {
-                const int id = numbers.find(key, true);
-                if (id == counts.size()) {
-                    counts.append(0);
-                    last.append(-1);
-                }
-                if (last.at(id) != ordinal) {
-                    last[id] = ordinal;
-                    ++counts[id];
-                }
-            });
-        }
-        starts.resize(counts.size() + 1);
-        starts[0] = 0;
-        for (int id = 0; id < counts.size(); ++id)
-            starts[id + 1] = starts.at(id) + counts.at(id);
-        // Reserved first: a resize alone rounds the room up to a power of two.
-        postings.reserve(starts.last());
-        postings.resize(starts.last());
-        QVector<int> fill = starts;
-        last.fill(-1);
         for (int ordinal : partners) {
             const Entry &entry = entries.at(ordinal);
             fold(table.field(entry.row, Table::Name), &folded);
             forEachGram(folded, entry.type, [&](quint64 key) {
-                const int id = numbers.find(key, false);
-                if (last.at(id) != ordinal) {
+                const size_t id = size_t(numbers.find(key, false));
+                if (last[id] != ordinal) {
                     last[id] = ordinal;
-                    postings[fill[id]++] = ordinal;
+                    postings[size_t(fill[id]++)] = ordinal;
                 }
             });
         }
+        partners = std::vector<int>();
+        last = std::vector<int>();
     }
 
     // The entries that can contain `base`, in order: those holding both of
     // its two rarest trigrams, or every entry of the type when base is too
     // short for one.
-    const QVector<int> &candidates(int type, const Folded &folded)
+    Range candidates(int type, const Folded &folded)
     {
         int rarest = -1;
         int second = -1;
@@ -243,32 +273,33 @@ public:
                 second = id;
             }
         });
-        found.clear();
         if (missing)
-            return found;
+            return Range(nullptr, nullptr);
         if (rarest < 0) {
-            const auto all = byType.constFind(type);
-            return all == byType.cend() ? found : all.value();
+            const auto all = byType.find(type);
+            return all == byType.end() ? Range(nullptr, nullptr)
+                                       : Range(all->second.data(), all->second.data() + all->second.size());
         }
-        const int *a = postings.constData() + starts.at(rarest);
-        if (second < 0) {
-            found.reserve(sizeOf(rarest));
-            std::copy(a, a + sizeOf(rarest), std::back_inserter(found));
-            return found;
-        }
-        const int *b = postings.constData() + starts.at(second);
+        const int *a = postings.data() + starts[size_t(rarest)];
+        if (second < 0)
+            return Range(a, a + sizeOf(rarest));
+        const int *b = postings.data() + starts[size_t(second)];
+        found.clear();
         std::set_intersection(a, a + sizeOf(rarest), b, b + sizeOf(second), std::back_inserter(found));
-        return found;
+        return Range(found.data(), found.data() + found.size());
     }
 
 private:
-    int sizeOf(int id) const { return starts.at(id + 1) - starts.at(id); }
+    int sizeOf(int id) const { return starts[size_t(id) + 1] - starts[size_t(id)]; }
 
     GramNumbers numbers;
-    QVector<int> starts;
-    QVector<int> postings;
-    QHash<int, QVector<int>> byType;
-    QVector<int> found;
+    std::vector<int> partners;
+    std::vector<int> counts;
+    std::vector<int> last;
+    std::vector<int> starts;
+    std::vector<int> postings;
+    std::unordered_map<int, std::vector<int>> byType;
+    std::vector<int> found;
 };
 
 // The entries of the table with a number per distinct type.
@@ -313,55 +344,55 @@ int EtsImportLinker::apply(EtsImportTable *table, const QList<EtsImportRule *> &
         // command word. A command datapoint holds a command word (when there
         // are any) and no feedback word.
         Folded folded;
-        QVector<int> partners;
-        QVector<bool> commands(entries.size(), false);
+        PartnerIndex index;
+        std::vector<bool> commands(size_t(entries.size()), false);
         for (int i = 0; i < entries.size(); ++i) {
             const QStringRef name = table->field(entries.at(i).row, Table::Name);
             fold(name, &folded);
             const bool hasFeedback = !feedback.isEmpty() && feedback.inside(name, folded);
             const bool hasCommand = !command.isEmpty() && command.inside(name, folded);
             if (feedback.isEmpty() ? !hasCommand : hasFeedback)
-                partners.append(i);
-            commands[i] = !hasFeedback && (command.isEmpty() || hasCommand);
+                index.add(i, entries.at(i).type, folded);
+            commands[size_t(i)] = !hasFeedback && (command.isEmpty() || hasCommand);
         }
-        PartnerIndex index(*table, entries, partners);
-        partners = QVector<int>();
+        index.finish(*table, entries);
 
         Folded foldedBase;
         Folded foldedPartner;
+        Units base;
         for (int x = 0; x < entries.size(); ++x) {
             if (tick && tick())
                 return -1;
-            if (linked.at(x) || !commands.at(x))
+            if (linked.at(x) || !commands[size_t(x)])
                 continue;
             const Entry &cmd = entries.at(x);
             const QStringRef name = table->field(cmd.row, Table::Name);
 
             int found = std::numeric_limits<int>::max();
             for (const QString &word : commandRaw) {
-                QString base = name.toString();
-                if (!word.isEmpty())
-                    base.remove(word, Qt::CaseSensitive);
-                const QStringRef baseRef(&base);
-                fold(baseRef, &foldedBase);
-                for (int y : index.candidates(cmd.type, foldedBase)) {
+                strip(name, word, &base);
+                const QStringView baseText(base.constData(), base.size());
+                fold(baseText, &foldedBase);
+                const PartnerIndex::Range candidates = index.candidates(cmd.type, foldedBase);
+                for (const int *at = candidates.first; at != candidates.second; ++at) {
+                    const int y = *at;
                     if (y >= found)
                         break;
                     const QStringRef partner = table->field(entries.at(y).row, Table::Name);
                     fold(partner, &foldedPartner);
-                    if (!holds(partner, foldedPartner, base, foldedBase))
+                    if (!holds(partner, foldedPartner, baseText, foldedBase))
                         continue;
                     bool fits = false;
                     if (!feedback.isEmpty()) {
                         for (int i = 0; i < feedback.texts.size(); ++i) {
                             if (holds(partner, foldedPartner, feedback.texts.at(i), feedback.folded.at(i))
-                                && !base.contains(feedback.texts.at(i), Qt::CaseSensitive)) {
+                                && indexIn(base, feedback.texts.at(i), 0) < 0) {
                                 fits = true;
                                 break;
                             }
                         }
                     } else {
-                        fits = partner.compare(base, Qt::CaseInsensitive) == 0;
+                        fits = partner.compare(baseText.toString(), Qt::CaseInsensitive) == 0;
                     }
                     if (fits) {
                         found = y;

@@ -321,22 +321,21 @@ QVector<EtsImportMerge::DptChoice> EtsImportMerge::dptPass(EtsImportTable *table
 {
     using Table = EtsImportTable;
     // Types are shared spans: one lookup per distinct type.
-    QHash<quint64, QPair<Table::Span, Table::Span>> placeholders; // type -> placeholder, default tag
+    Table::Memo<quint64, QPair<Table::Span, Table::Span>> placeholders; // placeholder, default tag
     QVector<DptChoice> rows;
     const QVector<Table::Entry> &entries = table->entries();
     for (int i = 0; i < entries.size(); ++i) {
         const int row = entries.at(i).row;
         const Table::Span type = table->row(row).fields[Table::Type];
-        auto found = placeholders.constFind(Table::idOf(type));
-        if (found == placeholders.cend()) {
+        const QPair<Table::Span, Table::Span> &found = placeholders.get(Table::idOf(type), [&] {
             const QString placeholder = placeholderOf(table->text(type));
-            found = placeholders.insert(Table::idOf(type), {table->shared(placeholder), table->shared(defaultTagOf(placeholder))});
-        }
-        const Table::Span placeholder = found->first;
+            return qMakePair(table->shared(placeholder), table->shared(defaultTagOf(placeholder)));
+        });
+        const Table::Span placeholder = found.first;
         if (placeholder.size == 0)
             continue;
         if (table->ref(type) == table->ref(placeholder))
-            table->setField(row, Table::Type, found->second);
+            table->setField(row, Table::Type, found.second);
         rows.append({i, placeholder});
     }
     return rows;

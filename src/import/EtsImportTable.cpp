@@ -95,13 +95,13 @@ QString EtsImportTable::keyText(int key) const
 // their texts do, a prefix first.
 quint64 EtsImportTable::orderOf(int number)
 {
+    static constexpr quint64 powers[] = {1ull,          10ull,          100ull,          1000ull,
+                                         10000ull,      100000ull,      1000000ull,      10000000ull,
+                                         100000000ull,  1000000000ull,  10000000000ull};
     int digits = 1;
-    quint64 padded = quint64(number);
-    for (int rest = number / 10; rest > 0; rest /= 10)
+    while (digits < 10 && quint64(number) >= powers[digits])
         ++digits;
-    for (int i = digits; i < 10; ++i)
-        padded *= 10;
-    return padded * 16 + quint64(digits);
+    return quint64(number) * powers[10 - digits] * 16 + quint64(digits);
 }
 
 bool EtsImportTable::keyLess(int a, int b) const
@@ -113,30 +113,78 @@ bool EtsImportTable::keyLess(int a, int b) const
 
 namespace {
 
-// Sorts items by the text order of their keys, stable.
+// The numbers 1 to n in the order of their texts: 1, 10, 100, 11, 2 ...
+QVector<int> numbersInTextOrder(int n)
+{
+    QVector<int> numbers;
+    numbers.reserve(n);
+    int number = 1;
+    for (int i = 0; i < n; ++i) {
+        numbers.append(number);
+        if (qint64(number) * 10 <= n) {
+            number *= 10;
+            continue;
+        }
+        while (number % 10 == 9 || number + 1 > n)
+            number /= 10;
+        ++number;
+    }
+    return numbers;
+}
+
+// Whether the items hold the keys 1 to n in this order, as rows read from
+// a file do.
+template<class T, class KeyOf>
+bool countsUp(const QVector<T> &items, KeyOf keyOf)
+{
+    for (int i = 0; i < items.size(); ++i) {
+        if (keyOf(items.at(i)) != i + 1)
+            return false;
+    }
+    return true;
+}
+
+// Sorts items holding the keys 1 to n in this order without comparing.
+template<class T>
+void sortCountingUp(QVector<T> *items)
+{
+    const QVector<T> unsorted = *items;
+    const QVector<int> order = numbersInTextOrder(unsorted.size());
+    for (int i = 0; i < order.size(); ++i)
+        (*items)[i] = unsorted.at(order.at(i) - 1);
+}
+
+// Sorts items by the text order of their keys, stable. Keys that are all
+// numbers sort as one word each: their order, then their place.
 template<class T, class KeyOf, class Less>
 void sortByKeyText(QVector<T> *items, KeyOf keyOf, Less keyLess, quint64 (*orderOf)(int))
 {
+    constexpr int PlaceBits = 25;
     const bool numbers = std::all_of(items->cbegin(), items->cend(), [&](const T &item) { return keyOf(item) >= 0; });
-    if (!numbers) {
+    if (!numbers || items->size() >= (1 << PlaceBits)) {
         std::stable_sort(items->begin(), items->end(),
                          [&](const T &a, const T &b) { return keyLess(keyOf(a), keyOf(b)); });
         return;
     }
-    QVector<QPair<quint64, T>> ordered;
-    ordered.reserve(items->size());
-    for (const T &item : qAsConst(*items))
-        ordered.append({orderOf(keyOf(item)), item});
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const QPair<quint64, T> &a, const QPair<quint64, T> &b) { return a.first < b.first; });
-    for (int i = 0; i < ordered.size(); ++i)
-        (*items)[i] = ordered.at(i).second;
+    QVector<quint64> words;
+    words.reserve(items->size());
+    for (int i = 0; i < items->size(); ++i)
+        words.append((orderOf(keyOf(items->at(i))) << PlaceBits) | quint64(i));
+    std::sort(words.begin(), words.end());
+    const QVector<T> unsorted = *items;
+    for (int i = 0; i < words.size(); ++i)
+        (*items)[i] = unsorted.at(int(words.at(i) & ((quint64(1) << PlaceBits) - 1)));
 }
 
 } // namespace
 
 void EtsImportTable::setEntries(QVector<Entry> entries)
 {
+    if (countsUp(entries, [](const Entry &e) { return e.key; })) {
+        sortCountingUp(&entries);
+        merged = std::move(entries);
+        return;
+    }
     sortByKeyText(
         &entries, [](const Entry &e) { return e.key; }, [this](int a, int b) { return keyLess(a, b); }, &orderOf);
     // Of the entries of one key the one added last stays.
@@ -152,6 +200,10 @@ void EtsImportTable::setEntries(QVector<Entry> entries)
 
 void EtsImportTable::sortRowsByKey(QVector<int> *order) const
 {
+    if (countsUp(*order, [this](int row) { return rows.at(row).key; })) {
+        sortCountingUp(order);
+        return;
+    }
     sortByKeyText(
         order, [this](int row) { return rows.at(row).key; }, [this](int a, int b) { return keyLess(a, b); },
         &orderOf);

@@ -9,6 +9,9 @@
 #include <QStringRef>
 #include <QVector>
 
+#include <utility>
+#include <vector>
+
 namespace database {
 namespace persistent {
 namespace objects {
@@ -54,6 +57,27 @@ public:
     {
         int row;
         int key;
+    };
+
+    // What a few shared spans stand for (types and the like), worked out
+    // once each and found again by a short scan.
+    template<class Key, class Value>
+    class Memo
+    {
+    public:
+        template<class Make>
+        const Value &get(const Key &key, Make make)
+        {
+            for (const auto &known : values) {
+                if (known.first == key)
+                    return known.second;
+            }
+            values.emplace_back(key, make());
+            return values.back().second;
+        }
+
+    private:
+        std::vector<std::pair<Key, Value>> values;
     };
 
     // Text: appended as it stands, or once for a value many rows share.
