@@ -148,6 +148,9 @@ void tst_ets_import_merge::merge_data()
     // A key that is no plain number keeps its text and its place in the text order.
     QTest::newRow("key not a plain number") << "007:a:1/1/1:dtp_1" << "" << "1:A:1/1/1:dtp_1;2:N:9/9/1:dtp_1" << "ua"
                                             << "007=1/1/1/dtp_1* 1=9/9/1/dtp_1*";
+    // A huge key: the free numbers below it are found one by one as needed.
+    QTest::newRow("huge key") << "1:a:1/1/1:dtp_1;2000000000:b:1/1/2:dtp_1" << "" << "1:N:9/9/1:dtp_1;2:M:9/9/2:dtp_1"
+                              << "ua" << "1=1/1/1/dtp_1 2=9/9/1/dtp_1* 2000000000=1/1/2/dtp_1 3=9/9/2/dtp_1*";
     // A row without address replaces no status-only datapoint.
     QTest::newRow("empty address never matches") << "1:a::dtp_9;2:b:1/1/2:dtp_1" << "" << "1:N::dtp_9" << "ua"
                                                  << "1=/dtp_9 2=1/1/2/dtp_1 3=/dtp_9*";
