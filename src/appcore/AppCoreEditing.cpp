@@ -67,7 +67,6 @@ QString AppCore::copyElement(QString key, QString room_key)
         LOG_ASYNCH(LOG_LEVEL_ERROR, QStringLiteral("Failed to copy element, due to missing origin element with ley %1").arg(key));
         return QString();
     }
-    const int type = origin->getTypeIndex();
     std::unique_ptr<ps_object_element_t> copy = prepareCopy(origin, room_key);
     if (!copy) {
         LOG_ASYNCH(LOG_LEVEL_ERROR,

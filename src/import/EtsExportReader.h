@@ -20,7 +20,7 @@ struct EtsExportRow
 };
 
 // Reads ETS OPC exports. Thread-free: the file is read and split on any
-// thread, the datapoints are made from the rows on the GUI thread.
+// thread, into rows or into an import table.
 class EtsExportReader
 {
 public:
