@@ -1,6 +1,7 @@
 #include "ElementsModel.h"
 
 #include "ElementStore.h"
+#include "ListModel_t.h"
 #include "Theme.h"
 #include "classlogs.h"
 
@@ -63,8 +64,7 @@ QVariant ElementsModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.parent().isValid() || index.column() != 0 || index.row() >= m_keys.size())
         return QVariant();
-    const QString &key = m_keys.at(index.row());
-    ps_object_element_t *element = m_map->value(key, nullptr);
+    ps_object_element_t *element = m_elements.at(index.row());
     if (!element)
         return QVariant();
     switch (role) {
@@ -151,6 +151,7 @@ bool ElementsModel::remove(int index)
         element->deleteLater();
     m_map->remove(key);
     m_keys.removeAt(index);
+    m_elements.removeAt(index);
     endRemoveRows();
     checkPlugins(key);
     return true;
@@ -165,7 +166,7 @@ ps_object_element_t *ElementsModel::get(int index)
 {
     if (!isRow(index, "get"))
         return nullptr;
-    return owned(m_map->value(m_keys.at(index), nullptr));
+    return owned(m_elements.at(index));
 }
 
 void ElementsModel::set(int index, const QVariant &value, int role)
@@ -199,6 +200,7 @@ void ElementsModel::clear()
     }
     *m_map = ps_elements_map();
     m_keys.clear();
+    m_elements.clear();
     m_freeKeys.clear();
     m_nextId = 1;
     endRemoveRows();
@@ -233,6 +235,7 @@ int ElementsModel::setElement(const QString &key, ps_object_element_t *element)
         (*m_map)[key] = element;
         const int row = m_keys.indexOf(key);
         if (row >= 0) {
+            m_elements[row] = element;
             const QModelIndex changed = index(row);
             emit dataChanged(changed, changed, {});
         } else {
@@ -276,18 +279,17 @@ QStringList ElementsModel::keyList() const
 void ElementsModel::rebuildKeys()
 {
     m_keys.clear();
-    m_freeKeys.clear();
+    m_elements.clear();
+    m_keys.reserve(m_map->size());
+    m_elements.reserve(m_map->size());
     for (auto it = m_map->cbegin(); it != m_map->cend(); ++it) {
         m_keys.append(it.key());
+        m_elements.append(it.value());
         raiseNextId(numericValue(it.key()));
         if (it.value())
             it.value()->setId(it.key());
     }
-    for (int i = 1; i < m_nextId && m_freeKeys.size() < MaxFreeKeys; ++i) {
-        const QString text = QString::number(i);
-        if (!m_map->contains(text))
-            m_freeKeys.append(text);
-    }
+    m_freeKeys = ListModel_t::unusedNumbers(m_keys, m_nextId, MaxFreeKeys);
 }
 
 QString ElementsModel::getNextId()
@@ -352,13 +354,16 @@ void ElementsModel::appendAt(const QString &key, ps_object_element_t *element)
         beginMoveRows(QModelIndex(), row, row, QModelIndex(), m_keys.size());
         m_keys.removeAt(row);
         m_keys.append(key);
+        m_elements.append(m_elements.takeAt(row));
         endMoveRows();
     }
     if (row < 0) {
         beginInsertRows(QModelIndex(), m_keys.size(), m_keys.size());
         m_keys.append(key);
+        m_elements.append(element);
     }
     (*m_map)[key] = element;
+    m_elements.last() = element;
     if (element)
         element->setId(key);
     raiseNextId(numericValue(key));
@@ -385,9 +390,9 @@ void ElementsModel::raiseNextId(int value)
 
 int ElementsModel::numericValue(const QString &key, bool *ok)
 {
-    bool numeric = false;
-    const int value = key.toInt(&numeric, 10);
+    int value = 0;
+    const bool numeric = ListModel_t::isNumericKey(key, &value);
     if (ok)
         *ok = numeric;
-    return numeric ? value : 0;
+    return value;
 }

@@ -121,6 +121,8 @@ private:
     database::persistent::objects::ps_elements_map m_ownMap;
     database::persistent::objects::ps_elements_map *m_map = &m_ownMap;
     QVector<QString> m_keys;
+    // The element of each row, as the map holds it under the row's key.
+    QVector<database::persistent::objects::ps_object_element_t *> m_elements;
     int m_nextId = 1;
     QStringList m_freeKeys;
 };
