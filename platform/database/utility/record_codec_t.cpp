@@ -440,12 +440,13 @@ QVariant readField(const QObject *object, const Field &field)
     if (field.type == QMetaType::QVariant) {
         arguments[0] = &value;
     } else {
+        // Made here and held nowhere else: written in place.
         value = QVariant(field.type, nullptr);
-        arguments[0] = value.data();
+        arguments[0] = const_cast<void *>(value.constData());
     }
     field.owner->d.static_metacall(const_cast<QObject *>(object), QMetaObject::ReadProperty,
                                    field.relative, arguments);
-    if (status == -1 && field.type != QMetaType::QVariant && arguments[0] != value.data())
+    if (status == -1 && field.type != QMetaType::QVariant && arguments[0] != value.constData())
         return QVariant(field.type, arguments[0]); // handed out by pointer
     return value;
 }

@@ -142,6 +142,7 @@ bool ElementsModel::remove(int index)
     if (!isRow(index, "remove"))
         return false;
     const QString key = m_keys.at(index);
+    findFreeKeys();
     bool numeric = false;
     numericValue(key, &numeric);
     if (m_map->contains(key) && numeric && !m_freeKeys.contains(key))
@@ -202,6 +203,7 @@ void ElementsModel::clear()
     m_keys.clear();
     m_elements.clear();
     m_freeKeys.clear();
+    m_freeKeysDue = false;
     m_nextId = 1;
     endRemoveRows();
 }
@@ -289,11 +291,23 @@ void ElementsModel::rebuildKeys()
         if (it.value())
             it.value()->setId(it.key());
     }
+    // Found when first needed: most reloads never hand out a key.
+    m_freeKeys.clear();
+    m_freeKeysDue = true;
+}
+
+void ElementsModel::findFreeKeys()
+{
+    // The keys and the next number are still those of the last rebuild.
+    if (!m_freeKeysDue)
+        return;
+    m_freeKeysDue = false;
     m_freeKeys = ListModel_t::unusedNumbers(m_keys, m_nextId, MaxFreeKeys);
 }
 
 QString ElementsModel::getNextId()
 {
+    findFreeKeys();
     std::sort(m_freeKeys.begin(), m_freeKeys.end(),
               [](const QString &a, const QString &b) { return numericValue(a) < numericValue(b); });
     QString candidate;
@@ -348,6 +362,7 @@ void ElementsModel::updateData(ps_object_element_t *source, const QString &key)
 
 void ElementsModel::appendAt(const QString &key, ps_object_element_t *element)
 {
+    findFreeKeys();
     m_freeKeys.removeAll(key);
     const int row = m_keys.indexOf(key);
     if (row >= 0 && row != m_keys.size() - 1) {
