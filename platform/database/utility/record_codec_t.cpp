@@ -427,6 +427,30 @@ void writeCall(QObject *target, const Field &field, void **arguments)
                           arguments);
 }
 
+// The value of a field as QMetaProperty::read gives it, read straight
+// through the moc code of the class that declares it.
+QVariant readField(const QObject *object, const Field &field)
+{
+    if (!field.owner || !field.owner->d.static_metacall || field.relative < 0
+        || field.type == QMetaType::UnknownType)
+        return field.property.read(object);
+    int status = -1;
+    QVariant value;
+    void *arguments[] = {nullptr, &value, &status};
+    if (field.type == QMetaType::QVariant) {
+        arguments[0] = &value;
+    } else {
+        // Made here and held nowhere else: written in place.
+        value = QVariant(field.type, nullptr);
+        arguments[0] = const_cast<void *>(value.constData());
+    }
+    field.owner->d.static_metacall(const_cast<QObject *>(object), QMetaObject::ReadProperty,
+                                   field.relative, arguments);
+    if (status == -1 && field.type != QMetaType::QVariant && arguments[0] != value.constData())
+        return QVariant(field.type, arguments[0]); // handed out by pointer
+    return value;
+}
+
 // Writes a value of the field's own type through the class's meta-call, as
 // QMetaProperty::write does once it has the type right.
 bool writeField(QObject *target, const Field &field, const QVariant &value)
@@ -1177,9 +1201,9 @@ bool jsonNative(const QVariant &value, int depth)
         const double d = value.toDouble();
         return !(std::trunc(d) == d && d >= -9.2e18 && d <= 9.2e18);
     }
-    case QMetaType::QString: return !value.toString().isNull();
+    case QMetaType::QString: return !static_cast<const QString *>(value.constData())->isNull();
     case QMetaType::QVariantList: {
-        const QVariantList list = value.toList();
+        const auto &list = *static_cast<const QVariantList *>(value.constData());
         for (const QVariant &element : list) {
             if (!jsonNative(element, depth + 1))
                 return false;
@@ -1187,7 +1211,7 @@ bool jsonNative(const QVariant &value, int depth)
         return true;
     }
     case QMetaType::QVariantMap: {
-        const QVariantMap map = value.toMap();
+        const auto &map = *static_cast<const QVariantMap *>(value.constData());
         for (auto it = map.cbegin(); it != map.cend(); ++it) {
             if (!jsonNative(it.value(), depth + 1))
                 return false;
@@ -1235,39 +1259,51 @@ bool copyRecord(ReadState &st, const QObject *from, int type, const QMetaObject 
 }
 
 // The value a field of a copy takes, as its JSON form would read back;
-// false when only the JSON form can copy it.
-bool copyValue(ReadState &st, const QVariant &value, const Field &field, QVariant *out, int depth)
+// false when only the JSON form can copy it. A plain value is moved out of
+// `value`.
+bool copyValue(ReadState &st, QVariant &value, const Field &field, QVariant *out, int depth)
 {
     switch (field.kind) {
     case Kind::Bool:
     case Kind::Int:
     case Kind::Double:
     case Kind::JsonObject:
-    case Kind::JsonArray: *out = value; return value.userType() == field.type;
+    case Kind::JsonArray:
+        if (value.userType() != field.type)
+            return false;
+        *out = std::move(value);
+        return true;
     case Kind::JsonValue:
-        *out = value;
-        return value.userType() == field.type && !value.toJsonValue().isUndefined();
-    case Kind::String: {
-        const QString text = value.toString();
-        *out = text.isNull() ? QVariant(QString(QLatin1String(""))) : value;
-        return value.userType() == field.type;
-    }
+        if (value.userType() != field.type || value.toJsonValue().isUndefined())
+            return false;
+        *out = std::move(value);
+        return true;
+    case Kind::String:
+        if (value.userType() != field.type)
+            return false;
+        if (static_cast<const QString *>(value.constData())->isNull())
+            *out = QVariant(QString(QLatin1String("")));
+        else
+            *out = std::move(value);
+        return true;
     case Kind::StringList: {
-        const QStringList list = value.toStringList();
+        if (value.userType() != field.type)
+            return false;
+        const auto &list = *static_cast<const QStringList *>(value.constData());
         for (const QString &text : list) {
             if (text.isNull())
                 return false;
         }
-        *out = value;
-        return value.userType() == field.type;
+        *out = std::move(value);
+        return true;
     }
     case Kind::VariantMap:
     case Kind::VariantList:
     case Kind::Variant:
-        if (!jsonNative(value, depth))
+        if (!jsonNative(value, depth) || (field.kind != Kind::Variant && value.userType() != field.type))
             return false;
-        *out = value;
-        return field.kind == Kind::Variant || value.userType() == field.type;
+        *out = std::move(value);
+        return true;
     case Kind::DateTime: {
         // Through its text, as the JSON form takes it.
         QJsonValue json;
@@ -1333,12 +1369,12 @@ bool copyInto(ReadState &st, const QObject *from, QObject *to, int depth, const 
     for (const Field &field : plan.fields) {
         if (!field.readable)
             continue; // not in the JSON form
-        const QVariant value = field.property.read(from);
+        QVariant value = readField(from, field);
         if (!field.writable) {
             if (field.kind != Kind::Record)
                 continue;
             const QObject *source = value.value<QObject *>();
-            QObject *existing = field.property.read(to).value<QObject *>();
+            QObject *existing = readField(to, field).value<QObject *>();
             if (!source || !existing)
                 continue;
             const QString inner = prefix.isEmpty() ? field.key : prefix + QLatin1Char('.') + field.key;
@@ -1349,7 +1385,7 @@ bool copyInto(ReadState &st, const QObject *from, QObject *to, int depth, const 
         QVariant copied;
         if (!copyValue(st, value, field, &copied, depth + 1))
             return false;
-        st.pending.append(Pending{to, &field, copied, prefix});
+        st.pending.append(Pending{to, &field, std::move(copied), prefix});
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #include "BaosIndexPool.h"
 
+#include "ListModel_t.h"
+
 #include <QSet>
 #include <QVector>
 
@@ -13,11 +15,7 @@ const char *const ClassName = "ItemModel";
 // The number of a text, or false.
 bool numeric(const QString &text, int *value = nullptr)
 {
-    bool ok = false;
-    const int v = text.toInt(&ok, 10);
-    if (value)
-        *value = ok ? v : 0;
-    return ok;
+    return ListModel_t::isNumericKey(text, value);
 }
 
 // Numbers first in ascending order, other texts after them as they came.

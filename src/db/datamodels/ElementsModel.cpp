@@ -1,6 +1,7 @@
 #include "ElementsModel.h"
 
 #include "ElementStore.h"
+#include "ListModel_t.h"
 #include "Theme.h"
 #include "classlogs.h"
 
@@ -63,8 +64,7 @@ QVariant ElementsModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.parent().isValid() || index.column() != 0 || index.row() >= m_keys.size())
         return QVariant();
-    const QString &key = m_keys.at(index.row());
-    ps_object_element_t *element = m_map->value(key, nullptr);
+    ps_object_element_t *element = m_elements.at(index.row());
     if (!element)
         return QVariant();
     switch (role) {
@@ -142,6 +142,7 @@ bool ElementsModel::remove(int index)
     if (!isRow(index, "remove"))
         return false;
     const QString key = m_keys.at(index);
+    findFreeKeys();
     bool numeric = false;
     numericValue(key, &numeric);
     if (m_map->contains(key) && numeric && !m_freeKeys.contains(key))
@@ -151,6 +152,7 @@ bool ElementsModel::remove(int index)
         element->deleteLater();
     m_map->remove(key);
     m_keys.removeAt(index);
+    m_elements.removeAt(index);
     endRemoveRows();
     checkPlugins(key);
     return true;
@@ -165,7 +167,7 @@ ps_object_element_t *ElementsModel::get(int index)
 {
     if (!isRow(index, "get"))
         return nullptr;
-    return owned(m_map->value(m_keys.at(index), nullptr));
+    return owned(m_elements.at(index));
 }
 
 void ElementsModel::set(int index, const QVariant &value, int role)
@@ -199,7 +201,9 @@ void ElementsModel::clear()
     }
     *m_map = ps_elements_map();
     m_keys.clear();
+    m_elements.clear();
     m_freeKeys.clear();
+    m_freeKeysDue = false;
     m_nextId = 1;
     endRemoveRows();
 }
@@ -233,6 +237,7 @@ int ElementsModel::setElement(const QString &key, ps_object_element_t *element)
         (*m_map)[key] = element;
         const int row = m_keys.indexOf(key);
         if (row >= 0) {
+            m_elements[row] = element;
             const QModelIndex changed = index(row);
             emit dataChanged(changed, changed, {});
         } else {
@@ -276,22 +281,33 @@ QStringList ElementsModel::keyList() const
 void ElementsModel::rebuildKeys()
 {
     m_keys.clear();
-    m_freeKeys.clear();
+    m_elements.clear();
+    m_keys.reserve(m_map->size());
+    m_elements.reserve(m_map->size());
     for (auto it = m_map->cbegin(); it != m_map->cend(); ++it) {
         m_keys.append(it.key());
+        m_elements.append(it.value());
         raiseNextId(numericValue(it.key()));
         if (it.value())
             it.value()->setId(it.key());
     }
-    for (int i = 1; i < m_nextId && m_freeKeys.size() < MaxFreeKeys; ++i) {
-        const QString text = QString::number(i);
-        if (!m_map->contains(text))
-            m_freeKeys.append(text);
-    }
+    // Found when first needed: most reloads never hand out a key.
+    m_freeKeys.clear();
+    m_freeKeysDue = true;
+}
+
+void ElementsModel::findFreeKeys()
+{
+    // The keys and the next number are still those of the last rebuild.
+    if (!m_freeKeysDue)
+        return;
+    m_freeKeysDue = false;
+    m_freeKeys = ListModel_t::unusedNumbers(m_keys, m_nextId, MaxFreeKeys);
 }
 
 QString ElementsModel::getNextId()
 {
+    findFreeKeys();
     std::sort(m_freeKeys.begin(), m_freeKeys.end(),
               [](const QString &a, const QString &b) { return numericValue(a) < numericValue(b); });
     QString candidate;
@@ -346,19 +362,23 @@ void ElementsModel::updateData(ps_object_element_t *source, const QString &key)
 
 void ElementsModel::appendAt(const QString &key, ps_object_element_t *element)
 {
+    findFreeKeys();
     m_freeKeys.removeAll(key);
     const int row = m_keys.indexOf(key);
     if (row >= 0 && row != m_keys.size() - 1) {
         beginMoveRows(QModelIndex(), row, row, QModelIndex(), m_keys.size());
         m_keys.removeAt(row);
         m_keys.append(key);
+        m_elements.append(m_elements.takeAt(row));
         endMoveRows();
     }
     if (row < 0) {
         beginInsertRows(QModelIndex(), m_keys.size(), m_keys.size());
         m_keys.append(key);
+        m_elements.append(element);
     }
     (*m_map)[key] = element;
+    m_elements.last() = element;
     if (element)
         element->setId(key);
     raiseNextId(numericValue(key));
@@ -385,9 +405,9 @@ void ElementsModel::raiseNextId(int value)
 
 int ElementsModel::numericValue(const QString &key, bool *ok)
 {
-    bool numeric = false;
-    const int value = key.toInt(&numeric, 10);
+    int value = 0;
+    const bool numeric = ListModel_t::isNumericKey(key, &value);
     if (ok)
         *ok = numeric;
-    return numeric ? value : 0;
+    return value;
 }

@@ -112,6 +112,10 @@ signals:
 private:
     bool isRow(int index, const char *operation) const;
     void rebuildKeys();
+    // The free numbers below the next one that the last rebuildKeys left
+    // to be found; every change of the keys or of the next number finds
+    // them first.
+    void findFreeKeys();
     // Adds or overwrites the entry of a key as the last row.
     void appendAt(const QString &key, database::persistent::objects::ps_object_element_t *element);
     void checkPlugins(const QString &key);
@@ -121,6 +125,9 @@ private:
     database::persistent::objects::ps_elements_map m_ownMap;
     database::persistent::objects::ps_elements_map *m_map = &m_ownMap;
     QVector<QString> m_keys;
+    // The element of each row, as the map holds it under the row's key.
+    QVector<database::persistent::objects::ps_object_element_t *> m_elements;
     int m_nextId = 1;
     QStringList m_freeKeys;
+    bool m_freeKeysDue = false;
 };

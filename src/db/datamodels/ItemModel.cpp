@@ -32,13 +32,11 @@ QVariant ItemModel::data(const QModelIndex &index, int role) const
 {
     if (!isReadableRow(index))
         return QVariant();
-    const QString &key = keys.at(index.row());
     if (role == ROLE_KEY)
-        return key;
-    const auto entry = fields.constFind(key);
-    if (entry == fields.cend())
+        return keys.at(index.row());
+    const Fields &item = rows.at(index.row());
+    if (!item.read)
         return QVariant();
-    const Fields &item = entry.value();
     switch (role) {
     case ROLE_NAME:
         return item.name;
@@ -94,8 +92,15 @@ bool ItemModel::readFields(const QString &key, Fields *fields)
     const ps_object_item_t *item = table->list(key);
     if (!item)
         return false;
-    *fields = {item->getName(),   item->getDescription(), item->getIdDriver(),  item->getCommand(),
-               item->getStatus(), item->getType(),        item->getTypeFormat(), item->getIdElement()};
+    *fields = {true,
+               item->getName(),
+               item->getDescription(),
+               item->getIdDriver(),
+               item->getCommand(),
+               item->getStatus(),
+               item->getType(),
+               item->getTypeFormat(),
+               item->getIdElement()};
     return true;
 }
 
@@ -103,19 +108,26 @@ void ItemModel::reload()
 {
     // Keys and fields in one pass under the lock, so both are of one state
     // of the table.
-    fields.clear();
+    rows.clear();
     loadedKeys.clear();
     if (ps_items_t *table = itemsTable()) {
         QMutexLocker locker(table->lock());
         const auto items = table->getObjects();
-        fields.reserve(items.size());
+        rows.resize(items.size());
         loadedKeys.reserve(items.size());
-        for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        Fields *row = rows.data();
+        for (auto it = items.cbegin(); it != items.cend(); ++it, ++row) {
             loadedKeys.append(it.key());
             if (const ps_object_item_t *item = it.value())
-                fields.insert(it.key(), {item->getName(), item->getDescription(), item->getIdDriver(),
-                                         item->getCommand(), item->getStatus(), item->getType(),
-                                         item->getTypeFormat(), item->getIdElement()});
+                *row = {true,
+                        item->getName(),
+                        item->getDescription(),
+                        item->getIdDriver(),
+                        item->getCommand(),
+                        item->getStatus(),
+                        item->getType(),
+                        item->getTypeFormat(),
+                        item->getIdElement()};
         }
     }
     loading = true;
@@ -128,7 +140,7 @@ void ItemModel::reload()
 void ItemModel::clear()
 {
     ListModel_t::clear();
-    fields.clear();
+    rows.clear();
     baosIndexes.clear();
 }
 
@@ -139,15 +151,16 @@ void ItemModel::rebuildIndexes()
         return;
     QHash<QString, BaosIndexPool::Indexes> indexes;
     indexes.reserve(keys.size());
-    for (const QString &key : qAsConst(keys)) {
+    for (int row = 0; row < keys.size(); ++row) {
+        const QString &key = keys.at(row);
         if (!isNumericKey(key)) {
             qWarning("%s Failed to convert key\"%s\" to integer; skipping", metaObject()->className(),
                      qUtf8Printable(key));
             continue;
         }
-        const auto entry = fields.constFind(key);
-        if (entry != fields.cend())
-            indexes.insert(key, {entry->command, entry->status});
+        const Fields &item = rows.at(row);
+        if (item.read)
+            indexes.insert(key, {item.command, item.status});
     }
     baosIndexes.rebuild(indexes);
 }
@@ -156,9 +169,10 @@ void ItemModel::rowInserted(int row)
 {
     const QString key = keys.at(row);
     Fields read;
-    if (!readFields(key, &read))
+    const bool found = readFields(key, &read);
+    rows.insert(row, read);
+    if (!found)
         return;
-    fields.insert(key, read);
     if (Info::getAppKnxBaosMode() && isNumericKey(key))
         baosIndexes.itemInserted(key, {read.command, read.status});
 }
@@ -167,10 +181,8 @@ void ItemModel::rowUpdated(int row)
 {
     const QString key = keys.at(row);
     Fields read;
-    if (readFields(key, &read))
-        fields.insert(key, read);
-    else
-        fields.remove(key);
+    readFields(key, &read);
+    rows[row] = read;
     if (Info::getAppKnxBaosMode() && isNumericKey(key))
         baosIndexes.itemUpdated(key, {read.command, read.status});
 }
@@ -178,9 +190,14 @@ void ItemModel::rowUpdated(int row)
 void ItemModel::rowRemoved(int row)
 {
     const QString key = keys.at(row);
-    fields.remove(key);
+    rows.removeAt(row);
     if (Info::getAppKnxBaosMode())
         baosIndexes.itemRemoved(key);
+}
+
+void ItemModel::rowMoved(int from, int to)
+{
+    rows.move(from, to);
 }
 
 ps_object_item_t *ItemModel::copyOfItem(const QString &key)

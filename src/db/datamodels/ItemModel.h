@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QVariant>
+#include <QVector>
 
 namespace database {
 namespace persistent {
@@ -77,11 +78,14 @@ protected:
     void rowUpdated(int row) override;
     void rowRemoved(int row) override;
     void rowInserted(int row) override;
+    void rowMoved(int from, int to) override;
 
 private:
-    // The fields of one item that the roles show.
+    // The fields of one item that the roles show; `read` false when the
+    // table had no item under the key.
     struct Fields
     {
+        bool read = false;
         QString name;
         QString description;
         QString idDriver;
@@ -97,7 +101,8 @@ private:
     static bool readFields(const QString &key, Fields *fields);
     void rebuildIndexes();
 
-    QHash<QString, Fields> fields;
+    // The fields of the item of each key, row by row as `keys`.
+    QVector<Fields> rows;
     // Set while reload() hands the keys it read to the base.
     bool loading = false;
     QStringList loadedKeys;

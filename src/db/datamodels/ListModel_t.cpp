@@ -47,6 +47,12 @@ void ListModel_t::rowInserted(int row)
     Q_UNUSED(row)
 }
 
+void ListModel_t::rowMoved(int from, int to)
+{
+    Q_UNUSED(from)
+    Q_UNUSED(to)
+}
+
 void ListModel_t::reload()
 {
     stopChunks();
@@ -271,6 +277,7 @@ void ListModel_t::moveKeys(int from, int to)
     if (from < 0 || from >= keys.size() || to < 0 || to >= keys.size())
         return;
     keys.move(from, to);
+    rowMoved(from, to);
 }
 
 void ListModel_t::processChunks()
@@ -307,21 +314,46 @@ void ListModel_t::rebuildKeyManagement()
     if (keyManagementDisabled)
         return;
 
-    const QSet<QString> present(keys.cbegin(), keys.cend());
     for (const QString &key : qAsConst(keys)) {
         int value = 0;
         if (!key.isEmpty() && isNumericKey(key, &value) && nextKey <= value)
             raiseNextKey(value);
     }
-    for (int i = 1; i < nextKey && freeKeys.size() < maxFreeKeys; ++i) {
-        const QString text = QString::number(i);
-        if (!present.contains(text))
-            freeKeys.append(text);
+    freeKeys = unusedNumbers(keys, nextKey, maxFreeKeys);
+}
+
+bool ListModel_t::spellsNumber(const QString &key, int *value)
+{
+    // Digits only, without a leading zero: the form QString::number gives.
+    if (key.isEmpty() || key.at(0) == QLatin1Char('0'))
+        return false;
+    for (const QChar c : key) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
     }
+    return isNumericKey(key, value);
 }
 
 bool ListModel_t::isNumericKey(const QString &key, int *value)
 {
+    // Up to nine plain digits cannot overflow: read without the locale
+    // machinery of QString::toInt, which gives the same.
+    const int size = key.size();
+    if (size > 0 && size < 10) {
+        int number = 0;
+        int i = 0;
+        for (const QChar *c = key.constData(); i < size; ++i, ++c) {
+            const ushort u = c->unicode();
+            if (u < '0' || u > '9')
+                break;
+            number = number * 10 + (u - '0');
+        }
+        if (i == size) {
+            if (value)
+                *value = number;
+            return true;
+        }
+    }
     bool ok = false;
     const int number = key.toInt(&ok, 10);
     if (value)

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class QTimer;
 
@@ -40,6 +41,8 @@ protected:
     virtual void rowUpdated(int row);
     virtual void rowRemoved(int row);
     virtual void rowInserted(int row);
+    // The key of row `from` moved to row `to` (moveKeys).
+    virtual void rowMoved(int from, int to);
 
 public:
     // keys := getStoreKeys(), then bookkeeping and announcement. Expects an
@@ -62,6 +65,31 @@ public:
     Q_INVOKABLE QStringList getKeyList() const;
     Q_INVOKABLE void moveKeys(int from, int to);
 
+    // Numeric when QString::toInt in base 10 accepts it.
+    static bool isNumericKey(const QString &key, int *value = nullptr);
+    // The numbers from 1 below `next` whose text (QString::number) is none
+    // of the keys, smallest first, at most `limit` of them.
+    template <class Keys>
+    static QStringList unusedNumbers(const Keys &keys, int next, int limit)
+    {
+        QStringList unused;
+        if (next <= 1 || limit <= 0)
+            return unused;
+        // Numbers past the limit plus the keys are never reached.
+        const int bound = int(qMin<qint64>(next, qint64(limit) + keys.size() + 1));
+        std::vector<bool> taken(size_t(bound), false);
+        for (const QString &key : keys) {
+            int value = 0;
+            if (spellsNumber(key, &value) && value < bound)
+                taken[size_t(value)] = true;
+        }
+        for (int i = 1; i < bound && unused.size() < limit; ++i) {
+            if (!taken[size_t(i)])
+                unused.append(QString::number(i));
+        }
+        return unused;
+    }
+
     // Rows that the views know of; the rest of keys is pending.
     int announcedRowCount() const { return rowsAnnounced; }
     bool announcementPending() const { return rowsAnnounced < keys.size(); }
@@ -77,9 +105,6 @@ signals:
 protected:
     void insertRowsChunked();
     void rebuildKeyManagement();
-
-    // Numeric when QString::toInt in base 10 accepts it.
-    static bool isNumericKey(const QString &key, int *value = nullptr);
 
     // A valid row of this list that the views have been told of.
     bool isReadableRow(const QModelIndex &index) const
@@ -126,6 +151,8 @@ protected:
     static constexpr int maxFreeKeys = 65536;
 
 private:
+    // True when the key is QString::number of a number from 1 (*value).
+    static bool spellsNumber(const QString &key, int *value);
     void announceRows(int last);
     void stopChunks();
     void raiseNextKey(int value);

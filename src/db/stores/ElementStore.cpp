@@ -190,17 +190,23 @@ void ElementStore::connectDatabase()
     QVariantMap stored;
     {
         QMutexLocker locker(table->lock());
-        const ps_elements_map elements = table->getObjects();
-        for (auto it = elements.cbegin(); it != elements.cend(); ++it) {
+        // The table's keys as they stand (the map detaches once, without
+        // sorting again); each value becomes its clone.
+        clones = table->getObjects();
+        for (auto it = clones.begin(); it != clones.end(); ++it) {
             ps_object_element_t *clone = it.value() ? it.value()->clone() : nullptr;
             if (clone)
                 clone->setParent(this);
-            clones.insert(it.key(), clone);
+            it.value() = clone;
         }
         stack = table->getPageStack();
         stored = table->getOptions();
     }
     model->changeElementMap([this, &clones] {
+        if (objects_list.isEmpty()) {
+            objects_list = clones;
+            return;
+        }
         for (auto it = clones.cbegin(); it != clones.cend(); ++it) {
             ps_object_element_t *previous = objects_list.value(it.key(), nullptr);
             if (previous && previous != it.value())

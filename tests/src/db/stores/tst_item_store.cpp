@@ -93,6 +93,7 @@ private slots:
 
     void itemRoadAndIndexes();
     void indexShortageIsReported();
+    void rowsStayWithTheirItems();
     void valuesComeBack();
     void elementFunctionSetsItsItem();
     void statusBarFunctions();
@@ -208,6 +209,32 @@ void tst_item_store::indexShortageIsReported()
              QStringLiteral("Not enough free object indexes available: only 997 available of requested 1000, pool: 1,2,5,6"));
     QCOMPARE(model->getFreeBaosIndexes(), pool);
     QCOMPARE(model->getNextBaosIndex(), 8);
+}
+
+// Rows after a removed item, and rows whose keys moved, still show their
+// own items.
+void tst_item_store::rowsStayWithTheirItems()
+{
+    QVERIFY(m_bench->openLocal(QStringLiteral("306"), indexedProject(), NetTestProject::realtime()));
+    ItemModel *model = items()->getModel();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto shown = [model](int row, int role) { return model->index(row, 0).data(role).toString(); };
+    const QString first = shown(0, ItemModel::ROLE_NAME);
+    const QString third = shown(2, ItemModel::ROLE_NAME);
+    QVERIFY(!third.isEmpty() && first != third);
+
+    QSignalSpy removed(model, &ListModel_t::removedKey);
+    QVERIFY(items()->request_remove_item(QStringLiteral("2")));
+    QVERIFY(removed.wait(5000));
+    QCOMPARE(model->getKeyList(), QStringList({QStringLiteral("1"), QStringLiteral("3")}));
+    QCOMPARE(shown(1, ItemModel::ROLE_NAME), third);
+    QCOMPARE(shown(1, ItemModel::ROLE_COMMAND), QString());
+
+    model->moveKeys(0, 1);
+    QCOMPARE(shown(0, ItemModel::ROLE_KEY), QStringLiteral("3"));
+    QCOMPARE(shown(0, ItemModel::ROLE_NAME), third);
+    QCOMPARE(shown(1, ItemModel::ROLE_NAME), first);
+    QCOMPARE(shown(1, ItemModel::ROLE_COMMAND), QStringLiteral("3"));
 }
 
 // A value set on an item leaves for the panel and comes back as the item's
