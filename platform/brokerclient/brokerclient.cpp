@@ -54,7 +54,6 @@ brokerclient::brokerclient(QString const &clientid, bool cleansession, bool auto
     mosquitto_message_callback_set(m_mosq, &brokerclient::cbMessage);
     mosquitto_subscribe_callback_set(m_mosq, &brokerclient::cbSubscribe);
     mosquitto_unsubscribe_callback_set(m_mosq, &brokerclient::cbUnsubscribe);
-    mosquitto_log_callback_set(m_mosq, &brokerclient::cbLog);
 }
 
 brokerclient::~brokerclient()
@@ -233,6 +232,13 @@ int brokerclient::unsubscribe(int *mid, QString const &topic)
     const int rc = mosquitto_unsubscribe(m_mosq, mid, t.constData());
     io_changed();
     return rc;
+}
+
+void brokerclient::setLogging(bool on)
+{
+    m_logging = on;
+    if (m_mosq)
+        mosquitto_log_callback_set(m_mosq, on ? &brokerclient::cbLog : nullptr);
 }
 
 void brokerclient::setLoopInterval(int seconds)

@@ -62,7 +62,9 @@ public:
     int subscribe(int *mid, QString const &topic, int qos);
     int unsubscribe(int *mid, QString const &topic);
 
-    void setLogging(bool on) { m_logging = on; }
+    // libmosquitto formats a line for every packet while a log callback is
+    // set, so it is set only while logging is on.
+    void setLogging(bool on);
     bool getLogging() const { return m_logging; }
     // Seconds between housekeeping passes (keep-alive, retries); at least 1.
     void setLoopInterval(int seconds);

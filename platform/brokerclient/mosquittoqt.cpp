@@ -1,6 +1,7 @@
 #include "mosquittoqt.h"
 
 #include <QSocketNotifier>
+#include <QThread>
 
 #include <mosquitto.h>
 
@@ -147,6 +148,10 @@ void mosquittoqt::dropNotifiers()
 
 void mosquittoqt::io_changed()
 {
+    // readable() looks at the socket once its packets are handled (unless
+    // a slot runs an event loop of its own meanwhile).
+    if (m_reading && QThread::currentThread()->loopLevel() == m_readingLevel)
+        return;
     const int fd = socket();
     if (fd != m_fd || (fd >= 0 && !m_read)) {
         dropNotifiers();
@@ -184,6 +189,10 @@ void mosquittoqt::handleLoopResult(int rc)
 void mosquittoqt::readable()
 {
     int rc = MOSQ_ERR_SUCCESS;
+    const bool outerReading = m_reading;
+    const int outerLevel = m_readingLevel;
+    m_reading = true;
+    m_readingLevel = QThread::currentThread()->loopLevel();
     for (int i = 0; i < MaxReadsPerWakeup; ++i) {
         rc = loop_read();
         if (rc != MOSQ_ERR_SUCCESS)
@@ -197,6 +206,12 @@ void mosquittoqt::readable()
         if (available <= 0 && !tls_pending())
             break;
     }
+    // What the callbacks published (libmosquitto only queues it inside a
+    // callback) goes out now instead of after another pass of the event loop.
+    if (rc == MOSQ_ERR_SUCCESS && socket() >= 0 && want_write())
+        rc = loop_write();
+    m_reading = outerReading;
+    m_readingLevel = outerLevel;
     handleLoopResult(rc);
     io_changed();
 }

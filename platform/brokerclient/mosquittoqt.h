@@ -77,6 +77,10 @@ private:
     QTimer m_misc;
     QTimer m_reconnect;
     bool m_wanted = false;
+    // Inside readable(), at this event loop level: socket changes are
+    // looked at when it ends.
+    bool m_reading = false;
+    int m_readingLevel = 0;
     int m_firstDelay = 1000;
     int m_maxDelay = 30000;
     int m_delay = 1000;

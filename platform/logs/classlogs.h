@@ -177,6 +177,12 @@ private:
 } // namespace logs
 } // namespace utility
 
-#define LOG_ASYNCH(level, text) ::utility::logs::classlogs::getInstance()->log_asynch((text), (level), QString::fromLatin1(__func__), ::utility::logs::classlogs::sourcePath(__FILE__), __LINE__)
+// The text, function and source of a line are built only when the line is
+// printed; a dropped level costs one check.
+#define LOG_ASYNCH(level, text) \
+    (::utility::logs::classlogs::getInstance()->printed(level) \
+         ? ::utility::logs::classlogs::getInstance()->log_asynch((text), (level), QString::fromLatin1(__func__), \
+                                                                ::utility::logs::classlogs::sourcePath(__FILE__), __LINE__) \
+         : void())
 
 #endif // UTILITY_LOGS_CLASSLOGS_H

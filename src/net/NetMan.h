@@ -26,7 +26,8 @@ class protoclient_t;
 // The link to one panel: the panel database instance, the per-panel files,
 // the MQTT protocol client on a thread of its own, the connection statuses
 // and the timers. Created on first use on the GUI thread, then moved to the
-// network thread and driven there through queued connections only.
+// network thread and driven there through queued connections only; the
+// database's requests pass through it straight to the client's thread.
 //
 // Its sources, by concern: NetMan.cpp (lifecycle, modes and timers),
 // NetManConnection (the broker link), NetManFiles (the database files and

@@ -34,4 +34,20 @@ void wire(bool init, Sender *sender, Signal signal, NetMan *receiver, Slot slot,
     }
 }
 
+// Makes (init) or removes one direct, unique connection to a slot of the
+// manager that only passes the packet on to the client (a signal emission,
+// safe from any thread): a request reaches the client's thread without
+// waiting in the manager's queue first.
+template<typename Sender, typename Signal, typename Slot>
+void forward(bool init, Sender *sender, Signal signal, NetMan *receiver, Slot slot)
+{
+    if (!sender)
+        return;
+    if (init)
+        QObject::connect(sender, signal, receiver, slot,
+                         Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
+    else
+        QObject::disconnect(sender, signal, receiver, slot);
+}
+
 } // namespace netman

@@ -45,7 +45,7 @@ void NetMan::init_event_persistent(bool init)
     using P = ::database::persistent::persistent_t;
     using H = ::database::persistent::ps_handler_topic_t;
     P *part = database->getPersistent();
-    wire(init, part, &P::onPersistentRequest, this, &NetMan::onPersistentRequest, true);
+    forward(init, part, &P::onPersistentRequest, this, &NetMan::onPersistentRequest);
     wire(init, part, &P::onPersistentObjectNotExist, this, &NetMan::onPersistentObjectNotExist, true);
     wire(init, part, &P::onPersistentObjectError, this, &NetMan::onPersistentObjectError, true);
     wire(init, part, &P::onPersistentErrorUpdateChangeDatabase, this,
@@ -68,7 +68,7 @@ void NetMan::init_event_realtime(bool init)
     using R = ::database::realtime::realtime_t;
     using H = ::database::realtime::rt_handler_topic_t;
     R *part = database->getRealtime();
-    wire(init, part, &R::onRealtimeRequest, this, &NetMan::onRealtimeRequest, true);
+    forward(init, part, &R::onRealtimeRequest, this, &NetMan::onRealtimeRequest);
     wire(init, part, &R::onRealtimeObjectNotExist, this, &NetMan::onRealtimeObjectNotExist, true);
     wire(init, part, &R::onRealtimeObjectError, this, &NetMan::onRealtimeObjectError, true);
     wire(init, part, &R::onRealtimeErrorUpdateChangeDatabase, this,
@@ -94,7 +94,7 @@ void NetMan::init_event_command(bool init)
         return;
     using C = ::database::command::cmd_data_t;
     C *part = database->getCommand();
-    wire(init, part, &C::onCommandRequest, this, &NetMan::onCommandRequest, true);
+    forward(init, part, &C::onCommandRequest, this, &NetMan::onCommandRequest);
     wire(init, part, &C::onCommandObjectNotExist, this, &NetMan::onCommandObjectNotExist, true);
     wire(init, part, &C::onCommandObjectError, this, &NetMan::onCommandObjectError, true);
 }
@@ -106,7 +106,7 @@ void NetMan::init_event_presencesimulation(bool init)
     using P = ::database::presencesimulation::psi_data_t;
     using H = ::database::presencesimulation::psi_handler_topic_t;
     P *part = database->getPresenceSimulation();
-    wire(init, part, &P::onPresencesimulationRequest, this, &NetMan::onPresenceSimulationRequest, true);
+    forward(init, part, &P::onPresencesimulationRequest, this, &NetMan::onPresenceSimulationRequest);
     wire(init, part, &P::onPresencesimulationObjectNotExist, this,
          &NetMan::onPresenceSimulationObjectNotExist, true);
     wire(init, part, &P::onPresencesimulationObjectError, this, &NetMan::onPresenceSimulationObjectError, true);

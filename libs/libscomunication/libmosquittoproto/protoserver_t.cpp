@@ -346,8 +346,10 @@ void protoserver_t::logClients()
         return;
     LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Client connected: ") + QString::number(m_clients.size()));
     int index = 0;
-    for (const auto &entry : m_clients)
-        LOG_ASYNCH(LOG_LEVEL_INFO, QString::number(index++) + QStringLiteral(". ") + entry.first);
+    for (const auto &entry : m_clients) {
+        LOG_ASYNCH(LOG_LEVEL_INFO, QString::number(index) + QStringLiteral(". ") + entry.first);
+        ++index;
+    }
 }
 
 void protoserver_t::logServers()
@@ -356,10 +358,12 @@ void protoserver_t::logServers()
         return;
     LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Server known: ") + QString::number(m_servers.size()));
     int index = 0;
-    for (const auto &entry : m_servers)
-        LOG_ASYNCH(LOG_LEVEL_INFO, QString::number(index++) + QStringLiteral(". ") + entry.first
+    for (const auto &entry : m_servers) {
+        LOG_ASYNCH(LOG_LEVEL_INFO, QString::number(index) + QStringLiteral(". ") + entry.first
                                        + QStringLiteral(" - master id-")
                                        + entry.second->getMasterId() + QLatin1Char('-'));
+        ++index;
+    }
 }
 
 QMap<QString, utility::system_t const *> protoserver_t::getClients() const

@@ -39,6 +39,13 @@ QVariantMap mapEntries(const QObject *node, const QMetaProperty &property)
 
 QObject *mapEntry(const QObject *node, const QMetaProperty &property, const QString &key)
 {
+    // One key is found in the map itself, without a copy of all its entries.
+    const QVariant value = property.read(node);
+    const int type = value.userType();
+    if (type == QMetaType::QVariantMap || type == QMetaType::QVariantHash
+        || QMetaType::hasRegisteredConverterFunction(
+            type, qMetaTypeId<QtMetaTypePrivate::QAssociativeIterableImpl>()))
+        return value.value<QAssociativeIterable>().value(key).value<QObject *>();
     return mapEntries(node, property).value(key).value<QObject *>();
 }
 

@@ -5,13 +5,13 @@ namespace message {
 
 classmessage::classmessage(QObject *)
     : QObject(nullptr)
-    , m_creation(QDateTime::currentDateTime())
+    , m_creation(QDateTime::currentMSecsSinceEpoch())
 {
 }
 
 classmessage::classmessage(utility::qos_t qos, utility::state_req_t state, int mid)
     : QObject(nullptr)
-    , m_creation(QDateTime::currentDateTime())
+    , m_creation(QDateTime::currentMSecsSinceEpoch())
     , m_qos(qos)
     , m_state(state)
     , m_mid(mid)

@@ -29,10 +29,12 @@ public:
     void setState(utility::state_req_t const &state) { m_state = state; }
     int getMid() const { return m_mid; }
     void setMid(int mid) { m_mid = mid; }
-    QDateTime getTimeCreation() const { return m_creation; }
+    // Local time; kept as milliseconds since the epoch, so that making a
+    // record never looks up the time zone.
+    QDateTime getTimeCreation() const { return QDateTime::fromMSecsSinceEpoch(m_creation); }
 
 protected:
-    QDateTime m_creation;
+    qint64 m_creation = 0;
     QString m_topic;
     utility::qos_t m_qos = utility::QOS_0;
     utility::state_req_t m_state = utility::STATE_REQUESTED;
