@@ -10,14 +10,6 @@
 
 #include <functional>
 
-namespace database {
-namespace persistent {
-namespace objects {
-class ps_object_item_t;
-}
-} // namespace persistent
-} // namespace database
-
 // How imported datapoints join the datapoints a panel already has, and
 // which of them need a confirmed datapoint type. Pure: works on the rows of
 // an import table, or on maps of borrowed datapoints the caller owns.

@@ -83,6 +83,19 @@ QStringList ItemModel::getStoreKeys()
     return table ? table->getObjects().keys() : QStringList();
 }
 
+ItemModel::Fields ItemModel::fieldsOf(const ps_object_item_t *item)
+{
+    return {true,
+            item->getName(),
+            item->getDescription(),
+            item->getIdDriver(),
+            item->getCommand(),
+            item->getStatus(),
+            item->getType(),
+            item->getTypeFormat(),
+            item->getIdElement()};
+}
+
 bool ItemModel::readFields(const QString &key, Fields *fields)
 {
     ps_items_t *table = itemsTable();
@@ -92,15 +105,7 @@ bool ItemModel::readFields(const QString &key, Fields *fields)
     const ps_object_item_t *item = table->list(key);
     if (!item)
         return false;
-    *fields = {true,
-               item->getName(),
-               item->getDescription(),
-               item->getIdDriver(),
-               item->getCommand(),
-               item->getStatus(),
-               item->getType(),
-               item->getTypeFormat(),
-               item->getIdElement()};
+    *fields = fieldsOf(item);
     return true;
 }
 
@@ -119,15 +124,7 @@ void ItemModel::reload()
         for (auto it = items.cbegin(); it != items.cend(); ++it, ++row) {
             loadedKeys.append(it.key());
             if (const ps_object_item_t *item = it.value())
-                *row = {true,
-                        item->getName(),
-                        item->getDescription(),
-                        item->getIdDriver(),
-                        item->getCommand(),
-                        item->getStatus(),
-                        item->getType(),
-                        item->getTypeFormat(),
-                        item->getIdElement()};
+                *row = fieldsOf(item);
         }
     }
     loading = true;

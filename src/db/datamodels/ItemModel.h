@@ -99,6 +99,7 @@ private:
     // The fields of an item, read under the table's lock; false when the
     // table has no such item.
     static bool readFields(const QString &key, Fields *fields);
+    static Fields fieldsOf(const database::persistent::objects::ps_object_item_t *item);
     void rebuildIndexes();
 
     // The fields of the item of each key, row by row as `keys`.
