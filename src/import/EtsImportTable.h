@@ -12,14 +12,6 @@
 #include <utility>
 #include <vector>
 
-namespace database {
-namespace persistent {
-namespace objects {
-class ps_object_item_t;
-}
-} // namespace persistent
-} // namespace database
-
 // The datapoints of an ETS import as plain rows: the group addresses of the
 // file and the panel's datapoints they are merged with. Every text lives in
 // one buffer and a row holds spans of it, so a row costs no allocation of
