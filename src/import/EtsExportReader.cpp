@@ -381,7 +381,8 @@ QString EtsExportReader::decode(const QByteArray &bytes)
     if (validUtf8(bytes.constData(), bytes.size(), &ascii) && !ascii)
         return QString::fromUtf8(bytes.constData() + (marked ? bom.size() : 0),
                                  bytes.size() - (marked ? bom.size() : 0));
-    return QString::fromLatin1(bytes);
+    // With its size: a zero byte is a character, not the end of the text.
+    return QString::fromLatin1(bytes.constData(), bytes.size());
 }
 
 QVector<EtsExportRow> EtsExportReader::parseText(const QString &text, const std::atomic_bool *abort)

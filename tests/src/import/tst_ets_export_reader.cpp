@@ -46,6 +46,7 @@ private slots:
     void unreadable_data();
     void unreadable();
     void abortStops();
+    void zeroByteKeepsTheRest();
 };
 
 void tst_ets_export_reader::sizes_data()
@@ -218,6 +219,31 @@ void tst_ets_export_reader::abortStops()
     stop = false;
     QCOMPARE(EtsExportReader::readFile(file.fileName(), &rows, &stop), EtsExportReader::ReadOk);
     QCOMPARE(rows.size(), 20000);
+}
+
+// A zero byte in a Latin-1 export is a character: the rows after it stay,
+// read from a file as from memory.
+void tst_ets_export_reader::zeroByteKeepsTheRest()
+{
+    const QByteArray bytes("header\nH.M.Li\0cht\t1/1/1\t(1 Bit)\t\nH.M.K\xfc"
+                           "che\t1/1/2\t(1 Bit)\t\n",
+                           int(sizeof("header\nH.M.Li\0cht\t1/1/1\t(1 Bit)\t\nH.M.K\xfc"
+                                      "che\t1/1/2\t(1 Bit)\t\n"))
+                               - 1);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("zero.esf")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QVector<EtsExportRow> read;
+    QCOMPARE(EtsExportReader::readFile(file.fileName(), &read), EtsExportReader::ReadOk);
+    const QVector<EtsExportRow> parsed = EtsExportReader::parseText(EtsExportReader::decode(bytes));
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(parsed.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(rowText(read.at(i)), rowText(parsed.at(i)));
+    QCOMPARE(rowText(read.at(0)), QStringLiteral("Li") + QChar(0) + QStringLiteral("cht|1/1/1|dtp_1|"));
+    QCOMPARE(rowText(read.at(1)), QStringLiteral("Küche|1/1/2|dtp_1|"));
 }
 
 QTEST_GUILESS_MAIN(tst_ets_export_reader)
