@@ -238,15 +238,22 @@ int EtsImportSteps::systemItemCount()
     return count;
 }
 
-void EtsImportSteps::applyUpdates()
+bool EtsImportSteps::beginStep(bool ready, void (EtsImportSteps::*announce)())
 {
     stepRunning = true;
-    if (abortRequested || !table) {
+    if (abortRequested || !ready) {
         reset();
-        return;
+        return false;
     }
-    emit applyingUpdates();
+    emit(this->*announce)();
     QCoreApplication::processEvents();
+    return true;
+}
+
+void EtsImportSteps::applyUpdates()
+{
+    if (!beginStep(bool(table), &EtsImportSteps::applyingUpdates))
+        return;
 
     const EtsImportMerge::Options options = EtsImportMerge::options(importConf);
     if (dptChoice) {
@@ -300,13 +307,8 @@ void EtsImportSteps::applyUpdates()
 
 void EtsImportSteps::applyRules()
 {
-    stepRunning = true;
-    if (abortRequested) {
-        reset();
+    if (!beginStep(true, &EtsImportSteps::applyingRules))
         return;
-    }
-    emit applyingRules();
-    QCoreApplication::processEvents();
     const EtsImportMerge::Options options = EtsImportMerge::options(importConf);
 
     // Interpreters are looked up once per type and subtype.
@@ -357,13 +359,8 @@ void EtsImportSteps::applyRules()
 
 void EtsImportSteps::finalize()
 {
-    stepRunning = true;
-    if (abortRequested) {
-        reset();
+    if (!beginStep(true, &EtsImportSteps::finalizing))
         return;
-    }
-    emit finalizing();
-    QCoreApplication::processEvents();
     if (!finalizeTimer) {
         finalizeTimer = new QTimer(this);
         finalizeTimer->setSingleShot(true);

@@ -72,6 +72,9 @@ signals:
 
 private:
     void reset();
+    // Starts a step: false (and reset) on an abort or when not `ready`,
+    // else the step's signal is emitted and pending events run.
+    bool beginStep(bool ready, void (EtsImportSteps::*announce)());
     // Runs pending events at most every PumpMs; true when an abort was
     // asked for.
     bool poll();
