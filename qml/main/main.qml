@@ -242,7 +242,8 @@ ApplicationWindow {
             // The wizard opens once the panel is out.
             _animPrefSideOut.wizardMode = mode
             _animPrefSideOut.wizardParams = properties
-            if (appPref.prefStackExitDepth.length === 0)
+            // A panel the user is closing stays closed after the wizard.
+            if (appPref.prefStackExitDepth.length === 0 && !_animPrefSideOut.running)
                 _wizardReopenPref = true
             hidePrefs()
             return

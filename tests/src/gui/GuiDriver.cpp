@@ -30,7 +30,9 @@ namespace {
 // ListView::PositionMode::Contain
 constexpr int PositionContain = 4;
 
-bool isVisibleOnScreen(const QQuickItem *item)
+} // namespace
+
+bool GuiDriver::isVisibleOnScreen(const QQuickItem *item)
 {
     for (const QQuickItem *i = item; i; i = i->parentItem()) {
         if (!i->isVisible() || i->opacity() <= 0.0)
@@ -38,8 +40,6 @@ bool isVisibleOnScreen(const QQuickItem *item)
     }
     return true;
 }
-
-} // namespace
 
 GuiDriver::GuiDriver(AppCore *core)
     : m_core(core)
@@ -120,6 +120,17 @@ bool GuiDriver::prefsShown() const
         return false;
     const QRectF inWindow = pref->mapRectToScene(QRectF(0, 0, pref->width(), pref->height()));
     return inWindow.x() >= -0.5 && inWindow.width() > 0;
+}
+
+bool GuiDriver::prefsGone() const
+{
+    QQuickItem *pref = prefWindow();
+    return !pref || !isVisibleOnScreen(pref);
+}
+
+bool GuiDriver::waitPrefsClosed(int timeoutMs)
+{
+    return waitFor([this] { return prefsGone(); }, timeoutMs);
 }
 
 bool GuiDriver::waitFor(const std::function<bool()> &condition, int timeoutMs)

@@ -39,6 +39,8 @@ public:
     int depth() const;
     QString navTitle() const;
     bool prefsShown() const;
+    // Slid out completely: a panel on its way out is not gone yet.
+    bool prefsGone() const;
 
     // Waits until the loading screen is gone from the main window.
     bool waitForInterface(int timeoutMs = 30000);
@@ -48,6 +50,8 @@ public:
     // waits until the panel has slid in.
     bool openPrefs(int timeoutMs = 10000);
     bool waitForStackIdle(int timeoutMs = 10000);
+    // Waits until the preferences have slid out completely.
+    bool waitPrefsClosed(int timeoutMs = 10000);
     // Lets the window render a frame.
     void waitForFrame(int timeoutMs = 1000);
 
@@ -66,6 +70,8 @@ public:
     // An item of the visual tree below `root`, by object name (delegates are
     // no QObject children of their view).
     static QQuickItem *findItem(QQuickItem *root, const QString &name);
+    // Visible with all its parents, none of them fully transparent.
+    static bool isVisibleOnScreen(const QQuickItem *item);
     bool pressKey(int key);
     // Clicks the entry of the current page; true when a new page came on top.
     bool openEntry(const QString &title, QString *why = nullptr);

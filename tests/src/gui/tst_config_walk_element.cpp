@@ -64,6 +64,8 @@ private slots:
     void subPagesOpen();
     void designSaved();
     void singleRoomDialogCancelled();
+    void wizardAfterThePanel_data();
+    void wizardAfterThePanel();
 
 public:
     bool openEntry(const QString &title);
@@ -179,16 +181,15 @@ bool TestConfigWalkElement::openElementWizard()
     return m_gui.navTitle() == QLatin1String("Add Element") && m_gui.waitForStackIdle();
 }
 
+// Slid out completely, closed the way the cancel button of the first page
+// closes it when still shown after a while.
 bool TestConfigWalkElement::waitPrefsClosed()
 {
-    if (!QTest::qWaitFor([&] { return !m_gui.prefsShown(); }, 1000)) {
-        // Closed the way the cancel button of the first page closes it.
-        if (QObject *main = m_gui.root())
-            QMetaObject::invokeMethod(main, "hidePrefs");
-        (void)QTest::qWaitFor([&] { return !m_gui.prefsShown(); }, 5000);
-    }
-    QTest::qWait(300);
-    return !m_gui.prefsShown();
+    if (m_gui.waitPrefsClosed(1000))
+        return true;
+    if (QObject *main = m_gui.root())
+        QMetaObject::invokeMethod(main, "hidePrefs");
+    return m_gui.waitPrefsClosed(5000);
 }
 
 bool TestConfigWalkElement::pressSave()
@@ -557,6 +558,44 @@ void TestConfigWalkElement::singleRoomDialogCancelled()
     QCOMPARE(m_gui.navTitle(), QStringLiteral("Design"));
     QCOMPARE(store->getRoomsList(), rooms);
     QCOMPARE(store->getOptions(), options);
+}
+
+// The add button pressed while the panel is shown, or just after its cancel
+// button (the panel still sliding out): the wizard opens once the panel is
+// out, and when the wizard is cancelled the panel comes back only if it was
+// not being closed.
+void TestConfigWalkElement::wizardAfterThePanel_data()
+{
+    QTest::addColumn<bool>("closing");
+    QTest::addColumn<bool>("panelBack");
+
+    QTest::newRow("panel shown") << false << true;
+    QTest::newRow("panel closing") << true << false;
+}
+
+void TestConfigWalkElement::wizardAfterThePanel()
+{
+    QFETCH(bool, closing);
+    QFETCH(bool, panelBack);
+
+    QVERIFY(m_gui.openPrefs());
+    QVERIFY(m_gui.backToFirstPage());
+    QObject *main = m_gui.root();
+    if (closing)
+        QVERIFY(QMetaObject::invokeMethod(main, "hidePrefs"));
+    QVERIFY(QMetaObject::invokeMethod(main, "showPrefWizard", Q_ARG(QVariant, int(AppCore::PREF_MODE_WIZARD_ELEMENT)),
+                                      Q_ARG(QVariant, QVariantMap())));
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.prefsShown() && m_gui.navTitle() == QLatin1String("Add Element"), 10000);
+    QVERIFY(m_gui.waitForStackIdle());
+    QVERIFY(back());
+    if (panelBack) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_gui.prefsShown() && m_gui.depth() == 1, 10000);
+        QVERIFY(m_gui.navTitle() != QLatin1String("Add Element"));
+    } else {
+        QVERIFY(m_gui.waitPrefsClosed());
+        QTest::qWait(500);
+        QVERIFY(m_gui.prefsGone());
+    }
 }
 
 int main(int argc, char **argv)

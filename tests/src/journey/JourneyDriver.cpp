@@ -30,15 +30,6 @@ QQuickItem *gridOf(QObject *page)
     return page ? page->findChild<QQuickItem *>(QStringLiteral("Control_Page_grid")) : nullptr;
 }
 
-bool shownOnScreen(const QQuickItem *item)
-{
-    for (const QQuickItem *i = item; i; i = i->parentItem()) {
-        if (!i->isVisible() || i->opacity() <= 0.0)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 JourneyDriver::JourneyDriver(AppCore *core)
@@ -297,12 +288,6 @@ bool JourneyDriver::leavePrefs()
     return waitPrefsClosed();
 }
 
-bool JourneyDriver::waitPrefsClosed()
-{
-    // Gone once they have slid out completely.
-    return waitUntil([this] { return !prefsShown() && !(prefWindow() && shownOnScreen(prefWindow())); }, 10000);
-}
-
 bool JourneyDriver::tileMenu(QQuickItem *tile, const char *button, QString *why)
 {
     if (!waitTileStill(tile, why))
@@ -313,7 +298,7 @@ bool JourneyDriver::tileMenu(QQuickItem *tile, const char *button, QString *why)
     const bool shown = waitUntil(
         [&] {
             found = tile->findChild<QQuickItem *>(QLatin1String(button));
-            return found && shownOnScreen(found) && found->opacity() > 0.0;
+            return found && isVisibleOnScreen(found) && found->opacity() > 0.0;
         },
         5000);
     if (!shown) {

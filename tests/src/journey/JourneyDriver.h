@@ -60,8 +60,6 @@ public:
     bool chooseEntry(const QString &title, QString *why = nullptr);
     // The titles of the rows of the current page, for messages.
     QString rowTitles() const;
-    // Waits until the preferences closed after a wizard's save.
-    bool waitPrefsClosed();
 
     // Opens a tile's context menu (a right click, as in the configuration
     // mode) and clicks one of its buttons: "contextMenuSetting",
