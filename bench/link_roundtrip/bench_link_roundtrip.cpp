@@ -2,7 +2,7 @@
 // and its protocol client through a local mosquitto, applied by the panel
 // simulator and back as the database's change signal: p50 and p99 over the
 // round trips, beside the raw libmosquitto request/answer round trip at QoS 2
-// of the same run.
+// of the same run (the two measured in alternating blocks).
 //
 //   bench_link_roundtrip [rounds]     (default 1000)
 #include "MosquittoBroker.h"
@@ -103,211 +103,227 @@ public:
 
 // ---- the link -------------------------------------------------------------------
 
-Figures runLink(MosquittoBroker &broker, int rounds, int warmup)
+// The panel on a thread of its own and NetMan on its network thread, as the
+// program runs them, linked through the broker; one round trip at a time.
+class LinkRig
 {
-    QTemporaryDir root(QDir::tempPath() + QStringLiteral("/link-XXXXXX"));
-    const QJsonObject whole = project();
+public:
+    explicit LinkRig(MosquittoBroker &broker)
+        : m_broker(broker)
     {
-        QDir().mkpath(root.path() + QStringLiteral("/1"));
-        QSaveFile settings(root.path() + QStringLiteral("/1/comunication.json"));
+    }
+    ~LinkRig() { stop(); }
+
+    bool start()
+    {
+        const QJsonObject whole = project();
+        QDir().mkpath(m_root.path() + QStringLiteral("/1"));
+        QSaveFile settings(m_root.path() + QStringLiteral("/1/comunication.json"));
         if (!settings.open(QIODevice::WriteOnly))
-            return Figures();
-        settings.write(QJsonDocument(broker.settings(false, true, QStringLiteral("1234"))).toJson());
+            return false;
+        settings.write(QJsonDocument(m_broker.settings(false, true, QStringLiteral("1234"))).toJson());
         if (!settings.commit())
-            return Figures();
-    }
+            return false;
 
-    // The panel on a thread of its own.
-    QThread panelThread;
-    QObject anchor;
-    anchor.moveToThread(&panelThread);
-    panelThread.start();
-    PanelSimulator *panel = nullptr;
-    bool panelUp = false;
-    QMetaObject::invokeMethod(&anchor, [&] {
-        panel = new PanelSimulator(broker.settings(false, true, QStringLiteral("1234")));
-        QString error;
-        panelUp = panel->loadProject(whole.value(QStringLiteral("persistent")).toObject(),
-                                     whole.value(QStringLiteral("realtime")).toObject(), &error)
-            && panel->start(&error);
+        m_anchor.moveToThread(&m_panelThread);
+        m_panelThread.start();
+        bool panelUp = false;
+        QMetaObject::invokeMethod(&m_anchor, [&] {
+            m_panel = new PanelSimulator(m_broker.settings(false, true, QStringLiteral("1234")));
+            QString error;
+            panelUp = m_panel->loadProject(whole.value(QStringLiteral("persistent")).toObject(),
+                                           whole.value(QStringLiteral("realtime")).toObject(), &error)
+                && m_panel->start(&error);
+            if (!panelUp)
+                std::fprintf(stderr, "panel: %s\n", qPrintable(error));
+        }, Qt::BlockingQueuedConnection);
         if (!panelUp)
-            std::fprintf(stderr, "panel: %s\n", qPrintable(error));
-    }, Qt::BlockingQueuedConnection);
-    const auto stopPanel = [&] {
-        QMetaObject::invokeMethod(&anchor, [&] { delete panel; }, Qt::BlockingQueuedConnection);
-        panelThread.quit();
-        panelThread.wait();
-    };
-    if (!panelUp) {
-        stopPanel();
-        return Figures();
-    }
+            return false;
 
-    // NetMan on its network thread, as the program runs it.
-    NetMan *netman = NetMan::getInstance();
-    QThread network;
-    netman->moveToThread(&network);
-    network.start();
-    QEventLoop loop;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
-    bool online = false, loaded = false;
-    QObject::connect(netman, &NetMan::connectStatusChanged, &loop, [&](int status) {
-        online = status == 6;
-        if (online && loaded)
-            loop.exit(0);
-    });
-    QObject::connect(netman, &NetMan::reloadDb, &loop, [&] {
-        loaded = true;
-        if (online)
-            loop.exit(0);
-    });
-    QMetaObject::invokeMethod(netman, "initialize", Qt::QueuedConnection, Q_ARG(int, NetMan::NET_MAN_MODE_CLIENT),
-                              Q_ARG(bool, false), Q_ARG(QString, QStringLiteral("1")), Q_ARG(QString, root.path()),
-                              Q_ARG(bool, false), Q_ARG(QString, broker.host()), Q_ARG(bool, true),
-                              Q_ARG(QString, QString()));
-    guard.start(15000);
-    const bool ready = loop.exec() == 0;
-    guard.stop();
-
-    Figures figures;
-    if (ready) {
-        Receiver receiver;
-        QObject::connect(netman->database->getRealtime()->getHandlerTopic(),
-                         &database::realtime::rt_handler_topic_t::onRealtimeChangeItem, &receiver,
+        m_netman = NetMan::getInstance();
+        m_netman->moveToThread(&m_network);
+        m_network.start();
+        QEventLoop loop;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, &loop, [&loop] { loop.exit(1); });
+        bool online = false, loaded = false;
+        QObject::connect(m_netman, &NetMan::connectStatusChanged, &loop, [&](int status) {
+            online = status == 6;
+            if (online && loaded)
+                loop.exit(0);
+        });
+        QObject::connect(m_netman, &NetMan::reloadDb, &loop, [&] {
+            loaded = true;
+            if (online)
+                loop.exit(0);
+        });
+        QMetaObject::invokeMethod(m_netman, "initialize", Qt::QueuedConnection, Q_ARG(int, NetMan::NET_MAN_MODE_CLIENT),
+                                  Q_ARG(bool, false), Q_ARG(QString, QStringLiteral("1")), Q_ARG(QString, m_root.path()),
+                                  Q_ARG(bool, false), Q_ARG(QString, m_broker.host()), Q_ARG(bool, true),
+                                  Q_ARG(QString, QString()));
+        guard.start(15000);
+        if (loop.exec() != 0)
+            return false;
+        QObject::connect(m_netman->database->getRealtime()->getHandlerTopic(),
+                         &database::realtime::rt_handler_topic_t::onRealtimeChangeItem, &m_receiver,
                          &Receiver::onRealtimeChangeItem, Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-        auto *item = netman->database->getPersistent()->getData()->getItems()->list(QStringLiteral("1"));
-        std::vector<double> latencies;
-        latencies.reserve(size_t(rounds));
-        bool failed = false;
-        for (int i = 0; i < warmup + rounds && !failed; ++i) {
-            QEventLoop round;
-            receiver.loop = &round;
-            receiver.awaited = QString::number(i + 1);
-            const Clock::time_point started = Clock::now();
-            item->requestSetValue(receiver.awaited);
-            QTimer::singleShot(5000, &round, [&round] { round.exit(1); });
-            failed = round.exec() != 0;
-            receiver.loop = nullptr;
-            if (i >= warmup)
-                latencies.push_back(micros(receiver.arrived - started));
-        }
-        if (!failed)
-            figures = summarize(latencies);
+        m_item = m_netman->database->getPersistent()->getData()->getItems()->list(QStringLiteral("1"));
+        return m_item != nullptr;
     }
-    QMetaObject::invokeMethod(netman, "shutdown", Qt::BlockingQueuedConnection);
-    network.quit();
-    network.wait();
-    stopPanel();
-    return figures;
-}
+
+    // Sets the next value and waits for its change signal; false on timeout.
+    bool round(double *latencyUs)
+    {
+        QEventLoop round;
+        m_receiver.loop = &round;
+        m_receiver.awaited = QString::number(++m_value);
+        const Clock::time_point started = Clock::now();
+        m_item->requestSetValue(m_receiver.awaited);
+        QTimer::singleShot(5000, &round, [&round] { round.exit(1); });
+        const bool ok = round.exec() == 0;
+        m_receiver.loop = nullptr;
+        *latencyUs = micros(m_receiver.arrived - started);
+        return ok;
+    }
+
+    void stop()
+    {
+        if (m_netman) {
+            QMetaObject::invokeMethod(m_netman, "shutdown", Qt::BlockingQueuedConnection);
+            m_network.quit();
+            m_network.wait();
+            m_netman = nullptr;
+        }
+        if (m_panelThread.isRunning()) {
+            QMetaObject::invokeMethod(&m_anchor, [this] { delete m_panel; }, Qt::BlockingQueuedConnection);
+            m_panel = nullptr;
+            m_panelThread.quit();
+            m_panelThread.wait();
+        }
+    }
+
+private:
+    MosquittoBroker &m_broker;
+    QTemporaryDir m_root{QDir::tempPath() + QStringLiteral("/link-XXXXXX")};
+    QThread m_panelThread;
+    QObject m_anchor;
+    PanelSimulator *m_panel = nullptr;
+    QThread m_network;
+    NetMan *m_netman = nullptr;
+    Receiver m_receiver;
+    database::persistent::objects::ps_object_item_t *m_item = nullptr;
+    int m_value = 0;
+};
 
 // ---- raw libmosquitto -----------------------------------------------------------
 
-struct RawState
+// Two plain clients on the bench's thread, one asking and one answering at
+// QoS 2, on topics of the same shape (under an installation of their own, so
+// that the panel and the link do not hear them).
+class RawRig
 {
-    mosquitto *asker = nullptr;
-    mosquitto *answerer = nullptr;
-    int subscribed = 0;
-    int connected = 0;
-    bool answered = false;
-};
-
-void rawConnect(mosquitto *, void *obj, int rc)
-{
-    if (rc == 0)
-        ++static_cast<RawState *>(obj)->connected;
-}
-
-void rawSubscribe(mosquitto *, void *obj, int, int, const int *)
-{
-    ++static_cast<RawState *>(obj)->subscribed;
-}
-
-void rawAnswer(mosquitto *, void *obj, const mosquitto_message *)
-{
-    static_cast<RawState *>(obj)->answered = true;
-}
-
-void rawRequest(mosquitto *, void *obj, const mosquitto_message *message)
-{
-    auto *state = static_cast<RawState *>(obj);
-    mosquitto_publish(state->answerer, nullptr, "forward-bridge/local/1234/raw-b/all/status/DB/realtime/items/objects_list/1/value",
-                      message->payloadlen, message->payload, 2, false);
-}
-
-bool pump(RawState &state, int timeoutMs)
-{
-    mosquitto *clients[2] = {state.asker, state.answerer};
-    pollfd fds[2];
-    for (int i = 0; i < 2; ++i) {
-        fds[i].fd = mosquitto_socket(clients[i]);
-        fds[i].events = POLLIN | (mosquitto_want_write(clients[i]) ? POLLOUT : 0);
-        fds[i].revents = 0;
+public:
+    explicit RawRig(const MosquittoBroker &broker)
+        : m_broker(broker)
+    {
     }
-    if (::poll(fds, 2, timeoutMs) < 0)
-        return false;
-    for (int i = 0; i < 2; ++i) {
-        if (fds[i].revents & POLLIN && mosquitto_loop_read(clients[i], 1) != MOSQ_ERR_SUCCESS)
-            return false;
-        if (fds[i].revents & POLLOUT && mosquitto_loop_write(clients[i], 1) != MOSQ_ERR_SUCCESS)
-            return false;
+    ~RawRig()
+    {
+        for (mosquitto *m : {m_asker, m_answerer}) {
+            if (!m)
+                continue;
+            mosquitto_disconnect(m);
+            mosquitto_destroy(m);
+        }
     }
-    return true;
-}
 
-Figures runRaw(const MosquittoBroker &broker, int rounds, int warmup)
-{
-    mosquitto_lib_init();
-    RawState state;
-    state.asker = mosquitto_new("raw-a", true, &state);
-    state.answerer = mosquitto_new("raw-b", true, &state);
-    Figures none;
-    for (mosquitto *m : {state.asker, state.answerer}) {
-        mosquitto_username_pw_set(m, broker.user().toUtf8().constData(), broker.password().toUtf8().constData());
-        mosquitto_int_option(m, MOSQ_OPT_TCP_NODELAY, 1);
-        mosquitto_connect_callback_set(m, rawConnect);
-        mosquitto_subscribe_callback_set(m, rawSubscribe);
-        if (mosquitto_connect(m, "127.0.0.1", broker.port(), 30) != MOSQ_ERR_SUCCESS)
-            return none;
+    bool start()
+    {
+        mosquitto_lib_init();
+        m_asker = mosquitto_new("raw-a", true, this);
+        m_answerer = mosquitto_new("raw-b", true, this);
+        for (mosquitto *m : {m_asker, m_answerer}) {
+            mosquitto_username_pw_set(m, m_broker.user().toUtf8().constData(), m_broker.password().toUtf8().constData());
+            mosquitto_int_option(m, MOSQ_OPT_TCP_NODELAY, 1);
+            mosquitto_connect_callback_set(m, onConnect);
+            mosquitto_subscribe_callback_set(m, onSubscribe);
+            if (mosquitto_connect(m, "127.0.0.1", m_broker.port(), 30) != MOSQ_ERR_SUCCESS)
+                return false;
+        }
+        mosquitto_message_callback_set(m_asker, onAnswer);
+        mosquitto_message_callback_set(m_answerer, onRequest);
+        QElapsedTimer guard;
+        guard.start();
+        while (m_connected < 2 && guard.elapsed() < 10000)
+            pump(50);
+        mosquitto_subscribe(m_asker, nullptr, "forward-bridge/local/5678/raw-b/all/status/#", 2);
+        mosquitto_subscribe(m_answerer, nullptr, "forward-bridge/local/5678/raw-a/raw-b/request/#", 2);
+        while (m_subscribed < 2 && guard.elapsed() < 10000)
+            pump(50);
+        return m_subscribed == 2;
     }
-    mosquitto_message_callback_set(state.asker, rawAnswer);
-    mosquitto_message_callback_set(state.answerer, rawRequest);
-    QElapsedTimer guard;
-    guard.start();
-    while (state.connected < 2 && guard.elapsed() < 10000)
-        pump(state, 50);
-    mosquitto_subscribe(state.asker, nullptr, "forward-bridge/local/1234/raw-b/all/status/#", 2);
-    mosquitto_subscribe(state.answerer, nullptr, "forward-bridge/local/1234/raw-a/raw-b/request/#", 2);
-    while (state.subscribed < 2 && guard.elapsed() < 10000)
-        pump(state, 50);
-    if (state.subscribed < 2)
-        return none;
 
-    std::vector<double> latencies;
-    latencies.reserve(size_t(rounds));
-    for (int i = 0; i < warmup + rounds; ++i) {
+    bool round(double *latencyUs)
+    {
         const QByteArray payload =
-            QJsonDocument(QJsonObject{{QStringLiteral("d"), QJsonObject{{QStringLiteral("payload"), QString::number(i)}}}})
+            QJsonDocument(QJsonObject{{QStringLiteral("d"), QJsonObject{{QStringLiteral("payload"), QString::number(++m_value)}}}})
                 .toJson(QJsonDocument::Compact);
         const Clock::time_point started = Clock::now();
-        state.answered = false;
-        mosquitto_publish(state.asker, nullptr, "forward-bridge/local/1234/raw-a/raw-b/request/DB/realtime/items/objects_list/1/value",
+        m_answered = false;
+        mosquitto_publish(m_asker, nullptr, "forward-bridge/local/5678/raw-a/raw-b/request/DB/realtime/items/objects_list/1/value",
                           payload.size(), payload.constData(), 2, false);
-        while (!state.answered) {
-            if (!pump(state, 1000))
-                return none;
+        while (!m_answered) {
+            if (!pump(1000))
+                return false;
         }
-        if (i >= warmup)
-            latencies.push_back(micros(Clock::now() - started));
+        *latencyUs = micros(Clock::now() - started);
+        return true;
     }
-    for (mosquitto *m : {state.asker, state.answerer}) {
-        mosquitto_disconnect(m);
-        mosquitto_destroy(m);
+
+private:
+    static void onConnect(mosquitto *, void *obj, int rc)
+    {
+        if (rc == 0)
+            ++static_cast<RawRig *>(obj)->m_connected;
     }
-    return summarize(latencies);
-}
+    static void onSubscribe(mosquitto *, void *obj, int, int, const int *) { ++static_cast<RawRig *>(obj)->m_subscribed; }
+    static void onAnswer(mosquitto *, void *obj, const mosquitto_message *) { static_cast<RawRig *>(obj)->m_answered = true; }
+    static void onRequest(mosquitto *, void *obj, const mosquitto_message *message)
+    {
+        mosquitto_publish(static_cast<RawRig *>(obj)->m_answerer, nullptr,
+                          "forward-bridge/local/5678/raw-b/all/status/DB/realtime/items/objects_list/1/value",
+                          message->payloadlen, message->payload, 2, false);
+    }
+
+    bool pump(int timeoutMs)
+    {
+        mosquitto *clients[2] = {m_asker, m_answerer};
+        pollfd fds[2];
+        for (int i = 0; i < 2; ++i) {
+            fds[i].fd = mosquitto_socket(clients[i]);
+            fds[i].events = POLLIN | (mosquitto_want_write(clients[i]) ? POLLOUT : 0);
+            fds[i].revents = 0;
+        }
+        if (::poll(fds, 2, timeoutMs) < 0)
+            return false;
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].revents & POLLIN && mosquitto_loop_read(clients[i], 1) != MOSQ_ERR_SUCCESS)
+                return false;
+            if (fds[i].revents & POLLOUT && mosquitto_loop_write(clients[i], 1) != MOSQ_ERR_SUCCESS)
+                return false;
+        }
+        return true;
+    }
+
+    const MosquittoBroker &m_broker;
+    mosquitto *m_asker = nullptr;
+    mosquitto *m_answerer = nullptr;
+    int m_connected = 0;
+    int m_subscribed = 0;
+    bool m_answered = false;
+    int m_value = 0;
+};
 
 void print(const char *name, const Figures &f)
 {
@@ -330,8 +346,37 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "broker: %s\n", qPrintable(error));
         return 1;
     }
-    const Figures link = runLink(broker, rounds, warmup);
-    const Figures raw = runRaw(broker, rounds, warmup);
+    LinkRig linkRig(broker);
+    RawRig rawRig(broker);
+    if (!linkRig.start() || !rawRig.start()) {
+        std::fprintf(stderr, "set-up failed\n");
+        return 1;
+    }
+    // Both are measured in alternating blocks, so that what the machine does
+    // meanwhile weighs on both alike.
+    std::vector<double> linkUs, rawUs;
+    linkUs.reserve(size_t(rounds));
+    rawUs.reserve(size_t(rounds));
+    const int blocks = 10;
+    bool ok = true;
+    for (int block = -1; block < blocks && ok; ++block) {
+        const int count = block < 0 ? warmup : rounds / blocks + (block < rounds % blocks ? 1 : 0);
+        for (int i = 0; i < count && ok; ++i) {
+            double us = 0;
+            ok = linkRig.round(&us);
+            if (block >= 0)
+                linkUs.push_back(us);
+        }
+        for (int i = 0; i < count && ok; ++i) {
+            double us = 0;
+            ok = rawRig.round(&us);
+            if (block >= 0)
+                rawUs.push_back(us);
+        }
+    }
+    linkRig.stop();
+    const Figures link = ok ? summarize(linkUs) : Figures();
+    const Figures raw = ok ? summarize(rawUs) : Figures();
     if (!link.ok || !raw.ok) {
         std::fprintf(stderr, "round trips failed (link %d, raw %d)\n", link.ok, raw.ok);
         return 1;

@@ -25,12 +25,11 @@ void RealtimeWriter::save(const ::database::realtime::realtime_t *part, const QS
         return; // the running save writes once more when it is done
     pool.start(QRunnable::create([this, part, path] {
         for (;;) {
-            QElapsedTimer spacing;
             while (again.exchange(false)) {
                 // A burst of changes is written at most every SpacingMs.
-                while (spacing.isValid() && spacing.elapsed() < SpacingMs && !flushing)
+                while (lastSave.isValid() && lastSave.elapsed() < SpacingMs && !flushing)
                     QThread::msleep(10);
-                spacing.start();
+                lastSave.start();
                 if (!part->saveToFile(path, false))
                     LOG_ASYNCH(::utility::logs::LOG_LEVEL_ERROR,
                                QStringLiteral("Unable to save realtime database to ") + path);
@@ -47,4 +46,6 @@ void RealtimeWriter::flush()
     flushing = true;
     pool.waitForDone();
     flushing = false;
+    // What comes after a flush (another panel's database) is written at once.
+    lastSave.invalidate();
 }

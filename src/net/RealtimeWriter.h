@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QThreadPool>
 
@@ -23,13 +24,17 @@ public:
     // Saves the part to the file; while a save runs, that save writes once
     // more when it is done (with the part and path it started with).
     void save(const ::database::realtime::realtime_t *part, const QString &path);
-    // Writes what is left without spacing and waits until it is done.
+    // Writes what is left without spacing and waits until it is done; the
+    // next save is written at once.
     void flush();
 
 private:
     std::atomic<bool> running{false};
     std::atomic<bool> again{false};
     std::atomic<bool> flushing{false};
+    // When the last save began; kept from task to task (one runs at a time),
+    // so that saves stay spaced when each change comes after the last save.
+    QElapsedTimer lastSave;
     // Declared after what its task touches, so that it is destroyed (and
     // waits for the task) first.
     QThreadPool pool;

@@ -1,6 +1,7 @@
 // The panel database files of the network manager: the start-up load with
 // its migration and backup, refused and unreadable files, the debounce of
-// persistent saves, realtime change lists under the mutex, the shutdown
+// persistent saves, the spacing of realtime saves, realtime change lists
+// under the mutex, the shutdown
 // with a pending save, and a save killed half-way.
 
 #include "NetMan.h"
@@ -12,6 +13,7 @@
 #include "persistent/dbs/ps_general_t.h"
 #include "persistent/dbs/ps_items_t.h"
 #include "persistent/objects/ps_object_item_t.h"
+#include "realtime/realtime_t.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -69,6 +71,7 @@ private slots:
     void unreadableFileIsKept_data();
     void unreadableFileIsKept();
     void savesAreDebounced();
+    void realtimeSavesAreSpaced();
     void realtimeChangesUnderMutex();
     void shutdownSavesPendingChange_data();
     void shutdownSavesPendingChange();
@@ -325,6 +328,51 @@ void tst_netman_files::savesAreDebounced()
     QCOMPARE(itemsOf(NetTestProject::readJson(persistentFile(QStringLiteral("burst"))))
                  .value(QStringLiteral("1")).toObject().value(QStringLiteral("name")).toString(),
              QStringLiteral("Edit 9"));
+}
+
+// A realtime change is written at once; while changes keep coming, each
+// after the last save, they are written at most every 500 ms, and the file
+// ends with the last value.
+void tst_netman_files::realtimeSavesAreSpaced()
+{
+    const QString index = QStringLiteral("live");
+    QVERIFY(NetTestProject::writeFiles(folder(index), NetTestProject::persistent(), NetTestProject::realtime()));
+    QCOMPARE(initialize(index), int(NetMan::NET_MAN_STATUS_INITIALIZED));
+    NetMan *netman = m_harness->netman();
+    const QString file = folder(index) + QStringLiteral("/database_realtime.json");
+    const auto setValue = [&](int value) {
+        m_harness->onNetworkThread([&] {
+            netman->database->getRealtime()->update(
+                QJsonObject{{QStringLiteral("topic"), QStringLiteral("status/DB/realtime/items/objects_list/2/value")},
+                            {QStringLiteral("payload"), QString::number(value)}});
+        });
+    };
+    const auto valueInFile = [&] {
+        return NetTestProject::readJson(file).value(QStringLiteral("items")).toObject()
+            .value(QStringLiteral("objects_list")).toObject()
+            .value(QStringLiteral("2")).toObject()
+            .value(QStringLiteral("value")).toString();
+    };
+    m_harness->settle(1000);
+
+    setValue(100);
+    QTRY_COMPARE_WITH_TIMEOUT(valueInFile(), QStringLiteral("100"), 2000);
+    int writes = 0;
+    QString seen = valueInFile();
+    QElapsedTimer clock;
+    clock.start();
+    for (int value = 101; value <= 130; ++value) {
+        setValue(value);
+        QTest::qWait(40);
+        if (valueInFile() != seen) {
+            seen = valueInFile();
+            ++writes;
+        }
+    }
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(writes <= 2 + elapsed / 500,
+             qPrintable(QStringLiteral("%1 writes in %2 ms").arg(writes).arg(elapsed)));
+    QTRY_COMPARE_WITH_TIMEOUT(valueInFile(), QStringLiteral("130"), 2000);
 }
 
 // NetMan handles a realtime change list only while it holds its mutex.
