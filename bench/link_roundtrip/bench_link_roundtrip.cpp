@@ -8,6 +8,7 @@
 #include "MosquittoBroker.h"
 #include "NetMan.h"
 #include "PanelSimulator.h"
+#include "RawMosquittoPair.h"
 
 #include "classlogs.h"
 #include "database_t.h"
@@ -18,16 +19,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-
-#include <mosquitto.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -216,115 +213,6 @@ private:
     int m_value = 0;
 };
 
-// ---- raw libmosquitto -----------------------------------------------------------
-
-// Two plain clients on the bench's thread, one asking and one answering at
-// QoS 2, on topics of the same shape (under an installation of their own, so
-// that the panel and the link do not hear them).
-class RawRig
-{
-public:
-    explicit RawRig(const MosquittoBroker &broker)
-        : m_broker(broker)
-    {
-    }
-    ~RawRig()
-    {
-        for (mosquitto *m : {m_asker, m_answerer}) {
-            if (!m)
-                continue;
-            mosquitto_disconnect(m);
-            mosquitto_destroy(m);
-        }
-    }
-
-    bool start()
-    {
-        mosquitto_lib_init();
-        m_asker = mosquitto_new("raw-a", true, this);
-        m_answerer = mosquitto_new("raw-b", true, this);
-        for (mosquitto *m : {m_asker, m_answerer}) {
-            mosquitto_username_pw_set(m, m_broker.user().toUtf8().constData(), m_broker.password().toUtf8().constData());
-            mosquitto_int_option(m, MOSQ_OPT_TCP_NODELAY, 1);
-            mosquitto_connect_callback_set(m, onConnect);
-            mosquitto_subscribe_callback_set(m, onSubscribe);
-            if (mosquitto_connect(m, "127.0.0.1", m_broker.port(), 30) != MOSQ_ERR_SUCCESS)
-                return false;
-        }
-        mosquitto_message_callback_set(m_asker, onAnswer);
-        mosquitto_message_callback_set(m_answerer, onRequest);
-        QElapsedTimer guard;
-        guard.start();
-        while (m_connected < 2 && guard.elapsed() < 10000)
-            pump(50);
-        mosquitto_subscribe(m_asker, nullptr, "forward-bridge/local/5678/raw-b/all/status/#", 2);
-        mosquitto_subscribe(m_answerer, nullptr, "forward-bridge/local/5678/raw-a/raw-b/request/#", 2);
-        while (m_subscribed < 2 && guard.elapsed() < 10000)
-            pump(50);
-        return m_subscribed == 2;
-    }
-
-    bool round(double *latencyUs)
-    {
-        const QByteArray payload =
-            QJsonDocument(QJsonObject{{QStringLiteral("d"), QJsonObject{{QStringLiteral("payload"), QString::number(++m_value)}}}})
-                .toJson(QJsonDocument::Compact);
-        const Clock::time_point started = Clock::now();
-        m_answered = false;
-        mosquitto_publish(m_asker, nullptr, "forward-bridge/local/5678/raw-a/raw-b/request/DB/realtime/items/objects_list/1/value",
-                          payload.size(), payload.constData(), 2, false);
-        while (!m_answered) {
-            if (!pump(1000))
-                return false;
-        }
-        *latencyUs = micros(Clock::now() - started);
-        return true;
-    }
-
-private:
-    static void onConnect(mosquitto *, void *obj, int rc)
-    {
-        if (rc == 0)
-            ++static_cast<RawRig *>(obj)->m_connected;
-    }
-    static void onSubscribe(mosquitto *, void *obj, int, int, const int *) { ++static_cast<RawRig *>(obj)->m_subscribed; }
-    static void onAnswer(mosquitto *, void *obj, const mosquitto_message *) { static_cast<RawRig *>(obj)->m_answered = true; }
-    static void onRequest(mosquitto *, void *obj, const mosquitto_message *message)
-    {
-        mosquitto_publish(static_cast<RawRig *>(obj)->m_answerer, nullptr,
-                          "forward-bridge/local/5678/raw-b/all/status/DB/realtime/items/objects_list/1/value",
-                          message->payloadlen, message->payload, 2, false);
-    }
-
-    bool pump(int timeoutMs)
-    {
-        mosquitto *clients[2] = {m_asker, m_answerer};
-        pollfd fds[2];
-        for (int i = 0; i < 2; ++i) {
-            fds[i].fd = mosquitto_socket(clients[i]);
-            fds[i].events = POLLIN | (mosquitto_want_write(clients[i]) ? POLLOUT : 0);
-            fds[i].revents = 0;
-        }
-        if (::poll(fds, 2, timeoutMs) < 0)
-            return false;
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].revents & POLLIN && mosquitto_loop_read(clients[i], 1) != MOSQ_ERR_SUCCESS)
-                return false;
-            if (fds[i].revents & POLLOUT && mosquitto_loop_write(clients[i], 1) != MOSQ_ERR_SUCCESS)
-                return false;
-        }
-        return true;
-    }
-
-    const MosquittoBroker &m_broker;
-    mosquitto *m_asker = nullptr;
-    mosquitto *m_answerer = nullptr;
-    int m_connected = 0;
-    int m_subscribed = 0;
-    bool m_answered = false;
-    int m_value = 0;
-};
-
 void print(const char *name, const Figures &f)
 {
     std::printf("%-6s p50 %9.1f us   p99 %9.1f us\n", name, f.p50us, f.p99us);
@@ -347,7 +235,12 @@ int main(int argc, char *argv[])
         return 1;
     }
     LinkRig linkRig(broker);
-    RawRig rawRig(broker);
+    // The plain pair on topics of the same shape, under an installation of
+    // their own, so that the panel and the link do not hear them.
+    RawMosquittoPair rawRig(broker, {"forward-bridge/local/5678/raw-a/raw-b/request/DB/realtime/items/objects_list/1/value",
+                                     "forward-bridge/local/5678/raw-a/raw-b/request/#",
+                                     "forward-bridge/local/5678/raw-b/all/status/DB/realtime/items/objects_list/1/value",
+                                     "forward-bridge/local/5678/raw-b/all/status/#"});
     if (!linkRig.start() || !rawRig.start()) {
         std::fprintf(stderr, "set-up failed\n");
         return 1;
@@ -368,10 +261,12 @@ int main(int argc, char *argv[])
                 linkUs.push_back(us);
         }
         for (int i = 0; i < count && ok; ++i) {
-            double us = 0;
-            ok = rawRig.round(&us);
+            const QByteArray payload = QJsonDocument(QJsonObject{{QStringLiteral("d"), QJsonObject{{QStringLiteral("payload"), QString::number(i)}}}})
+                                           .toJson(QJsonDocument::Compact);
+            const Clock::time_point started = Clock::now();
+            ok = rawRig.round(payload);
             if (block >= 0)
-                rawUs.push_back(us);
+                rawUs.push_back(micros(Clock::now() - started));
         }
     }
     linkRig.stop();

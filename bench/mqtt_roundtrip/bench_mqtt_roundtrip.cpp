@@ -5,6 +5,7 @@
 // the ratios to the raw round trip.
 #include "BenchEndpoint.h"
 #include "MosquittoBroker.h"
+#include "RawMosquittoPair.h"
 
 #include "classlogs.h"
 #include "classsubscribe.h"
@@ -13,12 +14,8 @@
 #include "topicdefine.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QTimer>
-
-#include <mosquitto.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -217,89 +214,12 @@ Figures runRoles(MosquittoBroker const &broker, int rounds, int warmup)
 
 // ---- raw libmosquitto --------------------------------------------------------
 
-struct RawState
-{
-    mosquitto *asker = nullptr;
-    mosquitto *answerer = nullptr;
-    int subscribed = 0;
-    int connected = 0;
-    bool answered = false;
-};
-
-void rawConnect(mosquitto *, void *obj, int rc)
-{
-    if (rc == 0)
-        ++static_cast<RawState *>(obj)->connected;
-}
-
-void rawSubscribe(mosquitto *, void *obj, int, int, const int *)
-{
-    ++static_cast<RawState *>(obj)->subscribed;
-}
-
-void rawAnswer(mosquitto *, void *obj, const mosquitto_message *message)
-{
-    static_cast<RawState *>(obj)->answered = true;
-    Q_UNUSED(message)
-}
-
-void rawRequest(mosquitto *, void *obj, const mosquitto_message *message)
-{
-    auto *state = static_cast<RawState *>(obj);
-    mosquitto_publish(state->answerer, nullptr, "local/1234/bench-b/bench-a/answer",
-                      message->payloadlen, message->payload, 2, false);
-}
-
-// One pass over both sockets; returns false when a connection broke.
-bool pump(RawState &state, int timeoutMs)
-{
-    mosquitto *clients[2] = {state.asker, state.answerer};
-    pollfd fds[2];
-    for (int i = 0; i < 2; ++i) {
-        fds[i].fd = mosquitto_socket(clients[i]);
-        fds[i].events = POLLIN | (mosquitto_want_write(clients[i]) ? POLLOUT : 0);
-        fds[i].revents = 0;
-    }
-    if (::poll(fds, 2, timeoutMs) < 0)
-        return false;
-    for (int i = 0; i < 2; ++i) {
-        if (fds[i].revents & POLLIN && mosquitto_loop_read(clients[i], 1) != MOSQ_ERR_SUCCESS)
-            return false;
-        if (fds[i].revents & POLLOUT && mosquitto_loop_write(clients[i], 1) != MOSQ_ERR_SUCCESS)
-            return false;
-    }
-    return true;
-}
-
 Figures runRaw(MosquittoBroker const &broker, int rounds, int warmup)
 {
-    mosquitto_lib_init();
-    RawState state;
-    state.asker = mosquitto_new("raw-a", true, &state);
-    state.answerer = mosquitto_new("raw-b", true, &state);
-    Figures none;
-    for (mosquitto *m : {state.asker, state.answerer}) {
-        mosquitto_username_pw_set(m, broker.user().toUtf8().constData(),
-                                  broker.password().toUtf8().constData());
-        mosquitto_int_option(m, MOSQ_OPT_TCP_NODELAY, 1);
-        mosquitto_connect_callback_set(m, rawConnect);
-        mosquitto_subscribe_callback_set(m, rawSubscribe);
-        if (mosquitto_connect(m, "127.0.0.1", broker.port(), 30) != MOSQ_ERR_SUCCESS)
-            return none;
-    }
-    mosquitto_message_callback_set(state.asker, rawAnswer);
-    mosquitto_message_callback_set(state.answerer, rawRequest);
-    QElapsedTimer guard;
-    guard.start();
-    while (state.connected < 2 && guard.elapsed() < 10000)
-        pump(state, 50);
-    mosquitto_subscribe(state.asker, nullptr, "local/1234/bench-b/bench-a/answer", 2);
-    mosquitto_subscribe(state.answerer, nullptr, "local/1234/bench-a/bench-b/request", 2);
-    while (state.subscribed < 2 && guard.elapsed() < 10000)
-        pump(state, 50);
-    if (state.subscribed < 2)
-        return none;
-
+    RawMosquittoPair pair(broker, {"local/1234/bench-a/bench-b/request", "local/1234/bench-a/bench-b/request",
+                                   "local/1234/bench-b/bench-a/answer", "local/1234/bench-b/bench-a/answer"});
+    if (!pair.start())
+        return Figures();
     std::vector<double> latencies;
     latencies.reserve(size_t(rounds));
     Clock::time_point runStart = Clock::now();
@@ -310,21 +230,12 @@ Figures runRaw(MosquittoBroker const &broker, int rounds, int warmup)
             QJsonDocument(QJsonObject{{QStringLiteral("d"), QJsonObject{{QStringLiteral("n"), i}}}})
                 .toJson(QJsonDocument::Compact);
         const Clock::time_point started = Clock::now();
-        state.answered = false;
-        mosquitto_publish(state.asker, nullptr, "local/1234/bench-a/bench-b/request",
-                          payload.size(), payload.constData(), 2, false);
-        while (!state.answered) {
-            if (!pump(state, 1000))
-                return none;
-        }
+        if (!pair.round(payload))
+            return Figures();
         if (i >= warmup)
             latencies.push_back(micros(Clock::now() - started));
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - runStart).count();
-    for (mosquitto *m : {state.asker, state.answerer}) {
-        mosquitto_disconnect(m);
-        mosquitto_destroy(m);
-    }
     return summarize(latencies, seconds);
 }
 
