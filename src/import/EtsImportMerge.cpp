@@ -53,13 +53,6 @@ const QHash<QString, QString> &sizeOfType()
     return sizes;
 }
 
-int keyNumber(const QString &key)
-{
-    bool ok = false;
-    const int number = key.toInt(&ok, 10);
-    return ok ? number : 0;
-}
-
 } // namespace
 
 const QStringList &EtsImportMerge::optionKeys()
@@ -124,7 +117,11 @@ namespace {
 // 0 for a text that is none.
 int numberOfKey(const EtsImportTable &table, int key)
 {
-    return key >= 0 ? key : keyNumber(table.keyText(key));
+    if (key >= 0)
+        return key;
+    bool ok = false;
+    const int number = table.keyText(key).toInt(&ok, 10);
+    return ok ? number : 0;
 }
 
 // The numbers below a limit that are no key yet, smallest first.

@@ -18,20 +18,24 @@ constexpr int LogVerbose = ::utility::logs::LOG_LEVEL_VERBOSE;
 // Longest wait for the client's thread to end.
 constexpr int ClientThreadEndMs = 10000;
 
+// Makes (init) or removes one connection of the given type to the manager.
+template<typename Sender, typename Signal, typename Slot>
+void toggle(bool init, Sender *sender, Signal signal, NetMan *receiver, Slot slot, Qt::ConnectionType type)
+{
+    if (!sender)
+        return;
+    if (init)
+        QObject::connect(sender, signal, receiver, slot, type);
+    else
+        QObject::disconnect(sender, signal, receiver, slot);
+}
+
 // Makes (init) or removes one queued connection to the manager, unique when asked.
 template<typename Sender, typename Signal, typename Slot>
 void wire(bool init, Sender *sender, Signal signal, NetMan *receiver, Slot slot, bool unique)
 {
-    if (!sender)
-        return;
-    if (init) {
-        const Qt::ConnectionType type = unique
-            ? Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection)
-            : Qt::QueuedConnection;
-        QObject::connect(sender, signal, receiver, slot, type);
-    } else {
-        QObject::disconnect(sender, signal, receiver, slot);
-    }
+    toggle(init, sender, signal, receiver, slot,
+           unique ? Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection) : Qt::QueuedConnection);
 }
 
 // Makes (init) or removes one direct, unique connection to a slot of the
@@ -41,13 +45,7 @@ void wire(bool init, Sender *sender, Signal signal, NetMan *receiver, Slot slot,
 template<typename Sender, typename Signal, typename Slot>
 void forward(bool init, Sender *sender, Signal signal, NetMan *receiver, Slot slot)
 {
-    if (!sender)
-        return;
-    if (init)
-        QObject::connect(sender, signal, receiver, slot,
-                         Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
-    else
-        QObject::disconnect(sender, signal, receiver, slot);
+    toggle(init, sender, signal, receiver, slot, Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
 }
 
 } // namespace netman

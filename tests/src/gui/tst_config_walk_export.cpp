@@ -28,20 +28,6 @@
 
 using database::persistent::dbs::ps_general_t;
 
-namespace {
-
-
-bool visibleOnScreen(const QQuickItem *item)
-{
-    for (const QQuickItem *i = item; i; i = i->parentItem()) {
-        if (!i->isVisible() || i->opacity() <= 0.0)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 class TestConfigWalkExport : public QObject
 {
     Q_OBJECT
@@ -108,7 +94,7 @@ bool TestConfigWalkExport::typeInto(const QString &entryTitle, const QString &te
     QQuickItem *page = m_gui.currentPage();
     QQuickItem *cell = m_gui.entryCell(page, m_gui.entryRow(page, entryTitle));
     QQuickItem *field = cell ? cell->property("inputField").value<QQuickItem *>() : nullptr;
-    if (!field || !visibleOnScreen(field) || !field->isEnabled())
+    if (!field || !GuiDriver::isVisibleOnScreen(field) || !field->isEnabled())
         return false;
     QMetaObject::invokeMethod(field, "forceActiveFocus");
     QMetaObject::invokeMethod(field, "selectAll");
