@@ -1,5 +1,6 @@
 #include "utility/object_tree_t.h"
 
+#include "utility/property_memo.h"
 #include "utility/record_codec_t.h"
 #include "utility/record_t.h"
 #include "utility/table_t.h"
@@ -77,13 +78,12 @@ bool fieldless(const QObject *node, const QMetaProperty &property, const QJsonVa
                            record_codec_t::fieldlessRecordsOf(property, value), result);
 }
 
-} // namespace
-
-object_tree_t::kind_t object_tree_t::kindOf(const QMetaProperty &property)
+// The kind the property's declared type gives.
+object_tree_t::kind_t kindOfDeclared(const QMetaProperty &property)
 {
     const int type = property.userType();
     if (QMetaType::typeFlags(type) & QMetaType::PointerToQObject)
-        return kind_t::object;
+        return object_tree_t::kind_t::object;
     QByteArray name = QMetaType::typeName(type);
     name.replace(' ', "");
     static const QByteArray mapPrefix("QMap<QString,");
@@ -91,9 +91,16 @@ object_tree_t::kind_t object_tree_t::kindOf(const QMetaProperty &property)
         const QByteArray element = name.mid(mapPrefix.size(), name.size() - mapPrefix.size() - 1);
         const int elementType = QMetaType::type(element.constData());
         if (QMetaType::typeFlags(elementType) & QMetaType::PointerToQObject)
-            return kind_t::objectMap;
+            return object_tree_t::kind_t::objectMap;
     }
-    return kind_t::plain;
+    return object_tree_t::kind_t::plain;
+}
+
+} // namespace
+
+object_tree_t::kind_t object_tree_t::kindOf(const QMetaProperty &property)
+{
+    return perProperty(property, kindOfDeclared);
 }
 
 QMetaProperty object_tree_t::storedProperty(const QObject *object, const QString &name)

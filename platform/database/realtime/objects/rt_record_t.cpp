@@ -3,6 +3,7 @@
 #include "JsonSerializer.h"
 #include "classlogs.h"
 #include "utility/object_tree_t.h"
+#include "utility/property_memo.h"
 #include "utility/record_codec_t.h"
 #include "utility/serializer.h"
 
@@ -42,7 +43,8 @@ bool isObjectPointer(int type)
            && (QMetaType::typeFlags(type) & QMetaType::PointerToQObject);
 }
 
-Field describe(const QMetaProperty &property)
+// The field the property's declaration gives.
+Field describeDeclared(const QMetaProperty &property)
 {
     Field field;
     field.property = property;
@@ -78,14 +80,21 @@ Field describe(const QMetaProperty &property)
     return field;
 }
 
+Field describe(const QMetaProperty &property)
+{
+    return utility::perProperty(property, describeDeclared);
+}
+
 Field fieldNamed(const QMetaObject *meta, const QByteArray &name)
 {
-    if (name.isEmpty() || name == "objectName")
-        return Field();
-    const int index = meta->indexOfProperty(name.constData());
-    if (index < 0 || !meta->property(index).isStored())
-        return Field();
-    return describe(meta->property(index));
+    return utility::perName(meta, name, [](const QMetaObject *meta, const QByteArray &name) {
+        if (name.isEmpty() || name == "objectName")
+            return Field();
+        const int index = meta->indexOfProperty(name.constData());
+        if (index < 0 || !meta->property(index).isStored())
+            return Field();
+        return describe(meta->property(index));
+    });
 }
 
 QByteArray classInfo(const QMetaObject *meta, const char *name)

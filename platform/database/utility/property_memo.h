@@ -1,0 +1,50 @@
+#ifndef DATABASE_UTILITY_PROPERTY_MEMO_H
+#define DATABASE_UTILITY_PROPERTY_MEMO_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QMetaObject>
+#include <QMetaProperty>
+#include <QPair>
+
+namespace database {
+namespace utility {
+
+// What `make` works out from a property's declaration alone (its type and
+// flags, never an object), worked out once per thread and property: telling
+// a property's kind parses its type's name, which the walks through the
+// records would otherwise do at every step. Each call site keeps its own
+// table (one per `make`).
+template<typename Make>
+auto perProperty(const QMetaProperty &property, Make make) -> decltype(make(property))
+{
+    using Value = decltype(make(property));
+    thread_local QHash<QPair<const QMetaObject *, int>, Value> known;
+    const QPair<const QMetaObject *, int> key(property.enclosingMetaObject(), property.propertyIndex());
+    const auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return *it;
+    const Value value = make(property);
+    known.insert(key, value);
+    return value;
+}
+
+// The same for what a class and a name give (a property looked up by name).
+template<typename Make>
+auto perName(const QMetaObject *meta, const QByteArray &name, Make make) -> decltype(make(meta, name))
+{
+    using Value = decltype(make(meta, name));
+    thread_local QHash<QPair<const QMetaObject *, QByteArray>, Value> known;
+    const QPair<const QMetaObject *, QByteArray> key(meta, name);
+    const auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return *it;
+    const Value value = make(meta, name);
+    known.insert(key, value);
+    return value;
+}
+
+} // namespace utility
+} // namespace database
+
+#endif // DATABASE_UTILITY_PROPERTY_MEMO_H
