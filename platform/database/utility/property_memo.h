@@ -1,7 +1,6 @@
 #ifndef DATABASE_UTILITY_PROPERTY_MEMO_H
 #define DATABASE_UTILITY_PROPERTY_MEMO_H
 
-#include <QByteArray>
 #include <QHash>
 #include <QMetaObject>
 #include <QMetaProperty>
@@ -25,21 +24,6 @@ auto perProperty(const QMetaProperty &property, Make make) -> decltype(make(prop
     if (it != known.constEnd())
         return *it;
     const Value value = make(property);
-    known.insert(key, value);
-    return value;
-}
-
-// The same for what a class and a name give (a property looked up by name).
-template<typename Make>
-auto perName(const QMetaObject *meta, const QByteArray &name, Make make) -> decltype(make(meta, name))
-{
-    using Value = decltype(make(meta, name));
-    thread_local QHash<QPair<const QMetaObject *, QByteArray>, Value> known;
-    const QPair<const QMetaObject *, QByteArray> key(meta, name);
-    const auto it = known.constFind(key);
-    if (it != known.constEnd())
-        return *it;
-    const Value value = make(meta, name);
     known.insert(key, value);
     return value;
 }

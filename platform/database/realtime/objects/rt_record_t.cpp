@@ -87,14 +87,12 @@ Field describe(const QMetaProperty &property)
 
 Field fieldNamed(const QMetaObject *meta, const QByteArray &name)
 {
-    return utility::perName(meta, name, [](const QMetaObject *meta, const QByteArray &name) {
-        if (name.isEmpty() || name == "objectName")
-            return Field();
-        const int index = meta->indexOfProperty(name.constData());
-        if (index < 0 || !meta->property(index).isStored())
-            return Field();
-        return describe(meta->property(index));
-    });
+    if (name.isEmpty() || name == "objectName")
+        return Field();
+    const int index = meta->indexOfProperty(name.constData());
+    if (index < 0 || !meta->property(index).isStored())
+        return Field();
+    return describe(meta->property(index));
 }
 
 QByteArray classInfo(const QMetaObject *meta, const char *name)
