@@ -5,13 +5,11 @@
 
 #include <mosquitto.h>
 
-#include <sys/ioctl.h>
-
 namespace comunication {
 namespace mosquittopp {
 
 namespace {
-// Packets handled per read notification before yielding to the event loop.
+// Reads of data TLS holds per read notification before yielding to the event loop.
 constexpr int MaxReadsPerWakeup = 64;
 }
 
@@ -193,19 +191,12 @@ void mosquittoqt::readable()
     const int outerLevel = m_readingLevel;
     m_reading = true;
     m_readingLevel = QThread::currentThread()->loopLevel();
-    for (int i = 0; i < MaxReadsPerWakeup; ++i) {
+    // Bytes still in the socket wake the notifier again; bytes TLS has
+    // already taken from it would not, so they are read now.
+    int reads = 0;
+    do {
         rc = loop_read();
-        if (rc != MOSQ_ERR_SUCCESS)
-            break;
-        const int fd = socket();
-        if (fd < 0)
-            break;
-        int available = 0;
-        if (::ioctl(fd, FIONREAD, &available) != 0)
-            available = 0;
-        if (available <= 0 && !tls_pending())
-            break;
-    }
+    } while (rc == MOSQ_ERR_SUCCESS && socket() >= 0 && tls_pending() && ++reads < MaxReadsPerWakeup);
     // What the callbacks published (libmosquitto only queues it inside a
     // callback) goes out now instead of after another pass of the event loop.
     if (rc == MOSQ_ERR_SUCCESS && socket() >= 0 && want_write())
