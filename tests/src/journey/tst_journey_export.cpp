@@ -14,11 +14,14 @@
 #include "TestTime.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QQuickItem>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -105,10 +108,18 @@ void JourneyExport::initTestCase()
         };
         int boxes = 0;
         while (m_gui.openBox()) {
-            const int open = okButtons().size();
             QVERIFY(m_gui.boxText(m_gui.openBox()).contains(QStringLiteral("Not enough free object indexes available")));
-            QVERIFY(m_gui.clickItem(okButtons().constLast()));
-            QVERIFY(JourneyDriver::waitUntil([&] { return okButtons().size() < open; }));
+            // Another report may open a box meanwhile, so the count of boxes
+            // need not fall: one of those open before the click must go.
+            QList<QPointer<QQuickItem>> before;
+            for (QQuickItem *button : okButtons())
+                before << button;
+            QVERIFY(m_gui.clickItem(before.constLast()));
+            QVERIFY(JourneyDriver::waitUntil([&] {
+                const QList<QQuickItem *> now = okButtons();
+                return std::any_of(before.cbegin(), before.cend(),
+                                   [&](const QPointer<QQuickItem> &button) { return !button || !now.contains(button); });
+            }));
             ++boxes;
         }
         QVERIFY(boxes >= reports);
