@@ -100,7 +100,7 @@ object_tree_t::kind_t kindOfDeclared(const QMetaProperty &property)
 
 object_tree_t::kind_t object_tree_t::kindOf(const QMetaProperty &property)
 {
-    return perProperty(property, kindOfDeclared);
+    return perProperty<kindOfDeclared>(property);
 }
 
 QMetaProperty object_tree_t::storedProperty(const QObject *object, const QString &name)

@@ -82,7 +82,7 @@ Field describeDeclared(const QMetaProperty &property)
 
 Field describe(const QMetaProperty &property)
 {
-    return utility::perProperty(property, describeDeclared);
+    return utility::perProperty<describeDeclared>(property);
 }
 
 Field fieldNamed(const QMetaObject *meta, const QByteArray &name)
