@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTextCodec>
 #include <QtDebug>
 
 #include <cstring>
@@ -243,6 +244,16 @@ const QByteArray &byteOrderMark()
     return bom;
 }
 
+// UTF-8 bytes as text with every U+FEFF kept. QString::fromUtf8 drops one
+// at the start of the bytes, so a field decoded on its own would lose a
+// character that the same field keeps inside a whole text.
+QString fromUtf8Whole(const char *data, int size)
+{
+    static QTextCodec *const utf8 = QTextCodec::codecForMib(106);
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    return utf8->toUnicode(data, size, &state);
+}
+
 // The rows of an export's bytes, decoded field by field.
 class TableFiller
 {
@@ -281,7 +292,7 @@ private:
         if (utf8) {
             for (int i = 0; i < size; ++i) {
                 if (bytes[i] >= 0x80)
-                    return table->append(QString::fromUtf8(chars, size));
+                    return table->append(fromUtf8Whole(chars, size));
             }
         }
         return table->append(QLatin1String(chars, size));
@@ -379,8 +390,7 @@ QString EtsExportReader::decode(const QByteArray &bytes)
     const bool marked = bytes.startsWith(bom);
     bool ascii = true;
     if (validUtf8(bytes.constData(), bytes.size(), &ascii) && !ascii)
-        return QString::fromUtf8(bytes.constData() + (marked ? bom.size() : 0),
-                                 bytes.size() - (marked ? bom.size() : 0));
+        return fromUtf8Whole(bytes.constData() + (marked ? bom.size() : 0), bytes.size() - (marked ? bom.size() : 0));
     // With its size: a zero byte is a character, not the end of the text.
     return QString::fromLatin1(bytes.constData(), bytes.size());
 }

@@ -46,7 +46,8 @@ private slots:
     void unreadable_data();
     void unreadable();
     void abortStops();
-    void zeroByteKeepsTheRest();
+    void fileAndMemoryAgree_data();
+    void fileAndMemoryAgree();
 };
 
 void tst_ets_export_reader::sizes_data()
@@ -221,29 +222,47 @@ void tst_ets_export_reader::abortStops()
     QCOMPARE(rows.size(), 20000);
 }
 
-// A zero byte in a Latin-1 export is a character: the rows after it stay,
-// read from a file as from memory.
-void tst_ets_export_reader::zeroByteKeepsTheRest()
+void tst_ets_export_reader::fileAndMemoryAgree_data()
 {
-    const QByteArray bytes("header\nH.M.Li\0cht\t1/1/1\t(1 Bit)\t\nH.M.K\xfc"
-                           "che\t1/1/2\t(1 Bit)\t\n",
-                           int(sizeof("header\nH.M.Li\0cht\t1/1/1\t(1 Bit)\t\nH.M.K\xfc"
-                                      "che\t1/1/2\t(1 Bit)\t\n"))
-                               - 1);
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("rows");
+    // A zero byte in a Latin-1 export is a character: the rows after it stay.
+    const char zero[] = "header\nH.M.Li\0cht\t1/1/1\t(1 Bit)\t\nH.M.K\xfc"
+                        "che\t1/1/2\t(1 Bit)\t\n";
+    QTest::newRow("zero byte, latin-1")
+        << QByteArray(zero, int(sizeof(zero)) - 1)
+        << QStringList{QStringLiteral("Li") + QChar(0) + QStringLiteral("cht|1/1/1|dtp_1|"),
+                       QStringLiteral("Küche|1/1/2|dtp_1|")};
+    // A byte order mark inside a UTF-8 export is a character as well, also
+    // where it opens a field; only the file's own mark is left out.
+    QTest::newRow("byte order marks, utf-8")
+        << QByteArray("\xEF\xBB\xBFheader\n\xEF\xBB\xBFH.M.Licht\t\xEF\xBB\xBF"
+                      "1/1/1\t(1 Bit)\t\nH.M.K\xC3\xBC"
+                      "che\t1/1/2\t(1 Bit)\t\n")
+        << QStringList{QStringLiteral("Licht|") + QChar(0xFEFF) + QStringLiteral("1/1/1|dtp_1|"),
+                       QStringLiteral("Küche|1/1/2|dtp_1|")};
+}
+
+// An export read from a file gives the rows that its bytes give in memory.
+void tst_ets_export_reader::fileAndMemoryAgree()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, rows);
     QTemporaryDir dir;
-    QFile file(dir.filePath(QStringLiteral("zero.esf")));
+    QFile file(dir.filePath(QStringLiteral("export.esf")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
     QVector<EtsExportRow> read;
     QCOMPARE(EtsExportReader::readFile(file.fileName(), &read), EtsExportReader::ReadOk);
     const QVector<EtsExportRow> parsed = EtsExportReader::parseText(EtsExportReader::decode(bytes));
-    QCOMPARE(read.size(), 2);
-    QCOMPARE(parsed.size(), 2);
-    for (int i = 0; i < 2; ++i)
-        QCOMPARE(rowText(read.at(i)), rowText(parsed.at(i)));
-    QCOMPARE(rowText(read.at(0)), QStringLiteral("Li") + QChar(0) + QStringLiteral("cht|1/1/1|dtp_1|"));
-    QCOMPARE(rowText(read.at(1)), QStringLiteral("Küche|1/1/2|dtp_1|"));
+    QStringList fromFile, fromMemory;
+    for (const EtsExportRow &row : read)
+        fromFile << rowText(row);
+    for (const EtsExportRow &row : parsed)
+        fromMemory << rowText(row);
+    QCOMPARE(fromFile, rows);
+    QCOMPARE(fromMemory, rows);
 }
 
 QTEST_GUILESS_MAIN(tst_ets_export_reader)
