@@ -2,7 +2,8 @@
 // and its protocol client through a local mosquitto, applied by the panel
 // simulator and back as the database's change signal: p50 and p99 over the
 // round trips, beside the raw libmosquitto request/answer round trip at QoS 2
-// of the same run (the two measured in alternating blocks).
+// of the same run (the two measured in alternating blocks). In both, the
+// answering peer runs on the thread that waits for the answer.
 //
 //   bench_link_roundtrip [rounds]     (default 1000)
 #include "MosquittoBroker.h"
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <vector>
 
@@ -100,8 +102,11 @@ public:
 
 // ---- the link -------------------------------------------------------------------
 
-// The panel on a thread of its own and NetMan on its network thread, as the
-// program runs them, linked through the broker; one round trip at a time.
+// NetMan on its network thread with its protocol client on a thread of its
+// own, as the program runs them, linked through the broker to the panel; one
+// round trip at a time. The panel answers on the bench's thread, as the plain
+// pair's answerer shares its asker's thread, so that the two compare what the
+// program adds and not where the peer runs.
 class LinkRig
 {
 public:
@@ -122,20 +127,14 @@ public:
         if (!settings.commit())
             return false;
 
-        m_anchor.moveToThread(&m_panelThread);
-        m_panelThread.start();
-        bool panelUp = false;
-        QMetaObject::invokeMethod(&m_anchor, [&] {
-            m_panel = new PanelSimulator(m_broker.settings(false, true, QStringLiteral("1234")));
-            QString error;
-            panelUp = m_panel->loadProject(whole.value(QStringLiteral("persistent")).toObject(),
-                                           whole.value(QStringLiteral("realtime")).toObject(), &error)
-                && m_panel->start(&error);
-            if (!panelUp)
-                std::fprintf(stderr, "panel: %s\n", qPrintable(error));
-        }, Qt::BlockingQueuedConnection);
-        if (!panelUp)
+        m_panel = std::make_unique<PanelSimulator>(m_broker.settings(false, true, QStringLiteral("1234")));
+        QString error;
+        if (!m_panel->loadProject(whole.value(QStringLiteral("persistent")).toObject(),
+                                  whole.value(QStringLiteral("realtime")).toObject(), &error)
+            || !m_panel->start(&error)) {
+            std::fprintf(stderr, "panel: %s\n", qPrintable(error));
             return false;
+        }
 
         m_netman = NetMan::getInstance();
         m_netman->moveToThread(&m_network);
@@ -192,20 +191,13 @@ public:
             m_network.wait();
             m_netman = nullptr;
         }
-        if (m_panelThread.isRunning()) {
-            QMetaObject::invokeMethod(&m_anchor, [this] { delete m_panel; }, Qt::BlockingQueuedConnection);
-            m_panel = nullptr;
-            m_panelThread.quit();
-            m_panelThread.wait();
-        }
+        m_panel.reset();
     }
 
 private:
     MosquittoBroker &m_broker;
     QTemporaryDir m_root{QDir::tempPath() + QStringLiteral("/link-XXXXXX")};
-    QThread m_panelThread;
-    QObject m_anchor;
-    PanelSimulator *m_panel = nullptr;
+    std::unique_ptr<PanelSimulator> m_panel;
     QThread m_network;
     NetMan *m_netman = nullptr;
     Receiver m_receiver;
