@@ -11,6 +11,11 @@
 #include <cstdint>
 #include <cstdlib>
 
+static QByteArray compact(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static TestEndpoint *const endpoint = [] {
@@ -24,7 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                              const QString again = ep->Encode(QJsonObject{{"d", content}});
                              const QJsonValue back =
                                  QJsonDocument::fromJson(again.toLatin1()).object().value("d");
-                             if (back != content)
+                             // JSON numbers are doubles: an integer beyond 2^53 keeps
+                             // its digits as read but is written as the nearest
+                             // double, so the contents compare as written.
+                             if (!back.isObject() || compact(back.toObject()) != compact(content.toObject()))
                                  std::abort();
                          });
         return ep;
