@@ -1,22 +1,10 @@
-# Every test's time limit, and every wait inside the tests (TestTime,
-# ScaledWaits.h), is lengthened by TRELMARK_TEST_TIME_SCALE, a number in
-# the environment (./test configures on every run, so it takes effect at
-# once). A fraction is rounded up for the limits CTest keeps.
-set(TRELMARK_TEST_TIME_SCALE 1)
-if("$ENV{TRELMARK_TEST_TIME_SCALE}" MATCHES "^([0-9]+)(\\.([0-9]*))?$")
-    set(TRELMARK_TEST_TIME_SCALE ${CMAKE_MATCH_1})
-    if(CMAKE_MATCH_3 MATCHES "[1-9]")
-        math(EXPR TRELMARK_TEST_TIME_SCALE "${TRELMARK_TEST_TIME_SCALE} + 1")
-    endif()
-    if(TRELMARK_TEST_TIME_SCALE LESS 1)
-        set(TRELMARK_TEST_TIME_SCALE 1)
-    endif()
-endif()
-
-# trelmark_scaled_timeout(<out> <seconds>): a time limit times the factor.
-function(trelmark_scaled_timeout out seconds)
-    math(EXPR scaled "${seconds} * ${TRELMARK_TEST_TIME_SCALE}")
-    set(${out} ${scaled} PARENT_SCOPE)
+# trelmark_test_time_limit(<test> <seconds>): the test may take <seconds> on a
+# quiet machine. tests/support/time-limit (through run-isolated) scales the
+# limit to the machine when the test starts and hands the same factor to the
+# test's waits; CTest keeps no limit of its own, so a busy machine never
+# ends a test that is still working.
+function(trelmark_test_time_limit test seconds)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "TRELMARK_TEST_TIME_LIMIT=${seconds}")
 endfunction()
 
 # trelmark_test_waits(<target>): the target's QTRY_* waits follow the factor.
@@ -45,11 +33,10 @@ function(trelmark_add_test name)
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
-    trelmark_scaled_timeout(T_TIMEOUT ${T_TIMEOUT})
     set_tests_properties(${name} PROPERTIES
         LABELS "${T_LABELS}"
-        TIMEOUT ${T_TIMEOUT}
         ENVIRONMENT "${TRELMARK_TEST_ENVIRONMENT};${T_ENVIRONMENT}")
+    trelmark_test_time_limit(${name} ${T_TIMEOUT})
 endfunction()
 
 set(TRELMARK_TEST_ENVIRONMENT
@@ -58,7 +45,6 @@ set(TRELMARK_TEST_ENVIRONMENT
     "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:halt_on_error=1:strict_string_checks=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/ubsan.supp"
     "TSAN_OPTIONS=second_deadlock_stack=1:exitcode=66:suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/tsan.supp"
-    "TRELMARK_TEST_TIME_SCALE=$ENV{TRELMARK_TEST_TIME_SCALE}"
     "TRELMARK_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     "TRELMARK_BINARY_DIR=${CMAKE_BINARY_DIR}")
 

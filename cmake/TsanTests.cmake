@@ -2,7 +2,11 @@
 # tests whose labels match LABELS (and what they need) and runs them there.
 # Run by the CTest test "tsan": cmake -DSOURCE_DIR=… -DBINARY_DIR=…
 # -DGENERATOR=… -DCXX_COMPILER=… -DLABELS=… -P TsanTests.cmake
-cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+# The processors this run may use (taskset and cgroups count), as ./test uses.
+execute_process(COMMAND nproc OUTPUT_VARIABLE jobs OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT jobs)
+    cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+endif()
 
 function(run)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)

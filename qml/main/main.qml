@@ -632,6 +632,7 @@ ApplicationWindow {
 
     NumberAnimation {
         id: _animPrefSideIn
+        objectName: "animPrefSideIn"
         target: prefLoader
         property: "x"
         to: 0
@@ -644,6 +645,7 @@ ApplicationWindow {
 
     NumberAnimation {
         id: _animPrefSideOut
+        objectName: "animPrefSideOut"
         // The wizard asked for while the panel was shown, opened at the end.
         property int wizardMode: AppCore.PREF_MODE_STANDARD
         property var wizardParams: []
@@ -655,6 +657,7 @@ ApplicationWindow {
 
     NumberAnimation {
         id: _animPrefWidth
+        objectName: "animPrefWidth"
         target: prefLoader
         property: "width"
         duration: 150

@@ -1,4 +1,5 @@
 #include "QmlPanelBench.h"
+#include "TestTime.h"
 
 #include "DbMan.h"
 #include "NetMan.h"
@@ -64,7 +65,7 @@ void QmlPanelBench::settle(int ms)
 {
     if (m_harness)
         m_harness->settle(ms);
-    QTest::qWait(ms);
+    QTest::qWait(TestTime::scaled(ms));
     if (m_harness)
         m_harness->settle(ms);
 }

@@ -3,6 +3,7 @@
 #include "AppCore.h"
 #include "DbMan.h"
 #include "QmlPanelBench.h"
+#include "QmlTestTime.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -24,6 +25,9 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
     if (!bench)
         bench = std::make_unique<QmlPanelBench>();
     engine->rootContext()->setContextProperty(QStringLiteral("panelbench"), bench.get());
+    if (!time)
+        time = std::make_unique<QmlTestTime>();
+    engine->rootContext()->setContextProperty(QStringLiteral("testTime"), time.get());
 }
 
 void QmlTestSetup::cleanupTestCase()

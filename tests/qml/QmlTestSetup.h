@@ -6,12 +6,13 @@
 
 class AppCore;
 class QmlPanelBench;
+class QmlTestTime;
 class QQmlEngine;
 
 // Prepares every engine of the Qt Quick tests as the program prepares its
 // own: the program's QML types registered by the same function, and the
-// context properties "appcore" and "dbman"; and "panelbench", the demo
-// panel a test may open behind the stores.
+// context properties "appcore" and "dbman"; "panelbench", the demo panel a
+// test may open behind the stores; and "testTime", the tests' time factor.
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
@@ -28,4 +29,5 @@ public slots:
 private:
     std::unique_ptr<AppCore> core;
     std::unique_ptr<QmlPanelBench> bench;
+    std::unique_ptr<QmlTestTime> time;
 };

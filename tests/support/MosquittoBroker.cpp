@@ -1,4 +1,5 @@
 #include "MosquittoBroker.h"
+#include "TestTime.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -88,7 +89,7 @@ bool MosquittoBroker::run(QString const &program, QStringList const &arguments,
     QProcess process;
     process.setWorkingDirectory(m_dir.path());
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+    if (!process.waitForFinished(TestTime::scaled(30000)) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
         setError(error, program + QStringLiteral(" failed: ")
                             + QString::fromLocal8Bit(process.readAllStandardError()));
@@ -216,7 +217,7 @@ bool MosquittoBroker::waitAccepting(int port, int timeoutMs) const
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < timeoutMs) {
+    while (clock.elapsed() < TestTime::scaled(timeoutMs)) {
         if (!isRunning())
             return false;
         QTcpSocket socket;

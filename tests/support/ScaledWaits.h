@@ -2,8 +2,8 @@
 
 // Included first in every test program and test support library: the
 // QTRY_* waits and QTest::qWaitFor of Qt Test take their time limit times
-// the tests' time factor (TestTime), so that a slow or loaded machine passes
-// when TRELMARK_TEST_TIME_SCALE is raised.
+// the tests' time factor (TestTime), so that a slow or loaded machine gives
+// them longer.
 #include "TestTime.h"
 
 #include <QtTest/qtestcase.h>

@@ -1,4 +1,5 @@
 #include "SmtpServer.h"
+#include "TestTime.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,7 +30,7 @@ bool hasAiosmtpd(const QString &python)
 {
     QProcess probe;
     probe.start(python, {QStringLiteral("-c"), QStringLiteral("import aiosmtpd")});
-    return probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit
+    return probe.waitForFinished(TestTime::scaled(20000)) && probe.exitStatus() == QProcess::NormalExit
            && probe.exitCode() == 0;
 }
 
@@ -179,7 +180,7 @@ bool SmtpServer::waitAccepting(int timeoutMs) const
 {
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < timeoutMs) {
+    while (clock.elapsed() < TestTime::scaled(timeoutMs)) {
         if (!isRunning())
             return false;
         QTcpSocket socket;
@@ -222,7 +223,7 @@ bool SmtpServer::waitForMessages(int count, int timeoutMs) const
     QElapsedTimer clock;
     clock.start();
     while (messageCount() < count) {
-        if (clock.elapsed() > timeoutMs)
+        if (clock.elapsed() > TestTime::scaled(timeoutMs))
             return false;
         QThread::msleep(20);
     }

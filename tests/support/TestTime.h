@@ -3,16 +3,17 @@
 #include <QString>
 #include <QtGlobal>
 
-// Every wait and time limit of the tests is scaled by one factor, so that a
-// slow or loaded machine passes by raising TRELMARK_TEST_TIME_SCALE
-// (a number such as 2 or 3; 1 when unset or not a number above 0).
+// Every wait and time limit of the tests follows one factor: what the machine
+// can give the test, decided by tests/support/time-limit when the test starts
+// and handed over as TRELMARK_TEST_TIME_FACTOR (1 when unset, as for a test
+// started by hand on a quiet machine).
 class TestTime
 {
 public:
     static double factor()
     {
         bool ok = false;
-        const double f = qEnvironmentVariable("TRELMARK_TEST_TIME_SCALE").toDouble(&ok);
+        const double f = qEnvironmentVariable("TRELMARK_TEST_TIME_FACTOR").toDouble(&ok);
         return ok && f > 0 ? f : 1.0;
     }
 

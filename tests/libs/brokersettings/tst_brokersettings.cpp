@@ -276,7 +276,7 @@ void tst_brokersettings::treeFreedWithTheSettings()
         QSemaphore gate;
         if (ending == Ending::TreeThreadEnded) {
             worker.quit();
-            QVERIFY(worker.wait(5000));
+            QVERIFY(worker.wait(TestTime::scaled(5000)));
         } else {
             QMetaObject::invokeMethod(&context, [&gate] { gate.acquire(); }, Qt::QueuedConnection);
         }
@@ -285,7 +285,7 @@ void tst_brokersettings::treeFreedWithTheSettings()
         gate.release();
         QTRY_VERIFY(tree.isNull());
         worker.quit();
-        QVERIFY(worker.wait(5000));
+        QVERIFY(worker.wait(TestTime::scaled(5000)));
     }
     QCOMPARE(aliveAfterDelete, deferred);
     QVERIFY(tree.isNull());

@@ -109,7 +109,7 @@ bool tst_protobase_t::connectEndpoint(TestEndpoint *ep)
     QSignalSpy spy(ep, &protobase_t::onBrokerConnection);
     if (ep->connect() != 0)
         return false;
-    if (!spy.wait(5000))
+    if (!spy.wait(TestTime::scaled(5000)))
         return false;
     return argInt(spy, 0, 0) == 0;
 }
@@ -164,7 +164,7 @@ void tst_protobase_t::connectDisconnectReconnect()
     QVERIFY(!ep->connected());
 
     QCOMPARE(ep->connect(), 0);
-    QVERIFY(connected.wait(5000));
+    QVERIFY(connected.wait(TestTime::scaled(5000)));
     QCOMPARE(argInt(connected, 0, 0), 0);
     QCOMPARE(roleConnect.count(), 1);
     QVERIFY(ep->connected());
@@ -229,7 +229,7 @@ void tst_protobase_t::connectionRefused()
     QSignalSpy roleConnect(ep.get(), &TestEndpoint::connectSeen);
     QCOMPARE(ep->connect(QString(), async), result);
     QTRY_VERIFY(!connected.isEmpty());
-    QTest::qWait(300);
+    QTest::qWait(TestTime::scaled(300));
     QCOMPARE(connected.count(), 1);
     QCOMPARE(argInt(connected, 0, 0), answer);
     QCOMPARE(roleConnect.count(), 1);
@@ -303,7 +303,10 @@ void tst_protobase_t::tlsSetupErrorRefuses()
     const int first = ep->connect();
     if (refusedAtOnce)
         QVERIFY(first != 0);
-    QTest::qWait(300);
+    if (first != 0)
+        QTRY_VERIFY(!connected.isEmpty());
+    else
+        QTest::qWait(TestTime::scaled(300));
     const int seen = connected.count();
     QVERIFY(seen <= 1);
     if (first != 0)
@@ -317,7 +320,7 @@ void tst_protobase_t::tlsSetupErrorRefuses()
     const int second = ep->connect(QString(), false);
     QVERIFY(second != 0);
     QTRY_COMPARE(connected.count(), seen + 1);
-    QTest::qWait(300);
+    QTest::qWait(TestTime::scaled(300));
     QCOMPARE(connected.count(), seen + 1);
     QCOMPARE(argInt(connected, seen, 0), second);
     QVERIFY(!ep->connected());
@@ -343,7 +346,7 @@ void tst_protobase_t::willOnProcessKill()
     helper.setProcessChannelMode(QProcess::SeparateChannels);
     helper.start(QCoreApplication::applicationDirPath() + QStringLiteral("/mqtt_will_helper"),
                  {file, QStringLiteral("will-helper")});
-    QVERIFY(helper.waitForStarted(5000));
+    QVERIFY(helper.waitForStarted(TestTime::scaled(5000)));
     QByteArray output;
     QTRY_VERIFY_WITH_TIMEOUT((output += helper.readAllStandardOutput()).contains("CONNECTED")
                                  || helper.state() != QProcess::Running,
@@ -352,7 +355,7 @@ void tst_protobase_t::willOnProcessKill()
     QVERIFY(messages.isEmpty());
 
     helper.kill();
-    QVERIFY(helper.waitForFinished(5000));
+    QVERIFY(helper.waitForFinished(TestTime::scaled(5000)));
     QTRY_COMPARE_WITH_TIMEOUT(messages.count(), 1, 10000);
     QCOMPARE(messages.at(0).at(1).toString(), willTopic);
     QCOMPARE(messages.at(0).at(4).toInt(), 2);
@@ -431,7 +434,7 @@ void tst_protobase_t::subscribeWithPlaceholders()
 
     server->publish(QStringLiteral("local/@installation_id/@sender/all/status/DB/persistent"),
                     QJsonObject{{"k", 2}}, cu::QOS_2, false);
-    QTest::qWait(300);
+    QTest::qWait(TestTime::scaled(300));
     QCOMPARE(received.count(), 1);
     client->disconnection(false);
     server->disconnection(false);
@@ -445,7 +448,7 @@ void tst_protobase_t::unsubscribeUnknownTopic()
     QSignalSpy unsubscribed(ep.get(), &TestEndpoint::unsubscribed);
     ep->unsubscribe(QStringLiteral("local/@installation_id/never/all/x"));
     QVERIFY(logText().contains(QStringLiteral("No mid for local/1234/never/all/x in messages")));
-    QTest::qWait(200);
+    QTest::qWait(TestTime::scaled(200));
     QVERIFY(unsubscribed.isEmpty());
     ep->disconnection(false);
 }
@@ -551,7 +554,7 @@ void tst_protobase_t::packetNotCompliant()
     ep->publish(QJsonObject{{"payload", 1}}, cu::QOS_2, false);
     QVERIFY(ep->getMessages()->getPublications().isEmpty());
     QCOMPARE(logText().count(QStringLiteral("Packet not compliant!")), 2);
-    QTest::qWait(200);
+    QTest::qWait(TestTime::scaled(200));
     QVERIFY(published.isEmpty());
     ep->disconnection(false);
 }

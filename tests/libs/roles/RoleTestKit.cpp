@@ -39,7 +39,7 @@ bool RoleTestKit::connectRole(protobase_t *endpoint, bool async)
 {
     QSignalSpy answers(endpoint, &protobase_t::onBrokerConnection);
     endpoint->connect(QString(), async);
-    if (answers.isEmpty() && !answers.wait(5000))
+    if (answers.isEmpty() && !answers.wait(TestTime::scaled(5000)))
         return false;
     return answers.at(0).at(0).toInt() == 0;
 }

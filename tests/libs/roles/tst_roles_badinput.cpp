@@ -342,7 +342,7 @@ void tst_roles_badinput::panelSimulatorRefusesId()
                 QStringList{"--host", m_broker->host(), "--port", QString::number(m_broker->port()), "--user",
                             m_broker->user(), "--password", m_broker->password()}
                     + arguments);
-    QVERIFY(panel.waitForFinished(20000));
+    QVERIFY(panel.waitForFinished(TestTime::scaled(20000)));
     QCOMPARE(panel.exitCode(), 1);
     const QString error = QString::fromUtf8(panel.readAllStandardError());
     QVERIFY2(error.contains(QStringLiteral("start: ") + named), qPrintable(error));

@@ -360,7 +360,7 @@ void tst_roles_election::noMasterNothingSent()
     // Publications leave in order: the next one arrives right behind the first.
     cli->publish_presentation(QStringLiteral("own_server"));
     QTRY_COMPARE(wire.messages().count(), 2);
-    QTest::qWait(100);
+    QTest::qWait(TestTime::scaled(100));
     QCOMPARE(wire.messages().count(), 2);
     QVERIFY(wire.messages().at(1).at(1).toString().endsWith(QStringLiteral("/connection/presentation")));
     cli->disconnection(false);

@@ -56,7 +56,7 @@ bool tst_roles_lastwill::startHelper(QProcess &helper, QString const &role, QStr
     helper.setProcessChannelMode(QProcess::SeparateChannels);
     helper.start(QCoreApplication::applicationDirPath() + QStringLiteral("/roles_peer_helper"),
                  {m_settingsFile, role, id});
-    if (!helper.waitForStarted(5000))
+    if (!helper.waitForStarted(TestTime::scaled(5000)))
         return false;
     QByteArray output;
     const bool ended = QTest::qWaitFor([&] {
@@ -81,7 +81,7 @@ void tst_roles_lastwill::serverProcessEnds()
     QVERIFY(RoleTestKit::waitSubscribed(&cli));
 
     helper.kill();
-    QVERIFY(helper.waitForFinished(5000));
+    QVERIFY(helper.waitForFinished(TestTime::scaled(5000)));
     QTRY_COMPARE_WITH_TIMEOUT(presentation.count(), 2, 10000);
     QCOMPARE(presentation.at(1).at(0).toString(), QStringLiteral("srv-will"));
     QCOMPARE(presentation.at(1).at(1).toString(), QStringLiteral("all"));
@@ -117,7 +117,7 @@ void tst_roles_lastwill::clientProcessEnds()
     QCOMPARE(presentation.at(0).at(2).toBool(), true);
 
     helper.kill();
-    QVERIFY(helper.waitForFinished(5000));
+    QVERIFY(helper.waitForFinished(TestTime::scaled(5000)));
     QTRY_COMPARE_WITH_TIMEOUT(presentation.count(), online + 1, 10000);
     const QList<QVariant> last = presentation.last();
     QCOMPARE(last.at(0).toString(), QStringLiteral("cli-will"));

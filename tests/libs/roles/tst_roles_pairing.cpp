@@ -204,7 +204,7 @@ void tst_roles_pairing::oneCodeAtATime()
     QCOMPARE(answered.at(0).at(0).toString(), QStringLiteral("forward-bridge/local/C2/pairing/response"));
     srv.unsubscribe_pairing();
     srv.publish_pairing(QJsonObject{{"ok", true}}); // no code: not published
-    QTest::qWait(200);
+    QTest::qWait(TestTime::scaled(200));
     QCOMPARE(answered.count(), 1);
     pairing.disconnection(false);
     srv.disconnection(false);

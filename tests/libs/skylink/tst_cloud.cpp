@@ -134,7 +134,7 @@ bool tst_cloud::logIn(Cloud *cloud)
     if (!cloud->getIsAsync())
         return cloud->userLogin(CloudServer::user(), CloudServer::password());
     QSignalSpy spy(cloud, &Cloud::cloudReply);
-    if (!cloud->userLogin(CloudServer::user(), CloudServer::password()) || !spy.wait(10000))
+    if (!cloud->userLogin(CloudServer::user(), CloudServer::password()) || !spy.wait(TestTime::scaled(10000)))
         return false;
     return member(spy.takeFirst().at(0).toJsonObject(), QStringLiteral("result/token")).isString();
 }
@@ -143,10 +143,10 @@ QJsonObject tst_cloud::outcome(Cloud *cloud, QSignalSpy &spy, const QJsonObject 
 {
     if (!cloud->getIsAsync() || !returned.isEmpty())
         return returned;
-    if (spy.isEmpty() && !spy.wait(10000))
+    if (spy.isEmpty() && !spy.wait(TestTime::scaled(10000)))
         return QJsonObject{{QStringLiteral("no reply"), true}};
     // Exactly one answer per request.
-    QTest::qWait(50);
+    QTest::qWait(TestTime::scaled(50));
     if (spy.count() != 1)
         return QJsonObject{{QStringLiteral("replies"), spy.count()}};
     return spy.takeFirst().at(0).toJsonObject();
@@ -469,7 +469,7 @@ void tst_cloud::generateAPIToken()
             QVERIFY(result.isEmpty());
     }
     if (async && code == 202) {
-        QVERIFY(spy.wait(10000));
+        QVERIFY(spy.wait(TestTime::scaled(10000)));
         QVERIFY(member(spy.at(0).at(0).toJsonObject(), "result/api_token").toString().startsWith("api-"));
     }
     if (code == 0 || code == 202) {
@@ -477,8 +477,7 @@ void tst_cloud::generateAPIToken()
         QCOMPARE(sent.value("body").toObject(), body);
         QVERIFY(sent.value("authorization").toString().startsWith("Bearer tok-"));
     }
-    QTest::qWait(async ? 100 : 0);
-    QCOMPARE(callsSince(0), calls);
+    QTRY_COMPARE(callsSince(0), calls);
     QCOMPARE(spy.count(), async && code == 202 ? 1 : 0);
 }
 
@@ -660,7 +659,7 @@ void tst_cloud::engineReplies_data()
                                << QJsonObject{{"error", true}, {"code", 6}, {"message", "reply too large"},
                                               {"reply_code", 200}, {"request_url", "@"}}
                                << "GET /large" << int(QNetworkReply::OperationCanceledError);
-        row("no answer in time") << "get" << "/slow?seconds=3" << QJsonValue(QJsonObject()) << 2
+        row("no answer in time") << "get" << "/slow?seconds=@" << QJsonValue(QJsonObject()) << 2
                                  << QJsonObject{{"error", true}, {"code", 2},
                                                 {"message", "status code not valid"},
                                                 {"reply_code", 1}, {"reply_message", "invalid reply"},
@@ -683,7 +682,11 @@ void tst_cloud::engineReplies()
     auto cloud = makeCloud(async);
     QVERIFY(logIn(cloud.get()));
     cloud->setMaxReplySize(64 * 1024);
-    cloud->setTransferTimeout(500);
+    // Short, so that "no answer in time" comes soon; the slow answer takes
+    // six times as long.
+    const int transferTimeout = TestTime::scaled(500);
+    cloud->setTransferTimeout(transferTimeout);
+    path.replace(QLatin1Char('@'), QString::number((6 * transferTimeout + 999) / 1000));
     const QString url = m_server->baseUrl() + path;
     const int first = m_server->requests().size();
     QSignalSpy spy(cloud.get(), &Cloud::cloudReply);
@@ -741,8 +744,8 @@ void tst_cloud::replyNotCompleteInTime()
     QFETCH(int, deadline);
 
     auto cloud = makeCloud(async);
-    cloud->setTransferTimeout(transferTimeout);
-    cloud->setDeadline(deadline);
+    cloud->setTransferTimeout(TestTime::scaled(transferTimeout));
+    cloud->setDeadline(TestTime::scaled(deadline));
     QSignalSpy spy(cloud.get(), &Cloud::cloudReply);
     const QString url = m_server->baseUrl() + path;
     // Sent as a replay: no login first.
@@ -857,7 +860,8 @@ void tst_cloud::destroyWhilePending()
     QTRY_VERIFY(callsSince(0).contains("GET /slow"));
     QCOMPARE(spy.count(), 0);
     cloud.reset();
-    QTest::qWait(3500);
+    // Past the time the answer comes: nothing of the destroyed client may act on it.
+    QTest::qWait(TestTime::scaled(3500));
 }
 
 void tst_cloud::secretsNeverLogged()

@@ -155,7 +155,7 @@ void tst_classlogs::cleanupTestCase()
 {
     settle();
     m_thread.quit();
-    QVERIFY(m_thread.wait(10000));
+    QVERIFY(m_thread.wait(TestTime::scaled(10000)));
 
     // Nobody drains any more: the destructor must write this line.
     m_logs->log_asynch(QStringLiteral("last words"), logs::LOG_LEVEL_ERROR,

@@ -95,7 +95,7 @@ void tst_classlogs_mail::cleanupTestCase()
 {
     settle();
     m_thread.quit();
-    QVERIFY(m_thread.wait(10000));
+    QVERIFY(m_thread.wait(TestTime::scaled(10000)));
     delete m_logs;
 }
 
@@ -150,8 +150,8 @@ void tst_classlogs_mail::mailReachesServer()
     QSignalSpy status(m_logs, &classlogs::statusMail);
     QVERIFY(status.isValid());
     emit logSendMail(subject, body, m_files, to, from);
-    QVERIFY(status.wait(15000));
-    QTest::qWait(100);
+    QVERIFY(status.wait(TestTime::scaled(15000)));
+    QTest::qWait(TestTime::scaled(100));
     QCOMPARE(status.count(), 1);
     QCOMPARE(status.at(0).at(0).toString(), sent);
 
@@ -256,7 +256,7 @@ void tst_classlogs_mail::failureAnsweredOnce()
 
     QVERIFY(status.count() == 1 || status.wait(timeoutMs + 5000));
     const qint64 elapsed = clock.elapsed();
-    QTest::qWait(200);
+    QTest::qWait(TestTime::scaled(200));
     QCOMPARE(status.count(), 1);
     const QString text = status.at(0).at(0).toString();
     QVERIFY2(text.contains(expected), qPrintable(text));
@@ -280,7 +280,7 @@ void tst_classlogs_mail::everyRequestAnswered()
     emit logSendMail(QStringLiteral("second"), QStringLiteral("2"), {}, QString(), from);
     emit logSendMail(QStringLiteral("third"), QStringLiteral("3"), {m_files.at(0)}, to, from);
     QTRY_COMPARE_WITH_TIMEOUT(status.count(), 3, 15000);
-    QTest::qWait(200);
+    QTest::qWait(TestTime::scaled(200));
     QCOMPARE(status.count(), 3);
 
     QStringList texts;

@@ -106,7 +106,7 @@ void TestBarcodeScanFilter::reportsCodeOfFrame()
 
     const QVideoFrame out = runnable->run(&frame, surfaceFormat(frame, direction), {});
     QCOMPARE(out.size(), frame.size());
-    QVERIFY(found.wait(10000));
+    QVERIFY(found.wait(TestTime::scaled(10000)));
     QCOMPARE(found.count(), 1);
     QCOMPARE(found.at(0).at(0).toString(), text);
     QCOMPARE(found.at(0).at(1).toString(), formatName);
@@ -128,7 +128,7 @@ void TestBarcodeScanFilter::frameWithoutCode()
     QSignalSpy finished(&filter, &BarcodeScanFilter::decodingFinished);
     std::unique_ptr<QVideoFilterRunnable> runnable(filter.createFilterRunnable());
     runnable->run(&frame, surfaceFormat(frame), {});
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(TestTime::scaled(10000)));
     QCOMPARE(finished.at(0).at(0).toBool(), false);
     QCOMPARE(found.count(), 0);
 
@@ -172,7 +172,7 @@ void TestBarcodeScanFilter::captureRect()
     // A region outside the frame leaves nothing to decode.
     QCOMPARE(filter.offerFrame(frame, surfaceFormat(frame)), decoded);
     if (decoded) {
-        QVERIFY(finished.wait(10000));
+        QVERIFY(finished.wait(TestTime::scaled(10000)));
         QCOMPARE(finished.at(0).at(0).toBool(), found);
     }
     QCOMPARE(tags.count(), found ? 1 : 0);
@@ -189,12 +189,12 @@ void TestBarcodeScanFilter::busyFilterPassesFramesThrough()
     QVERIFY(filter.offerFrame(frame, surfaceFormat(frame)));
     QVERIFY(!filter.offerFrame(frame, surfaceFormat(frame)));
     QVERIFY(!filter.offerFrame(frame, surfaceFormat(frame)));
-    QVERIFY(tags.wait(10000));
+    QVERIFY(tags.wait(TestTime::scaled(10000)));
     QCOMPARE(tags.count(), 1);
     QTRY_VERIFY(!filter.isDecoding());
     // Free again once the result is in.
     QVERIFY(filter.offerFrame(frame, surfaceFormat(frame)));
-    QVERIFY(tags.wait(10000));
+    QVERIFY(tags.wait(TestTime::scaled(10000)));
     QCOMPARE(tags.count(), 2);
 }
 
@@ -207,7 +207,7 @@ void TestBarcodeScanFilter::inactiveFilterReadsNothing()
     std::unique_ptr<QVideoFilterRunnable> runnable(filter.createFilterRunnable());
     const QVideoFrame out = runnable->run(&frame, surfaceFormat(frame), {});
     QVERIFY(out.isValid());
-    QTest::qWait(100);
+    QTest::qWait(TestTime::scaled(100));
     QCOMPARE(started.count(), 0);
 }
 

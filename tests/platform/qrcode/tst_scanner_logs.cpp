@@ -112,7 +112,7 @@ void TestScannerLogs::scannedCodeIsNotLogged()
     QTRY_VERIFY(scanner->property("waitResponse").toBool());
     QSignalSpy done(scanner, SIGNAL(mismatchAnimationDone()));
     QVERIFY(QMetaObject::invokeMethod(scanner, "pinMatch", Q_ARG(QVariant, false)));
-    QVERIFY(done.wait(5000));
+    QVERIFY(done.wait(TestTime::scaled(5000)));
 
     // The debug line is there, with the format and the length only.
     const QStringList lines = messagesContaining(QStringLiteral("catched tag: "));
@@ -137,7 +137,7 @@ void TestScannerLogs::typedPinIsNotLogged()
 
     QSignalSpy answered(box, SIGNAL(mismatchAnimationDone()));
     QVERIFY(QMetaObject::invokeMethod(box, "pinMatch", Q_ARG(QVariant, false)));
-    QVERIFY(answered.wait(5000));
+    QVERIFY(answered.wait(TestTime::scaled(5000)));
     QVERIFY(messagesContaining(pin).isEmpty());
     QVERIFY(messagesContaining(pin.left(4)).isEmpty());
 }

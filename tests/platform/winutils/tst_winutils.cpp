@@ -44,18 +44,18 @@ void TestWinUtils::instanceServerAnswersRaiseRequest()
 
     QLocalSocket socket;
     socket.connectToServer(WinUtils::instance_socket_path(app));
-    QVERIFY(socket.waitForConnected(2000));
+    QVERIFY(socket.waitForConnected(TestTime::scaled(2000)));
     QTest::ignoreMessage(QtInfoMsg, "Raise requested by a second instance");
     socket.write("raise\n");
-    QVERIFY(socket.waitForBytesWritten(2000));
+    QVERIFY(socket.waitForBytesWritten(TestTime::scaled(2000)));
     QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState);
 
     // Anything else is dropped without an answer.
     QLocalSocket other;
     other.connectToServer(WinUtils::instance_socket_path(app));
-    QVERIFY(other.waitForConnected(2000));
+    QVERIFY(other.waitForConnected(TestTime::scaled(2000)));
     other.write(QByteArray(200, 'x'));
-    QVERIFY(other.waitForBytesWritten(2000));
+    QVERIFY(other.waitForBytesWritten(TestTime::scaled(2000)));
     QTRY_COMPARE(other.state(), QLocalSocket::UnconnectedState);
     delete server;
 }

@@ -138,7 +138,7 @@ Item {
             var list = data.list.map(function (entry) { return entry === "@" ? text.font.family : entry })
             text._nativeFonts = list
             tryCompare(text, "renderType", data.native ? Text.NativeRendering : Text.QtRendering)
-            wait(20)
+            wait(testTime.scaled(20))
             compare(text.renderType, data.native ? Text.NativeRendering : Text.QtRendering)
         }
 

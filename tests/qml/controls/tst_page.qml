@@ -284,7 +284,7 @@ Item {
 
         function cleanup() {
             ThemeMan.setCurrentUserPermission(root.saved.user, root.saved.perm)
-            permSpy.wait(1000)
+            permSpy.wait(testTime.scaled(1000))
             root.restoreState()
         }
 
@@ -309,11 +309,11 @@ Item {
             view.updateContent()
             permSpy.clear()
             ThemeMan.setCurrentUserPermission("0", PS_object_user_t.USER_PERMISSION_ADMIN_PREF)
-            permSpy.wait(1000)
+            permSpy.wait(testTime.scaled(1000))
             compare(view.showHidden, true)
             compare(shownTitles(), ["Favorites", "Home", "Kitchen", "Cellar", "Garden"])
             ThemeMan.setCurrentUserPermission("0", 32)
-            permSpy.wait(1000)
+            permSpy.wait(testTime.scaled(1000))
             compare(view.showHidden, false)
             compare(shownTitles(), ["Favorites", "Home", "Kitchen", "Garden"])
         }
@@ -321,7 +321,7 @@ Item {
         function test_adminOnPanelNeverShowsHidden() {
             Info.adminOnPanel = true
             ThemeMan.setCurrentUserPermission("0", PS_object_user_t.USER_PERMISSION_ADMIN_PREF)
-            permSpy.wait(1000)
+            permSpy.wait(testTime.scaled(1000))
             compare(view.showHidden, false)
             compare(shownTitles(), ["Favorites", "Home", "Kitchen", "Garden"])
         }

@@ -234,12 +234,12 @@ Item {
             fuzzyCompare(arc.degree, data.degree, 1)
             // The arc shrinks from the first animation tick, which a loaded
             // machine may deliver late.
-            tryVerify(function() { return arc.degree < data.degree }, 5000)
+            tryVerify(function() { return arc.degree < data.degree }, testTime.scaled(5000))
             verify(arc.degree > 0)
             // Stopped by the page: no timeout signal.
             control.countdown_running = false
             verify(!arc.visible)
-            wait(50)
+            wait(testTime.scaled(50))
             compare(over.count, 0)
         }
 
@@ -250,7 +250,7 @@ Item {
             control.countdown_running = true
             fuzzyCompare(arc.degree, 36, 1)
             // One second left, not ten.
-            tryCompare(over, "count", 1, 3000)
+            tryCompare(over, "count", 1, testTime.scaled(3000))
             compare(arc.degree, 0)
         }
 

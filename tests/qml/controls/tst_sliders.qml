@@ -253,7 +253,7 @@ Item {
             control.setStatusValueAnimated(data.value)
             for (var name in data.change)
                 control[name] = data.change[name]
-            tryVerify(function() { return Math.abs(handle.x - data.x) < 0.001 }, 3000, "handle at " + handle.x)
+            tryVerify(function() { return Math.abs(handle.x - data.x) < 0.001 }, testTime.scaled(3000), "handle at " + handle.x)
             verify(handle.visible)
             verify(label.visible)
             verify(label.x >= 0, "value text starts at " + label.x)

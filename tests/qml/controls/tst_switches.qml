@@ -176,7 +176,7 @@ Item {
             mouseClick(control, 100, 20)
             mouseClick(control, 20, 20)
             tryCompare(control, "userActionRunning", false)
-            wait(50)
+            wait(testTime.scaled(50))
             compare(action.count, 1)
             compare(action.signalArguments[0][0], 1)
             compare(running.count, 2)
@@ -193,7 +193,7 @@ Item {
             // The state it already shows: nothing moves, nothing changes.
             control.setStatusAnimated(true)
             compare(control.rollbackValue, false)
-            wait(20)
+            wait(testTime.scaled(20))
             compare(knob.x, knobOn)
 
             control.setStatusAnimated(0)
@@ -303,7 +303,7 @@ Item {
             compare(childNamed(control, "knob").visible, !data.statusOnly)
             compare(childNamed(control, "knobLabel").visible, false)
             mouseClick(control, 100, 20)
-            wait(200)
+            wait(testTime.scaled(200))
             compare(action.count, data.statusOnly ? 0 : 1)
         }
 
@@ -419,7 +419,7 @@ Item {
             compare(status.text, "auto")
             compare(status.font.pixelSize, 25)
             mouseClick(control, 140, 25)
-            wait(200)
+            wait(testTime.scaled(200))
             compare(action.count, 0)
         }
 

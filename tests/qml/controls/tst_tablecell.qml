@@ -263,7 +263,7 @@ Item {
             compare(handle.x, Math.max(0, Math.min(data.to - handle.width / 2, groove.width - handle.width)))
             mouseRelease(groove, data.to, 12)
             tryCompare(handle, "x", data.state ? groove.width - handle.width : 0)
-            wait(50)
+            wait(testTime.scaled(50))
             compare(switchSpy.count, data.reports)
             compare(cell.switchChecked, data.state)
         }
@@ -282,7 +282,7 @@ Item {
             tryCompare(handle, "x", 0)
             tryCompare(switchSpy, "count", 1)
             compare(switchSpy.signalArguments[0][0], false)
-            wait(100)
+            wait(testTime.scaled(100))
             compare(switchSpy.count, 1)
         }
 
@@ -296,7 +296,7 @@ Item {
             compare(handle.x, 0)
             cell.switchChecked = true
             compare(handle.x, groove.width - handle.width)
-            wait(50)
+            wait(testTime.scaled(50))
             compare(switchSpy.count, 0)
         }
 

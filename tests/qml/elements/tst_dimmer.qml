@@ -77,11 +77,11 @@ Item {
 
         function setItem(key, value) {
             dbman.item_store.request_set_value(key, value)
-            tryVerify(function() { return dbman.item_store.getRealtimeValue(key) === value }, 3000, "item " + key)
+            tryVerify(function() { return dbman.item_store.getRealtimeValue(key) === value }, testTime.scaled(3000), "item " + key)
         }
 
         function waitSent(expected) {
-            tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, 3000,
+            tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, testTime.scaled(3000),
                       expected.length + " values sent")
             panelbench.settle(20)
             compare(JSON.stringify(panelbench.valueRequests()), JSON.stringify(expected))
@@ -132,7 +132,7 @@ Item {
             var doc = createTemporaryObject(detailComponent, root, { element: element })
             setItem("2", "10")
             tryCompare(doc, "status_dimming", 10)
-            wait(200)
+            wait(testTime.scaled(200))
             panelbench.clearRequests()
             var slider = findChild(doc, "slider_dimming")
             var area = findChild(slider, "sliderArea")
@@ -147,7 +147,7 @@ Item {
             var doc = createTemporaryObject(smallComponent, root, { element: element })
             setItem("1", "0")
             tryCompare(doc, "status_onoff", false)
-            wait(200)
+            wait(testTime.scaled(200))
             panelbench.clearRequests()
             mouseClick(findChild(doc, "switch_onoff"))
             waitSent([{ item: "1", value: "1" }])

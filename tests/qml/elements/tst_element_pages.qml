@@ -91,12 +91,12 @@ Item {
         function check(data, doc) {
             if (data.shown) {
                 dbman.item_store.request_set_value(data.item, data.set)
-                tryVerify(function() { return data.shown(doc) === data.expect }, 3000,
+                tryVerify(function() { return data.shown(doc) === data.expect }, testTime.scaled(3000),
                           data.tag + " shows " + data.expect)
             }
             panelbench.clearRequests()
             data.command(doc)
-            tryVerify(function() { return panelbench.valueRequests().length > 0 }, 3000, data.tag + " sends")
+            tryVerify(function() { return panelbench.valueRequests().length > 0 }, testTime.scaled(3000), data.tag + " sends")
             compare(panelbench.valueRequests()[0], { item: data.item, value: data.sent })
         }
 
@@ -120,11 +120,11 @@ Item {
             var element = dbman.element_store.getElementByID(data.id)
             verify(element !== null)
             var tile = createTemporaryObject(tileComponent, root, { design: data.design, element: element })
-            tryVerify(function() { return tile.content !== null && tile.content !== undefined }, 3000, "content loaded")
+            tryVerify(function() { return tile.content !== null && tile.content !== undefined }, testTime.scaled(3000), "content loaded")
             // The tile feeds the content; the content listens to nothing itself.
             verify(tile.content.disableItemUpdates)
             // Its first values arrive 100 ms after loading.
-            wait(200)
+            wait(testTime.scaled(200))
             check(data, tile.content)
         }
 
@@ -175,10 +175,10 @@ Item {
             var handle = findNamed(slider, "handle")
             var label = findNamed(slider, "valueLabel")
             var bar = findNamed(slider, "bar")
-            tryVerify(function() { return bar.width > 0 }, 3000, "the slider has a width")
+            tryVerify(function() { return bar.width > 0 }, testTime.scaled(3000), "the slider has a width")
             var expected = (value - slider.sliderMinValue) / (slider.sliderMaxValue - slider.sliderMinValue)
                     * (bar.width - handle.width)
-            tryVerify(function() { return Math.abs(handle.x - expected) < 0.5 }, 3000,
+            tryVerify(function() { return Math.abs(handle.x - expected) < 0.5 }, testTime.scaled(3000),
                       "handle at " + expected + ", not " + handle.x)
             verify(handle.visible)
             if (!slider.sliderShowBtnValue)
@@ -201,7 +201,7 @@ Item {
         // The panel holds the case's value (other cases may have changed it).
         function holdValue(data) {
             dbman.item_store.request_set_value(data.item, String(data.value))
-            tryVerify(function() { return Number(value(data.item)) === data.value }, 3000, data.tag + " holds " + data.value)
+            tryVerify(function() { return Number(value(data.item)) === data.value }, testTime.scaled(3000), data.tag + " holds " + data.value)
         }
 
         function test_detailSliderStandsAtTheValue(data) {
@@ -235,7 +235,7 @@ Item {
             var tile = createTemporaryObject(tileComponent, root, {
                 design: PS_object_element_t.ELEMENT_DESIGN_CLASSIC, element: dbman.element_store.getElementByID(data.id),
                 width: 0, height: 0 })
-            tryVerify(function() { return tile.content !== null && tile.content !== undefined }, 3000, "content loaded")
+            tryVerify(function() { return tile.content !== null && tile.content !== undefined }, testTime.scaled(3000), "content loaded")
             var slider = findNamed(tile.content, data.slider)
             verify(slider !== null)
             tryCompare(slider, "_statusValue", data.value)

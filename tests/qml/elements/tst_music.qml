@@ -224,9 +224,9 @@ Item {
             compare(doc.text_title, dbman.item_store.getRealtimeValue("19"))
             compare(doc.text_artist, dbman.item_store.getRealtimeValue("20"))
             doc.cmd_play_pause(true, false)
-            tryCompare(doc, "play_status", true, 3000)
+            tryCompare(doc, "play_status", true, testTime.scaled(3000))
             doc.cmd_volume(60, 25)
-            tryCompare(findChild(doc, "sliderVolume"), "_statusValue", 60, 3000)
+            tryCompare(findChild(doc, "sliderVolume"), "_statusValue", 60, testTime.scaled(3000))
             compare(doc.icon, "_ico_music_1")
         }
     }

@@ -121,11 +121,11 @@ Item {
         // Sets an item's value through the panel and waits until it is back.
         function setItem(key, value) {
             dbman.item_store.request_set_value(key, value)
-            tryVerify(function() { return dbman.item_store.getRealtimeValue(key) === value }, 3000, "item " + key)
+            tryVerify(function() { return dbman.item_store.getRealtimeValue(key) === value }, testTime.scaled(3000), "item " + key)
         }
 
         function waitSent(expected) {
-            tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, 3000,
+            tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, testTime.scaled(3000),
                       expected.length + " values sent")
             panelbench.settle(20)
             compare(JSON.stringify(panelbench.valueRequests()), JSON.stringify(expected))
@@ -193,12 +193,12 @@ Item {
             setItem("3", data.sent === "1" ? "0" : "1")
             tryCompare(doc, "status_onoff", !data.on)
             // The switch takes no press while it moves to a reported state.
-            wait(200)
+            wait(testTime.scaled(200))
             panelbench.clearRequests()
             var control = switchOf(doc)
             mouseClick(control)
             waitSent([{ item: "3", value: data.sent }])
-            tryVerify(function() { return dbman.item_store.getRealtimeValue("3") === data.sent }, 3000)
+            tryVerify(function() { return dbman.item_store.getRealtimeValue("3") === data.sent }, testTime.scaled(3000))
             tryCompare(doc, "status_onoff", data.on)
             compare(control._state, data.on)
         }
@@ -306,7 +306,7 @@ Item {
         }
 
         function waitSent(expected) {
-            tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, 3000,
+            tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, testTime.scaled(3000),
                       expected.length + " values sent")
             panelbench.settle(20)
             compare(JSON.stringify(panelbench.valueRequests()), JSON.stringify(expected))
@@ -356,13 +356,13 @@ Item {
             var doc = createTemporaryObject(threeStateDetail, root, { element: makeElement(3) })
             var start = data.sent === "3" ? "2" : "3"
             dbman.item_store.request_set_value("26", start)
-            tryCompare(doc, "status_3state", Number(start), 3000)
-            wait(200)
+            tryCompare(doc, "status_3state", Number(start), testTime.scaled(3000))
+            wait(testTime.scaled(200))
             panelbench.clearRequests()
             var control = findChild(doc, "switch_3state")
             mouseClick(control, control.width * data.x, control.height / 2)
             waitSent([{ item: "26", value: data.sent }])
-            tryCompare(doc, "status_3state", Number(data.sent), 3000)
+            tryCompare(doc, "status_3state", Number(data.sent), testTime.scaled(3000))
         }
 
         function test_refusedCommandRestoresTheSwitch() {

@@ -67,7 +67,7 @@ Item {
     }
 
     function waitSent(test, expected) {
-        test.tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, 3000,
+        test.tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, testTime.scaled(3000),
                        expected.length + " values sent")
         panelbench.settle(20)
         test.compare(JSON.stringify(panelbench.valueRequests()), JSON.stringify(expected))
@@ -173,7 +173,7 @@ Item {
             if (data.color !== undefined) {
                 compare(doc.colorText(doc.current_color), data.color)
                 var wheel = findChild(doc, "color_picker")
-                tryVerify(function() { return root.nearColor(wheel.currentColor, data.color) }, 2000,
+                tryVerify(function() { return root.nearColor(wheel.currentColor, data.color) }, testTime.scaled(2000),
                           "the wheel shows " + data.color)
             }
             if (data.white !== undefined) {
@@ -272,13 +272,13 @@ Item {
         function test_colorRoundTrip() {
             var doc = createTemporaryObject(detailComponent, root, { element: makeElement(root.flagRgb) })
             dbman.item_store.request_set_value("6", "00;00;FF")
-            tryVerify(function() { return doc.colorText(doc.current_color) === "#0000FF" }, 3000)
+            tryVerify(function() { return doc.colorText(doc.current_color) === "#0000FF" }, testTime.scaled(3000))
             panelbench.clearRequests()
             var wheel = findChild(doc, "color_picker")
             wheel.setColor("#ff0000")
             wheel.actionValue(wheel.currentColor)
             root.waitSent(test, [{ item: "6", value: "FF;00;00" }])
-            tryVerify(function() { return doc.colorText(doc.current_color) === "#FF0000" }, 3000)
+            tryVerify(function() { return doc.colorText(doc.current_color) === "#FF0000" }, testTime.scaled(3000))
         }
 
         function test_refusedColorRestoresTheWheel() {
@@ -290,7 +290,7 @@ Item {
             doc.cmd_color(wheel.currentColor, "#0000ff")
             compare(doc.prompts, [doc.actionTagColor])
             doc.canceledCodeInput(doc.prompts[0], null)
-            tryVerify(function() { return root.nearColor(wheel.currentColor, "#0000FF") }, 2000, "the wheel is back")
+            tryVerify(function() { return root.nearColor(wheel.currentColor, "#0000FF") }, testTime.scaled(2000), "the wheel is back")
             panelbench.settle(50)
             compare(panelbench.valueRequests(), [])
         }
@@ -322,7 +322,7 @@ Item {
             dbman.item_store.request_set_value("6", "10;20;30")
             dbman.item_store.request_set_value("4", "1")
             var swatch = findChild(doc, "color_swatch")
-            tryVerify(function() { return doc.colorText(swatch.color) === "#102030" }, 3000)
+            tryVerify(function() { return doc.colorText(swatch.color) === "#102030" }, testTime.scaled(3000))
             tryCompare(doc, "status_onoff", true)
             verify(swatch.on)
         }
@@ -393,7 +393,7 @@ Item {
             show("00;00;00", "10")
             doc.cmd_preset_selected(2)
             root.waitSent(presetTest, [{ item: "6", value: "40;60;FF" }, { item: "5", value: "90" }])
-            tryCompare(presets(), "currentPreset", "2", 3000)
+            tryCompare(presets(), "currentPreset", "2", testTime.scaled(3000))
         }
 
         function test_refusedPresetPutsTheControlsBack() {
@@ -413,12 +413,12 @@ Item {
             show("10;20;30", "50")
             var bar = findChild(doc, "presetBar")
             bar._guarded(1)
-            tryVerify(function() { return element.preset_keys().length === 3 }, 3000)
+            tryVerify(function() { return element.preset_keys().length === 3 }, testTime.scaled(3000))
             var preset = element.preset_get_copy("3")
             compare(preset.order, 3)
             compare(preset.function_map, { "color_rgb": "10;20;30", "dimming": "50" })
             preset.destroy()
-            tryCompare(presets(), "currentPreset", "3", 3000)
+            tryCompare(presets(), "currentPreset", "3", testTime.scaled(3000))
         }
 
         function test_addingAnExistingPresetStoresNothing() {
@@ -459,11 +459,11 @@ Item {
             var bar = findChild(doc, "presetBar")
             show("10;20;30", "50")
             bar.addPreset()
-            tryVerify(function() { return element.preset_keys().length === 3 }, 3000)
+            tryVerify(function() { return element.preset_keys().length === 3 }, testTime.scaled(3000))
             show("40;60;FF", "90")
             compare(presets().currentPreset, "2")
             bar._guarded(2)
-            tryVerify(function() { return element.preset_keys().length === 2 }, 3000)
+            tryVerify(function() { return element.preset_keys().length === 2 }, testTime.scaled(3000))
             compare(orders(), { "1": 1, "3": 2 })
         }
 
@@ -474,9 +474,9 @@ Item {
             for (var i = 3; i <= 10; ++i) {
                 show("0" + (i - 3) + ";20;30", "50")
                 bar.addPreset()
-                tryVerify(function() { return element.preset_keys().length === i }, 3000)
+                tryVerify(function() { return element.preset_keys().length === i }, testTime.scaled(3000))
             }
-            tryCompare(toolbar, "enableAddButton", false, 3000)
+            tryCompare(toolbar, "enableAddButton", false, testTime.scaled(3000))
             compare(bar.freeKey(element), "")
             show("AA;20;30", "50")
             panelbench.clearRequests()
@@ -503,7 +503,7 @@ Item {
                 var ok = p.function_map["color_rgb"] === "11;22;33" && p.function_map["dimming"] === "70" && p.order === 2
                 p.destroy()
                 return ok
-            }, 3000)
+            }, testTime.scaled(3000))
         }
 
         // Aborted: the preset shows its stored data again; the light still

@@ -77,7 +77,7 @@ Item {
     }
 
     function waitSent(test, expected) {
-        test.tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, 3000,
+        test.tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, testTime.scaled(3000),
                        expected.length + " values sent")
         panelbench.settle(20)
         test.compare(JSON.stringify(panelbench.valueRequests()), JSON.stringify(expected))

@@ -161,7 +161,7 @@ Item {
             var button = findChild(updown, data.button)
             if (data.long) {
                 mousePress(button, button.width / 2, button.height / 2)
-                wait(button.longActionTimeout + 300)
+                wait(testTime.scaled(button.longActionTimeout + 300))
                 mouseRelease(button, button.width / 2, button.height / 2)
             } else {
                 mouseClick(button, button.width / 2, button.height / 2)
@@ -318,7 +318,7 @@ Item {
             doc.requestAllStatus()
             compare(doc.text_value, dbman.item_store.getRealtimeValue("9"))
             doc.cmd_position(35, 20)
-            tryCompare(doc, "text_value", "35", 3000)
+            tryCompare(doc, "text_value", "35", testTime.scaled(3000))
             compare(dbman.item_store.getRealtimeValue("9"), "35")
             tryCompare(findChild(doc, "sliderPosition"), "_statusValue", 35)
         }
@@ -332,7 +332,7 @@ Item {
             compare(content.element, element)
             compare(content.text_lamellae, dbman.item_store.getRealtimeValue("37"))
             content.cmd_lam_position(15, 60)
-            tryCompare(content, "text_lamellae", "15", 3000)
+            tryCompare(content, "text_lamellae", "15", testTime.scaled(3000))
             compare(page.icon, "_ico_shutter")
             page.detachElement()
             compare(content.text_lamellae, " ")

@@ -283,7 +283,7 @@ Item {
             for (var i = 0; i < data.bits.length; ++i)
                 doc.setStatus(key(data.bits[i][0]), data.bits[i][1])
             compare(doc.opm_status, PSOE_thermostat.OPM_MODE_PRE, "not before the settling time")
-            wait(250)
+            wait(testTime.scaled(250))
             compare(doc.opm_status, data.mode)
         }
 
@@ -291,7 +291,7 @@ Item {
             var doc = keep(document("Base", thermostat(PSOE_thermostat.THERMOSTAT_FLAG_ENABLE_OPM_BITS)))
             doc.setStatus(key(ElementStore.ELEMENT_FUNCTION_THERMO_OPM_BIT_ECO), "1")
             doc.setStatus(key(ElementStore.ELEMENT_FUNCTION_THERMO_OPM), "1")
-            wait(250)
+            wait(testTime.scaled(250))
             compare(doc.opm_status, PSOE_thermostat.OPM_MODE_COM)
         }
 
@@ -438,7 +438,7 @@ Item {
             compare(doc.temperature, Number(dbman.item_store.getRealtimeValue("80")).toFixed(1) + "°")
             doc.season = true
             doc.cmd_setpoint(23.5, 21)
-            tryCompare(doc, "text_setpoint", "23.5°", 3000)
+            tryCompare(doc, "text_setpoint", "23.5°", testTime.scaled(3000))
             tryCompare(findChild(doc, "sliderSetpoint"), "_statusValue", 23.5)
             compare(dbman.item_store.getRealtimeValue("82"), "23.5")
         }

@@ -39,7 +39,7 @@ Item {
     readonly property int flagDimming: PSOE_tunablewhite.TUNABLE_WHITE_FLAG_ENABLE_DIMMING
 
     function waitSent(test, expected) {
-        test.tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, 3000,
+        test.tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, testTime.scaled(3000),
                        expected.length + " values sent")
         panelbench.settle(20)
         test.compare(JSON.stringify(panelbench.valueRequests()), JSON.stringify(expected))
@@ -179,12 +179,12 @@ Item {
             var doc = createTemporaryObject(detailComponent, root,
                                             { element: makeElement(root.flagDimming, ["2000", "6000", "100", "100"]) })
             dbman.item_store.request_set_value("25", "2000")
-            tryCompare(doc, "current_white_tune", 2000, 3000)
+            tryCompare(doc, "current_white_tune", 2000, testTime.scaled(3000))
             panelbench.clearRequests()
             var area = findChild(findChild(doc, "slider_white_tune"), "sliderArea")
             mouseClick(area, 2 + (area.width - 2) * 0.5, area.height / 2)
             root.waitSent(test, [{ item: "25", value: "4000" }])
-            tryCompare(doc, "current_white_tune", 4000, 3000)
+            tryCompare(doc, "current_white_tune", 4000, testTime.scaled(3000))
         }
 
         function test_refusedTemperatureRestoresTheSlider() {
@@ -234,7 +234,7 @@ Item {
             doc.setStatus("dimming", String(dimming))
             var count = element.preset_keys().length
             findChild(doc, "presetBar").addPreset()
-            tryVerify(function() { return element.preset_keys().length === count + 1 }, 3000)
+            tryVerify(function() { return element.preset_keys().length === count + 1 }, testTime.scaled(3000))
         }
 
         function test_addPresetStoresTemperatureAndDimming() {
@@ -243,7 +243,7 @@ Item {
             compare(preset.function_map, { "white_tune": "3000", "dimming": "60" })
             compare(preset.order, 1)
             preset.destroy()
-            tryCompare(findChild(doc, "presets"), "currentPreset", "1", 3000)
+            tryCompare(findChild(doc, "presets"), "currentPreset", "1", testTime.scaled(3000))
         }
 
         function test_presetTemperatureIsClampedToTheRange() {

@@ -87,7 +87,7 @@ Item {
     }
 
     function waitSent(test, expected) {
-        test.tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, 3000,
+        test.tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, testTime.scaled(3000),
                        expected.length + " values sent")
         panelbench.settle(20)
         test.compare(JSON.stringify(panelbench.valueRequests()), JSON.stringify(expected))
@@ -313,13 +313,13 @@ Item {
         function test_command() {
             var doc = createTemporaryObject(sliderDetail, root, { element: element })
             dbman.item_store.request_set_value("68", "5")
-            tryCompare(doc, "text_status", "5", 3000)
+            tryCompare(doc, "text_status", "5", testTime.scaled(3000))
             panelbench.clearRequests()
             var area = findChild(findChild(doc, "slider_value"), "sliderArea")
             // Two fifths along: 24, snapped to 25.
             mouseClick(area, 2 + (area.width - 2) * 0.4, area.height / 2)
             root.waitSent(sliderTest, [{ item: "68", value: "25" }])
-            tryCompare(doc, "text_status", "25", 3000)
+            tryCompare(doc, "text_status", "25", testTime.scaled(3000))
         }
 
         function test_refusedRestoresTheSlider() {

@@ -81,7 +81,7 @@ Item {
 
         // A click far enough from the last one not to make a double click.
         function click(item) {
-            wait(Qt.styleHints.mouseDoubleClickInterval + 20)
+            wait(testTime.scaled(Qt.styleHints.mouseDoubleClickInterval + 20))
             mouseClick(item)
         }
 

@@ -311,7 +311,7 @@ Item {
             page.searchInputChanged("")
 
             var spy = createTemporaryObject(signalSpyComponent, root, { target: page, signalName: "didSelection" })
-            wait(Qt.styleHints.mouseDoubleClickInterval + 20)
+            wait(testTime.scaled(Qt.styleHints.mouseDoubleClickInterval + 20))
             mouseClick(cells(page)[0])
             compare(spy.count, 1)
             var args = spy.signalArguments[0]

@@ -133,7 +133,7 @@ Item {
             compare(entry(page, "client_code").entryDisableClickAction, true)
             verify(page._remaining > 0.5)
             // The countdown takes the announced lifetime as milliseconds.
-            tryVerify(function () { return page._remaining === 0 }, 3000)
+            tryVerify(function () { return page._remaining === 0 }, testTime.scaled(3000))
 
             // A failure resets the page, back to the default lifetime.
             page.failed(PairMan.PAIRING_ERROR_TIMEOUT)

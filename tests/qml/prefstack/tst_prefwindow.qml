@@ -216,7 +216,9 @@ Item {
             compare(tool.visible, true)
             mouseClick(tool)
             mouseClick(tool)
-            wait(400)
+            // The second click, while the first one's action is pending, is not taken.
+            tryVerify(function () { return page.calls[data.hook] === 1 })
+            tryCompare(tool, "locked", false)
             compare(page.calls[data.hook], 1)
             // Unlocked again afterwards.
             mouseClick(tool)
@@ -267,7 +269,7 @@ Item {
             compare(bar.visible, false)
             bar.start(300)
             compare(bar.visible, true)
-            tryCompare(bar, "visible", false, 2000)
+            tryCompare(bar, "visible", false, testTime.scaled(2000))
             bar.start(5000)
             compare(bar.visible, true)
             bar.stop()

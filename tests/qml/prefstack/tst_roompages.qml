@@ -88,7 +88,7 @@ Item {
         }
 
         function click(item) {
-            wait(Qt.styleHints.mouseDoubleClickInterval + 20)
+            wait(testTime.scaled(Qt.styleHints.mouseDoubleClickInterval + 20))
             mouseClick(item)
         }
 

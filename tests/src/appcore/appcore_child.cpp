@@ -43,15 +43,18 @@ int main(int argc, char **argv)
                 database::persistent::objects::ps_object_rules_t rule;
                 rule.setName(QStringLiteral("Edited before the signal"));
                 netman->database->getPersistent()->getData()->getRules()->requestSetRules(QStringLiteral("77"), &rule);
+                // Watched on the network thread, where the save's own timer
+                // runs: however late this thread runs, the watch's timer is
+                // due before the save's and sees the save pending.
+                auto *poll = new QTimer(netman);
+                QObject::connect(poll, &QTimer::timeout, netman, [poll, netman] {
+                    if (!netman->isPersistentSavePending())
+                        return;
+                    poll->deleteLater();
+                    qInfo("child: edit pending");
+                });
+                poll->start(5);
             }, Qt::QueuedConnection);
-            auto *poll = new QTimer(core);
-            QObject::connect(poll, &QTimer::timeout, core, [poll, netman] {
-                if (!netman->isPersistentSavePending())
-                    return;
-                poll->stop();
-                qInfo("child: edit pending");
-            });
-            poll->start(5);
         }
     });
     const int r = core->exec(argc, argv);

@@ -196,7 +196,7 @@ void TestAppCoreDiagnostics::logMailCarriesMaskedAttachments()
     QSignalSpy status(utility::logs::classlogs::getInstance(), &utility::logs::classlogs::statusMail);
     core.sendLocalLog();
     QCOMPARE(request.count(), 1);
-    QVERIFY(status.wait(30000));
+    QVERIFY(status.wait(TestTime::scaled(30000)));
     QCOMPARE(status.first().first().toString(), QStringLiteral("Message sent"));
     QVERIFY(server.waitForMessages(1));
 

@@ -170,7 +170,7 @@ void TestAppCoreLogging::stopAndRestartThread()
     m_core->stopLocalLog();
     // Lines of the stopped time are written once the thread runs again.
     LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("while stopped"));
-    QTest::qWait(100);
+    QTest::qWait(TestTime::scaled(100));
     QVERIFY(!logText().contains("while stopped"));
 
     m_core->enableLocalLog(true, LOG_LEVEL_INFO);

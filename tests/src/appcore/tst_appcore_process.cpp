@@ -112,14 +112,14 @@ void TestAppCoreProcess::secondStartRaisesFirstAndExits()
     QProcess first;
     first.setProcessChannelMode(QProcess::MergedChannels);
     first.start(QStringLiteral(TRELMARK_PROGRAM), QStringList());
-    QVERIFY(first.waitForStarted());
+    QVERIFY(first.waitForStarted(TestTime::scaled(30000)));
     QByteArray firstOutput;
     QVERIFY2(waitForOutput(first, firstOutput, "Main window ready", 60000), firstOutput.constData());
 
     QProcess second;
     second.setProcessChannelMode(QProcess::MergedChannels);
     second.start(QStringLiteral(TRELMARK_PROGRAM), QStringList());
-    QVERIFY(second.waitForFinished(60000));
+    QVERIFY(second.waitForFinished(TestTime::scaled(60000)));
     const QByteArray secondOutput = second.readAll();
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
@@ -132,7 +132,7 @@ void TestAppCoreProcess::secondStartRaisesFirstAndExits()
     QCOMPARE(first.state(), QProcess::Running);
 
     first.terminate();
-    QVERIFY(first.waitForFinished(30000));
+    QVERIFY(first.waitForFinished(TestTime::scaled(30000)));
     QCOMPARE(first.exitCode(), 0);
 
     // With the first instance gone, a new start is the first instance again.
@@ -142,7 +142,7 @@ void TestAppCoreProcess::secondStartRaisesFirstAndExits()
     QByteArray thirdOutput;
     QVERIFY2(waitForOutput(third, thirdOutput, "Main window ready", 60000), thirdOutput.constData());
     third.terminate();
-    QVERIFY(third.waitForFinished(30000));
+    QVERIFY(third.waitForFinished(TestTime::scaled(30000)));
 }
 
 void TestAppCoreProcess::startupReachesReady_data()
@@ -193,7 +193,7 @@ void TestAppCoreProcess::startupReachesReady()
     QVERIFY2(!output.contains("Error on initialization of Component"), output.constData());
 
     app.terminate();
-    QVERIFY(app.waitForFinished(30000));
+    QVERIFY(app.waitForFinished(TestTime::scaled(30000)));
     QCOMPARE(app.exitCode(), 0);
 
     // The local project was created (and in demo mode nothing was).
@@ -239,7 +239,7 @@ void TestAppCoreProcess::terminationSignalEndsCleanly()
     QVERIFY2(waitForOutput(app, output, sentAfter, 60000), output.constData());
 
     QCOMPARE(::kill(static_cast<pid_t>(app.processId()), signum), 0);
-    QVERIFY(app.waitForFinished(30000));
+    QVERIFY(app.waitForFinished(TestTime::scaled(30000)));
     output += app.readAll();
     QCOMPARE(app.exitStatus(), QProcess::NormalExit);
     QCOMPARE(app.exitCode(), 0);
@@ -258,7 +258,7 @@ void TestAppCoreProcess::pendingSaveSurvivesSignal()
 
     // The save waits for 2 s of quiet: the signal comes well before it.
     QCOMPARE(::kill(static_cast<pid_t>(child.processId()), SIGTERM), 0);
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.waitForFinished(TestTime::scaled(60000)));
     output += child.readAll();
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
@@ -277,7 +277,7 @@ void TestAppCoreProcess::pendingSaveSurvivesSignal()
     QByteArray second;
     QVERIFY2(waitForOutput(app, second, "app UI status changed: APP_GUI_STATUS_READY", 90000), second.constData());
     app.terminate();
-    QVERIFY(app.waitForFinished(30000));
+    QVERIFY(app.waitForFinished(TestTime::scaled(30000)));
     QCOMPARE(app.exitCode(), 0);
     QCOMPARE(editedName(), QStringLiteral("Edited before the signal"));
 }
@@ -287,7 +287,7 @@ void TestAppCoreProcess::deviceSwitchRestartsLink()
     QProcess child;
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QStringLiteral(TRELMARK_CHILD), {QStringLiteral("switch")});
-    QVERIFY(child.waitForFinished(120000));
+    QVERIFY(child.waitForFinished(TestTime::scaled(120000)));
     const QByteArray output = child.readAll();
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);

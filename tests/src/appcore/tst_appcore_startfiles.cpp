@@ -78,7 +78,7 @@ QByteArray TestAppCoreStartFiles::runProgram(bool *ok)
     if (!ready())
         return output;
     app.terminate();
-    if (!app.waitForFinished(30000))
+    if (!app.waitForFinished(TestTime::scaled(30000)))
         return output;
     output += app.readAll();
     *ok = app.exitStatus() == QProcess::NormalExit && app.exitCode() == 0;

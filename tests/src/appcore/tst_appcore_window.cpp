@@ -770,7 +770,7 @@ void TestAppCoreWindow::prefWizardNesting()
     QCOMPARE(exits(), (QVariantList{2}));
     call(pref, "prefStackPopWizard");
     QTRY_VERIFY(!prefs->property("visible").toBool());
-    QTest::qWait(300);
+    QTest::qWait(TestTime::scaled(300));
     QVERIFY(!prefs->property("visible").toBool());
     QCOMPARE(exits(), QVariantList());
     QVERIFY(!m_frame->property("lockRuntime").toBool());
@@ -809,7 +809,7 @@ void TestAppCoreWindow::pinLogin()
     // A wrong PIN: no user, the box stays, no timer.
     typeDigits(QStringLiteral("9999"));
     QTest::keyClick(m_window, Qt::Key_Return);
-    QTest::qWait(1500);
+    QTest::qWait(TestTime::scaled(1500));
     QVERIFY(lock->property("visible").toBool());
     QCOMPARE(currentUser(), QStringLiteral("0"));
     QVERIFY(!child("timerLogout")->property("running").toBool());
@@ -835,14 +835,15 @@ void TestAppCoreWindow::automaticLogout()
 {
     call(m_window, "showPrefs");
     QTRY_COMPARE(child("prefLoader")->property("x").toInt(), 0);
-    m_window->setProperty("autologoutInterval", 1500);
+    // Each wait below is under half the interval, however slow the machine.
+    m_window->setProperty("autologoutInterval", TestTime::scaled(1500));
     call(m_window, "didCodeInput", {QStringLiteral("2580"), QVariant(), QString(), 0, QVariantList()});
     QCOMPARE(currentUser(), QStringLiteral("1"));
 
     // Each release in the window restarts the count: together longer than
     // the interval, each shorter.
     for (int i = 0; i < 3; ++i) {
-        QTest::qWait(700);
+        QTest::qWait(TestTime::scaled(700));
         emit m_core->globalMouseDown(1, 1);
         QCOMPARE(currentUser(), QStringLiteral("1"));
     }

@@ -41,6 +41,15 @@ bool GuiDriver::isVisibleOnScreen(const QQuickItem *item)
     return true;
 }
 
+bool GuiDriver::isOpaqueOnScreen(const QQuickItem *item)
+{
+    for (const QQuickItem *i = item; i; i = i->parentItem()) {
+        if (!i->isVisible() || !qFuzzyCompare(i->opacity(), qreal(1.0)))
+            return false;
+    }
+    return item != nullptr;
+}
+
 GuiDriver::GuiDriver(AppCore *core)
     : m_core(core)
     , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
@@ -210,7 +219,7 @@ void GuiDriver::waitForFrame(int timeoutMs)
     }
     QSignalSpy swapped(w, &QQuickWindow::frameSwapped);
     w->update();
-    swapped.wait(timeoutMs);
+    swapped.wait(TestTime::scaled(timeoutMs));
 }
 
 QAbstractItemModel *GuiDriver::pageRows(QQuickItem *page) const
@@ -295,6 +304,29 @@ bool GuiDriver::clickItem(QQuickItem *item)
     // Double clicks are told apart by time.
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4 + 10);
     return true;
+}
+
+bool GuiDriver::clickTool(int type)
+{
+    QQuickItem *pref = prefWindow();
+    QQuickItem *tool = pref ? pref->findChild<QQuickItem *>(QStringLiteral("_prefNavBarTool")) : nullptr;
+    if (!tool)
+        return false;
+    const auto locked = [tool] { return tool->property("locked").toBool(); };
+    const bool ready = waitFor(
+        [&] {
+            const int shown = pref->property("navBarToolBtnType").toInt();
+            return !locked() && shown != AppCore::PREF_NAVBAR_TOOLBTN_NONE && (type < 0 || shown == type);
+        },
+        10000);
+    if (!ready)
+        return false;
+    // Seen by its signal: on a slow machine the button may lock and unlock
+    // again before the click returns.
+    QSignalSpy lockChanges(tool, SIGNAL(lockedChanged()));
+    if (!clickItem(tool) || lockChanges.isEmpty())
+        return false;
+    return waitFor([&] { return !locked(); }, 10000);
 }
 
 bool GuiDriver::pressKey(int key)
@@ -518,6 +550,25 @@ bool GuiDriver::answerBox(const char *button)
 bool GuiDriver::waitForWizardEnd(int level)
 {
     return waitFor([&] { return prefsShown() && depth() == level; }, 10000) && waitForStackIdle();
+}
+
+bool GuiDriver::waitForPrefsSettled(int timeoutMs)
+{
+    const auto running = [this](const char *name) {
+        QObject *main = root();
+        QObject *animation = main ? main->findChild<QObject *>(QLatin1String(name)) : nullptr;
+        return animation && animation->property("running").toBool();
+    };
+    return waitFor(
+        [&] {
+            if (running("animPrefSideIn") || running("animPrefSideOut") || running("animPrefWidth"))
+                return false;
+            if (prefsGone())
+                return true;
+            QObject *stack = prefStack();
+            return prefsShown() && stack && !stack->property("busy").toBool();
+        },
+        timeoutMs);
 }
 
 QList<QQuickItem *> GuiDriver::visibleItems() const

@@ -64,6 +64,11 @@ public:
     QQuickItem *entryCell(QQuickItem *page, int row);
 
     bool clickItem(QQuickItem *item);
+    // The tool button of the preferences' navigation bar, once it shows
+    // `type` (any type for -1): clicked when it takes clicks again, and
+    // waited for until it has acted (it acts after a short delay, locked
+    // until then).
+    bool clickTool(int type = -1);
     // Scrolls the flickables around the item until it is in view, as a user
     // would, then clicks it.
     bool tapInView(QQuickItem *item);
@@ -72,6 +77,8 @@ public:
     static QQuickItem *findItem(QQuickItem *root, const QString &name);
     // Visible with all its parents, none of them fully transparent.
     static bool isVisibleOnScreen(const QQuickItem *item);
+    // Visible with all its parents, each fully opaque: faded in completely.
+    static bool isOpaqueOnScreen(const QQuickItem *item);
     bool pressKey(int key);
     // Clicks the entry of the current page; true when a new page came on top.
     bool openEntry(const QString &title, QString *why = nullptr);
@@ -114,6 +121,9 @@ public:
     bool answerBox(const char *button);
     // Waits until a wizard closed and the preferences are back at `depth`.
     bool waitForWizardEnd(int depth);
+    // Waits until the preferences stand still: no slide or resize running,
+    // and either slid in with an idle page stack or gone.
+    bool waitForPrefsSettled(int timeoutMs = 10000);
 
     // The runtime view: its page stack, which waits until the stack and the
     // swipe view stand still, and a tile scrolled into its page's view that
@@ -142,6 +152,7 @@ public:
     void shoot(const QString &name);
     void shootDesigns(const QString &name);
     bool shooting() const { return !m_screens.isEmpty(); }
+    AppCore *core() const { return m_core; }
 
 private:
     bool waitFor(const std::function<bool()> &condition, int timeoutMs);

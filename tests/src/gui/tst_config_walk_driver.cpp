@@ -170,14 +170,7 @@ QObject *TestConfigWalkDriver::entryInstance(const QString &title)
 
 bool TestConfigWalkDriver::clickSave()
 {
-    QQuickItem *pref = m_gui.prefWindow();
-    QQuickItem *tool = pref ? pref->findChild<QQuickItem *>(QStringLiteral("_prefNavBarTool")) : nullptr;
-    if (!pref || pref->property("navBarToolBtnType").toInt() != AppCore::PREF_NAVBAR_TOOLBTN_SAVE)
-        return false;
-    const bool clicked = m_gui.clickItem(tool);
-    // The tool button acts after a short delay.
-    QTest::qWait(400);
-    return clicked;
+    return m_gui.clickTool(AppCore::PREF_NAVBAR_TOOLBTN_SAVE);
 }
 
 bool TestConfigWalkDriver::clickAdd(QQuickItem *page)

@@ -157,8 +157,7 @@ bool TestConfigWalkElement::typeInto(const QString &title, const QString &text)
     for (const QChar c : text)
         QTest::keyClick(m_gui.window(), c.toLatin1());
     QTest::keyClick(m_gui.window(), Qt::Key_Return);
-    QTest::qWait(50);
-    return input->property("text").toString() == text;
+    return QTest::qWaitFor([&] { return input->property("text").toString() == text; }, 2000);
 }
 
 bool TestConfigWalkElement::back()
@@ -177,8 +176,7 @@ bool TestConfigWalkElement::openElementWizard()
     QMetaObject::invokeMethod(main, "showPrefWizard", Q_ARG(QVariant, int(AppCore::PREF_MODE_WIZARD_ELEMENT)),
                               Q_ARG(QVariant, QVariantMap()));
     (void)QTest::qWaitFor([&] { return m_gui.prefsShown() && m_gui.navTitle() == QLatin1String("Add Element"); }, 10000);
-    QTest::qWait(300);
-    return m_gui.navTitle() == QLatin1String("Add Element") && m_gui.waitForStackIdle();
+    return m_gui.waitForPrefsSettled() && m_gui.navTitle() == QLatin1String("Add Element");
 }
 
 // Slid out completely, closed the way the cancel button of the first page
@@ -194,11 +192,7 @@ bool TestConfigWalkElement::waitPrefsClosed()
 
 bool TestConfigWalkElement::pressSave()
 {
-    QQuickItem *pref = m_gui.prefWindow();
-    QQuickItem *tool = pref ? pref->findChild<QQuickItem *>(QStringLiteral("_prefNavBarTool")) : nullptr;
-    if (!tool || pref->property("navBarToolBtnType").toInt() != AppCore::PREF_NAVBAR_TOOLBTN_SAVE)
-        return false;
-    return m_gui.clickItem(tool);
+    return m_gui.clickTool(AppCore::PREF_NAVBAR_TOOLBTN_SAVE);
 }
 
 QStringList TestConfigWalkElement::elementKeys() const
@@ -416,7 +410,7 @@ void TestConfigWalkElement::refusedInputReachesNothing()
     // The wizard stays open with the input, and nothing was stored.
     QCOMPARE(m_gui.depth(), depth);
     QVERIFY(m_gui.prefsShown());
-    QTest::qWait(500);
+    QTest::qWait(TestTime::scaled(500));
     QCOMPARE(elementKeys(), before);
 }
 
@@ -464,7 +458,7 @@ void TestConfigWalkElement::subPagesOpen()
     const QStringList before = elementKeys();
     QVERIFY(back());
     QVERIFY(waitPrefsClosed());
-    QTest::qWait(300);
+    QTest::qWait(TestTime::scaled(300));
     QCOMPARE(elementKeys(), before);
 }
 
@@ -527,9 +521,8 @@ void TestConfigWalkElement::singleRoomDialogCancelled()
     QQuickItem *page = m_gui.currentPage();
     QVERIFY(m_gui.clickItem(m_gui.entryCell(page, m_gui.entryRow(page, QStringLiteral("Design")))));
     QTRY_VERIFY_WITH_TIMEOUT(m_gui.prefsShown() && m_gui.navTitle() == QLatin1String("Design"), 10000);
-    QVERIFY(m_gui.waitForStackIdle());
     // The panel slides in before it takes clicks.
-    QTest::qWait(600);
+    QVERIFY(m_gui.waitForPrefsSettled());
     // The switch of the page's last row, as its tap reports it (the row may
     // lie below the small test screen).
     QQuickItem *design = m_gui.currentPage();
@@ -554,7 +547,7 @@ void TestConfigWalkElement::singleRoomDialogCancelled()
     m_gui.shoot(QStringLiteral("design_single_room_dialog"));
     QVERIFY(m_gui.clickItem(qobject_cast<QQuickItem *>(dialog->property("btnCancel").value<QObject *>())));
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), 5000);
-    QTest::qWait(500);
+    QVERIFY(m_gui.waitForPrefsSettled());
     QCOMPARE(m_gui.navTitle(), QStringLiteral("Design"));
     QCOMPARE(store->getRoomsList(), rooms);
     QCOMPARE(store->getOptions(), options);
@@ -593,7 +586,9 @@ void TestConfigWalkElement::wizardAfterThePanel()
         QVERIFY(m_gui.navTitle() != QLatin1String("Add Element"));
     } else {
         QVERIFY(m_gui.waitPrefsClosed());
-        QTest::qWait(500);
+        // It stays closed: no wizard opens after the slide.
+        QVERIFY(m_gui.waitForPrefsSettled());
+        QTest::qWait(TestTime::scaled(500));
         QVERIFY(m_gui.prefsGone());
     }
 }

@@ -102,20 +102,12 @@ bool TestConfigWalkExport::typeInto(const QString &entryTitle, const QString &te
     for (const QChar c : text)
         QTest::keyClick(m_gui.window(), c.toLatin1());
     QTest::keyClick(m_gui.window(), Qt::Key_Return);
-    QTest::qWait(50);
-    return field->property("text").toString() == text || field->property("text").toString().startsWith(text);
+    return QTest::qWaitFor([&] { return field->property("text").toString().startsWith(text); }, 2000);
 }
 
 bool TestConfigWalkExport::clickSave()
 {
-    QQuickItem *pref = m_gui.prefWindow();
-    QQuickItem *tool = pref ? pref->findChild<QQuickItem *>(QStringLiteral("_prefNavBarTool")) : nullptr;
-    if (!tool || pref->property("navBarToolBtnType").toInt() != AppCore::PREF_NAVBAR_TOOLBTN_SAVE)
-        return false;
-    const bool clicked = m_gui.clickItem(tool);
-    // The button acts after a short delay.
-    QTest::qWait(150);
-    return clicked;
+    return m_gui.clickTool(AppCore::PREF_NAVBAR_TOOLBTN_SAVE);
 }
 
 // Export to a real file through the page and its save dialog, change the
@@ -228,7 +220,8 @@ void TestConfigWalkExport::astroClockSwitchedAndPlaced()
     QTRY_VERIFY_WITH_TIMEOUT(m_gui.depth() == menuDepth + 1 && m_gui.prefsShown() && m_gui.waitForStackIdle(), 10000);
     QQuickItem *settings = m_gui.currentPage();
     QCOMPARE(settings->property("headertitle").toString(), QStringLiteral("Settings"));
-    QTest::qWait(500);
+    QVERIFY(m_gui.waitForPrefsSettled());
+    QTRY_VERIFY(m_gui.entryRow(settings, QStringLiteral("Enable astronomical clock")) >= 0);
     if (!m_gui.entryData(settings, m_gui.entryRow(settings, QStringLiteral("Enable astronomical clock")),
                          PrefModel::ROLE_SWITCH_CHECKED)
              .toBool())

@@ -167,14 +167,7 @@ QString TestEtsImportWalk::stateText(const QString &title)
 
 bool TestEtsImportWalk::clickTool(int type)
 {
-    QQuickItem *pref = m_gui.prefWindow();
-    QQuickItem *tool = pref ? pref->findChild<QQuickItem *>(QStringLiteral("_prefNavBarTool")) : nullptr;
-    if (!tool || !QTest::qWaitFor([&] { return pref->property("navBarToolBtnType").toInt() == type; }, 10000))
-        return false;
-    const bool clicked = m_gui.clickItem(tool);
-    // The tool button acts after a short delay.
-    QTest::qWait(400);
-    return clicked;
+    return m_gui.clickTool(type);
 }
 
 // The entry page with no file and no bus: Next names what is missing; the

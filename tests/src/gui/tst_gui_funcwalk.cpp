@@ -137,7 +137,7 @@ void TestGuiFuncWalk::cleanup()
     // A wizard still open closes with the preferences; they open again.
     if (m_gui.depth() > 1 || !m_gui.prefsShown()) {
         QMetaObject::invokeMethod(m_gui.prefStack()->parent(), "prefStackPopWizard");
-        QTest::qWait(500);
+        m_gui.waitForPrefsSettled();
     }
     if (!m_gui.prefsShown())
         m_gui.openPrefs();
@@ -155,10 +155,7 @@ QQuickItem *TestGuiFuncWalk::openWizard(int mode, const QVariantMap &params)
 {
     QObject *root = m_gui.root();
     QMetaObject::invokeMethod(root, "showPrefWizard", Q_ARG(QVariant, mode), Q_ARG(QVariant, params));
-    QTest::qWait(200);
-    m_gui.waitForStackIdle();
-    (void)QTest::qWaitFor([&] { return m_gui.prefsShown(); }, 5000);
-    m_gui.waitForStackIdle();
+    m_gui.waitForPrefsSettled();
     return m_gui.currentPage();
 }
 
@@ -274,8 +271,13 @@ void TestGuiFuncWalk::userChecks()
     if (!repeat.isEmpty())
         typeInto(page, 2, repeat);
     QVERIFY(save(page));
-    QTest::qWait(300);
-    QCOMPARE(m_gui.currentPage() == page && m_gui.prefsShown(), !saved);
+    if (saved) {
+        QTRY_VERIFY(m_gui.currentPage() != page || !m_gui.prefsShown());
+    } else {
+        QTest::qWait(TestTime::scaled(300));
+        QVERIFY(m_gui.waitForPrefsSettled());
+        QCOMPARE(m_gui.currentPage(), page);
+    }
 }
 
 // All users' permissions at once: a tag switched and saved reaches the table.
@@ -308,7 +310,8 @@ void TestGuiFuncWalk::notificationSaved()
     QVERIFY(notify);
     // No message yet: the page stays.
     QVERIFY(save(page));
-    QTest::qWait(200);
+    QTest::qWait(TestTime::scaled(200));
+    QVERIFY(m_gui.waitForPrefsSettled());
     QCOMPARE(m_gui.currentPage(), page);
     notify->setProperty("message", QStringLiteral("A window is open."));
     QVERIFY(save(page));
@@ -330,7 +333,8 @@ void TestGuiFuncWalk::vanishedNotificationNotEdited()
     QTRY_VERIFY_WITH_TIMEOUT(!m_gui.prefsShown() || !m_gui.currentPage()
                                  || !m_gui.currentPage()->property("notify_key").isValid(),
                              5000);
-    QTest::qWait(200);
+    QVERIFY(m_gui.waitForPrefsSettled());
+    QTest::qWait(TestTime::scaled(200));
     QCOMPARE(store->getModel_notification()->count(), before);
     QVERIFY(!store->getModel_notification()->keyExists(QStringLiteral("77")));
 }
@@ -347,7 +351,8 @@ void TestGuiFuncWalk::recipientSaved()
     typeInto(page, 0, QStringLiteral("Hannah"));
     typeInto(page, 1, QStringLiteral("not an address"));
     QVERIFY(save(page));
-    QTest::qWait(200);
+    QTest::qWait(TestTime::scaled(200));
+    QVERIFY(m_gui.waitForPrefsSettled());
     QCOMPARE(m_gui.currentPage(), page);
     typeInto(page, 1, QStringLiteral("hannah@example.org"));
     QVERIFY(save(page));
@@ -447,9 +452,9 @@ QQuickItem *TestGuiFuncWalk::clickRowButton(QQuickItem *list, int row, const cha
     const QPointF centre = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2));
     QTest::mouseClick(m_gui.window(), Qt::RightButton, Qt::NoModifier, centre.toPoint());
     QQuickItem *target = child(cell, QString::fromLatin1(button));
-    if (!target || !QTest::qWaitFor([&] { return target->isVisible() && cell->x() < -cell->width() / 5; }, 2000))
+    if (!target || !QTest::qWaitFor([&] { return target->isVisible() && cell->x() < -cell->width() / 5; }, 2000)
+        || !m_gui.waitTileStill(target))
         return nullptr;
-    QTest::qWait(100);
     if (!m_gui.clickItem(target))
         return nullptr;
     return pageAfter(list);
@@ -591,15 +596,18 @@ bool TestGuiFuncWalk::dismissBox()
 {
     // The box takes Escape; the page under it stays.
     QQuickItem *page = m_gui.currentPage();
+    QPointer<QObject> box = m_gui.openBox();
+    if (!box)
+        return false;
     m_gui.pressKey(Qt::Key_Escape);
-    QTest::qWait(400);
-    return m_gui.currentPage() == page;
+    // Gone once its closing transition is over too: till then it holds the clicks.
+    return QTest::qWaitFor([&] { return !m_gui.openBox() && (!box || !box->property("visible").toBool()); }, 5000)
+           && m_gui.waitForPrefsSettled() && m_gui.currentPage() == page;
 }
 
 bool TestGuiFuncWalk::clickSave()
 {
-    QQuickItem *tool = child(m_gui.prefWindow(), QStringLiteral("_prefNavBarTool"));
-    return tool && m_gui.clickItem(tool);
+    return m_gui.clickTool();
 }
 
 std::unique_ptr<database::persistent::objects::ps_object_rules_t> TestGuiFuncWalk::ruleCopy(const QString &key) const
@@ -648,7 +656,7 @@ void TestGuiFuncWalk::newRuleSaved()
     QVERIFY(pickTarget(page, second, QStringLiteral("@item"), QStringLiteral("702")));
     QVERIFY(chooseFunction(second, QStringLiteral("onoff"), QStringLiteral("on")));
     QVERIFY(clickSave());
-    QTest::qWait(300);
+    QTRY_VERIFY(m_gui.openBox());
     QCOMPARE(m_gui.currentPage(), page);
     QVERIFY(dismissBox());
     QVERIFY(choose(child(second, QStringLiteral("ruleConcatenator")), QStringLiteral("AND")));
@@ -710,7 +718,7 @@ void TestGuiFuncWalk::ruleEdited()
     QVERIFY(tap(child(page, QStringLiteral("ruleAddCondition"))));
     QTRY_COMPARE(child(page, QStringLiteral("ruleIfRepeater"))->property("count").toInt(), 3);
     QVERIFY(clickSave());
-    QTest::qWait(300);
+    QTRY_VERIFY(m_gui.openBox());
     QCOMPARE(m_gui.currentPage(), page);
     QVERIFY(dismissBox());
     QVERIFY(tap(child(child(page, QStringLiteral("ruleIf2")), QStringLiteral("ruleDelete"))));
@@ -734,7 +742,8 @@ void TestGuiFuncWalk::vanishedRuleNotEdited()
     QTRY_VERIFY_WITH_TIMEOUT(!m_gui.prefsShown() || !m_gui.currentPage()
                                  || !m_gui.currentPage()->property("rule_key").isValid(),
                              5000);
-    QTest::qWait(200);
+    QVERIFY(m_gui.waitForPrefsSettled());
+    QTest::qWait(TestTime::scaled(200));
     QCOMPARE(store->getModel()->count(), before);
     QVERIFY(!store->getModel()->keyExists(QStringLiteral("77")));
 }

@@ -284,7 +284,8 @@ void TestGuiPageWalk::disabledInDemo()
 
     const int depth = m_gui.depth();
     QVERIFY(m_gui.clickItem(m_gui.entryCell(page, row)));
-    QTest::qWait(300);
+    QTest::qWait(TestTime::scaled(300));
+    QVERIFY(m_gui.waitForStackIdle());
     QCOMPARE(m_gui.depth(), depth);
     QCOMPARE(m_gui.currentPage(), page);
 }
@@ -297,11 +298,8 @@ void TestGuiPageWalk::resourcesRefreshFromToolButton()
     QVERIFY2(m_gui.openEntry(QStringLiteral("Resources"), &why), qPrintable(why));
     QQuickItem *pref = m_gui.prefWindow();
     QCOMPARE(pref->property("navBarToolBtnType").toInt(), int(AppCore::PREF_NAVBAR_TOOLBTN_REFRESH));
-    QQuickItem *tool = pref->findChild<QQuickItem *>(QStringLiteral("_prefNavBarTool"));
-    QVERIFY(tool);
     GuiMessages::take();
-    QVERIFY(m_gui.clickItem(tool));
-    QTest::qWait(400);
+    QVERIFY(m_gui.clickTool(AppCore::PREF_NAVBAR_TOOLBTN_REFRESH));
     bool reloaded = false;
     for (const GuiMessages::Message &m : GuiMessages::take())
         reloaded = reloaded || m.text.contains(QStringLiteral("Reload data limits page"));

@@ -371,8 +371,7 @@ void TestNotificationWalk::rowClickTogglesRead()
     filter()->resetFilter();
     QTRY_VERIFY(rowOf(QStringLiteral("user_1730659330")));
     // The list settles after the filter change before the row is clicked.
-    QTest::qWait(300);
-    m_gui.waitForFrame();
+    QVERIFY(m_gui.waitTileStill(rowOf(QStringLiteral("user_1730659330"))));
     QQuickItem *garage = rowOf(QStringLiteral("user_1730659330"));
     QCOMPARE(garage->property("isRead").toBool(), false);
     // The rows may be made anew while the model follows the panel.
@@ -468,8 +467,7 @@ void TestNotificationWalk::closedOverThePanorama()
         QTest::mouseClick(m_gui.window(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     }
     QTRY_VERIFY(!centre()->property("visible").toBool());
-    // Long enough for a stack transition to have run.
-    QTest::qWait(TestTime::scaled(400));
+    QVERIFY(m_gui.waitForViewIdle());
     QVERIFY2(shown(), qPrintable(QStringLiteral("stack visible %1, depth %2, panorama visible %3 at %4,%5")
                                      .arg(stack->property("visible").toBool())
                                      .arg(stack->property("depth").toInt())

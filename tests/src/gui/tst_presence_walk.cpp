@@ -312,8 +312,10 @@ QObject *TestPresenceWalk::openView(const QString &name, const QStringList &para
 
 void TestPresenceWalk::setUser(const QString &key, int permission)
 {
+    // The views follow the permission's delayed announcement.
+    QSignalSpy announced(Theme::getInstance(), &Theme_t::cur_permChangedDelayed);
     Theme::getInstance()->setCurrentUserPermission(key, permission);
-    QTest::qWait(150);
+    QVERIFY(announced.wait(TestTime::scaled(5000)));
 }
 
 void TestPresenceWalk::setState(const QString &state)
@@ -391,7 +393,9 @@ void TestPresenceWalk::tilesSwitchPlayAndRecord()
     // is requested when the entry is cancelled.
     setUser(QStringLiteral("4"), 0);
     QVERIFY(press(button));
-    QTest::qWait(300);
+    QObject *pin = m_gui.root()->findChild<QObject *>(QStringLiteral("appPinLock"));
+    QVERIFY(pin);
+    QTRY_VERIFY(pin->property("visible").toBool());
     QCOMPARE(panelState(), QStringLiteral("rec"));
     QVERIFY(cancelPin());
     QCOMPARE(panelState(), QStringLiteral("rec"));
@@ -504,7 +508,8 @@ void TestPresenceWalk::playbackSwitches()
     // function on the list.
     setUser(QStringLiteral("99"), -1);
     QTRY_VERIFY(card->isEnabled());
-    QTest::qWait(600);
+    QTRY_COMPARE(card->opacity(), 1.0);
+    QVERIFY(m_gui.waitForViewIdle());
     // A tap, through the switch's own handling where the test window does
     // not show the switch.
     const QPointF centre = sw->mapToScene(QPointF(sw->width() / 2, sw->height() / 2));
@@ -710,7 +715,8 @@ void TestPresenceWalk::withoutAdministration()
     QVERIFY(click(child(page, QStringLiteral("dayRow0"))));
     QTRY_VERIFY(child(page, QStringLiteral("actionRow0")));
     QVERIFY(click(child(page, QStringLiteral("actionRow0"))));
-    QTest::qWait(300);
+    QTest::qWait(TestTime::scaled(300));
+    QVERIFY(m_gui.waitForViewIdle());
     QCOMPARE(top(), page);
     m_gui.shoot(QStringLiteral("presence_hour_no_admin_light"));
 }
@@ -728,7 +734,7 @@ void TestPresenceWalk::pluginPage()
 
     // Saved on: the playing simulation is left playing.
     QVERIFY(QMetaObject::invokeMethod(page, "aboutToSave"));
-    QTest::qWait(300);
+    QTest::qWait(TestTime::scaled(300));
     QCOMPARE(panelState(), QStringLiteral("play"));
 
     QVERIFY(openPlugin());

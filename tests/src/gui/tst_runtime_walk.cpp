@@ -524,7 +524,8 @@ void TestRuntimeWalk::detailPages()
     if (!view) {
         // No detail page for this type (or not in this build): the tap
         // opens nothing.
-        QTest::qWait(300);
+        QTest::qWait(TestTime::scaled(300));
+        QVERIFY(m_gui.waitForViewIdle());
         QCOMPARE(stack()->property("depth").toInt(), 1);
         return;
     }
@@ -657,7 +658,8 @@ void TestRuntimeWalk::dragTileInConfigurationMode()
     const QPoint to = from + (aim - centre).toPoint();
     QVERIFY2(w->contentItem()->contains(to), "the drop point lies outside the window");
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
-    QTest::qWait(1000);
+    // Held until the tile is picked up.
+    QTRY_VERIFY(dragged->property("dragging").toBool());
     const int steps = 12;
     for (int i = 1; i <= steps; ++i) {
         QTest::mouseMove(w, from + (to - from) * i / steps);

@@ -343,7 +343,7 @@ void TestSequenceWalk::discardAsksFirst()
         QQuickItem *candidate = GuiDriver::findItem(list, QStringLiteral("sequenceRow%1").arg(i));
         if (candidate && candidate->property("name").toString() == QLatin1String("Evening")) {
             QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 1));
-            QTest::qWait(100);
+            QVERIFY(m_gui.waitTileStill(candidate));
             row = GuiDriver::findItem(candidate, QStringLiteral("sequenceRowLabel"));
         }
     }

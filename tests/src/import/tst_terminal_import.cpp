@@ -292,7 +292,7 @@ void tst_TerminalImport::externalFile()
     db->destroyTerminalConverter();
     QCOMPARE(db->getCterminal(), nullptr);
     QCOMPARE(changed.count(), 2);
-    QVERIFY(gone.wait(2000));
+    QVERIFY(gone.wait(TestTime::scaled(2000)));
     db->theme = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "JourneyDriver.h"
 
 #include "AppCore.h"
+#include "NetMan.h"
 #include "PrefModel.h"
 #include "StoredProject.h"
 #include "Theme.h"
@@ -43,6 +44,19 @@ bool JourneyDriver::waitUntil(const std::function<bool()> &condition, int timeou
     return QTest::qWaitFor(condition, timeoutMs);
 }
 
+bool JourneyDriver::waitProjectWritten(int timeoutMs)
+{
+    NetMan *netman = NetMan::getInstance();
+    // Twice round the two threads: what the window queued, what the network
+    // thread answered with, and what the window sent back on that.
+    for (int round = 0; round < 2; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QMetaObject::invokeMethod(netman, [] {}, Qt::BlockingQueuedConnection);
+    }
+    QCoreApplication::sendPostedEvents();
+    return waitUntil([netman] { return !netman->isPersistentSavePending(); }, timeoutMs);
+}
+
 bool JourneyDriver::startConfiguring(QString *why)
 {
     const auto fail = [why](const QString &text) {
@@ -75,8 +89,9 @@ bool JourneyDriver::closeUpdateHint()
     };
     waitUntil([&] { return confirm() != nullptr; }, 2000);
     if (QQuickItem *ok = confirm()) {
-        QTest::qWait(400);
-        if (!clickItem(ok) || !waitUntil([&] { return confirm() == nullptr; }))
+        // Faded in and standing still before it takes the click.
+        if (!waitUntil([ok] { return isOpaqueOnScreen(ok); }, 5000) || !waitTileStill(ok) || !clickItem(ok)
+            || !waitUntil([&] { return confirm() == nullptr; }))
             return false;
     }
     return true;
@@ -236,11 +251,7 @@ bool JourneyDriver::clickAdd(const QString &expectedTitle)
 
 bool JourneyDriver::clickSave()
 {
-    QQuickItem *pref = prefWindow();
-    QQuickItem *tool = pref ? pref->findChild<QQuickItem *>(QStringLiteral("_prefNavBarTool")) : nullptr;
-    if (!tool || pref->property("navBarToolBtnType").toInt() != AppCore::PREF_NAVBAR_TOOLBTN_SAVE)
-        return false;
-    return clickItem(tool);
+    return clickTool(AppCore::PREF_NAVBAR_TOOLBTN_SAVE);
 }
 
 bool JourneyDriver::chooseEntry(const QString &title, QString *why)
@@ -331,14 +342,24 @@ bool JourneyDriver::dragTileOnto(QQuickItem *tile, QQuickItem *target, QString *
         return false;
     }
     QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
-    QTest::qWait(1000);
+    // Held until the tile is picked up.
+    if (!waitUntil([tile] { return tile->property("dragging").toBool(); }, 5000)) {
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, from);
+        if (why)
+            *why = QStringLiteral("the held tile is not picked up");
+        return false;
+    }
     const int steps = 12;
     for (int i = 1; i <= steps; ++i) {
         QTest::mouseMove(w, from + (to - from) * i / steps);
         QTest::qWait(20);
     }
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to);
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    if (!waitUntil([tile] { return !tile->property("dragging").toBool(); }, 5000)) {
+        if (why)
+            *why = QStringLiteral("the tile is not dropped");
+        return false;
+    }
     QMetaObject::invokeMethod(tile, "closeContextMenu");
     return true;
 }

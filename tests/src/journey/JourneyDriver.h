@@ -99,6 +99,11 @@ public:
     // A wait scaled by the tests' time factor.
     static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000);
 
+    // Waits until the program has applied every change the window sent so
+    // far and written it: the network thread has run all that was queued
+    // for it, and no save is pending. What the files hold then stays.
+    static bool waitProjectWritten(int timeoutMs = 30000);
+
     // Waits until the preferences have slid out of the window entirely:
     // till then the runtime view below takes no clicks.
     bool waitPrefsGone();

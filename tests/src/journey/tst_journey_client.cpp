@@ -154,7 +154,7 @@ public:
             m_panel.terminate();
             if (!m_panel.waitForFinished(TestTime::scaled(5000)))
                 m_panel.kill();
-            m_panel.waitForFinished();
+            m_panel.waitForFinished(TestTime::scaled(30000));
         }
     }
 

@@ -365,7 +365,7 @@ void JourneyDateTime::fiveDigitsNotTaken()
         QCOMPARE(fieldText(row), before);
     }
     QVERIFY(m_gui.goBack());
-    QTest::qWait(TestTime::scaled(3000));
+    QVERIFY(JourneyDriver::waitProjectWritten());
     QCOMPARE(storedClock(), stored);
 }
 
@@ -397,8 +397,7 @@ void JourneyDateTime::clockDatapointsMade()
     QString why;
     QVERIFY2(openSyncPage(&why), qPrintable(why));
     QVERIFY(saveAndWaitForWizardEnd());
-    // Longer than the program's quiet time before it writes.
-    QTest::qWait(TestTime::scaled(4000));
+    QVERIFY(JourneyDriver::waitProjectWritten());
     QCOMPARE(storedClock(), clock);
     QCOMPARE(StoredProject::at(QStringLiteral("items/objects_list")).toObject(), items);
 }
@@ -495,7 +494,7 @@ void JourneyDateTime::importedIntervalAboveMaximumRefused()
     QVERIFY(m_gui.answerBox("btnOk"));
     QCOMPARE(m_gui.navTitle(), SyncTitle);
     QCOMPARE(fieldText(TimeRow), QStringLiteral("10000"));
-    QTest::qWait(TestTime::scaled(3000));
+    QVERIFY(JourneyDriver::waitProjectWritten());
     QCOMPARE(storedClock().value(QStringLiteral("time_to_write")).toInt(), 10000);
 
     QVERIFY(m_gui.typeIntoEntry(TimeRow, QStringLiteral("120")));

@@ -92,12 +92,29 @@ bool JourneyDemo::switchDemo(bool on, QString *why)
         return false;
     QQuickItem *page = m_gui.currentPage();
     const int row = m_gui.entryRow(page, QStringLiteral("Demo mode"));
-    if (m_gui.entryData(page, row, PrefModel::ROLE_SWITCH_CHECKED).toBool() != on
-        && !m_gui.toggleEntrySwitch(QStringLiteral("Demo mode"), why))
-        return false;
-    // The switch reloads the project after a short delay, under the loading
-    // screen.
-    QTest::qWait(TestTime::scaled(1000));
+    if (m_gui.entryData(page, row, PrefModel::ROLE_SWITCH_CHECKED).toBool() != on) {
+        QSignalSpy status(m_gui.core(), &AppCore::appGuiStatusChanged);
+        if (!m_gui.toggleEntrySwitch(QStringLiteral("Demo mode"), why))
+            return false;
+        // The switch reloads the project after a short delay, under the
+        // loading screen: the interface leaves its ready state and comes back.
+        const auto reloaded = [&status] {
+            bool left = false;
+            for (const QList<QVariant> &change : status) {
+                const bool ready = change.at(0).toInt() == NetMan::APP_GUI_STATUS_READY;
+                if (!ready)
+                    left = true;
+                else if (left)
+                    return true;
+            }
+            return false;
+        };
+        if (!QTest::qWaitFor(reloaded, 60000)) {
+            if (why)
+                *why = QStringLiteral("the project is not loaded anew after the demo switch");
+            return false;
+        }
+    }
     if (!m_gui.waitForInterface(60000)) {
         if (why)
             *why = QStringLiteral("the loading screen stays after the demo switch");
@@ -117,7 +134,7 @@ void JourneyDemo::demoSwitchedOn()
 {
     // The project's files as they are before the demo.
     QVERIFY(StoredProject::waitFor([] { return StoredProject::elementsNamed(QStringLiteral("Own room")).size() == 1; }));
-    QTest::qWait(TestTime::scaled(3000));
+    QVERIFY(JourneyDriver::waitProjectWritten());
     m_filesBefore = projectFiles();
     QString why;
     QVERIFY2(switchDemo(true, &why), qPrintable(why));

@@ -431,7 +431,12 @@ bool JourneyElements::menuOffers(QQuickItem *tile, const char *button, QString *
             *why = QStringLiteral("the tile's menu does not open");
         return false;
     }
-    QTest::qWait(300);
+    // The menu is complete once it has faded in.
+    if (!JourneyDriver::waitUntil([&] { return GuiDriver::isOpaqueOnScreen(close); }, 5000)) {
+        if (why)
+            *why = QStringLiteral("the tile's menu does not fade in");
+        return false;
+    }
     const QQuickItem *found = tile->findChild<QQuickItem *>(QLatin1String(button));
     const bool offered = found && found->isVisible();
     m_gui.clickItem(close);

@@ -630,7 +630,7 @@ void JourneyRules::expectRuleEditor()
     QQuickItem *edit = child(cell, QStringLiteral("editButton"));
     QVERIFY(edit);
     QVERIFY(JourneyDriver::waitUntil([&] { return edit->isVisible() && cell->x() < -cell->width() / 5; }, 3000));
-    QTest::qWait(100);
+    QVERIFY(m_gui.waitTileStill(edit));
     QVERIFY(m_gui.clickItem(edit));
     QVERIFY(JourneyDriver::waitUntil([&] { return m_gui.prefsShown() && m_gui.navTitle() == RuleName; }));
     QVERIFY(m_gui.waitForStackIdle());

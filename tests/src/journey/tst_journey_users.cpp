@@ -250,9 +250,9 @@ bool JourneyUsers::clickRowButton(int row, const char *button)
     QTest::mouseClick(m_gui.window(), Qt::RightButton, Qt::NoModifier, centre.toPoint());
     QQuickItem *target = itemNamed(cell, QString::fromLatin1(button));
     if (!target
-        || !JourneyDriver::waitUntil([&] { return target->isVisible() && cell->x() < -cell->width() / 5; }, 2000))
+        || !JourneyDriver::waitUntil([&] { return target->isVisible() && cell->x() < -cell->width() / 5; }, 2000)
+        || !m_gui.waitTileStill(target))
         return false;
-    QTest::qWait(100);
     return m_gui.clickItem(target);
 }
 
@@ -505,7 +505,7 @@ void JourneyUsers::refusedUser()
         QCOMPARE(field->property("text").toString(), name);
     }
     // Nothing reached the file after its quiet time either.
-    QTest::qWait(TestTime::scaled(2500));
+    QVERIFY(JourneyDriver::waitProjectWritten());
     QCOMPARE(storedUsers(), before);
 }
 
@@ -536,7 +536,7 @@ void JourneyUsers::discardedUser()
     QVERIFY(m_gui.goBack());
     QVERIFY2(backOnUsersList(), "the settings do not come back to the users list");
     QCOMPARE(listedUsers(), listed);
-    QTest::qWait(TestTime::scaled(2500));
+    QVERIFY(JourneyDriver::waitProjectWritten());
     QCOMPARE(storedUsers(), before);
 }
 

@@ -78,7 +78,7 @@ void NetManHarness::onNetworkThread(const std::function<void()> &function)
 void NetManHarness::settle(int ms)
 {
     onNetworkThread([] {});
-    QTest::qWait(ms);
+    QTest::qWait(TestTime::scaled(ms));
     onNetworkThread([] {});
     QCoreApplication::processEvents();
 }

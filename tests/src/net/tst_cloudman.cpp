@@ -142,7 +142,7 @@ tst_cloudman::Outcome tst_cloudman::request(const QString &user, const QString &
         return outcome;
     outcome.answered = QTest::qWaitFor([&] { return delivered > 0; }, 30000);
     // Nothing else may follow.
-    QTest::qWait(100);
+    QTest::qWait(TestTime::scaled(100));
     outcome.successes = success.count();
     outcome.failures = failed.count();
     if (!success.isEmpty())

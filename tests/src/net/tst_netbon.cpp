@@ -97,7 +97,7 @@ void TestNetBon::cleanupTestCase()
 {
     announcer.stop();
     discoveryThread.quit();
-    discoveryThread.wait(5000);
+    discoveryThread.wait(TestTime::scaled(5000));
 }
 
 void TestNetBon::scanListsEveryPanelThenEnds()
@@ -137,7 +137,7 @@ void TestNetBon::abortRightAfterStart()
     emit probe.nbRequestScanDevice(5000);
     emit probe.nbRequestScanDeviceAbort();
     QTRY_COMPARE_WITH_TIMEOUT(probe.scans.size(), 1, 3000);
-    QTest::qWait(1000);
+    QTest::qWait(TestTime::scaled(1000));
     QCOMPARE(probe.scans.size(), 1);
     QVERIFY(probe.scans.at(0).rows.isEmpty());
     QVERIFY(!probe.scans.at(0).running);
@@ -151,7 +151,7 @@ void TestNetBon::resolvesHostName()
     // The answer came before the time-out, which reports no empty address
     // afterwards: waited past the time-out.
     QCOMPARE(probe.addresses.at(0), QStringLiteral("127.0.0.2"));
-    QTest::qWait(5500);
+    QTest::qWait(5000 + TestTime::scaled(500));
     QCOMPARE(probe.addresses.size(), 1);
 }
 

@@ -143,7 +143,7 @@ QJsonObject tst_netman_astro::request()
 {
     QSignalSpy answers(m_client.get(), &AstroClient::processRtAstronomicalChanged);
     emit m_client->dbRequestGetRtAstronomical();
-    if (!answers.wait(5000))
+    if (!answers.wait(TestTime::scaled(5000)))
         return QJsonObject();
     m_harness->settle();
     return answers.count() == 1 ? answers.first().first().toJsonObject() : QJsonObject();

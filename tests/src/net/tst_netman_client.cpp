@@ -223,7 +223,7 @@ void tst_netman_client::connectsToPanel()
     if (interfaceFirst)
         emit m_harness->appGuiStatusChanged(NetMan::APP_GUI_STATUS_WAIT_FOR_DATA);
     QVERIFY(waitConnectStatus(connectivity, 6));
-    QVERIFY(ready.wait(5000) || ready.count() == 1);
+    QVERIFY(ready.wait(TestTime::scaled(5000)) || ready.count() == 1);
     QTRY_COMPARE_WITH_TIMEOUT(reload.count(), 1, 5000);
     if (!interfaceFirst) {
         // The data is there already: the interface gets it at once.
@@ -302,7 +302,7 @@ void tst_netman_client::requestRoad()
     heater.setName(QStringLiteral("Heater"));
     changed.clear();
     netman->database->getPersistent()->getData()->getItems()->requestSetItem(QStringLiteral("12"), &heater);
-    QVERIFY(changed.wait(5000));
+    QVERIFY(changed.wait(TestTime::scaled(5000)));
     QCOMPARE(changed.last().at(0).toString(), QStringLiteral("onPersistentChangeItem"));
     QCOMPARE(changed.last().at(1).toString(), QStringLiteral("12"));
     QCOMPARE(observer.qoses, QList<int>({2, 2}));
@@ -316,12 +316,12 @@ void tst_netman_client::requestRoad()
     ps_object_item_t lamp;
     lamp.setName(QStringLiteral("Lamp"));
     netman->database->getPersistent()->getData()->getItems()->requestSetItem(QStringLiteral("13"), &lamp);
-    QVERIFY(changed.wait(5000));
+    QVERIFY(changed.wait(TestTime::scaled(5000)));
     QCOMPARE(changed.last().at(0).toString(), QStringLiteral("onPersistentChangeItem"));
     QCOMPARE(changed.last().at(1).toString(), QStringLiteral("13"));
     QVERIFY(changed.last().at(2).toJsonObject().value(QStringLiteral("rollback")).toBool());
     QVERIFY(!netman->database->getPersistent()->getData()->getItems()->list(QStringLiteral("13")));
-    QTest::qWait(500);
+    QTest::qWait(TestTime::scaled(500));
     QCOMPARE(observer.topics.size(), 2);
     QVERIFY(!netman->isServerOnline());
     QVERIFY(logText().contains(QStringLiteral("Master id error")));
@@ -399,7 +399,7 @@ void tst_netman_client::statusTopicKeepsItsPath()
     NetMan *netman = m_harness->netman();
     QSignalSpy user(m_harness.get(), &NetManHarness::processRtUserChanged);
     m_harness->onNetworkThread([netman] { netman->onRequestSetUserEnabled(QStringLiteral("small"), false); });
-    QVERIFY(user.wait(5000));
+    QVERIFY(user.wait(TestTime::scaled(5000)));
     QCOMPARE(user.first().at(0).toString(), QStringLiteral("small"));
     QCOMPARE(user.first().at(1).toJsonObject().value(QStringLiteral("enabled")).toBool(), false);
     QCOMPARE(netman->database->getRealtime()->getData()->getInstallation()->list(QStringLiteral("small"))->getEnabled(),
@@ -457,7 +457,7 @@ void tst_netman_client::versionCheck()
         QVERIFY(message.isEmpty());
         return;
     }
-    QVERIFY(message.wait(5000));
+    QVERIFY(message.wait(TestTime::scaled(5000)));
     QCOMPARE(message.first().at(0).toInt(), level);
     QCOMPARE(message.first().at(1).toInt(), code);
     const QString text = code == 2 ? QStringLiteral("Incompatible product version, product update required!")
@@ -517,7 +517,7 @@ void tst_netman_client::offlineProgramming()
         QCOMPARE(netman->database->getPersistent()->getHash(), panel->database()->getPersistent()->getHash());
         return;
     }
-    QVERIFY(prompt.wait(5000));
+    QVERIFY(prompt.wait(TestTime::scaled(5000)));
     m_harness->settle(200);
     QCOMPARE(prompt.count(), 1);
     QCOMPARE(reload.count(), 0);
@@ -526,7 +526,7 @@ void tst_netman_client::offlineProgramming()
 
     if (answer == QLatin1String("download")) {
         emit m_harness->requestDownloadOfflineProg();
-        QVERIFY(downloaded.wait(5000));
+        QVERIFY(downloaded.wait(TestTime::scaled(5000)));
         QCOMPARE(panel->database()->getPersistent()->getHash(), localHash);
         QCOMPARE(netman->database->getPersistent()->getHash(), localHash);
         QCOMPARE(panel->database()->getPersistent()->getData()->getGeneral()->getDescription(), local);
@@ -534,7 +534,7 @@ void tst_netman_client::offlineProgramming()
         emit m_harness->requestWaitForDischargeOfflineProgData();
         m_harness->settle();
         panel->publishDatabase();
-        QVERIFY(discharged.wait(5000));
+        QVERIFY(discharged.wait(TestTime::scaled(5000)));
         QTRY_COMPARE_WITH_TIMEOUT(netman->database->getPersistent()->getHash(),
                                   panel->database()->getPersistent()->getHash(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(reload.count(), 1, 5000);

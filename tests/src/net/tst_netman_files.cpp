@@ -268,7 +268,8 @@ void tst_netman_files::unreadableFileIsKept()
     const QJsonObject saved = writtenPersistent(index, before);
     QVERIFY(!saved.isEmpty());
     QCOMPARE(itemsOf(saved).size(), items);
-    QVERIFY(!NetTestProject::readJson(folder(index) + QLatin1Char('/') + file).isEmpty());
+    // The realtime part is written beside the network thread, a little later.
+    QTRY_VERIFY(!NetTestProject::readJson(folder(index) + QLatin1Char('/') + file).isEmpty());
 
     // The next unreadable file is kept beside the first copy, under the
     // copy's name with a time stamp.
@@ -387,11 +388,11 @@ void tst_netman_files::realtimeChangesUnderMutex()
 
     netman->mutex.lock();
     netman->database->getCommand()->requestResetDatabase(database::definition::cmd_type_database_reset_t::realtime);
-    QTest::qWait(500);
+    QTest::qWait(TestTime::scaled(500));
     QCOMPARE(notifications.count(), 0);
     QCOMPARE(description.count(), 0);
     netman->mutex.unlock();
-    QVERIFY(notifications.wait(2000) || notifications.count() == 1);
+    QVERIFY(notifications.wait(TestTime::scaled(2000)) || notifications.count() == 1);
     QTRY_COMPARE_WITH_TIMEOUT(description.count(), 1, 2000);
     QCOMPARE(description.first().first().toString(), QString());
 }
@@ -435,14 +436,14 @@ void tst_netman_files::killedSaveKeepsFile()
     for (int round = 0; round < 5; ++round) {
         QProcess process;
         process.start(child, {m_root.path(), index});
-        QVERIFY(process.waitForStarted(5000));
+        QVERIFY(process.waitForStarted(TestTime::scaled(5000)));
         QVERIFY(QTest::qWaitFor([&process] {
             return process.canReadLine() || process.state() == QProcess::NotRunning;
         }, 60000)); // a sanitizer build starts slowly on a loaded machine
         QCOMPARE(process.readLine(), QByteArray("saving\n"));
         QTest::qWait(100 + QRandomGenerator::global()->bounded(400));
         process.kill();
-        QVERIFY(process.waitForFinished(5000));
+        QVERIFY(process.waitForFinished(TestTime::scaled(5000)));
 
         QJsonParseError error;
         const QJsonDocument document = QJsonDocument::fromJson(readBytes(persistentFile(index)), &error);

@@ -205,7 +205,7 @@ void tst_netman_local::localProjects()
     QSignalSpy reload(m_harness.get(), &NetManHarness::reloadDb);
     QSignalSpy loadGuiStop(m_harness.get(), &NetManHarness::timer_start_load_gui_stop);
     emit m_harness->appGuiStatusChanged(NetMan::APP_GUI_STATUS_WAIT_FOR_DATA);
-    QVERIFY(reload.wait(2000));
+    QVERIFY(reload.wait(TestTime::scaled(2000)));
     QCOMPARE(loadGuiStop.count(), 1);
     QVERIFY(indexOf(events, QStringLiteral("timer_start_load_gui_stop"))
             < indexOf(events, QStringLiteral("reloadDb")));
@@ -217,7 +217,7 @@ void tst_netman_local::localProjects()
     ps_object_item_t heater;
     heater.setName(QStringLiteral("Heater"));
     netman->database->getPersistent()->getData()->getItems()->requestSetItem(QStringLiteral("12"), &heater);
-    QVERIFY(changed.wait(2000));
+    QVERIFY(changed.wait(TestTime::scaled(2000)));
     QCOMPARE(changed.first().at(0).toString(), QStringLiteral("onPersistentChangeItem"));
     QCOMPARE(changed.first().at(1).toString(), QStringLiteral("12"));
     QTRY_COMPARE_WITH_TIMEOUT(published.count(), 1, 2000);
@@ -320,7 +320,7 @@ void tst_netman_local::demoRefusals()
     NetMan *netman = m_harness->netman();
     m_harness->onNetworkThread([&] { call(netman); });
     m_harness->onNetworkThread([netman] { netman->onRequestGetRtUsers(); });
-    QVERIFY(users.wait(2000));
+    QVERIFY(users.wait(TestTime::scaled(2000)));
     m_harness->settle(100);
     QCOMPARE(published.count(), 0);
     QVERIFY(logText().contains(text));
@@ -387,12 +387,12 @@ void tst_netman_local::storagePrefix()
     m_harness->onNetworkThread([&] {
         netman->onPersistentChangeStorage(QJsonObject{{QStringLiteral("topic"), topic}, {QStringLiteral("payload"), payload}});
     });
-    QVERIFY(storage.wait(2000));
+    QVERIFY(storage.wait(TestTime::scaled(2000)));
     QCOMPARE(storage.first(), QVariantList({prefix, payload}));
 
     storage.clear();
     m_harness->onNetworkThread([&] { netman->onRequestSetStorage(QStringLiteral("guifunction"), payload); });
-    QVERIFY(storage.wait(2000));
+    QVERIFY(storage.wait(TestTime::scaled(2000)));
     QCOMPARE(storage.first().first().toString(), QStringLiteral("guifunction"));
     QCOMPARE(storage.first().last().toJsonObject(), payload);
 }
@@ -405,7 +405,7 @@ void tst_netman_local::presenceSimulationErrors()
     QSignalSpy error(m_harness.get(), &NetManHarness::processPresenceSimulationError);
     QSignalSpy data(m_harness.get(), &NetManHarness::processPresenceSimulationDataChanged);
     m_harness->onNetworkThread([netman] { netman->onGuiRequestPresenceSimulationDataSetAction(3, 10, 5, QStringLiteral("12"), QStringLiteral("1")); });
-    QVERIFY(data.wait(2000));
+    QVERIFY(data.wait(TestTime::scaled(2000)));
     m_harness->onNetworkThread([netman] {
         netman->onDatabasePresenceSimulationStatus(QJsonObject{
             {QStringLiteral("topic"), QStringLiteral("status/DB/presencesimulation/week/1/2/3/4/5/6")},

@@ -162,7 +162,7 @@ void tst_netman_robustness::badInputIsIgnored()
     // Still answering.
     QSignalSpy users(m_harness.get(), &NetManHarness::processRtUsersChanged);
     QVERIFY(QMetaObject::invokeMethod(netman, "onRequestGetRtUsers", Qt::QueuedConnection));
-    QVERIFY(users.wait(2000));
+    QVERIFY(users.wait(TestTime::scaled(2000)));
     QVERIFY(users.first().first().toJsonObject().contains(QStringLiteral("small")));
 }
 
@@ -193,7 +193,7 @@ void tst_netman_robustness::wholeDatabaseWithoutVersionsIsApplied()
     QVERIFY(QMetaObject::invokeMethod(netman, "onDatabasePersistentStatus", Qt::BlockingQueuedConnection,
                                       Q_ARG(QJsonObject, QJsonObject({{"topic", "status/DB/persistent/DB"},
                                                                       {"payload", panel}}))));
-    QVERIFY(reload.wait(2000));
+    QVERIFY(reload.wait(TestTime::scaled(2000)));
     QCOMPARE(message.count(), 0);
     QCOMPARE(netman->database->getPersistent()->getData()->getGeneral()->getDescription(), QStringLiteral("Panel house"));
 }

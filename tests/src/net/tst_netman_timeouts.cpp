@@ -142,7 +142,7 @@ void tst_netman_timeouts::failureEndsInTimeout()
                      QStringLiteral("--port"), QString::number(broker->port()), QStringLiteral("--user"),
                      broker->user(), QStringLiteral("--password"), broker->password(),
                      QStringLiteral("--installation-id"), Installation});
-        QVERIFY(panel.waitForStarted(5000));
+        QVERIFY(panel.waitForStarted(TestTime::scaled(5000)));
         QVERIFY(QTest::qWaitFor([&panel] {
             return panel.canReadLine() || panel.state() == QProcess::NotRunning;
         }, 10000));
@@ -159,7 +159,7 @@ void tst_netman_timeouts::failureEndsInTimeout()
     if (failure == QLatin1String("panel")) {
         QTRY_VERIFY_WITH_TIMEOUT(!connectivity.isEmpty() && connectivity.last().first().toInt() == 6, 10000);
         panel.kill();
-        panel.waitForFinished(5000);
+        panel.waitForFinished(TestTime::scaled(5000));
     } else if (failure == QLatin1String("broker")) {
         QTRY_VERIFY_WITH_TIMEOUT(!connectivity.isEmpty() && connectivity.last().first().toInt() == 5, 10000);
         broker->kill();
@@ -214,7 +214,9 @@ void tst_netman_timeouts::timeoutEndsWithTheLink()
     status.clear();
     emit m_harness->net_initialize(NetMan::NET_MAN_MODE_OFFLINE, false, QStringLiteral("ended"), m_root.path(), false,
                                    QString(), false, QString());
-    QTest::qWait(17000);
+    QTRY_COMPARE(ints(status), QList<int>({0, 2}));
+    // Past the disconnection time-out the old link had started: it never fires here.
+    QTest::qWait(15000 + TestTime::scaled(2000));
     QCOMPARE(ints(status), QList<int>({0, 2}));
 }
 

@@ -238,7 +238,7 @@ void TestThemeObject::designSwitchAnnouncesEveryProperty()
     QCOMPARE(total, 244 + 2 * 8);
     QCOMPARE(paletteLeaf.count(), 1);
     QCOMPARE(paletteLeaf.first().first().value<QColor>(), QColor(QStringLiteral("#a0a0a0")));
-    QTest::qWait(150);
+    QTest::qWait(TestTime::scaled(150));
     QCOMPARE(delayed.count(), 0);
 }
 

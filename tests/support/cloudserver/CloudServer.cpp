@@ -1,4 +1,5 @@
 #include "CloudServer.h"
+#include "TestTime.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,7 +81,7 @@ bool CloudServer::run(const QStringList &arguments, QString *error) const
     QProcess process;
     process.setWorkingDirectory(m_dir.path());
     process.start(openssl, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+    if (!process.waitForFinished(TestTime::scaled(30000)) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
         setError(error, QStringLiteral("openssl %1 failed: %2")
                             .arg(arguments.value(0),
@@ -189,7 +190,7 @@ bool CloudServer::start(QString *error)
     QByteArray out;
     QElapsedTimer clock;
     clock.start();
-    while (!out.contains('\n') && clock.elapsed() < 20000) {
+    while (!out.contains('\n') && clock.elapsed() < TestTime::scaled(20000)) {
         if (m_process->state() != QProcess::Running)
             break;
         m_process->waitForReadyRead(200);
@@ -229,7 +230,7 @@ QByteArray CloudServer::hook(const QByteArray &verb, const QString &path, const 
     ssl.setCaCertificates(QSslCertificate::fromData(caPem().toUtf8(), QSsl::Pem));
     request.setSslConfiguration(ssl);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setTransferTimeout(10000);
+    request.setTransferTimeout(TestTime::scaled(10000));
     QNetworkReply *reply = manager.sendCustomRequest(request, verb,
                                                      QJsonDocument(body).toJson(QJsonDocument::Compact));
     // The control channel accepts the certificate faults its own server was made with.

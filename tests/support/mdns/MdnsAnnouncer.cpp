@@ -1,4 +1,5 @@
 #include "MdnsAnnouncer.h"
+#include "TestTime.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -13,7 +14,7 @@ bool hasZeroconf(const QString &python)
 {
     QProcess probe;
     probe.start(python, {QStringLiteral("-c"), QStringLiteral("import zeroconf")});
-    return probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+    return probe.waitForFinished(TestTime::scaled(20000)) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
 }
 
 } // namespace
@@ -92,7 +93,7 @@ bool MdnsAnnouncer::start(QString *error)
         return fail(QStringLiteral("the announcer did not start"));
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 30000) {
+    while (clock.elapsed() < TestTime::scaled(30000)) {
         m_process->waitForReadyRead(200);
         m_output += QString::fromUtf8(m_process->readAll());
         if (m_output.contains(QLatin1String("ready\n")))

@@ -1,4 +1,5 @@
 #include "PanelSimulator.h"
+#include "TestTime.h"
 
 #include "classlogs.h"
 #include "database_t.h"
@@ -120,7 +121,7 @@ bool PanelSimulator::start(QString *error, int timeoutMs)
     const int rc = m_server->connect(QString(), true);
     int result = rc == 0 ? -1 : 3;
     if (result < 0) {
-        guard.start(timeoutMs);
+        guard.start(TestTime::scaled(timeoutMs));
         result = m_presented ? 0 : loop.exec();
     }
     disconnect(done);

@@ -93,7 +93,7 @@ void TestPanelSim::savedAtStart()
     const QString save = m_dir.filePath(QStringLiteral("saved.json"));
     QProcess panel;
     panel.start(QStringLiteral(TRELMARK_PANELSIM), arguments(save));
-    QVERIFY(panel.waitForStarted());
+    QVERIFY(panel.waitForStarted(TestTime::scaled(30000)));
     QVERIFY(QTest::qWaitFor([&] { return panel.canReadLine() || panel.state() == QProcess::NotRunning; }, 20000));
     QVERIFY2(panel.readLine().startsWith("ready "), panel.readAllStandardError().constData());
     const QJsonObject saved = readObject(save);
@@ -104,7 +104,7 @@ void TestPanelSim::savedAtStart()
     // Nothing but the file is left beside it.
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("saved.json*")}, QDir::Files), QStringList{"saved.json"});
     panel.terminate();
-    QVERIFY(panel.waitForFinished());
+    QVERIFY(panel.waitForFinished(TestTime::scaled(30000)));
 }
 
 void TestPanelSim::unwritableSaveFile_data()
@@ -124,7 +124,7 @@ void TestPanelSim::unwritableSaveFile()
     const QString path = save.isEmpty() ? save : m_dir.filePath(save);
     QProcess panel;
     panel.start(QStringLiteral(TRELMARK_PANELSIM), arguments(path));
-    QVERIFY(panel.waitForFinished(20000));
+    QVERIFY(panel.waitForFinished(TestTime::scaled(20000)));
     QCOMPARE(panel.exitStatus(), QProcess::NormalExit);
     QCOMPARE(panel.exitCode(), 2);
     QVERIFY(!panel.readAllStandardOutput().contains("ready"));

@@ -359,7 +359,7 @@ void tst_database_road::offlineAnswersItself()
     operation(*db);
     QCOMPARE(changed.count(), 0);
     QVERIFY2(!check(*db), "the answer arrives later, as from a panel");
-    QVERIFY(changed.wait(2000));
+    QVERIFY(changed.wait(TestTime::scaled(2000)));
     QCOMPARE(changed.count(), 1);
     if (!key.isEmpty())
         QCOMPARE(changed.first().last().toString(), key);
@@ -715,7 +715,7 @@ void tst_database_road::rollbackTakesBackUnsentRequest()
     QCOMPARE(item.first().at(1).toString(), QStringLiteral("1"));
     QVERIFY(item.first().first().toJsonObject().value("rollback").toBool());
 
-    QTest::qWait(50);
+    QTest::qWait(TestTime::scaled(50));
     QCOMPARE(item.count(), 1);
     QVERIFY(data(*db)->getItems()->list(QStringLiteral("1")));
 }

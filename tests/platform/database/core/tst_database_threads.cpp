@@ -118,7 +118,7 @@ void tst_database_threads::readersSeeWholeRecordsWhileStatusesApply()
     }
     QTest::qWait(20);
     reader.stop.storeRelease(1);
-    QVERIFY(reader.wait(10000));
+    QVERIFY(reader.wait(TestTime::scaled(10000)));
 
     QVERIFY(reader.reads > 0);
     QCOMPARE(reader.torn, 0);

@@ -174,7 +174,7 @@ TestCase {
         fuzzyColor(handle.color, Qt.hsva(0, 0.4, 1, 1), 0.01, "handle between the gradient ends")
         slider.setStatusValueAnimated(0)
         compare(status.signalArguments[1][0], 0)
-        tryCompare(handle, "y", slider.valueToPos(0) - handle.height / 2, 1000)
+        tryCompare(handle, "y", slider.valueToPos(0) - handle.height / 2, testTime.scaled(1000))
         fuzzyColor(handle.color, toColor("#ffffff"), 0.01, "bottom colour at 0")
     }
 
@@ -303,7 +303,7 @@ TestCase {
         wheel._shownAngleChanged.connect(record)
         wheel.setColorAnimated(Qt.hsva(data.to / 360, 1, 1, 1))
         compare(wheel._angle, data.from)
-        tryCompare(wheel, "_angle", data.to, 1000)
+        tryCompare(wheel, "_angle", data.to, testTime.scaled(1000))
         wheel._shownAngleChanged.disconnect(record)
         // However few frames a loaded machine draws, none goes the long way round.
         verify(seen.length >= 1)
@@ -324,7 +324,7 @@ TestCase {
         var value = findChild(wheel, "valueSlider")
         compare(saturation._value, 0)
         fuzzyCompare(value._value, 50.2, 0.1)
-        wait(250)
+        wait(testTime.scaled(250))
         compare(wheel._angle, 200)
     }
 

@@ -269,7 +269,7 @@ Item {
             var dlg = openDialog({ currentPath: folder })
             tryCompare(list(dlg), "count", 3)
             mouseClick(openDeleteButton(dlg, "notes.txt"))
-            wait(300)
+            wait(testTime.scaled(300))
             // Nothing is deleted by the button itself.
             verify(dbman.fileExists(folder + "/notes.txt"))
             compare(list(dlg).count, 3)
@@ -286,7 +286,7 @@ Item {
             mouseClick(openDeleteButton(dlg, "notes.txt"))
             verify(dbman.deleteFile(folder + "/notes.txt"))      // gone before the answer
             dlg.dlgCallback(dlg.dlgTagDeleteFile, true, Dialog.Yes)
-            wait(250)
+            wait(testTime.scaled(250))
             compare(list(dlg).count, 3)
             compare(dlg.visible, true)
         }

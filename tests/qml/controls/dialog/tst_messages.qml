@@ -80,7 +80,7 @@ Item {
             if (data.closes) {
                 tryCompare(dlg, "visible", false)
             } else {
-                wait(200)
+                wait(testTime.scaled(200))
                 compare(dlg.visible, true)
             }
         }
@@ -256,7 +256,7 @@ Item {
             var dlg = openDisclaimer()
             keyClick(Qt.Key_Escape)
             mouseClick(root, 2, 2)
-            wait(150)
+            wait(testTime.scaled(150))
             compare(dlg.visible, true)
             compare(acceptSpy.count, 0)
         }

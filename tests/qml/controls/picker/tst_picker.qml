@@ -80,7 +80,7 @@ TestCase {
 
     function openPopup(picker) {
         mouseClick(picker)
-        tryCompare(picker.popup, "opened", true, 2000)
+        tryCompare(picker.popup, "opened", true, testTime.scaled(2000))
     }
 
     function wheelOn(tumbler, steps) {
@@ -150,7 +150,7 @@ TestCase {
             mouseClick(picker.parent, picker.parent.width - 5, picker.parent.height - 5)
         else
             keyClick(Qt.Key_Escape)
-        tryCompare(picker.popup, "visible", false, 2000)
+        tryCompare(picker.popup, "visible", false, testTime.scaled(2000))
         compare(accepted.count, data.accepted)
         compare(rejected.count, data.rejected)
         compare(picker.currentIndex, data.index)
@@ -172,7 +172,7 @@ TestCase {
         var rejected = spy(picker, "rejected")
         openPopup(picker)
         holder.visible = false
-        tryCompare(picker.popup, "visible", false, 2000)
+        tryCompare(picker.popup, "visible", false, testTime.scaled(2000))
         compare(rejected.count, 1)
         compare(picker.text, "Wednesday")
     }
@@ -205,7 +205,7 @@ TestCase {
         wheelOn(tumbler.monthTumbler, 1)
         compare(tumbler.day, 28)
         picker.popup.close()
-        tryCompare(picker.popup, "visible", false, 2000)
+        tryCompare(picker.popup, "visible", false, testTime.scaled(2000))
         compare(picker.text, "31/01/2023")
         compare(tumbler.month, 1)
         compare(tumbler.day, 31)
@@ -214,7 +214,7 @@ TestCase {
         wheelOn(tumbler.monthTumbler, 1)
         wheelOn(tumbler.yearTumbler, 1)
         mouseClick(picker.popup.btnOk)
-        tryCompare(picker.popup, "visible", false, 2000)
+        tryCompare(picker.popup, "visible", false, testTime.scaled(2000))
         compare(picker.month, 2)
         compare(picker.day, 28)
         compare(picker.year, 2024)
@@ -233,7 +233,7 @@ TestCase {
         wheelOn(picker.endDayMonthTumbler.monthTumbler, 1)
         compare(picker.endDayMonthTumbler.day, 30)
         mouseClick(picker.popup.btnOk)
-        tryCompare(picker.popup, "visible", false, 2000)
+        tryCompare(picker.popup, "visible", false, testTime.scaled(2000))
         compare(picker.text, "01/03 - 30/11")
     }
 
@@ -253,7 +253,7 @@ TestCase {
         tryVerify(function() {
             return data.stacked ? picker.endDayMonthTumbler.y > picker.beginDayMonthTumbler.y
                                 : picker.endDayMonthTumbler.x > picker.beginDayMonthTumbler.x
-        }, 2000)
+        }, testTime.scaled(2000))
         picker.popup.close()
     }
 
@@ -283,7 +283,7 @@ TestCase {
         wheelOn(picker.hourTumbler, 1)
         wheelOn(picker.minuteTumbler, -1)
         mouseClick(picker.popup.btnOk)
-        tryCompare(picker.popup, "visible", false, 2000)
+        tryCompare(picker.popup, "visible", false, testTime.scaled(2000))
         compare(picker.hour, 0)
         compare(picker.minute, 59)
         compare(picker.text, "00:59")
@@ -305,7 +305,7 @@ TestCase {
         openPopup(picker)
         wheelOn(picker.signTumbler, 1)
         picker.popup.close()
-        tryCompare(picker.popup, "visible", false, 2000)
+        tryCompare(picker.popup, "visible", false, testTime.scaled(2000))
         compare(picker.sign, data.sign)
         compare(picker.signTumbler.currentIndex, data.sign)
         compare(picker.text, data.text)
@@ -404,7 +404,7 @@ TestCase {
 
     function openDrawer(drawer) {
         drawer.open()
-        tryCompare(drawer, "position", 1, 2000)
+        tryCompare(drawer, "position", 1, testTime.scaled(2000))
     }
 
     function test_itemPickerRows() {
@@ -437,7 +437,7 @@ TestCase {
         mouseClick(list.itemAtIndex(data.row))
         compare(clicked.count, 1)
         compare(clicked.signalArguments[0][0], data.row)
-        tryCompare(drawer, "visible", false, 2000)
+        tryCompare(drawer, "visible", false, testTime.scaled(2000))
     }
 
     function test_itemPickerClose() {
@@ -447,7 +447,7 @@ TestCase {
         var close = findChild(drawer.contentItem, "pickerClose")
         compare(close.width, 32)
         mouseClick(close)
-        tryCompare(drawer, "visible", false, 2000)
+        tryCompare(drawer, "visible", false, testTime.scaled(2000))
         compare(clicked.count, 0)
     }
 
@@ -458,7 +458,7 @@ TestCase {
         openDrawer(drawer)
         var search = findChild(drawer.contentItem, "pickerSearch")
         compare(search.height, 0.75 * ThemeMan.heightPrefTableCell)
-        tryVerify(function() { return search.inputField.activeFocus }, 1000)
+        tryVerify(function() { return search.inputField.activeFocus }, testTime.scaled(1000))
         keyClick(Qt.Key_S)
         compare(drawer.searchInputText, "kitchens")
         compare(Info.lastSearchKeyword, "kitchens")

@@ -173,11 +173,11 @@ TestCase {
         var btn = createTemporaryObject(keyComponent, testCase)
         var clicked = spy(btn, "btnClicked")
         btn.enabled = false
-        tryCompare(btn, "opacity", 0.5, 1000)
+        tryCompare(btn, "opacity", 0.5, testTime.scaled(1000))
         mouseClick(btn)
         compare(clicked.count, 0)
         btn.enabled = true
-        tryCompare(btn, "opacity", 1, 1000)
+        tryCompare(btn, "opacity", 1, testTime.scaled(1000))
     }
 
     function test_themesDiffer() {
@@ -289,8 +289,8 @@ TestCase {
             }
         }
         // After 250 ms the first dot fades out and back.
-        tryVerify(function() { return first.waitFill < 0.5 }, 1500)
-        tryCompare(first, "waitFill", 1, 1500)
+        tryVerify(function() { return first.waitFill < 0.5 }, testTime.scaled(1500))
+        tryCompare(first, "waitFill", 1, testTime.scaled(1500))
     }
 
     function test_answer_data() {
@@ -309,7 +309,7 @@ TestCase {
         mouseClick(key(box, "pinKey3"))
         if (data.waiting) {
             mouseClick(key(box, "pinKeyOk"))
-            wait(300)
+            wait(testTime.scaled(300))
         }
         box.pinMatch(data.match)
         // The animation runs with every key off, the left one too.
@@ -318,8 +318,8 @@ TestCase {
         var row = findChild(box, "pinDotRow")
         var restX = function() { return (row.parent.width - row.width) / 2 }
         if (!data.match)
-            tryVerify(function() { return Math.abs(row.x - restX()) > 10 }, 500, "the dots shake")
-        finished.wait(3000)
+            tryVerify(function() { return Math.abs(row.x - restX()) > 10 }, testTime.scaled(500), "the dots shake")
+        finished.wait(testTime.scaled(3000))
         compare(finished.count, 1)
         compare(row.x, restX())
         compare(filledDots(box), data.digitsAfter)
@@ -431,7 +431,7 @@ TestCase {
         if (data.catches > 0) {
             compare(caught.signalArguments[0][0], "{\"token\":\"5FJ3\"}")
             compare(scanner.waitResponse, false)
-            tryCompare(scanner, "waitResponse", true, 1000)
+            tryCompare(scanner, "waitResponse", true, testTime.scaled(1000))
             verify(findChild(scanner, "scanWait").visible)
             verify(!findChild(scanner, "scanAbort").enabled)
             verify(!filter.active)
@@ -449,16 +449,16 @@ TestCase {
         var scanner = createScanner()
         scanner.start()
         findChild(scanner, "scanFilter").tagFound("code", "EAN_13", "ASCII")
-        tryCompare(scanner, "waitResponse", true, 1000)
+        tryCompare(scanner, "waitResponse", true, testTime.scaled(1000))
         var done = spy(scanner, data.signalName)
         var disc = findChild(scanner, "scanWait")
         var restX = disc.x
         scanner.pinMatch(data.match)
         if (data.match)
-            tryVerify(function() { return findChild(scanner, "scanWaitArc").sweep === 1 }, 1400, "the arc closes")
+            tryVerify(function() { return findChild(scanner, "scanWaitArc").sweep === 1 }, testTime.scaled(1400), "the arc closes")
         else
-            tryVerify(function() { return Math.abs(disc.x - restX) > 10 }, 500, "the disc shakes")
-        done.wait(3000)
+            tryVerify(function() { return Math.abs(disc.x - restX) > 10 }, testTime.scaled(500), "the disc shakes")
+        done.wait(testTime.scaled(3000))
         compare(done.count, 1)
         compare(scanner.waitResponse, false)
         compare(scanner.lock, data.lockAfter)

@@ -54,7 +54,7 @@ TestCase {
         var tumbler = createTemporaryObject(simpleComponent, testCase, { wrap: false })
         tumbler.currentIndex = 1
         mouseDrag(tumbler, tumbler.width / 2, tumbler.height / 2, 0, -tumbler.delegateHeight * 2)
-        tryVerify(function() { return !tumbler.moving }, 3000)
+        tryVerify(function() { return !tumbler.moving }, testTime.scaled(3000))
         verify(tumbler.currentIndex > 1)
     }
 

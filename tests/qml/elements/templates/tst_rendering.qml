@@ -130,7 +130,7 @@ Item {
         function test_nothingLoadedWithoutFolder() {
             var tile = createTemporaryObject(tileComponent, root, { design: PS_object_element_t.ELEMENT_DESIGN_CLASSIC })
             tile.element = element(plainComponent)
-            wait(100)
+            wait(testTime.scaled(100))
             compare(tile.folder, "")
             compare(tile.content, null)
             compare(tile.header, null)
@@ -150,7 +150,7 @@ Item {
             var tile = createTemporaryObject(tileComponent, root, { design: data.design })
             tile.element = lamp
             compare(tile.designName, data.name)
-            tryVerify(function() { return tile.content !== null && tile.header !== null }, 5000)
+            tryVerify(function() { return tile.content !== null && tile.header !== null }, testTime.scaled(5000))
             compare(tile.content.element, lamp)
             verify(tile.content.disableItemUpdates)
             compare(tile.content_target, tile.content)
@@ -316,7 +316,7 @@ Item {
             var before = root.released
             tile.startDeleteAnimation()
             // Faded out, then released through the application core.
-            tryCompare(root, "released", before + 1, 2000)
+            tryCompare(root, "released", before + 1, testTime.scaled(2000))
         }
 
         function test_roomTap_data() {

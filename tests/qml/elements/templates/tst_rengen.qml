@@ -93,7 +93,7 @@ Item {
             var content = recorderComponent.createObject(base)
             base.content_target = content
             dbman.item_store.readRealtimeValues(["2"])
-            tryVerify(function() { return content.calls.length > 0 }, 2000)
+            tryVerify(function() { return content.calls.length > 0 }, testTime.scaled(2000))
             compare(content.calls[0][0], "dimming")
             compare(content.calls[0][1], dbman.item_store.getRealtimeValue("2"))
             compare(content.received.length, 1)

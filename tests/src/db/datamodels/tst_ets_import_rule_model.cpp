@@ -131,7 +131,7 @@ void tst_ets_import_rule_model::setObjectCases()
     model.setObject(0, same);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.last().at(0).toModelIndex().row(), 0);
-    QTest::qWait(10);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!same.isNull());
     QPointer<EtsImportRule> replaced = same;
     model.setObject(0, model.createObject());

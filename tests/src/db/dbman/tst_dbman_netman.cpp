@@ -121,18 +121,18 @@ void TestDbManNetMan::installationRoundTrip()
     QSignalSpy idSpy(db, &DbMan::installationidChanged);
 
     db->requestSetInstallationDescription(QStringLiteral("Garden house"));
-    QVERIFY(descriptionSpy.wait(5000));
+    QVERIFY(descriptionSpy.wait(TestTime::scaled(5000)));
     QCOMPARE(descriptionSpy.last().first().toString(), QStringLiteral("Garden house"));
     QCOMPARE(db->getInstallationdescription(), QStringLiteral("Garden house"));
 
     db->requestGetInstallationId();
-    QVERIFY(idSpy.wait(5000));
+    QVERIFY(idSpy.wait(TestTime::scaled(5000)));
     const QString id = net->database->getRealtime()->getData()->getInstallation()->getInstallationid();
     QCOMPARE(idSpy.last().first().toString(), id);
 
     descriptionSpy.clear();
     db->requestGetInstallationDescription();
-    QVERIFY(descriptionSpy.wait(5000));
+    QVERIFY(descriptionSpy.wait(TestTime::scaled(5000)));
     QCOMPARE(descriptionSpy.last().first().toString(), QStringLiteral("Garden house"));
 }
 
@@ -144,7 +144,7 @@ void TestDbManNetMan::uniqueConnections()
     db->reconnectNetMan();
     QSignalSpy idSpy(db, &DbMan::installationidChanged);
     db->requestGetInstallationId();
-    QVERIFY(idSpy.wait(5000));
+    QVERIFY(idSpy.wait(TestTime::scaled(5000)));
     settle();
     QCOMPARE(idSpy.count(), 1);
 }
@@ -161,7 +161,7 @@ void TestDbManNetMan::noAnswerWithoutLink()
     // reconnect with the link down only connects.
     db->reconnectNetMan();
     db->requestGetInstallationId();
-    QVERIFY(idSpy.wait(5000));
+    QVERIFY(idSpy.wait(TestTime::scaled(5000)));
     QCOMPARE(idSpy.count(), 1);
 }
 
@@ -223,7 +223,7 @@ void TestDbManNetMan::relinkAfterReload()
     QVERIFY(db->isNetManConnected());
     QSignalSpy descriptionSpy(db, &DbMan::installationdescriptionChanged);
     db->requestSetInstallationDescription(QStringLiteral("Second"));
-    QVERIFY(descriptionSpy.wait(5000));
+    QVERIFY(descriptionSpy.wait(TestTime::scaled(5000)));
     db->updateDb();
     QTRY_VERIFY_WITH_TIMEOUT(db->isConsistencyInRun(), 5000);
 }

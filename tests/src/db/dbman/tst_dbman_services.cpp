@@ -711,7 +711,7 @@ void TestDbManServices::deleteRtUserTimer()
     QCOMPARE(hideSpy.count(), 1);
     db->onProcessRtUserChanged(QStringLiteral("u2"), QJsonObject());
     QCOMPARE(hideSpy.count(), 1);
-    QTest::qWait(200);
+    QTest::qWait(TestTime::scaled(200));
     QCOMPARE(timeoutSpy.count(), 0);
 }
 
@@ -721,7 +721,7 @@ void TestDbManServices::deleteRtUserTimeout()
     QSignalSpy timeoutSpy(db, &DbMan::timeoutDeleteRtUser);
     QTest::ignoreMessage(QtWarningMsg, "Delete realtime user timeout reached");
     db->requestDeleteRtUser(QStringLiteral("u1"));
-    QVERIFY(timeoutSpy.wait(7000));
+    QVERIFY(timeoutSpy.wait(TestTime::scaled(7000)));
     QCOMPARE(hideSpy.count(), 1);
     QCOMPARE(timeoutSpy.count(), 1);
 }
@@ -734,10 +734,11 @@ void TestDbManServices::consistencyFlag()
     QVERIFY(QMetaObject::invokeMethod(db, "onPersistentConsistencyInRun", Q_ARG(bool, true)));
     QVERIFY(db->isConsistencyInRun());
     QVERIFY(QMetaObject::invokeMethod(db, "onPersistentConsistencyInRun", Q_ARG(bool, false)));
-    QTest::qWait(600);
     QVERIFY(db->isConsistencyInRun());
+    // Started again before the 1000 ms ran out (no event ran in between):
+    // past them, the flag is still set.
     QVERIFY(QMetaObject::invokeMethod(db, "onPersistentConsistencyInRun", Q_ARG(bool, true)));
-    QTest::qWait(600);
+    QTest::qWait(1500);
     QVERIFY(db->isConsistencyInRun());
     QVERIFY(QMetaObject::invokeMethod(db, "onPersistentConsistencyInRun", Q_ARG(bool, false)));
     QTRY_VERIFY_WITH_TIMEOUT(!db->isConsistencyInRun(), 3000);

@@ -423,7 +423,7 @@ void tst_scheduler_models::panoramaRooms()
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     // Changes of the panel build nothing before the panorama is shown.
     model.dataChangedFromOutside(QJsonObject());
-    QTest::qWait(20);
+    QTest::qWait(TestTime::scaled(20));
     QCOMPARE(reset.count(), 0);
     model.refresh();
     QCOMPARE(reset.count(), 1);
@@ -547,7 +547,7 @@ void tst_scheduler_models::panoramaFollowsTheDatabase()
         model->dataChangedFromOutside(QJsonObject());
     QCOMPARE(changed.count() + reset.count(), 0);
     QTRY_COMPARE(changed.count() + reset.count(), 1);
-    QTest::qWait(20);
+    QTest::qWait(TestTime::scaled(20));
     QCOMPARE(changed.count() + reset.count(), 1);
 }
 

@@ -113,7 +113,7 @@ void StoreBench::close()
 void StoreBench::settle(int ms)
 {
     m_harness->settle(ms);
-    QTest::qWait(ms);
+    QTest::qWait(TestTime::scaled(ms));
     m_harness->settle(ms);
 }
 

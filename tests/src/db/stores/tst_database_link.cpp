@@ -171,7 +171,7 @@ void tst_database_link::objectRoad()
     name(rule, QStringLiteral("Alpha"));
     QCOMPARE(store.request_add_object(&rule), QStringLiteral("1"));
     QCOMPARE(store.model()->count(), 0);
-    QVERIFY(changed.wait(2000));
+    QVERIFY(changed.wait(TestTime::scaled(2000)));
     QCOMPARE(changed.first().first().toString(), QStringLiteral("1"));
     QCOMPARE(added.count(), 1);
     QCOMPARE(inserted.count(), 1);
@@ -180,13 +180,13 @@ void tst_database_link::objectRoad()
 
     name(rule, QStringLiteral("Beta"));
     QVERIFY(store.request_set_object(QStringLiteral("1"), &rule));
-    QVERIFY(changed.wait(2000));
+    QVERIFY(changed.wait(TestTime::scaled(2000)));
     QCOMPARE(updated.count(), 1);
     QCOMPARE(dataChanged.count(), 1);
     QCOMPARE(store.model()->index(0).data(TestRulesModel::ROLE_NAME).toString(), QStringLiteral("Beta"));
 
     QVERIFY(store.request_remove_object(QStringLiteral("1")));
-    QVERIFY(changed.wait(2000));
+    QVERIFY(changed.wait(TestTime::scaled(2000)));
     QCOMPARE(removed.count(), 1);
     QCOMPARE(rowsRemoved.count(), 1);
     QCOMPARE(store.model()->rowCount(), 0);
@@ -220,7 +220,7 @@ void tst_database_link::wholeTableReloads()
     name(rule, QStringLiteral("Gamma"));
     const QJsonObject table{{QStringLiteral("5"), rule.toJson()}};
     netman->database->getPersistent()->request({QStringLiteral("rules"), QStringLiteral("objects_list")}, table);
-    QVERIFY(reloaded.wait(2000));
+    QVERIFY(reloaded.wait(TestTime::scaled(2000)));
     m_harness->settle();
 
     QCOMPARE(reloaded.count(), 1);
@@ -281,7 +281,7 @@ void tst_database_link::linkingTwiceDeliversOnce()
     ps_object_rules_t rule;
     name(rule, QStringLiteral("Alpha"));
     store.request_add_object(&rule);
-    QVERIFY(changed.wait(2000));
+    QVERIFY(changed.wait(TestTime::scaled(2000)));
     m_harness->settle(100);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(added.count(), 1);
@@ -307,7 +307,7 @@ void tst_database_link::relinkFollowsNewDatabase()
     ps_object_rules_t rule;
     name(rule, QStringLiteral("Alpha"));
     store.request_add_object(&rule);
-    QVERIFY(changed.wait(2000));
+    QVERIFY(changed.wait(TestTime::scaled(2000)));
     QTRY_COMPARE_WITH_TIMEOUT(witnessed.count(), 1, 1000);
 
     store.disconnectDatabase();
@@ -315,7 +315,7 @@ void tst_database_link::relinkFollowsNewDatabase()
     QVERIFY(!store.enabled());
     name(rule, QStringLiteral("Beta"));
     QVERIFY(witness.request_set_object(QStringLiteral("2"), &rule));
-    QVERIFY(witnessed.wait(2000));
+    QVERIFY(witnessed.wait(TestTime::scaled(2000)));
     m_harness->settle(100);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(store.model()->getKeyList(), QStringList({QStringLiteral("1")}));
@@ -343,7 +343,7 @@ void tst_database_link::relinkFollowsNewDatabase()
     witnessed.clear();
     name(rule, QStringLiteral("Gamma"));
     QVERIFY(store.request_set_object(QStringLiteral("1"), &rule));
-    QVERIFY(changed.wait(2000));
+    QVERIFY(changed.wait(TestTime::scaled(2000)));
     m_harness->settle(100);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(witnessed.count(), 0);
@@ -378,7 +378,7 @@ void tst_database_link::routesByName()
     QSignalSpy otherReloaded(&other, &TestRulesStore::tableReloaded);
     QVERIFY(other.enabled());
     rulesOf(netman->database)->requestSetEnabled(false);
-    QVERIFY(otherReloaded.wait(2000));
+    QVERIFY(otherReloaded.wait(TestTime::scaled(2000)));
     m_harness->settle(100);
     QCOMPARE(otherReloaded.count(), 1);
     QCOMPARE(storeReloaded.count(), 0);
@@ -459,7 +459,7 @@ void tst_database_link::requestGuard()
     QCOMPARE(int(reason), guard);
 
     if (allowed) {
-        QVERIFY(changed.wait(5000));
+        QVERIFY(changed.wait(TestTime::scaled(5000)));
         QCOMPARE(changed.first().first().toString(), QStringLiteral("77"));
         QCOMPARE(store.model()->count(), rows + 1);
         QCOMPARE(store.model()->nameOf(QStringLiteral("77")), QStringLiteral("Delta"));

@@ -308,7 +308,7 @@ void tst_element_store::createCopyMoveDelete()
     }
     QSignalSpy stack(dbman(), &DbMan::uiUpdatePageStack);
     QVERIFY(store()->request_set_pagestack({{QStringLiteral("0"), {hall, kitchen}}, {QStringLiteral("sys"), {}}}));
-    QVERIFY(stack.wait(5000));
+    QVERIFY(stack.wait(TestTime::scaled(5000)));
     QCOMPARE(store()->getRoomsList(), QStringList({hall, kitchen}));
 
     // Delete.
@@ -437,7 +437,7 @@ void tst_element_store::replacedElementIsAChange()
     std::unique_ptr<ps_object_element_t> onoff(store()->createElementOfType(0));
     onoff->setName(QStringLiteral("After"));
     QVERIFY(store()->request_set_element(key, onoff.get()));
-    QVERIFY(replaced.wait(5000));
+    QVERIFY(replaced.wait(TestTime::scaled(5000)));
     QCOMPARE(replaced.first().at(0).value<ps_object_element_t *>(), previous);
     auto *now = replaced.first().at(1).value<ps_object_element_t *>();
     QCOMPARE(store()->getElement(key), now);
@@ -493,7 +493,7 @@ void tst_element_store::pageStackAndOptions()
                            QVariantMap{{QStringLiteral("plugins"), 1}, {QStringLiteral("home"), 1}, {QString(), 1}}}};
     QVERIFY(store()->request_set_option(set));
     QCOMPARE(options.count(), 0);
-    QVERIFY(options.wait(5000));
+    QVERIFY(options.wait(TestTime::scaled(5000)));
     QCOMPARE(store()->getOptions(), set);
     QVERIFY(store()->getOptionFlag(ElementStore::OPTIONS_FLAG_SINGLE_ROOM_MODE));
     auto *plugins = qobject_cast<psoe_room *>(store()->getElement(store()->getPluginRoomKey()));

@@ -501,7 +501,7 @@ void tst_function_stores::demoScenarioRunsTwoSeconds()
     store->triggerScenary(QStringLiteral("4"), true);
     QCOMPARE(states.count(), 1);
     QCOMPARE(states.first(), (QList<QVariant>{QStringLiteral("4"), true}));
-    QVERIFY(states.wait(4000));
+    QVERIFY(states.wait(TestTime::scaled(4000)));
     QVERIFY(clock.elapsed() >= 1500);
     QCOMPARE(states.last(), (QList<QVariant>{QStringLiteral("4"), false}));
     store->triggerScenary(QStringLiteral("4"), false);
@@ -540,7 +540,7 @@ void tst_function_stores::smartbuttonSettings()
     store->request_set_smartbutton(settings.get());
     QCOMPARE(settings->getValueItemRGB(), stored);
     QCOMPARE(settings->getIdItemListenIndex(), QString());
-    QVERIFY(changed.wait(5000));
+    QVERIFY(changed.wait(TestTime::scaled(5000)));
     QCOMPARE(data()->getSmartbutton()->getValueItemRGB(), stored);
     QVERIFY(!data()->getSmartbutton()->getEnabled());
     // Stored as a rule pattern accepts it.
@@ -681,7 +681,7 @@ void tst_function_stores::smartbuttonViewIsOwned()
     settings->setTimeout(300);
     QSignalSpy changed(store, &ScenaryStore::smartbuttonChanged);
     store->request_set_smartbutton(settings.get());
-    QVERIFY(changed.wait(5000));
+    QVERIFY(changed.wait(TestTime::scaled(5000)));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!first);
     QCOMPARE(store->getSmartbutton()->getTimeout(), 300);
@@ -735,7 +735,7 @@ void tst_function_stores::schedulerEditing()
     QSignalSpy updated(store->getModel(), &ListModel_t::updatedKey);
     scheduler->setName(QStringLiteral("Edited"));
     store->request_set_scheduler(QStringLiteral("1"), scheduler.get());
-    QVERIFY(updated.wait(5000));
+    QVERIFY(updated.wait(TestTime::scaled(5000)));
     QTRY_VERIFY_WITH_TIMEOUT(!store->changesAvailable(scheduler.get(), QStringLiteral("1")), 5000);
 }
 
@@ -824,14 +824,14 @@ void tst_function_stores::notificationSwitchAndDuration()
     const bool before = store->getEnabled();
     store->request_enabled(!before);
     QCOMPARE(store->getEnabled(), before);
-    QVERIFY(enabled.wait(5000));
+    QVERIFY(enabled.wait(TestTime::scaled(5000)));
     QCOMPARE(store->getEnabled(), !before);
     // Signalled also when the value stays.
     store->request_enabled(!before);
-    QVERIFY(enabled.wait(5000) || enabled.count() == 2);
+    QVERIFY(enabled.wait(TestTime::scaled(5000)) || enabled.count() == 2);
 
     store->request_sound_duration(3);
-    QVERIFY(duration.wait(5000));
+    QVERIFY(duration.wait(TestTime::scaled(5000)));
     QCOMPARE(store->getSoundLoop(), 3);
     QCOMPARE(store->getSoundDuration(), 3);
     for (QSoundEffect *player : store->getPlayers())
@@ -875,7 +875,7 @@ void tst_function_stores::notificationReadFlags()
         {QStringLiteral("notify"), QStringLiteral("user"), QStringLiteral("1700000000")},
         QJsonObject{{QStringLiteral("name"), QStringLiteral("New")}, {QStringLiteral("verbosity"), QStringLiteral("info")},
                     {QStringLiteral("read"), false}});
-    QVERIFY(added.wait(5000));
+    QVERIFY(added.wait(TestTime::scaled(5000)));
     QCOMPARE(added.last().first().toString(), QStringLiteral("user_1700000000"));
     QVERIFY(store->hasUnreadUserNotifications());
 
@@ -896,7 +896,7 @@ void tst_function_stores::notificationLookups()
     blank->setDescription(QStringLiteral("   "));
     QSignalSpy updated(store->getModel_email_notification(), &ListModel_t::updatedKey);
     QVERIFY(store->request_set_email_notification(QStringLiteral("2"), blank.get()));
-    QVERIFY(updated.wait(5000));
+    QVERIFY(updated.wait(TestTime::scaled(5000)));
     QCOMPARE(store->getEmailDescriptionList({QStringLiteral("2")}), QStringList{QStringLiteral("mark.weber@example.org")});
 
     QCOMPARE(store->getVerbosityNotify(QStringLiteral("warning")), 1);

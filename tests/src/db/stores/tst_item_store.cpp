@@ -148,7 +148,7 @@ void tst_item_store::itemRoadAndIndexes()
     const QString key = items()->request_add_item(fresh.get());
     QCOMPARE(key, QStringLiteral("4"));
     QCOMPARE(model->count(), 3);
-    QVERIFY(added.wait(5000));
+    QVERIFY(added.wait(TestTime::scaled(5000)));
     QCOMPARE(added.first().first().toString(), key);
     QTRY_COMPARE_WITH_TIMEOUT(topicsOf(published), QStringList{QStringLiteral("request/DB/persistent/items/objects_list/4")}, 5000);
     const QModelIndex row = model->getIndexByKey(key);
@@ -167,13 +167,13 @@ void tst_item_store::itemRoadAndIndexes()
     QVERIFY(items()->request_set_item(key, changed.get()));
     // The row shows the change once the database reports it, not before.
     QCOMPARE(model->getIndexByKey(key).data(ItemModel::ROLE_NAME).toString(), QStringLiteral("Far"));
-    QVERIFY(updated.wait(5000));
+    QVERIFY(updated.wait(TestTime::scaled(5000)));
     QCOMPARE(model->getIndexByKey(key).data(ItemModel::ROLE_NAME).toString(), QStringLiteral("Near"));
     QVERIFY(model->getFreeBaosIndexes().contains(QStringLiteral("20")));
     QVERIFY(model->getFreeBaosIndexes().contains(QStringLiteral("5")));
     QVERIFY(!model->getFreeBaosIndexes().contains(QStringLiteral("30")));
     QVERIFY(items()->request_remove_item(key));
-    QVERIFY(removed.wait(5000));
+    QVERIFY(removed.wait(TestTime::scaled(5000)));
     QVERIFY(model->getFreeBaosIndexes().contains(QStringLiteral("30")));
     QVERIFY(!model->itemExists(key));
 
@@ -185,7 +185,7 @@ void tst_item_store::itemRoadAndIndexes()
     map.insert(QStringLiteral("8"), b.get());
     QSignalSpy reset(model, &QAbstractItemModel::modelReset);
     QVERIFY(items()->request_set_items(map));
-    QVERIFY(reset.wait(5000));
+    QVERIFY(reset.wait(TestTime::scaled(5000)));
     QTRY_COMPARE_WITH_TIMEOUT(model->getKeyList(), QStringList({QStringLiteral("7"), QStringLiteral("8")}), 5000);
     std::unique_ptr<ps_object_item_t> copy(model->getCopyByKey(QStringLiteral("8"), true));
     QVERIFY(copy && !copy->parent());
@@ -225,7 +225,7 @@ void tst_item_store::rowsStayWithTheirItems()
 
     QSignalSpy removed(model, &ListModel_t::removedKey);
     QVERIFY(items()->request_remove_item(QStringLiteral("2")));
-    QVERIFY(removed.wait(5000));
+    QVERIFY(removed.wait(TestTime::scaled(5000)));
     QCOMPARE(model->getKeyList(), QStringList({QStringLiteral("1"), QStringLiteral("3")}));
     QCOMPARE(shown(1, ItemModel::ROLE_NAME), third);
     QCOMPARE(shown(1, ItemModel::ROLE_COMMAND), QString());
@@ -247,7 +247,7 @@ void tst_item_store::valuesComeBack()
 
     QCOMPARE(items()->getRealtimeValue(QStringLiteral("2")), QStringLiteral("40"));
     QVERIFY(items()->request_set_value(QStringLiteral("2"), QStringLiteral("75")));
-    QVERIFY(values.wait(5000));
+    QVERIFY(values.wait(TestTime::scaled(5000)));
     QCOMPARE(values.last(), (QList<QVariant>{QStringLiteral("2"), QStringLiteral("75")}));
     QCOMPARE(items()->getRealtimeValue(QStringLiteral("2")), QStringLiteral("75"));
     QTRY_COMPARE_WITH_TIMEOUT(topicsOf(published), QStringList{QStringLiteral("request/DB/realtime/items/2/value")}, 5000);
@@ -325,7 +325,7 @@ void tst_item_store::statusBarFunctions()
 
     QSignalSpy outside(functions, &GuiFuncStore::mainOutdoorTemperatureChanged);
     QVERIFY(items()->request_set_value(outdoor->getId(), QStringLiteral("21.5")));
-    QVERIFY(outside.wait(5000));
+    QVERIFY(outside.wait(TestTime::scaled(5000)));
     QCOMPARE(outside.last().first().toDouble(), 21.5);
 
     // Switching the outdoor temperature off goes to the panel; the store is
@@ -347,7 +347,7 @@ void tst_item_store::statusBarFunctions()
     map.insert(QStringLiteral("2"), QVariant::fromValue<QObject *>(on));
     const QString outdoorItem = outdoor->getId();
     dbman()->updateGuiFunction(map);
-    QVERIFY(outdoorEnabled.wait(5000));
+    QVERIFY(outdoorEnabled.wait(TestTime::scaled(5000)));
     QVERIFY(!dbman()->getEnableTemperatureOutdoor());
     QVERIFY(dbman()->getEnableTemperatureIndoor());
     QVERIFY(replaced.count() >= 1);

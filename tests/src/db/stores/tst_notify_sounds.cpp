@@ -75,7 +75,7 @@ public:
                          QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=null"),
                          QStringLiteral("-L"),
                          QStringLiteral("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(socket)});
-        if (!m_process.waitForStarted(5000)) {
+        if (!m_process.waitForStarted(TestTime::scaled(5000))) {
             *why = QStringLiteral("pulseaudio did not start (scripts/install-deps installs it)");
             return false;
         }
@@ -91,9 +91,9 @@ public:
     {
         if (m_process.state() != QProcess::NotRunning) {
             m_process.terminate();
-            if (!m_process.waitForFinished(3000))
+            if (!m_process.waitForFinished(TestTime::scaled(3000)))
                 m_process.kill();
-            m_process.waitForFinished(3000);
+            m_process.waitForFinished(TestTime::scaled(3000));
         }
     }
 
@@ -166,7 +166,7 @@ void tst_notify_sounds::setDuration(int code)
 {
     QSignalSpy duration(store(), &NotifyStore::sound_lenChanged);
     store()->request_sound_duration(code);
-    QVERIFY(duration.wait(5000));
+    QVERIFY(duration.wait(TestTime::scaled(5000)));
     QCOMPARE(store()->getSoundLoop(), code);
 }
 
@@ -213,7 +213,7 @@ void tst_notify_sounds::higherVerbosityWins()
     QCOMPARE(store()->getPlayingKey(), QStringLiteral("11"));
 
     raise(QStringLiteral("12"), notification(QStringLiteral("info"), 8));
-    QTest::qWait(300);
+    QTest::qWait(TestTime::scaled(300));
     QCOMPARE(playing(), QVariantList{2});
     QCOMPARE(store()->getPlayingKey(), QStringLiteral("11"));
 
@@ -238,7 +238,7 @@ void tst_notify_sounds::finiteSoundStopsForItsNotification()
     QTRY_COMPARE_WITH_TIMEOUT(playing(), QVariantList{1}, 5000);
     QCOMPARE(store()->getPlayingKey(), QStringLiteral("21"));
     store()->request_read_usr_notification(QStringLiteral("20"), true);
-    QTest::qWait(300);
+    QTest::qWait(TestTime::scaled(300));
     QCOMPARE(playing(), QVariantList{1});
     store()->request_read_usr_notification(QStringLiteral("21"), true);
     QTRY_COMPARE_WITH_TIMEOUT(playing(), QVariantList(), 5000);
@@ -310,15 +310,19 @@ void tst_notify_sounds::onlyUserNotificationsWithSoundBit()
     setDuration(0);
     QSignalSpy added(store()->getRtModel(), &ListModel_t::addedKey);
     raise(QStringLiteral("50"), notification(verbosity, params, read));
-    QVERIFY(added.wait(5000));
-    QTest::qWait(300);
-    QCOMPARE(!playing().isEmpty(), sounds);
+    QVERIFY(added.wait(TestTime::scaled(5000)));
+    if (sounds) {
+        QTRY_VERIFY(!playing().isEmpty());
+    } else {
+        QTest::qWait(TestTime::scaled(300));
+        QCOMPARE(playing(), QVariantList());
+    }
     // System notifications never sound.
     store()->Stop();
     NetMan::getInstance()->database->getRealtime()->request(
         {QStringLiteral("notify"), QStringLiteral("system"), QStringLiteral("51")},
         notification(QStringLiteral("alarm"), 8));
-    QTest::qWait(300);
+    QTest::qWait(TestTime::scaled(300));
     QCOMPARE(playing(), QVariantList());
 }
 

@@ -164,7 +164,7 @@ void tst_rules_store::requestsComeBackAsRows()
     fill(rule, QStringLiteral("Alpha"), QStringLiteral("@item[12]>=20 & @item[14]=1"), QStringLiteral("@item[3]=FF;00;A0"));
     QCOMPARE(store.request_add_object(&rule), QStringLiteral("1"));
     QCOMPARE(store.getRulesCount(), 0);
-    QVERIFY(added.wait(2000));
+    QVERIFY(added.wait(TestTime::scaled(2000)));
     QCOMPARE(added.first().first().toString(), QStringLiteral("1"));
     QCOMPARE(store.getRulesCount(), 1);
     QCOMPARE(role(model, 0, RulesModel::ROLE_NAME), QStringLiteral("Alpha"));
@@ -176,13 +176,13 @@ void tst_rules_store::requestsComeBackAsRows()
     QVERIFY(store.request_set_object(QStringLiteral("1"), &rule));
     // The row is told of the change only by the database's answer.
     QCOMPARE(updated.count(), 0);
-    QVERIFY(updated.wait(2000));
+    QVERIFY(updated.wait(TestTime::scaled(2000)));
     QCOMPARE(dataChanged.count(), 1);
     QCOMPARE(role(model, 0, RulesModel::ROLE_NAME), QStringLiteral("Beta"));
     QCOMPARE(role(model, 0, RulesModel::ROLE_ELSE), QStringLiteral("@item[2] = 1.5"));
 
     QVERIFY(store.request_remove_object(QStringLiteral("1")));
-    QVERIFY(removed.wait(2000));
+    QVERIFY(removed.wait(TestTime::scaled(2000)));
     QCOMPARE(model->count(), 0);
     QVERIFY(!rulesOf(m_harness->netman()->database)->list(QStringLiteral("1")));
     // The freed key comes first again.
@@ -221,7 +221,7 @@ void tst_rules_store::enabledFlag()
     store.setEnabled(true);
     changed.clear();
     rulesOf(netman->database)->requestSetEnabled(false);
-    QVERIFY(changed.wait(2000));
+    QVERIFY(changed.wait(TestTime::scaled(2000)));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.last().first().toBool(), false);
     QVERIFY(!store.getEnabled());
@@ -246,7 +246,7 @@ void tst_rules_store::wholeTableAndRelink()
     store.setEnabled(false);
     enabledSpy.clear();
     netman->database->getPersistent()->request({QStringLiteral("rules"), QStringLiteral("objects_list")}, table);
-    QVERIFY(reset.wait(2000));
+    QVERIFY(reset.wait(TestTime::scaled(2000)));
     m_harness->settle();
     QCOMPARE(store.getModel()->getKeyList(), QStringList({QStringLiteral("5"), QStringLiteral("7")}));
     QVERIFY(store.getEnabled());
@@ -257,7 +257,7 @@ void tst_rules_store::wholeTableAndRelink()
     QVERIFY(!store.getEnabled());
     QCOMPARE(enabledSpy.count(), 0);
     QVERIFY(witness.request_set_object(QStringLiteral("9"), &rule));
-    QVERIFY(witnessAdded.wait(2000));
+    QVERIFY(witnessAdded.wait(TestTime::scaled(2000)));
     m_harness->settle();
     QCOMPARE(store.getModel()->count(), 2);
 
@@ -273,7 +273,7 @@ void tst_rules_store::wholeTableAndRelink()
     store.connectDatabase();
     QSignalSpy added(store.getModel(), &ListModel_t::addedKey);
     QVERIFY(store.request_set_object(QStringLiteral("11"), &rule));
-    QVERIFY(added.wait(2000));
+    QVERIFY(added.wait(TestTime::scaled(2000)));
     m_harness->settle(100);
     QCOMPARE(added.count(), 1);
 }
@@ -299,7 +299,7 @@ void tst_rules_store::modelRolesAndCopies()
         fill(rule, QStringLiteral("Rule ") + key, QStringLiteral("@item[%1]<3").arg(key), QStringLiteral("@scenary[4]=1"),
              QStringLiteral("@notify[1]=0"));
         QVERIFY(store.request_set_object(key, &rule));
-        QVERIFY(added.wait(2000));
+        QVERIFY(added.wait(TestTime::scaled(2000)));
     }
     // A separate model reads the table's text order.
     RulesModel fresh;
@@ -471,7 +471,7 @@ void tst_rules_store::refusedRules()
     fill(rule, QStringLiteral("Kept"));
     QSignalSpy added(store.getModel(), &ListModel_t::addedKey);
     QCOMPARE(store.request_add_object(&rule), QStringLiteral("1"));
-    QVERIFY(added.wait(2000));
+    QVERIFY(added.wait(TestTime::scaled(2000)));
     m_harness->settle();
 
     QSignalSpy refused(&store, &RulesStore::ruleRefused);
@@ -526,7 +526,7 @@ void tst_rules_store::dbmanRelinksRulesStore()
     fill(rule, QStringLiteral("Managed"));
     QSignalSpy added(store->getModel(), &ListModel_t::addedKey);
     QCOMPARE(store->request_add_object(&rule), QStringLiteral("1"));
-    QVERIFY(added.wait(2000));
+    QVERIFY(added.wait(TestTime::scaled(2000)));
 
     dbman->resetDatabase();
     QVERIFY(!store->getEnabled());

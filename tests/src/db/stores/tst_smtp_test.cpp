@@ -112,11 +112,12 @@ tst_smtp_test::Result tst_smtp_test::runTest(ps_smtp_notify_t *smtp)
     QSignalSpy shown(dbman, &DbMan::dbShowLoadingScreen);
     QSignalSpy hidden(dbman, &DbMan::dbHideLoadingScreen);
     QSignalSpy finished(store(), &NotifyStore::smtpTestFinished);
-    // The window goes on while the server answers.
+    // The window goes on while the server answers: a timer of no interval
+    // ticks at every turn of the event loop.
     int ticks = 0;
     QTimer tick;
     connect(&tick, &QTimer::timeout, [&] { ++ticks; });
-    tick.start(10);
+    tick.start(0);
 
     store()->request_test_smtp(smtp);
     if (!store()->isSmtpTestRunning()) {
@@ -128,11 +129,10 @@ tst_smtp_test::Result tst_smtp_test::runTest(ps_smtp_notify_t *smtp)
         QTest::qFail("a second test started", __FILE__, __LINE__);
     if (shown.count() != 1 || hidden.count() != 0)
         QTest::qFail("no loading screen while the test runs", __FILE__, __LINE__);
-    if (!finished.wait(30000)) {
+    if (!finished.wait(TestTime::scaled(30000))) {
         QTest::qFail("the test did not end", __FILE__, __LINE__);
         return result;
     }
-    QTest::qWait(100);
     if (ticks < 1)
         QTest::qFail("the event loop stood still", __FILE__, __LINE__);
     if (boxes.count() != 1 || hidden.count() != 1 || store()->isSmtpTestRunning())
@@ -182,7 +182,7 @@ void tst_smtp_test::loginOnlyWithoutRecipients()
     const Result result = runTest(smtp.get());
     QCOMPARE(result.title, QStringLiteral("SMTP server test successful"));
     QCOMPARE(result.level, 1);
-    QTest::qWait(200);
+    QTest::qWait(TestTime::scaled(200));
     QCOMPARE(m_server->messageCount(), before);
 }
 
@@ -219,7 +219,7 @@ void tst_smtp_test::failures()
     QCOMPARE(result.level, 4);
     QVERIFY(!result.text.isEmpty());
     QVERIFY(!result.text.contains(Password));
-    QTest::qWait(200);
+    QTest::qWait(TestTime::scaled(200));
     QCOMPARE(m_server->messageCount(), before);
 }
 

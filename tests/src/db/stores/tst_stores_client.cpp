@@ -178,7 +178,7 @@ void tst_stores_client::oneUserChangeReachesTheUsersModel()
     QAbstractItemModelTester tester(users, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy list(m_bench->harness(), &NetManHarness::processRtUsersChanged);
     dbman->requestRtUsers();
-    QVERIFY(list.wait(10000));
+    QVERIFY(list.wait(TestTime::scaled(10000)));
     m_bench->settle(100);
     QCOMPARE(users->getKeyList(), QStringList({QStringLiteral("small"), QStringLiteral("u1")}));
     // Rows are announced to views a little later.

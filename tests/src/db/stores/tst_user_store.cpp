@@ -144,7 +144,7 @@ bool tst_user_store::putTable(UserStore &store, const QJsonObject &table)
     QSignalSpy reset(store.getModel(), &QAbstractItemModel::modelReset);
     m_harness->netman()->database->getPersistent()->request({QStringLiteral("users"), QStringLiteral("objects_list")},
                                                             table);
-    const bool done = reset.wait(2000);
+    const bool done = reset.wait(TestTime::scaled(2000));
     m_harness->settle();
     return done;
 }
@@ -201,7 +201,7 @@ void tst_user_store::requestsComeBackAsRows()
     QPointer<ps_object_user_t> sent = newUser(QStringLiteral("Anna"), 3, QStringLiteral("1111"));
     store.request_add_user(sent);
     QCOMPARE(model->count(), 2);
-    QVERIFY(added.wait(2000));
+    QVERIFY(added.wait(TestTime::scaled(2000)));
     QCOMPARE(added.last().first().toString(), QStringLiteral("1"));
     // The store released the record it sent.
     QTRY_VERIFY(!sent);
@@ -209,22 +209,22 @@ void tst_user_store::requestsComeBackAsRows()
     QCOMPARE(model->index(2).data(UserModel::ROLE_NAME).toString(), QStringLiteral("Anna"));
 
     store.request_set_user(QStringLiteral("3"), newUser(QStringLiteral("Carl"), 1));
-    QVERIFY(added.wait(2000));
+    QVERIFY(added.wait(TestTime::scaled(2000)));
     // Users 1 and 3: the new one gets 2, below the others.
     store.request_add_user(newUser(QStringLiteral("Bea"), 1));
-    QVERIFY(added.wait(2000));
+    QVERIFY(added.wait(TestTime::scaled(2000)));
     QCOMPARE(added.last().first().toString(), QStringLiteral("2"));
     QCOMPARE(model->getKeyList(), QStringList({QStringLiteral("99"), QStringLiteral("0"), QStringLiteral("1"),
                                                QStringLiteral("3"), QStringLiteral("2")}));
     store.request_add_user(nullptr);
 
     store.request_set_user(QStringLiteral("1"), newUser(QStringLiteral("Anne"), 7));
-    QVERIFY(updated.wait(2000));
+    QVERIFY(updated.wait(TestTime::scaled(2000)));
     QCOMPARE(model->index(2).data(UserModel::ROLE_NAME).toString(), QStringLiteral("Anne"));
     QCOMPARE(model->index(2).data(UserModel::ROLE_PERMISSION).toInt(), 7);
 
     store.request_remove_user(QStringLiteral("3"));
-    QVERIFY(removed.wait(2000));
+    QVERIFY(removed.wait(TestTime::scaled(2000)));
     QVERIFY(!usersOf(m_harness->netman()->database)->list(QStringLiteral("3")));
     QCOMPARE(model->getKeyList(), QStringList({QStringLiteral("99"), QStringLiteral("0"), QStringLiteral("1"),
                                                QStringLiteral("2")}));
@@ -260,7 +260,7 @@ void tst_user_store::wholeTableAndRelink()
     store.disconnectDatabase();
     QSignalSpy witnessAdded(witness.getModel(), &ListModel_t::addedKey);
     witness.request_set_user(QStringLiteral("5"), newUser(QStringLiteral("Eve"), 1));
-    QVERIFY(witnessAdded.wait(2000));
+    QVERIFY(witnessAdded.wait(TestTime::scaled(2000)));
     m_harness->settle();
     QCOMPARE(store.getModel()->count(), 5);
 
@@ -273,7 +273,7 @@ void tst_user_store::wholeTableAndRelink()
     store.connectDatabase();
     QSignalSpy added(store.getModel(), &ListModel_t::addedKey);
     store.request_set_user(QStringLiteral("6"), newUser(QStringLiteral("Fay"), 1));
-    QVERIFY(added.wait(2000));
+    QVERIFY(added.wait(TestTime::scaled(2000)));
     m_harness->settle(100);
     QCOMPARE(added.count(), 1);
 }
@@ -327,13 +327,13 @@ void tst_user_store::modelRoles()
     const std::unique_ptr<ps_object_user_t> anon(newUser(QStringLiteral("Anon"), 1));
     usersOf(m_harness->netman()->database)->requestSetUser(QStringLiteral("0"), anon.get());
     usersOf(m_harness->netman()->database)->requestSetUser(QStringLiteral("15"), created.get());
-    QVERIFY(added.wait(2000));
+    QVERIFY(added.wait(TestTime::scaled(2000)));
     QCOMPARE(model->getKeyList().last(), QStringLiteral("15"));
     QCOMPARE(model->getKeyList().mid(0, 2), QStringList({QStringLiteral("99"), QStringLiteral("0")}));
     // A special user leaving the table keeps its row.
     usersOf(m_harness->netman()->database)->requestSetUser(QStringLiteral("0"), nullptr);
     usersOf(m_harness->netman()->database)->requestSetUser(QStringLiteral("15"), nullptr);
-    QVERIFY(removed.wait(2000));
+    QVERIFY(removed.wait(TestTime::scaled(2000)));
     m_harness->settle();
     QCOMPARE(removed.count(), 1);
     QCOMPARE(model->getKeyList(),
@@ -496,7 +496,7 @@ void tst_user_store::currentUserFollowsTable()
     Theme *theme = Theme::getInstance();
     QSignalSpy delayed(theme, &Theme_t::cur_permChangedDelayed);
     theme->setCurrentUserPermission(QStringLiteral("0"), 1);
-    QVERIFY(delayed.wait(1000));
+    QVERIFY(delayed.wait(TestTime::scaled(1000)));
     delayed.clear();
     UserStore store;
     QSignalSpy perm(theme, &Theme_t::cur_permChanged);
@@ -505,16 +505,16 @@ void tst_user_store::currentUserFollowsTable()
                              {QStringLiteral("1"), userJson(QStringLiteral("Anna"), 3)}}));
     QCOMPARE(theme->getCur_perm(), 33);
     QCOMPARE(perm.count(), 1);
-    QVERIFY(delayed.wait(1000));
+    QVERIFY(delayed.wait(TestTime::scaled(1000)));
 
     theme->setCurrentUserPermission(QStringLiteral("1"), 3);
     perm.clear();
     QSignalSpy updated(store.getModel(), &ListModel_t::updatedKey);
     store.request_set_user(QStringLiteral("0"), newUser(QStringLiteral("Anon"), 1));
-    QVERIFY(updated.wait(2000));
+    QVERIFY(updated.wait(TestTime::scaled(2000)));
     QCOMPARE(perm.count(), 0);
     store.request_set_user(QStringLiteral("1"), newUser(QStringLiteral("Anna"), 7));
-    QVERIFY(updated.wait(2000));
+    QVERIFY(updated.wait(TestTime::scaled(2000)));
     QCOMPARE(perm.count(), 1);
     QCOMPARE(theme->getCur_user(), QStringLiteral("1"));
     QCOMPARE(theme->getCur_perm(), 7);
@@ -594,7 +594,7 @@ void tst_user_store::dbmanRelinksUserStore()
 
     QSignalSpy added(store->getModel(), &ListModel_t::addedKey);
     store->request_add_user(newUser(QStringLiteral("Managed"), 3));
-    QVERIFY(added.wait(2000));
+    QVERIFY(added.wait(TestTime::scaled(2000)));
 
     dbman->resetDatabase();
     store->request_set_user(QStringLiteral("2"), newUser(QStringLiteral("Quiet"), 3));

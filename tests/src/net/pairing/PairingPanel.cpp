@@ -1,4 +1,5 @@
 #include "PairingPanel.h"
+#include "TestTime.h"
 
 #include "MosquittoBroker.h"
 #include "command/cmd_data_t.h"
@@ -6,6 +7,7 @@
 #include "protoserver_t.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -73,7 +75,7 @@ PairingPanel::~PairingPanel()
         moveToThread(QCoreApplication::instance()->thread());
     });
     m_thread.quit();
-    m_thread.wait(5000);
+    m_thread.wait(TestTime::scaled(5000));
 }
 
 template <class F>
@@ -98,6 +100,7 @@ bool PairingPanel::prepare(const MosquittoBroker &broker, QString *error)
         *error = QStringLiteral("cannot write the pairing password file");
         return false;
     }
+    m_brokerLog = broker.logFile();
     QFile conf(m_dir.filePath(QStringLiteral("conf.d/pairing.conf")));
     if (!conf.open(QIODevice::WriteOnly)) {
         *error = QStringLiteral("cannot write the pairing listener's configuration");
@@ -126,7 +129,7 @@ bool PairingPanel::start(const MosquittoBroker &broker, QString *error)
                 &PairingPanel::onPairingRequest);
         QSignalSpy connected(m_server, &comunication::protoserver_t::onBrokerConnection);
         m_server->connect(QString(), true);
-        if (connected.isEmpty() && !connected.wait(10000)) {
+        if (connected.isEmpty() && !connected.wait(TestTime::scaled(10000))) {
             *error = QStringLiteral("the panel's server did not connect");
             return;
         }
@@ -295,7 +298,17 @@ void PairingPanel::reloadBroker()
     if (!pidFile.open(QIODevice::ReadOnly))
         return;
     const qint64 pid = pidFile.readAll().trimmed().toLongLong();
-    // The broker this test started reads its password files again.
-    if (pid > 0 && ::kill(pid_t(pid), SIGHUP) == 0)
-        QThread::msleep(300);
+    // The broker this test started reads its password files again; it logs
+    // that it does before it takes the next connection.
+    const auto reloads = [this] {
+        QFile log(m_brokerLog);
+        return log.open(QIODevice::ReadOnly) ? log.readAll().count("Reloading config") : 0;
+    };
+    const int before = reloads();
+    if (pid <= 0 || ::kill(pid_t(pid), SIGHUP) != 0)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    while (reloads() == before && clock.elapsed() < TestTime::scaled(10000))
+        QThread::msleep(10);
 }

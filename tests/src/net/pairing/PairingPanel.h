@@ -90,6 +90,7 @@ private:
 
     QThread m_thread;
     QTemporaryDir m_dir;
+    QString m_brokerLog;
     std::unique_ptr<database::database_t> m_serverDatabase;
     comunication::protoserver_t *m_server = nullptr;
     QTimer *m_lifetime = nullptr;

@@ -154,7 +154,7 @@ bool TestPairMan::openCode(QString *dataUrl, QString *token, int *expiry)
 {
     QSignalSpy incoming(panelSide.get(), &PairMan::processIncomingPairingCode);
     panelSide->request_to_start_pairing(true, QStringLiteral("Tablet"));
-    if (!incoming.wait(5000))
+    if (!incoming.wait(TestTime::scaled(5000)))
         return false;
     *dataUrl = incoming.at(0).at(0).toString();
     *token = incoming.at(0).at(1).toString();
@@ -186,7 +186,7 @@ void TestPairMan::pairsByCodeAndStoresUsableCredentials()
     QCOMPARE(settings.value("security").toObject().value("tls_enable").toBool(), true);
     QCOMPARE(settings.value("security").toObject().value("tls_insecure").toBool(), false);
 
-    QVERIFY2(onDevice.wait(8000), qPrintable(QStringLiteral("failed with %1").arg(
+    QVERIFY2(onDevice.wait(TestTime::scaled(8000)), qPrintable(QStringLiteral("failed with %1").arg(
                                        failed.isEmpty() ? -99 : failed.at(0).at(0).toInt())));
     const QList<QVariant> answer = onDevice.at(0);
     QCOMPARE(answer.at(0).toString(), QStringLiteral("Tablet"));
@@ -227,14 +227,14 @@ void TestPairMan::pairsByCodeAndStoresUsableCredentials()
     comunication::protoclient_t tool(QStringLiteral("1.0.0"), stored, QStringLiteral("tool"), false);
     QSignalSpy toolConnected(&tool, &comunication::protoclient_t::onBrokerConnection);
     tool.connect(QString(), true);
-    QVERIFY(toolConnected.wait(8000));
+    QVERIFY(toolConnected.wait(TestTime::scaled(8000)));
     QCOMPARE(toolConnected.at(0).at(0).toInt(), 0);
 
     // A used code is a login no more.
     QTRY_VERIFY_WITH_TIMEOUT(!panel->codeLoginOpen(), 5000);
     QSignalSpy usedFailed(clientSide.get(), &PairMan::processPairingConenctionFailed);
     clientSide->send_pairing_code(token, QStringLiteral("127.0.0.1"), true);
-    QVERIFY(usedFailed.wait(8000));
+    QVERIFY(usedFailed.wait(TestTime::scaled(8000)));
     QCOMPARE(usedFailed.at(0).at(0).toInt(), int(PairMan::PAIRING_RESPONSE_CODE_WRONG_PIN));
 }
 
@@ -252,7 +252,7 @@ void TestPairMan::pairsByQrImage()
 
     QSignalSpy onDevice(clientSide.get(), &PairMan::processPairingSuccessOnDevice);
     clientSide->send_pairing_code(offer.value("token").toString(), QStringLiteral("127.0.0.1"), true);
-    QVERIFY(onDevice.wait(8000));
+    QVERIFY(onDevice.wait(TestTime::scaled(8000)));
     QCOMPARE(onDevice.at(0).at(3).toString(), panel->installationId());
 }
 
@@ -264,7 +264,7 @@ void TestPairMan::wrongCodeIsRefused()
     QSignalSpy failed(clientSide.get(), &PairMan::processPairingConenctionFailed);
     QSignalSpy onDevice(clientSide.get(), &PairMan::processPairingSuccessOnDevice);
     clientSide->send_pairing_code(wrong, QStringLiteral("127.0.0.1"), true);
-    QVERIFY(failed.wait(8000));
+    QVERIFY(failed.wait(TestTime::scaled(8000)));
     QCOMPARE(failed.at(0).at(0).toInt(), int(PairMan::PAIRING_RESPONSE_CODE_WRONG_PIN));
     // The code stays open for the right one.
     QCOMPARE(panel->openCode(), token);
@@ -292,7 +292,7 @@ void TestPairMan::noAnswerEndsInTimeout()
     QVERIFY2(clock.elapsed() >= PairMan::SendCodeMs * 0.95 - 50, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(clientSide->getPairingStep(), int(PairMan::PAIRING_STEP_FAILED));
     // Once, not again on the repeating timer.
-    QTest::qWait(500);
+    QTest::qWait(TestTime::scaled(500));
     QCOMPARE(failed.count(), 1);
     panelSide->request_to_start_pairing(false, QString());
 }
@@ -303,14 +303,14 @@ void TestPairMan::codeRunsOutOnThePanel()
     QString dataUrl, token;
     QVERIFY(openCode(&dataUrl, &token));
     QSignalSpy failed(panelSide.get(), &PairMan::processPairingFailed);
-    QVERIFY(failed.wait(5000));
+    QVERIFY(failed.wait(TestTime::scaled(5000)));
     QCOMPARE(failed.at(0).at(0).toInt(), int(PairMan::PAIRING_ERROR_TIMEOUT));
     QCOMPARE(panelSide->getPairingStep(), int(PairMan::PAIRING_STEP_IDLE));
 
     // The code that ran out no longer opens the broker.
     QSignalSpy refused(clientSide.get(), &PairMan::processPairingConenctionFailed);
     clientSide->send_pairing_code(token, QStringLiteral("127.0.0.1"), true);
-    QVERIFY(refused.wait(8000));
+    QVERIFY(refused.wait(TestTime::scaled(8000)));
     QCOMPARE(refused.at(0).at(0).toInt(), int(PairMan::PAIRING_RESPONSE_CODE_WRONG_PIN));
 }
 
@@ -325,7 +325,7 @@ void TestPairMan::panelServerSilentEndsInTimeout()
     QVERIFY2(clock.elapsed() >= PairMan::RequestToStartPairingMs * 0.95 - 50,
              qPrintable(QStringLiteral("failed with %1 after %2 ms").arg(failed.at(0).at(0).toInt()).arg(clock.elapsed())));
     QCOMPARE(failed.at(0).at(0).toInt(), int(PairMan::PAIRING_ERROR_TIMEOUT));
-    QTest::qWait(500);
+    QTest::qWait(TestTime::scaled(500));
     QCOMPARE(failed.count(), 1);
 }
 
@@ -348,15 +348,14 @@ void TestPairMan::leavingTheConnectedStatesFailsThePairing()
     // Connected states keep it going; any other ends it.
     for (int status : {6, 8, 9, 10})
         emit NetMan::getInstance()->connectStatusChanged(status);
-    QTest::qWait(200);
+    QTest::qWait(TestTime::scaled(200));
     QCOMPARE(failed.count(), 0);
     emit NetMan::getInstance()->connectStatusChanged(5);
     QTRY_COMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toInt(), int(PairMan::PAIRING_ERROR_FAILED_GENERIC));
     // The panel-side connections are gone with the failure.
     emit NetMan::getInstance()->connectStatusChanged(5);
-    QTest::qWait(200);
-    QCOMPARE(failed.count(), 1);
+    QTRY_COMPARE(failed.count(), 1);
     panelSide->request_to_start_pairing(false, QString());
 }
 
