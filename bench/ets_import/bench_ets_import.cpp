@@ -1,6 +1,10 @@
 // Imports ETS exports of 1,000, 10,000 and 100,000 group addresses with
 // the import rules on (read, merged, types given, feedback addresses
-// linked: the first three steps of the application core); the baseline
+// linked: the first three steps of the application core). The exports are
+// laid out as ETS writes them (group address at the end of the group path,
+// name in the second field); BENCH_NAME_IN_PATH set gives the older layout
+// (name in the path, group address in the second field). Group addresses
+// have 16 bits: beyond 65,536 lines they repeat. The baseline
 // reads the same file and splits it into lines and fields. Target: at
 // most 10 times the baseline at every size. Peak memory of the import is
 // measured in a child process of this program: the most heap the import
@@ -68,19 +72,32 @@ bool report(const char *what, double ours, double base)
     return ratio <= Target;
 }
 
+// A three-level group address of a number (its low 16 bits).
+QByteArray groupAddress(int number)
+{
+    return QByteArray::number((number >> 11) & 31) + '/' + QByteArray::number((number >> 8) & 7) + '/'
+        + QByteArray::number(number & 255);
+}
+
 // Pairs of command and status addresses in rooms, of three sizes.
 QByteArray exportText(int addresses)
 {
+    static const bool nameInPath = qEnvironmentVariableIsSet("BENCH_NAME_IN_PATH");
     const char *const sizes[] = {"EIS 1 'Switching' (1 Bit)", "Uncertain (1 Byte)", "EIS 5 'Value' (2 Byte)"};
     QByteArray text("Bench house.esf 13.12.2026\r\n");
+    const auto line = [&](const QByteArray &groups, const QByteArray &name, const QByteArray &address, const char *size) {
+        if (nameInPath)
+            text += groups + '.' + name + '\t' + address;
+        else
+            text += groups + '.' + address + '\t' + name;
+        text += '\t' + QByteArray(size) + "\tLow\t\r\n";
+    };
     for (int i = 0; i < addresses / 2; ++i) {
         const QByteArray room = "Raum " + QByteArray::number(i / 8) + ' ' + QByteArray::number(i % 8);
+        const QByteArray groups = "Haus.Stockwerk " + QByteArray::number(i / 500);
         const char *size = sizes[i % 3];
-        const QByteArray group = QByteArray::number(i / 256) + '/' + QByteArray::number(i % 256);
-        text += "Haus.Stockwerk " + QByteArray::number(i / 500) + '.' + room + " Kan\xe4le schalten\t1/" + group
-                + '\t' + size + "\tLow\t\r\n";
-        text += "Haus.Stockwerk " + QByteArray::number(i / 500) + '.' + room + " Kan\xe4le status\t2/" + group
-                + '\t' + size + "\tLow\t\r\n";
+        line(groups, room + " Kan\xe4le schalten", groupAddress(2 * i), size);
+        line(groups, room + " Kan\xe4le status", groupAddress(2 * i + 1), size);
     }
     return text;
 }
@@ -196,7 +213,9 @@ int main(int argc, char **argv)
     QObject::connect(core.get(), &AppCore::etsImportRulesApplied, core.get(), [&] { ++finished; });
 
     bool met = true;
-    std::printf("rules on; best of several rounds\n");
+    std::printf("%s; rules on; best of several rounds\n",
+                qEnvironmentVariableIsSet("BENCH_NAME_IN_PATH") ? "name in the group path"
+                                                                : "group address in the group path, as ETS writes it");
     for (const int addresses : Sizes) {
         const QString path = dir.filePath(QStringLiteral("bench-%1.esf").arg(addresses));
         if (!writeExport(path, addresses)) {

@@ -1,6 +1,8 @@
 // Arbitrary bytes as an ETS OPC export: read from a file and from memory,
 // then merged, typed and linked by a rule as the import does. Nothing may
-// crash or hang; both reads give the same rows, every type is a known tag,
+// crash or hang; both reads give the same rows, layout and count of skipped
+// lines, every address is a group address written without leading zeros,
+// no more rows and skipped lines than the input has lines, every type is a known tag,
 // a size placeholder or empty, a typeformat is "001" or empty, after the
 // type pass no placeholder is left, and a linked datapoint's status is the
 // address of another datapoint of its type.
@@ -45,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     qInstallMessageHandler(quiet);
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
-    const QVector<EtsExportRow> rows = EtsExportReader::parseText(EtsExportReader::decode(bytes));
+    EtsExportReader::Summary fromMemory;
+    const QVector<EtsExportRow> rows = EtsExportReader::parseText(EtsExportReader::decode(bytes), nullptr, &fromMemory);
 
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("input.esf"));
@@ -55,10 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fail("cannot write the input");
     }
     QVector<EtsExportRow> read;
-    if (EtsExportReader::readFile(path, &read) != EtsExportReader::ReadOk)
+    EtsExportReader::Summary fromFile;
+    if (EtsExportReader::readFile(path, &read, nullptr, nullptr, nullptr, &fromFile) != EtsExportReader::ReadOk)
         fail("a written file did not read");
     if (read.size() != rows.size())
         fail("file and memory give different rows");
+    if (fromFile.layout != fromMemory.layout || fromFile.skipped != fromMemory.skipped)
+        fail("file and memory give a different layout or skipped lines");
+    if (rows.size() + fromFile.skipped > bytes.count('\n'))
+        fail("more rows and skipped lines than lines after the header");
 
     const QSet<QString> placeholders{QStringLiteral("1 BYTE"), QStringLiteral("2 BYTE"), QStringLiteral("3 BYTE"),
                                      QStringLiteral("4 BYTE")};
@@ -68,6 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const EtsExportRow &row = rows.at(i);
         if (row.name != read.at(i).name || row.address != read.at(i).address || row.type != read.at(i).type)
             fail("file and memory give different rows");
+        QString canonical;
+        if (!EtsExportReader::isGroupAddress(row.address, &canonical) || canonical != row.address)
+            fail("an address that is no group address, or not written plainly");
         if (!row.type.isEmpty() && !placeholders.contains(row.type) && KnxDptTable::index(row.type) < 0)
             fail("unknown type");
         if (!row.typeformat.isEmpty() && row.typeformat != QLatin1String("001"))

@@ -75,6 +75,8 @@ private:
     Q_PROPERTY(PrefModel *etsImportSetDptModel READ getEtsImportSetDptModel NOTIFY etsImportSetDptModelChanged)
     // Share of the export file read by the running import, 0 to 100.
     Q_PROPERTY(int etsImportProgress READ getEtsImportProgress NOTIFY etsImportProgressChanged)
+    // Lines of the export file the last import left out (no group address).
+    Q_PROPERTY(int etsImportSkippedLines READ getEtsImportSkippedLines NOTIFY etsImportSkippedLinesChanged)
 
 public:
     enum PrefMenuMode {
@@ -296,6 +298,7 @@ public:
     void setPluginPresSimEnabled(bool value);
     PrefModel *getEtsImportSetDptModel() const;
     int getEtsImportProgress() const;
+    int getEtsImportSkippedLines() const;
 
     // Link state (GUI thread).
     void setAppGuiStatus(int value);
@@ -402,6 +405,7 @@ signals:
     void etsImportAborted();
     void etsImportSetDptModelChanged();
     void etsImportProgressChanged(int value);
+    void etsImportSkippedLinesChanged(int count);
     void requestDownloadOfflineProg();
     void requestWaitForDischargeOfflineProgData();
     void languageChanged(QString lang);

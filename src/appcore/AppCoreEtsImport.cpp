@@ -24,6 +24,7 @@ void AppCore::setUpEtsImport()
     connect(etsImport, &EtsImportSteps::aborted, this, &AppCore::etsImportAborted);
     connect(etsImport, &EtsImportSteps::dptModelChanged, this, &AppCore::etsImportSetDptModelChanged);
     connect(etsImport, &EtsImportSteps::progressChanged, this, &AppCore::etsImportProgressChanged);
+    connect(etsImport, &EtsImportSteps::skippedLinesChanged, this, &AppCore::etsImportSkippedLinesChanged);
 }
 
 PrefModel *AppCore::getEtsImportSetDptModel() const
@@ -34,6 +35,11 @@ PrefModel *AppCore::getEtsImportSetDptModel() const
 int AppCore::getEtsImportProgress() const
 {
     return etsImport->progress();
+}
+
+int AppCore::getEtsImportSkippedLines() const
+{
+    return etsImport->skippedLines();
 }
 
 void AppCore::setEtsImportFinalizeTimeout(int ms)

@@ -93,6 +93,14 @@ void EtsImportSteps::setProgress(int value)
     emit progressChanged(value);
 }
 
+void EtsImportSteps::setSkippedLines(int count)
+{
+    if (skipped == count)
+        return;
+    skipped = count;
+    emit skippedLinesChanged(count);
+}
+
 void EtsImportSteps::releaseItems()
 {
     table.reset();
@@ -124,6 +132,7 @@ void EtsImportSteps::start(const QVariantMap &conf)
     stepRunning = true;
     active = true;
     setProgress(0);
+    setSkippedLines(0);
 
     const QString path = conf.value(QStringLiteral("file")).toString();
     if (path.isEmpty() || !QFileInfo::exists(path)) {
@@ -183,8 +192,9 @@ void EtsImportSteps::start(const QVariantMap &conf)
     const qint64 bytesTotal = qMax<qint64>(1, QFileInfo(path).size());
     auto read = std::make_shared<EtsImportTable>();
     EtsExportReader::Result result = EtsExportReader::ReadFailed;
+    EtsExportReader::Summary summary;
     std::unique_ptr<QThread> worker(QThread::create(
-        [&] { result = EtsExportReader::readTable(path, read.get(), &stop, &bytesRead); }));
+        [&] { result = EtsExportReader::readTable(path, read.get(), &stop, &bytesRead, nullptr, &summary); }));
     QEventLoop wait;
     QTimer progress;
     progress.setInterval(50);
@@ -210,6 +220,11 @@ void EtsImportSteps::start(const QVariantMap &conf)
         return;
     }
     setProgress(100);
+    qInfo().noquote() << (summary.layout == EtsExportReader::AddressInPath
+                              ? "ETS export read with the group address in the group path and the name beside it:"
+                              : "ETS export read with the name in the group path and the group address beside it:")
+                      << read->rowCount() << "group addresses," << summary.skipped << "lines skipped";
+    setSkippedLines(summary.skipped);
 
     importConf = EtsImportMerge::normalise(conf);
     releaseItems();

@@ -50,6 +50,9 @@ public:
     void setDptModel(EtsDptChoiceModel *value);
     // Share of the export file read, 0 to 100.
     int progress() const { return readProgress; }
+    // Lines of the export file that gave no datapoint; kept until the next
+    // import starts.
+    int skippedLines() const { return skipped; }
     void setFinalizeTimeout(int ms) { finalizeTimeoutMs = ms; }
 
 signals:
@@ -69,6 +72,7 @@ signals:
     void aborted();
     void dptModelChanged();
     void progressChanged(int value);
+    void skippedLinesChanged(int count);
 
 private:
     void reset();
@@ -80,6 +84,7 @@ private:
     bool poll();
     void releaseItems();
     void setProgress(int value);
+    void setSkippedLines(int count);
 
     QVariantMap importConf;
     QString driverId;
@@ -92,6 +97,7 @@ private:
     bool active = false;
     QTimer *finalizeTimer = nullptr;
     int readProgress = 0;
+    int skipped = 0;
     int finalizeTimeoutMs = FinalizeTimeoutMs;
     QElapsedTimer pumpClock;
     unsigned pollCalls = 0;

@@ -61,13 +61,18 @@ struct ByteLine
 // The parts of one data line, as positions in it.
 struct LineFields
 {
+    int pathEnd = 0;    // the group path is [0, pathEnd)
+    int lastPartAt = 0; // its part after the last "."
+    int secondAt = 0;   // the second field
+    int secondSize = 0;
     int nameAt = 0;
     int nameSize = 0;
     int pathParts = 0;
     int addressAt = 0;
     int addressSize = 0;
-    int marker = -1;      // the last size marker that occurs, -1 for none
-    bool oneByte = false; // "(1 Byte)" occurs
+    bool addressPlain = true; // the group address has no leading zeros
+    int marker = -1;          // the last size marker that occurs, -1 for none
+    bool oneByte = false;     // "(1 Byte)" occurs
 };
 
 template<class Line>
@@ -101,20 +106,174 @@ bool markerAt(const Line &line, int at, int end, QLatin1String marker)
 }
 
 // Main and middle group end at the first two dots of the path; the rest is
-// the name, kept whole.
+// the name, kept whole. The part after the last dot is where ETS writes
+// the group address.
 template<class Line>
 void splitPath(const Line &line, int end, LineFields *fields)
 {
     int dots = 0;
     int second = -1;
+    int last = -1;
     for (int i = indexOf(line, '.', 0, end); i >= 0; i = indexOf(line, '.', i + 1, end)) {
         if (++dots == 2)
             second = i;
+        last = i;
     }
     fields->pathParts = dots + 1;
     fields->nameAt = second < 0 ? 0 : second + 1;
     fields->nameSize = second < 0 ? 0 : end - second - 1;
+    fields->lastPartAt = last + 1;
 }
+
+// Whether [from, to) is a group address: three levels (main 0-31, middle
+// 0-7, sub 0-255), two levels (main 0-31, sub 0-2047) or free (0-65535),
+// decimal digits only. `plain`: written without leading zeros.
+template<class Line>
+bool groupAddressAt(const Line &line, int from, int to, bool *plain = nullptr)
+{
+    uint parts[3] = {0, 0, 0};
+    int count = 0;
+    uint value = 0;
+    int digits = 0;
+    bool zeros = false;
+    for (int i = from; i <= to; ++i) {
+        if (i == to || line.at(i) == '/') {
+            if (digits == 0 || count == 3)
+                return false;
+            parts[count++] = value;
+            value = 0;
+            digits = 0;
+            continue;
+        }
+        const ushort c = line.at(i);
+        if (c < '0' || c > '9')
+            return false;
+        if (digits > 0 && value == 0)
+            zeros = true;
+        value = value * 10 + (c - '0');
+        ++digits;
+        if (value > 65535)
+            return false;
+    }
+    static const uint limits[3][3] = {{65535, 0, 0}, {31, 2047, 0}, {31, 7, 255}};
+    for (int i = 0; i < count; ++i) {
+        if (parts[i] > limits[count - 1][i])
+            return false;
+    }
+    if (plain)
+        *plain = !zeros;
+    return true;
+}
+
+// A group address of [from, to) without leading zeros.
+template<class Line>
+QString plainAddress(const Line &line, int from, int to)
+{
+    QString text;
+    text.reserve(to - from);
+    bool leading = true;
+    for (int i = from; i < to; ++i) {
+        const ushort c = line.at(i);
+        if (c == '/') {
+            if (leading)
+                text += QLatin1Char('0');
+            text += QLatin1Char('/');
+            leading = true;
+        } else if (!leading || c != '0') {
+            text += QChar(c);
+            leading = false;
+        }
+    }
+    if (leading)
+        text += QLatin1Char('0');
+    return text;
+}
+
+using Layout = EtsExportReader::Layout;
+
+// What a line says of its file's layout: +1 for the group address in the
+// path (its last part is one, the second field is none), -1 for the name
+// in the path (the other way round), 0 when it cannot tell.
+template<class Line>
+int layoutVote(const Line &line, const LineFields &fields)
+{
+    const bool inPath = groupAddressAt(line, fields.lastPartAt, fields.pathEnd);
+    const bool inSecond = groupAddressAt(line, fields.secondAt, fields.secondAt + fields.secondSize);
+    return inPath == inSecond ? 0 : (inPath ? 1 : -1);
+}
+
+// The layout of a file from the votes of its lines; without a majority for
+// the group address in the path, the name is in the path. Also the room
+// the texts of either layout take.
+struct LayoutCount
+{
+    int addressInPath = 0;
+    int nameInPath = 0;
+    qint64 charsAddressInPath = 0;
+    qint64 charsNameInPath = 0;
+
+    template<class Line>
+    void add(const Line &line, const LineFields &fields)
+    {
+        const int vote = layoutVote(line, fields);
+        addressInPath += vote > 0;
+        nameInPath += vote < 0;
+        charsAddressInPath += fields.secondSize + fields.pathEnd - fields.lastPartAt;
+        charsNameInPath += fields.nameSize + fields.secondSize;
+    }
+    Layout layout() const { return addressInPath > nameInPath ? EtsExportReader::AddressInPath : EtsExportReader::NameInPath; }
+    qint64 chars() const { return layout() == EtsExportReader::AddressInPath ? charsAddressInPath : charsNameInPath; }
+};
+
+// Name and group address of a line in a layout; false when the group
+// address is none.
+template<class Line>
+bool placeFields(const Line &line, Layout layout, LineFields *fields)
+{
+    if (layout == EtsExportReader::AddressInPath) {
+        fields->nameAt = fields->secondAt;
+        fields->nameSize = fields->secondSize;
+        fields->addressAt = fields->lastPartAt;
+        fields->addressSize = fields->pathEnd - fields->lastPartAt;
+    } else {
+        fields->addressAt = fields->secondAt;
+        fields->addressSize = fields->secondSize;
+    }
+    return groupAddressAt(line, fields->addressAt, fields->addressAt + fields->addressSize, &fields->addressPlain);
+}
+
+// Logs the data lines left out, the first ones by number, the rest counted.
+class SkipLog
+{
+public:
+    int count() const { return skipped; }
+
+    void tooFewFields(int number)
+    {
+        if (++skipped <= EtsExportReader::LoggedSkips)
+            qWarning().noquote() << QStringLiteral("ETS export line %1 skipped: fewer than four fields").arg(number);
+    }
+
+    void noAddress(int number, const QString &address)
+    {
+        if (++skipped > EtsExportReader::LoggedSkips)
+            return;
+        constexpr int Shown = 40;
+        const QString shown = address.size() > Shown ? address.left(Shown) + QStringLiteral("...") : address;
+        qWarning().noquote()
+            << QStringLiteral("ETS export line %1 skipped: \"%2\" is no KNX group address").arg(number).arg(shown);
+    }
+
+    void finish() const
+    {
+        if (skipped > EtsExportReader::LoggedSkips)
+            qWarning().noquote() << QStringLiteral("ETS export: %1 more lines skipped")
+                                        .arg(skipped - EtsExportReader::LoggedSkips);
+    }
+
+private:
+    int skipped = 0;
+};
 
 template<class Line>
 void findMarker(const Line &line, int from, int end, LineFields *fields)
@@ -152,8 +311,9 @@ bool splitLine(const Line &line, LineFields *fields, bool sizes = true)
     if (tab3 < 0)
         return false;
     splitPath(line, tab1, fields);
-    fields->addressAt = tab1 + 1;
-    fields->addressSize = tab2 - tab1 - 1;
+    fields->pathEnd = tab1;
+    fields->secondAt = tab1 + 1;
+    fields->secondSize = tab2 - tab1 - 1;
     if (sizes)
         findMarker(line, tab2 + 1, tab3, fields);
     return true;
@@ -172,18 +332,48 @@ QString typeformatOf(bool oneByte)
     return oneByte ? QStringLiteral("001") : QString();
 }
 
-bool rowOf(const QStringRef &text, EtsExportRow *row)
+// The row of a line split into its fields, in a layout; false when it
+// has no valid group address (`skips` then logs it under its number).
+bool rowOf(const QStringRef &text, LineFields &fields, Layout layout, EtsExportRow *row, SkipLog *skips = nullptr,
+           int number = 0)
 {
     const TextLine line{text.unicode(), text.size()};
-    LineFields fields;
-    if (!splitLine(line, &fields))
+    if (!placeFields(line, layout, &fields)) {
+        if (skips)
+            skips->noAddress(number, text.mid(fields.addressAt, fields.addressSize).toString());
         return false;
-    warnOfShortPath(fields);
+    }
+    if (layout == EtsExportReader::NameInPath)
+        warnOfShortPath(fields);
     row->name = text.mid(fields.nameAt, fields.nameSize).toString();
-    row->address = text.mid(fields.addressAt, fields.addressSize).toString();
+    row->address = fields.addressPlain ? text.mid(fields.addressAt, fields.addressSize).toString()
+                                       : plainAddress(line, fields.addressAt, fields.addressAt + fields.addressSize);
     row->type = typeOfMarker(fields.marker);
     row->typeformat = typeformatOf(fields.oneByte);
     return true;
+}
+
+// Hands over the lines of a text after the header, without the line
+// break, with their line numbers (the header is line 1).
+template<class Visit>
+void forEachTextLine(const QString &text, const std::atomic_bool *abort, Visit visit)
+{
+    int start = text.indexOf(QLatin1Char('\n'));
+    if (start < 0)
+        return;
+    ++start;
+    int number = 1;
+    const int size = text.size();
+    while (start < size && !aborted(abort)) {
+        int end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = size;
+        int stop = end;
+        if (stop > start && text.at(stop - 1) == QLatin1Char('\r'))
+            --stop;
+        visit(text.midRef(start, stop - start), ++number);
+        start = end + 1;
+    }
 }
 
 // Whether the bytes are well-formed UTF-8 (overlong forms and surrogates
@@ -258,26 +448,38 @@ QString fromUtf8Whole(const char *data, int size)
 class TableFiller
 {
 public:
-    TableFiller(EtsImportTable *table, bool utf8)
+    TableFiller(EtsImportTable *table, bool utf8, Layout layout)
         : table(table)
         , utf8(utf8)
+        , layout(layout)
     {
         for (int i = 0; i < MarkerCount; ++i)
             types[i] = table->shared(typeOfMarker(i));
         oneByte = table->shared(typeformatOf(true));
     }
 
-    void addLine(const uchar *units, int size)
+    void addLine(const uchar *units, int size, int number)
     {
         const ByteLine line{units, size};
         LineFields fields;
-        if (!splitLine(line, &fields))
+        if (!splitLine(line, &fields)) {
+            if (size > 0)
+                skips.tooFewFields(number);
             return;
-        warnOfShortPath(fields);
+        }
+        if (!placeFields(line, layout, &fields)) {
+            skips.noAddress(number, decoded(units + fields.addressAt, fields.addressSize));
+            return;
+        }
+        if (layout == EtsExportReader::NameInPath)
+            warnOfShortPath(fields);
         EtsImportTable::Row row;
         row.key = table->rowCount() + 1;
         row.fields[EtsImportTable::Name] = text(units + fields.nameAt, fields.nameSize);
-        row.fields[EtsImportTable::Command] = text(units + fields.addressAt, fields.addressSize);
+        row.fields[EtsImportTable::Command] =
+            fields.addressPlain
+            ? text(units + fields.addressAt, fields.addressSize)
+            : table->append(plainAddress(line, fields.addressAt, fields.addressAt + fields.addressSize));
         if (fields.marker >= 0)
             row.fields[EtsImportTable::Type] = types[fields.marker];
         if (fields.oneByte)
@@ -285,7 +487,22 @@ public:
         table->addRow(row);
     }
 
+    const SkipLog &skipped() const { return skips; }
+
 private:
+    // Bytes of the file as text: UTF-8 only where a byte is not ASCII.
+    QString decoded(const uchar *bytes, int size) const
+    {
+        const char *chars = reinterpret_cast<const char *>(bytes);
+        if (utf8) {
+            for (int i = 0; i < size; ++i) {
+                if (bytes[i] >= 0x80)
+                    return fromUtf8Whole(chars, size);
+            }
+        }
+        return QString::fromLatin1(chars, size);
+    }
+
     EtsImportTable::Span text(const uchar *bytes, int size)
     {
         const char *chars = reinterpret_cast<const char *>(bytes);
@@ -300,8 +517,10 @@ private:
 
     EtsImportTable *table;
     bool utf8;
+    Layout layout;
     EtsImportTable::Span types[MarkerCount];
     EtsImportTable::Span oneByte;
+    SkipLog skips;
 };
 
 // Reads a file in chunks and hands over its lines, without the line
@@ -379,9 +598,25 @@ QString EtsExportReader::nameOfPath(const QString &path, int *parts)
     return fields.pathParts < 3 ? QString() : path.mid(fields.nameAt, fields.nameSize);
 }
 
+bool EtsExportReader::isGroupAddress(const QString &text, QString *canonical)
+{
+    const TextLine line{text.unicode(), text.size()};
+    bool plain = true;
+    if (!groupAddressAt(line, 0, line.size, &plain))
+        return false;
+    if (canonical)
+        *canonical = plain ? text : plainAddress(line, 0, line.size);
+    return true;
+}
+
 bool EtsExportReader::parseLine(const QString &line, EtsExportRow *row)
 {
-    return rowOf(QStringRef(&line), row);
+    const TextLine units{line.unicode(), line.size()};
+    LineFields fields;
+    if (!splitLine(units, &fields))
+        return false;
+    const Layout layout = layoutVote(units, fields) > 0 ? AddressInPath : NameInPath;
+    return rowOf(QStringRef(&line), fields, layout, row);
 }
 
 QString EtsExportReader::decode(const QByteArray &bytes)
@@ -395,32 +630,41 @@ QString EtsExportReader::decode(const QByteArray &bytes)
     return QString::fromLatin1(bytes.constData(), bytes.size());
 }
 
-QVector<EtsExportRow> EtsExportReader::parseText(const QString &text, const std::atomic_bool *abort)
+QVector<EtsExportRow> EtsExportReader::parseText(const QString &text, const std::atomic_bool *abort,
+                                                 Summary *summary)
 {
+    // First the layout, from every line; then the rows.
+    LayoutCount count;
+    forEachTextLine(text, abort, [&](const QStringRef &ref, int) {
+        LineFields fields;
+        if (splitLine(TextLine{ref.unicode(), ref.size()}, &fields, false))
+            count.add(TextLine{ref.unicode(), ref.size()}, fields);
+    });
+    const Layout layout = count.layout();
     QVector<EtsExportRow> rows;
-    int start = text.indexOf(QLatin1Char('\n'));
-    if (start < 0)
-        return rows;
-    ++start;
-    const int size = text.size();
-    while (start < size && !aborted(abort)) {
-        int end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0)
-            end = size;
-        int stop = end;
-        if (stop > start && text.at(stop - 1) == QLatin1Char('\r'))
-            --stop;
+    SkipLog skips;
+    forEachTextLine(text, abort, [&](const QStringRef &ref, int number) {
+        LineFields fields;
+        if (!splitLine(TextLine{ref.unicode(), ref.size()}, &fields)) {
+            if (!ref.isEmpty())
+                skips.tooFewFields(number);
+            return;
+        }
         EtsExportRow row;
-        if (rowOf(text.midRef(start, stop - start), &row))
+        if (rowOf(ref, fields, layout, &row, &skips, number))
             rows.append(row);
-        start = end + 1;
+    });
+    skips.finish();
+    if (summary) {
+        summary->layout = layout;
+        summary->skipped = skips.count();
     }
     return rows;
 }
 
 EtsExportReader::Result EtsExportReader::readTable(const QString &path, EtsImportTable *table,
                                                    const std::atomic_bool *abort, std::atomic<qint64> *bytesRead,
-                                                   qint64 *bytesTotal)
+                                                   qint64 *bytesTotal, Summary *summary)
 {
     table->clear();
     const QFileInfo info(path);
@@ -432,9 +676,9 @@ EtsExportReader::Result EtsExportReader::readTable(const QString &path, EtsImpor
     const qint64 total = file.size();
     if (bytesTotal)
         *bytesTotal = total;
-    // The file is read twice and never held whole: first for its encoding
-    // and the room its rows take, then into the table. Each pass is half
-    // of the progress.
+    // The file is read twice and never held whole: first for its encoding,
+    // its layout and the room its rows take, then into the table. Each pass
+    // is half of the progress.
     const auto progress = [bytesRead, total](qint64 base) {
         return [bytesRead, total, base](qint64 done) {
             if (bytesRead)
@@ -447,7 +691,7 @@ EtsExportReader::Result EtsExportReader::readTable(const QString &path, EtsImpor
     bool valid = true;
     bool ascii = true;
     int rows = 0;
-    qint64 chars = 0;
+    LayoutCount count;
     bool header = true;
     Result result = forEachLine(
         &file, abort,
@@ -461,32 +705,36 @@ EtsExportReader::Result EtsExportReader::readTable(const QString &path, EtsImpor
                 return;
             }
             LineFields fields;
-            if (!splitLine(ByteLine{units, size}, &fields, false))
+            const ByteLine line{units, size};
+            if (!splitLine(line, &fields, false))
                 return;
             ++rows;
-            chars += fields.nameSize + fields.addressSize;
+            count.add(line, fields);
         },
         progress(0));
     if (result != ReadOk)
         return result;
-    if (chars > std::numeric_limits<int>::max() / 2)
+    if (count.chars() > std::numeric_limits<int>::max() / 2)
         return ReadFailed;
 
-    table->reserveText(int(chars) + 64);
+    table->reserveText(int(count.chars()) + 64);
     table->reserveRows(rows);
-    TableFiller filler(table, valid && !ascii);
-    header = true;
+    TableFiller filler(table, valid && !ascii, count.layout());
+    int number = 0;
     result = forEachLine(
         &file, abort,
         [&](const uchar *units, int size) {
-            if (header)
-                header = false;
-            else
-                filler.addLine(units, size);
+            if (++number > 1)
+                filler.addLine(units, size, number);
         },
         progress(total));
     if (result != ReadOk)
         return result;
+    filler.skipped().finish();
+    if (summary) {
+        summary->layout = count.layout();
+        summary->skipped = filler.skipped().count();
+    }
     if (bytesRead)
         bytesRead->store(total, std::memory_order_relaxed);
     return aborted(abort) ? ReadAborted : ReadOk;
@@ -494,11 +742,11 @@ EtsExportReader::Result EtsExportReader::readTable(const QString &path, EtsImpor
 
 EtsExportReader::Result EtsExportReader::readFile(const QString &path, QVector<EtsExportRow> *rows,
                                                   const std::atomic_bool *abort, std::atomic<qint64> *bytesRead,
-                                                  qint64 *bytesTotal)
+                                                  qint64 *bytesTotal, Summary *summary)
 {
     rows->clear();
     EtsImportTable table;
-    const Result result = readTable(path, &table, abort, bytesRead, bytesTotal);
+    const Result result = readTable(path, &table, abort, bytesRead, bytesTotal, summary);
     if (result != ReadOk)
         return result;
     rows->reserve(table.rowCount());

@@ -10,11 +10,11 @@
 class EtsImportTable;
 
 // One group address of an ETS OPC export (*.esf): a TAB-separated line of
-// group path, group address and size text.
+// group path, name or group address, and size text.
 struct EtsExportRow
 {
-    QString name;       // the group address name (third part of the path, kept whole)
-    QString address;    // the group address as written in the file
+    QString name;       // the group address name
+    QString address;    // the group address, "1/2/3", "1/2" or "3" without leading zeros
     QString type;       // DPT tag or size placeholder ("1 BYTE" .. "4 BYTE"), "" when unknown
     QString typeformat; // "001" for one-byte objects, "" otherwise
 };
@@ -26,6 +26,25 @@ class EtsExportReader
 public:
     enum Result { ReadOk = 0, ReadNotFound, ReadNotOpened, ReadFailed, ReadAborted };
 
+    // Where a line holds the name and the group address. ETS writes the
+    // group address as the last part of the group path and the name in the
+    // second field; older exports have the name as the path's third part
+    // and the group address in the second field. A file is read in one
+    // layout, decided from its lines.
+    enum Layout { NameInPath = 0, AddressInPath };
+
+    // What a read found besides its rows.
+    struct Summary
+    {
+        Layout layout = NameInPath;
+        // Data lines that gave no datapoint: no valid group address, or
+        // fewer than four fields. Empty lines are not counted.
+        int skipped = 0;
+    };
+
+    // Skipped lines are logged one by one up to this many, the rest in one line.
+    static constexpr int LoggedSkips = 100;
+
     // Bytes read between two progress updates.
     static constexpr qint64 ChunkSize = 64 * 1024;
 
@@ -34,23 +53,31 @@ public:
     // The name within a group path "main.middle.name"; a name holding "."
     // stays whole. Fewer than three parts give "".
     static QString nameOfPath(const QString &path, int *parts);
-    // One data line; false for a line of fewer than four fields.
+    // Whether a text is a KNX group address: "a/b/c" (a 0-31, b 0-7, c
+    // 0-255), "a/b" (a 0-31, b 0-2047) or "n" (0-65535), in decimal digits.
+    // `canonical` receives it without leading zeros.
+    static bool isGroupAddress(const QString &text, QString *canonical = nullptr);
+    // One data line, in the layout its own fields suggest; false for a
+    // line of fewer than four fields or without a valid group address.
     static bool parseLine(const QString &line, EtsExportRow *row);
     // The text of an export: UTF-8 when the bytes are valid UTF-8 (byte
     // order mark removed), Latin-1 otherwise.
     static QString decode(const QByteArray &bytes);
     // Every row of an export's text; the first line is the header.
-    static QVector<EtsExportRow> parseText(const QString &text, const std::atomic_bool *abort = nullptr);
+    static QVector<EtsExportRow> parseText(const QString &text, const std::atomic_bool *abort = nullptr,
+                                           Summary *summary = nullptr);
 
     // Reads a whole file into the table: a row per group address, keyed 1,
     // 2, ... in the order of the file. `bytesRead` follows the reading;
     // `abort` stops it at the next chunk or line.
     static Result readTable(const QString &path, EtsImportTable *table, const std::atomic_bool *abort = nullptr,
-                            std::atomic<qint64> *bytesRead = nullptr, qint64 *bytesTotal = nullptr);
+                            std::atomic<qint64> *bytesRead = nullptr, qint64 *bytesTotal = nullptr,
+                            Summary *summary = nullptr);
     // Reads and splits a whole file. `bytesRead` and `bytesTotal` follow
     // the reading; `abort` stops it at the next chunk or line.
     static Result readFile(const QString &path, QVector<EtsExportRow> *rows, const std::atomic_bool *abort = nullptr,
-                           std::atomic<qint64> *bytesRead = nullptr, qint64 *bytesTotal = nullptr);
+                           std::atomic<qint64> *bytesRead = nullptr, qint64 *bytesTotal = nullptr,
+                           Summary *summary = nullptr);
 };
 
 #endif // ETSEXPORTREADER_H

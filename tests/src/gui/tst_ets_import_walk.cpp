@@ -1,7 +1,8 @@
 // The ETS import as a user runs it, on the real program core with the demo
 // data: the entry page with its validation boxes, the file dialog, the bus
 // choice, the options and the rule editor; the whole import wizard, with a
-// type chosen on the type pages, into the panel's datapoints; closing the
+// type chosen on the type pages, into the panel's datapoints, ending with
+// the count of lines skipped; closing the
 // wizard asks first; an unreadable file ends it with its box. Any QML
 // warning, error or binding loop fails the walk.
 //
@@ -312,9 +313,12 @@ void TestEtsImportWalk::wholeImportWithTypeChoice()
     QCOMPARE(m_gui.entryRow(m_gui.currentPage(), QStringLiteral("Delete existing")), -1);
     m_gui.shootDesigns(QStringLiteral("ets_import_tasks"));
 
-    // The file's row with a group path of two parts.
+    // The file's row with a group path of two parts, and its two lines
+    // that give no datapoint.
     GuiMessages::expect(QtWarningMsg, QStringLiteral("Not possible to extract group address due Address field in OPC "
                                                      "file is corrupted (too few arguments, found: 2, expected: 3"));
+    GuiMessages::expect(QtWarningMsg, QStringLiteral("ETS export line 18 skipped: fewer than four fields"));
+    GuiMessages::expect(QtWarningMsg, QStringLiteral("ETS export line 20 skipped: \"\" is no KNX group address"));
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
     QTRY_VERIFY_WITH_TIMEOUT(m_gui.depth() == depth + 2, 20000);
     QVERIFY(m_gui.waitForStackIdle());
@@ -345,11 +349,17 @@ void TestEtsImportWalk::wholeImportWithTypeChoice()
 
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
     QTRY_VERIFY_WITH_TIMEOUT(m_gui.depth() == depth + 1, 10000);
+    // Done: the last step tells how many lines of the file were skipped.
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.prefWindow()->property("navBarToolBtnType").toInt(),
+                              int(AppCore::PREF_NAVBAR_TOOLBTN_SAVE), 20000);
+    QQuickItem *skipped = m_gui.cellOf(QStringLiteral("Lines skipped"));
+    QVERIFY(skipped && skipped->isVisible());
+    QCOMPARE(skipped->property("selectionText").toString(), QStringLiteral("2"));
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_SAVE));
     m_gui.shootDesigns(QStringLiteral("ets_import_done"));
     QVERIFY(m_gui.waitForWizardEnd(depth));
 
-    QTRY_COMPARE(items()->getStoreKeys().size(), before + 17);
+    QTRY_COMPARE(items()->getStoreKeys().size(), before + 16);
     const auto evening = itemByName(QStringLiteral("Szene Abend"));
     QVERIFY(evening);
     QCOMPARE(evening->getType(), QStringLiteral("dtp_5"));

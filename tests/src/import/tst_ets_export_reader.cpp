@@ -1,5 +1,7 @@
-// The ETS OPC export reader: size texts, group paths, lines and whole files
-// in both encodings, odd rows, and files that cannot be read.
+// The ETS OPC export reader: size texts, group paths, group addresses,
+// lines and whole files in both layouts and both encodings, the layout of a
+// file decided from its lines, lines without a group address, and files
+// that cannot be read.
 
 #include "EtsExportReader.h"
 
@@ -39,10 +41,15 @@ private slots:
     void sizes();
     void paths_data();
     void paths();
+    void groupAddresses_data();
+    void groupAddresses();
     void lines_data();
     void lines();
     void files_data();
     void files();
+    void realFiles_data();
+    void realFiles();
+    void manySkippedLines();
     void unreadable_data();
     void unreadable();
     void abortStops();
@@ -103,6 +110,45 @@ void tst_ets_export_reader::paths()
     QCOMPARE(parts, FETCHED(int, parts));
 }
 
+void tst_ets_export_reader::groupAddresses_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("canonical"); // "" for no group address
+    QTest::newRow("three levels") << "1/2/3" << "1/2/3";
+    QTest::newRow("three levels, highest") << "31/7/255" << "31/7/255";
+    QTest::newRow("three levels, lowest") << "0/0/0" << "0/0/0";
+    QTest::newRow("main too large") << "32/0/0" << "";
+    QTest::newRow("middle too large") << "0/8/0" << "";
+    QTest::newRow("sub too large") << "0/0/256" << "";
+    QTest::newRow("two levels, highest") << "31/2047" << "31/2047";
+    QTest::newRow("two levels, sub too large") << "0/2048" << "";
+    QTest::newRow("two levels, main too large") << "32/0" << "";
+    QTest::newRow("free, highest") << "65535" << "65535";
+    QTest::newRow("free, too large") << "65536" << "";
+    QTest::newRow("far too large") << "99999999999999999999" << "";
+    QTest::newRow("leading zeros") << "01/002/0003" << "1/2/3";
+    QTest::newRow("zero parts") << "00/000/00" << "0/0/0";
+    QTest::newRow("four levels") << "1/2/3/4" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("empty part") << "1//3" << "";
+    QTest::newRow("trailing slash") << "1/2/" << "";
+    QTest::newRow("blank") << " 1/2/3" << "";
+    QTest::newRow("sign") << "+1/2/3" << "";
+    QTest::newRow("dots") << "1.2.3" << "";
+    QTest::newRow("text") << "Kitchen light" << "";
+    QTest::newRow("arabic-indic digits") << QString::fromUtf8("\u0661/\u0662/\u0663") << "";
+}
+
+void tst_ets_export_reader::groupAddresses()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, canonical);
+    QString got = QStringLiteral("x");
+    QCOMPARE(EtsExportReader::isGroupAddress(text, &got), !canonical.isEmpty());
+    if (!canonical.isEmpty())
+        QCOMPARE(got, canonical);
+}
+
 void tst_ets_export_reader::lines_data()
 {
     QTest::addColumn<QString>("line");
@@ -110,11 +156,25 @@ void tst_ets_export_reader::lines_data()
     QTest::addColumn<QString>("row");
     QTest::newRow("four fields") << "A.B.C\t1/2/3\tEIS 1 (1 Bit)\tLow" << true << "C|1/2/3|dtp_1|";
     QTest::newRow("more fields") << "A.B.C\t1/2/3\t(1 Byte)\tLow\t\tx" << true << "C|1/2/3|1 BYTE|001";
-    QTest::newRow("empty fields count") << "A.B.C\t\t\t" << true << "C|||";
     QTest::newRow("three fields") << "A.B.C\t1/2/3\t(1 Bit)" << false << "";
     QTest::newRow("empty line") << "" << false << "";
-    QTest::newRow("address unchecked") << "A.B.C\tnot an address\t(2 Byte)\t" << true << "C|not an address|2 BYTE|";
     QTest::newRow("short path") << "A.B\t1/2/3\t(1 Bit)\t" << true << "|1/2/3|dtp_1|";
+    QTest::newRow("two levels, free") << "A.B.C\t5/1000\t(1 Bit)\t" << true << "C|5/1000|dtp_1|";
+    QTest::newRow("leading zeros") << "A.B.C\t01/02/003\t(1 Bit)\t" << true << "C|1/2/3|dtp_1|";
+    // No group address in either layout: never a datapoint.
+    QTest::newRow("empty fields") << "A.B.C\t\t\t" << false << "";
+    QTest::newRow("text for address") << "A.B.C\tnot an address\t(2 Byte)\t" << false << "";
+    QTest::newRow("address out of range") << "A.B.C\t1/8/1\t(1 Bit)\t" << false << "";
+    // As ETS writes it: the group address ends the group path, the name follows.
+    QTest::newRow("address in path") << "Lights.Ground floor.0/0/1\tKitchen light\tEIS 1 'Switching' (1 Bit)\tLow\t"
+                                     << true << "Kitchen light|0/0/1|dtp_1|";
+    QTest::newRow("address in path, dots in groups")
+        << QString::fromUtf8("Haus.EG.K\u00fcche.1/1/1\tLicht. Decke\tUncertain (1 Byte)\tLow\t") << true
+        << "Licht. Decke|1/1/1|1 BYTE|001";
+    QTest::newRow("address in path, no groups") << "1/2\tLicht\t(1 Bit)\t" << true << "Licht|1/2|dtp_1|";
+    QTest::newRow("address in path, free") << "A.B.4711\tLicht\t(1 Bit)\t" << true << "Licht|4711|dtp_1|";
+    // Both fields read as group addresses: the older layout stands.
+    QTest::newRow("both fields addresses") << "A.B.1/1/1\t2/2/2\t(1 Bit)\t" << true << "1/1/1|2/2/2|dtp_1|";
 }
 
 void tst_ets_export_reader::lines()
@@ -135,8 +195,8 @@ void tst_ets_export_reader::files_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("count");
-    QTest::newRow("latin-1, CR LF") << "ets_latin1.esf" << 17;
-    QTest::newRow("utf-8, LF") << "ets_utf8.esf" << 17;
+    QTest::newRow("latin-1, CR LF") << "ets_latin1.esf" << 16;
+    QTest::newRow("utf-8, LF") << "ets_utf8.esf" << 16;
     QTest::newRow("header only") << "ets_header_only.esf" << 0;
 }
 
@@ -146,14 +206,21 @@ void tst_ets_export_reader::files()
 {
     QFETCH(QString, file);
     QFETCH(int, count);
-    if (count > 0)
+    if (count > 0) {
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("too few arguments, found: 2")));
+        QTest::ignoreMessage(QtWarningMsg, "ETS export line 18 skipped: fewer than four fields");
+        QTest::ignoreMessage(QtWarningMsg, "ETS export line 20 skipped: \"\" is no KNX group address");
+    }
     QVector<EtsExportRow> rows;
     std::atomic<qint64> read{0};
     qint64 total = 0;
-    QCOMPARE(EtsExportReader::readFile(fixture(file), &rows, nullptr, &read, &total), EtsExportReader::ReadOk);
+    EtsExportReader::Summary summary;
+    summary.layout = EtsExportReader::AddressInPath;
+    QCOMPARE(EtsExportReader::readFile(fixture(file), &rows, nullptr, &read, &total, &summary), EtsExportReader::ReadOk);
     QCOMPARE(rows.size(), count);
     QCOMPARE(read.load(), total);
+    QCOMPARE(summary.layout, EtsExportReader::NameInPath);
+    QCOMPARE(summary.skipped, count > 0 ? 2 : 0);
     if (count == 0)
         return;
     QCOMPARE(rowText(rows.at(0)), QStringLiteral("Licht Küche schalten|1/1/1|dtp_1|"));
@@ -167,7 +234,70 @@ void tst_ets_export_reader::files()
     QCOMPARE(rowText(rows.at(13)), QStringLiteral("|7/0/1|dtp_1|"));
     QCOMPARE(rowText(rows.at(14)), QStringLiteral("Priorität|7/0/2|dtp_2|"));
     QCOMPARE(rowText(rows.at(15)), QStringLiteral("Unbekannt|7/0/3||"));
-    QCOMPARE(rowText(rows.at(16)), QStringLiteral("Leerfelder|||"));
+}
+
+void tst_ets_export_reader::realFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("latin-1, CR LF") << "ets_real_latin1.esf";
+    QTest::newRow("utf-8, CR LF") << "ets_real_utf8.esf";
+}
+
+// Exports as ETS writes them, in both encodings: the name from the second
+// field, the group address from the end of the group path whatever dots
+// the groups hold, all size texts; a line whose name is itself a number
+// is read as the others. Lines without a valid group address are left out
+// and logged by their number; an empty line is no skipped line.
+void tst_ets_export_reader::realFiles()
+{
+    QFETCH(QString, file);
+    QTest::ignoreMessage(QtWarningMsg, "ETS export line 16 skipped: \"32/0/1\" is no KNX group address");
+    QTest::ignoreMessage(QtWarningMsg, "ETS export line 17 skipped: \"1/8/1\" is no KNX group address");
+    QTest::ignoreMessage(QtWarningMsg, "ETS export line 18 skipped: \"Ohne Adresse\" is no KNX group address");
+    QTest::ignoreMessage(QtWarningMsg, "ETS export line 19 skipped: fewer than four fields");
+    QVector<EtsExportRow> rows;
+    EtsExportReader::Summary summary;
+    QCOMPARE(EtsExportReader::readFile(fixture(file), &rows, nullptr, nullptr, nullptr, &summary),
+             EtsExportReader::ReadOk);
+    QCOMPARE(summary.layout, EtsExportReader::AddressInPath);
+    QCOMPARE(summary.skipped, 4);
+    QStringList texts;
+    for (const EtsExportRow &row : rows)
+        texts << rowText(row);
+    QCOMPARE(texts, QStringList({QStringLiteral("Licht Küche schalten|1/1/1|dtp_1|"),
+                                 QStringLiteral("Licht Küche status|1/1/2|dtp_1|"),
+                                 QStringLiteral("Dimmen Küche|1/1/3|dtp_3|"),
+                                 QStringLiteral("Helligkeit Küche|1/1/4|1 BYTE|001"),
+                                 QStringLiteral("Steckdose Küche schalten|1/1/5|dtp_1|"),
+                                 QStringLiteral("Steckdose Küche status|1/1/6|dtp_1|"),
+                                 QStringLiteral("Jalousie Bad Position|2/3/10|1 BYTE|001"),
+                                 QStringLiteral("Temp. Bad Ist|3/1/1|2 BYTE|"),
+                                 QStringLiteral("Temp. Bad Soll|3/1/2|2 BYTE|"),
+                                 QStringLiteral("Störung Text|4/0/1|dtp_16|"),
+                                 QStringLiteral("Zählerstand Strom|4/0/2|4 BYTE|"),
+                                 QStringLiteral("Alles aus|5/1000|dtp_1|"),
+                                 QStringLiteral("Szene Nacht|12345|1 BYTE|001"),
+                                 QStringLiteral("1|4/1/1|1 BYTE|001")}));
+}
+
+// A file of many bad lines: every one is counted, the log names the first
+// ones and sums up the rest in one line.
+void tst_ets_export_reader::manySkippedLines()
+{
+    const int bad = EtsExportReader::LoggedSkips + 50;
+    QByteArray bytes("header\r\n");
+    for (int i = 0; i < bad; ++i)
+        bytes += "H.M.Name\tno address\t(1 Bit)\t\r\n";
+    bytes += "H.M.Name\t1/1/1\t(1 Bit)\t\r\n";
+    for (int i = 0; i < EtsExportReader::LoggedSkips; ++i)
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("ETS export line %1 skipped: \"no address\" is no "
+                                                                     "KNX group address")
+                                                          .arg(i + 2)));
+    QTest::ignoreMessage(QtWarningMsg, "ETS export: 50 more lines skipped");
+    EtsExportReader::Summary summary;
+    const QVector<EtsExportRow> rows = EtsExportReader::parseText(EtsExportReader::decode(bytes), nullptr, &summary);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(summary.skipped, bad);
 }
 
 void tst_ets_export_reader::unreadable_data()
@@ -207,7 +337,7 @@ void tst_ets_export_reader::abortStops()
 {
     QString text = QStringLiteral("header\n");
     for (int i = 0; i < 20000; ++i)
-        text += QStringLiteral("H.M.Name %1\t1/1/%1\t(1 Bit)\t\n").arg(i);
+        text += QStringLiteral("H.M.Name %1\t%1\t(1 Bit)\t\n").arg(i);
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("large.esf")));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -226,21 +356,53 @@ void tst_ets_export_reader::fileAndMemoryAgree_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("skipped");
     // A zero byte in a Latin-1 export is a character: the rows after it stay.
     const char zero[] = "header\nH.M.Li\0cht\t1/1/1\t(1 Bit)\t\nH.M.K\xfc"
                         "che\t1/1/2\t(1 Bit)\t\n";
     QTest::newRow("zero byte, latin-1")
         << QByteArray(zero, int(sizeof(zero)) - 1)
         << QStringList{QStringLiteral("Li") + QChar(0) + QStringLiteral("cht|1/1/1|dtp_1|"),
-                       QStringLiteral("Küche|1/1/2|dtp_1|")};
+                       QStringLiteral("Küche|1/1/2|dtp_1|")}
+        << 0;
     // A byte order mark inside a UTF-8 export is a character as well, also
-    // where it opens a field; only the file's own mark is left out.
+    // where it opens a name; only the file's own mark is left out. Before a
+    // group address it makes the address none.
     QTest::newRow("byte order marks, utf-8")
-        << QByteArray("\xEF\xBB\xBFheader\n\xEF\xBB\xBFH.M.Licht\t\xEF\xBB\xBF"
-                      "1/1/1\t(1 Bit)\t\nH.M.K\xC3\xBC"
-                      "che\t1/1/2\t(1 Bit)\t\n")
-        << QStringList{QStringLiteral("Licht|") + QChar(0xFEFF) + QStringLiteral("1/1/1|dtp_1|"),
-                       QStringLiteral("Küche|1/1/2|dtp_1|")};
+        << QByteArray("\xEF\xBB\xBFheader\n\xEF\xBB\xBFH.M.\xEF\xBB\xBFLicht\t1/1/1\t(1 Bit)\t\nH.M.K\xC3\xBC"
+                      "che\t1/1/2\t(1 Bit)\t\nH.M.Flur\t\xEF\xBB\xBF"
+                      "1/1/3\t(1 Bit)\t\n")
+        << QStringList{QChar(0xFEFF) + QStringLiteral("Licht|1/1/1|dtp_1|"), QStringLiteral("Küche|1/1/2|dtp_1|")}
+        << 1;
+    QTest::newRow("byte order mark opens the name, address in path")
+        << QByteArray("header\nH.M.1/1/1\t\xEF\xBB\xBFLicht\t(1 Bit)\t\nH.M.1/1/2\tK\xC3\xBC"
+                      "che\t(1 Bit)\t\n")
+        << QStringList{QChar(0xFEFF) + QStringLiteral("Licht|1/1/1|dtp_1|"), QStringLiteral("Küche|1/1/2|dtp_1|")}
+        << 0;
+    // The layout is the file's: a line whose name reads as a group address
+    // follows the others, in either layout.
+    QTest::newRow("address in path, a name is a number")
+        << QByteArray("h\r\nL.EG.1/1/1\tLicht\t(1 Bit)\t\r\nL.EG.1/1/2\t7\t(1 Bit)\t\r\nL.EG.1/1/3\t2/1\t(1 Bit)\t\r\n")
+        << QStringList{QStringLiteral("Licht|1/1/1|dtp_1|"), QStringLiteral("7|1/1/2|dtp_1|"),
+                       QStringLiteral("2/1|1/1/3|dtp_1|")}
+        << 0;
+    QTest::newRow("name in path, a name ends in a number")
+        << QByteArray("h\nL.EG.Licht\t1/1/1\t(1 Bit)\t\nL.EG.Temp 1.5\t1/1/2\t(1 Bit)\t\nL.EG.Bad\t1/1/3\t(1 Bit)\t\n")
+        << QStringList{QStringLiteral("Licht|1/1/1|dtp_1|"), QStringLiteral("Temp 1.5|1/1/2|dtp_1|"),
+                       QStringLiteral("Bad|1/1/3|dtp_1|")}
+        << 0;
+    // In a file read with the name in the path, a line of the other layout
+    // has no valid address: left out, never a datapoint with a text address.
+    QTest::newRow("name in path, one line of the other layout")
+        << QByteArray("h\nL.EG.Licht\t1/1/1\t(1 Bit)\t\nL.EG.Bad\t1/1/3\t(1 Bit)\t\nL.EG.1/1/4\tFlur\t(1 Bit)\t\n")
+        << QStringList{QStringLiteral("Licht|1/1/1|dtp_1|"), QStringLiteral("Bad|1/1/3|dtp_1|")} << 1;
+    QTest::newRow("address in path, one line of the other layout")
+        << QByteArray("h\nL.EG.1/1/1\tLicht\t(1 Bit)\t\nL.EG.1/1/3\tBad\t(1 Bit)\t\nL.EG.Flur\t1/1/4\t(1 Bit)\t\n")
+        << QStringList{QStringLiteral("Licht|1/1/1|dtp_1|"), QStringLiteral("Bad|1/1/3|dtp_1|")} << 1;
+    // Latin-1 umlauts and leading zeros in the path.
+    QTest::newRow("address in path, latin-1")
+        << QByteArray("h\r\nHaus.EG.K\xfc" "che.01/1/001\tLicht K\xfc" "che\tEIS 1 'Switching' (1 Bit)\tLow\t\r\n")
+        << QStringList{QStringLiteral("Licht Küche|1/1/1|dtp_1|")} << 0;
 }
 
 // An export read from a file gives the rows that its bytes give in memory.
@@ -248,14 +410,24 @@ void tst_ets_export_reader::fileAndMemoryAgree()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, rows);
+    QFETCH(int, skipped);
+    // Read twice, so each warning twice.
+    for (int i = 0; i < 2 * skipped; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^ETS export line \\d+ skipped")));
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("export.esf")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
     file.close();
     QVector<EtsExportRow> read;
-    QCOMPARE(EtsExportReader::readFile(file.fileName(), &read), EtsExportReader::ReadOk);
-    const QVector<EtsExportRow> parsed = EtsExportReader::parseText(EtsExportReader::decode(bytes));
+    EtsExportReader::Summary fromFileSummary, fromMemorySummary;
+    QCOMPARE(EtsExportReader::readFile(file.fileName(), &read, nullptr, nullptr, nullptr, &fromFileSummary),
+             EtsExportReader::ReadOk);
+    const QVector<EtsExportRow> parsed =
+        EtsExportReader::parseText(EtsExportReader::decode(bytes), nullptr, &fromMemorySummary);
+    QCOMPARE(fromFileSummary.skipped, skipped);
+    QCOMPARE(fromMemorySummary.skipped, skipped);
+    QCOMPARE(fromFileSummary.layout, fromMemorySummary.layout);
     QStringList fromFile, fromMemory;
     for (const EtsExportRow &row : read)
         fromFile << rowText(row);

@@ -1,6 +1,7 @@
 // The four steps of the ETS import run by the application core against a
 // real panel database on the network thread: the whole road into the item
-// table, the options, failures that end the import with an error, the wait
+// table, the options, an export as ETS writes it imported twice into the
+// database on disk, failures that end the import with an error, the wait
 // for the database with its time-out, and aborts at each point.
 
 #include "AppCore.h"
@@ -19,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,6 +104,8 @@ private slots:
     void wholeRoad();
     void options_data();
     void options();
+    void reimportChangesNothing_data();
+    void reimportChangesNothing();
     void failures_data();
     void failures();
     void timeoutThenAbort();
@@ -181,10 +186,11 @@ QString largeExport(const QTemporaryDir &dir, int count)
 {
     QByteArray text("Large.esf\r\n");
     for (int i = 0; i < count; ++i)
-        text += QStringLiteral("Haus.Raum %1.Licht schalten\t1/%2/%3\t(1 Bit)\tLow\t\r\n")
+        text += QStringLiteral("Haus.Raum %1.Licht schalten\t%2/%3/%4\t(1 Bit)\tLow\t\r\n")
                     .arg(i)
-                    .arg(i / 256)
-                    .arg(i % 256)
+                    .arg((i >> 11) & 31)
+                    .arg((i >> 8) & 7)
+                    .arg(i & 255)
                     .toLatin1();
     QFile file(dir.filePath(QStringLiteral("large.esf")));
     if (!file.open(QIODevice::WriteOnly))
@@ -209,10 +215,14 @@ void tst_ets_import_steps::wholeRoad()
     dbman()->getEtsirmodel()->append(rule);
 
     QSignalSpy progress(m_core.get(), &AppCore::etsImportProgressChanged);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("too few arguments, found: 2")));
+    QTest::ignoreMessage(QtWarningMsg, "ETS export line 18 skipped: fewer than four fields");
+    QTest::ignoreMessage(QtWarningMsg, "ETS export line 20 skipped: \"\" is no KNX group address");
     runToDptChoice(conf(QStringLiteral("ets_latin1.esf"), {{QStringLiteral("opt_enable_imru"), true}}));
     QCOMPARE(m_order.value(4), QStringLiteral("dptRequired"));
     QVERIFY(!progress.isEmpty());
     QCOMPARE(progress.last().first().toInt(), 100);
+    QCOMPARE(m_core->getEtsImportSkippedLines(), 2);
 
     PrefModel *dpt = m_core->getEtsImportSetDptModel();
     QVERIFY(dpt);
@@ -226,8 +236,8 @@ void tst_ets_import_steps::wholeRoad()
         if (row->entryTitle == QLatin1String("Szene Abend"))
             evening = i;
     }
-    QCOMPARE(rows, QStringList({"13/Dimmer Flur Wert/1 BYTE/dtp_5/001", "14/Dimmer Flur Wert status/1 BYTE/dtp_5/001",
-                                "16/Temp. Bad Ist/2 BYTE/dtp_9/", "19/Szene Abend/1 BYTE/dtp_5/001",
+    QCOMPARE(rows, QStringList({"12/Dimmer Flur Wert/1 BYTE/dtp_5/001", "13/Dimmer Flur Wert status/1 BYTE/dtp_5/001",
+                                "15/Temp. Bad Ist/2 BYTE/dtp_9/", "18/Szene Abend/1 BYTE/dtp_5/001",
                                 "2/Alt Flur/2 BYTE/dtp_9/", "3/Windgeschwindigkeit/2 BYTE/dtp_9/",
                                 "4/Uhr/3 BYTE/dtp_10/", "5/Datum/3 BYTE/dtp_10/", "6/Zählerstand/4 BYTE/dtp_14/"}));
     // The user picks another subtype, as the type pages write it.
@@ -241,22 +251,23 @@ void tst_ets_import_steps::wholeRoad()
     QVERIFY(!m_core->getEtsImportSetDptModel());
 
     // New datapoints take the free key 3 first, in the key order of the
-    // import ("10" before "2").
+    // import ("10" before "2"). The line without a group address is none.
+    QCOMPARE(m_core->getEtsImportSkippedLines(), 2);
     const QStringList items = table();
     const QString dpt9 = dbman()->getDriver_store()->getInterpreterForDpt(0, "dtp_9", "");
-    QCOMPARE(items.size(), 19);
+    QCOMPARE(items.size(), 18);
+    QVERIFY(!items.join(QLatin1Char('\n')).contains(QStringLiteral("Leerfelder")));
     QCOMPARE(rowOf(items, "1"), QStringLiteral("1:Licht Küche schalten:1/1/1:dtp_1::1/1/2:"));
     QCOMPARE(rowOf(items, "2"), QStringLiteral("2:Alt Flur:8/8/8:dtp_9:::") + dpt9);
     QCOMPARE(rowOf(items, "3"), QStringLiteral("3:Windgeschwindigkeit:5/0/1:dtp_9:::") + dpt9);
     QCOMPARE(rowOf(items, "4"), QStringLiteral("4:Uhr:5:dtp_10:::")
                                     + dbman()->getDriver_store()->getInterpreterForDpt(0, "dtp_10", ""));
-    QCOMPARE(rowOf(items, "12"), QStringLiteral("12:Licht Küche status:1/1/2:dtp_1:::"));
+    QCOMPARE(rowOf(items, "11"), QStringLiteral("11:Licht Küche status:1/1/2:dtp_1:::"));
     // The same name in another group links to the same partner.
-    QCOMPARE(rowOf(items, "15"), QStringLiteral("15:Licht Küche schalten:1/2/1:dtp_1::1/1/2:"));
-    QCOMPARE(rowOf(items, "16"), QStringLiteral("16:Temp. Bad Ist:2/1/1:dtp_9:::") + dpt9);
-    QCOMPARE(rowOf(items, "19"), QStringLiteral("19:Szene Abend:4/0/1:dtp_5:010::%1")
+    QCOMPARE(rowOf(items, "14"), QStringLiteral("14:Licht Küche schalten:1/2/1:dtp_1::1/1/2:"));
+    QCOMPARE(rowOf(items, "15"), QStringLiteral("15:Temp. Bad Ist:2/1/1:dtp_9:::") + dpt9);
+    QCOMPARE(rowOf(items, "18"), QStringLiteral("18:Szene Abend:4/0/1:dtp_5:010::%1")
                                      .arg(dbman()->getDriver_store()->getInterpreterForDpt(0, "dtp_5", "010")));
-    QCOMPARE(rowOf(items, "11"), QStringLiteral("11:Leerfelder:::::"));
     const std::unique_ptr<ps_object_item_t> first(ItemModel::copyOfItem(QStringLiteral("1")));
     QCOMPARE(first->getIdDriver(), QStringLiteral("drivers/driver_knx/bus/1"));
     QCOMPARE(first->getFeedback(), QStringLiteral("1/1/2"));
@@ -275,17 +286,17 @@ void tst_ets_import_steps::options_data()
                   update = QStringLiteral("opt_update_ex"), remove = QStringLiteral("opt_remove_miss"),
                   consent = QStringLiteral("opt_remove_system");
     QTest::newRow("delete keeps the BAOS clock")
-        << QVariantMap{{del, true}} << 18
+        << QVariantMap{{del, true}} << 17
         << QStringList{"4:Uhr", "1:Licht Küche schalten", "2:Licht Küche status", "5:Dimmer Flur Wert status"}
         << QStringList{"Alt Flur", "Alt Küche"} << "dptRequired";
-    QTest::newRow("delete with consent") << QVariantMap{{del, true}, {consent, true}} << 17
+    QTest::newRow("delete with consent") << QVariantMap{{del, true}, {consent, true}} << 16
                                          << QStringList{"1:Licht Küche schalten", "4:Dimmer Flur Wert status"}
                                          << QStringList{"Uhr", "Alt Flur"} << "dptRequired";
     QTest::newRow("delete, nothing appended, consent") << QVariantMap{{del, true}, {append, false}, {consent, true}}
                                                        << 0 << QStringList{} << QStringList{} << "dptSkip";
     QTest::newRow("delete, nothing appended") << QVariantMap{{del, true}, {append, false}} << 1
                                               << QStringList{"4:Uhr"} << QStringList{} << "dptRequired";
-    QTest::newRow("remove missing") << QVariantMap{{remove, true}} << 18
+    QTest::newRow("remove missing") << QVariantMap{{remove, true}} << 17
                                     << QStringList{"1:Licht Küche schalten", "4:Uhr"} << QStringList{"Alt Flur"}
                                     << "dptRequired";
     QTest::newRow("no update, no append") << QVariantMap{{update, false}, {append, false}} << 3
@@ -308,6 +319,107 @@ void tst_ets_import_steps::options()
         QVERIFY2(rowOf(items, entry.section(QLatin1Char(':'), 0, 0)).startsWith(entry), qPrintable(entry));
     for (const QString &name : FETCHED(QStringList, absent))
         QVERIFY2(!items.join(QLatin1Char('\n')).contains(QLatin1Char(':') + name + QLatin1Char(':')), qPrintable(name));
+}
+
+void tst_ets_import_steps::reimportChangesNothing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QVariantMap>("options");
+    QTest::addColumn<bool>("chooseSubtype");
+    const QString rules = QStringLiteral("opt_enable_imru"), del = QStringLiteral("opt_delete_ex"),
+                  remove = QStringLiteral("opt_remove_miss");
+    QTest::newRow("latin-1, defaults") << "ets_real_latin1.esf" << QVariantMap() << true;
+    QTest::newRow("utf-8, rules, remove missing")
+        << "ets_real_utf8.esf" << QVariantMap{{rules, true}, {remove, true}} << true;
+    QTest::newRow("latin-1, rules, delete existing")
+        << "ets_real_latin1.esf" << QVariantMap{{rules, true}, {del, true}} << false;
+}
+
+// An export as ETS writes it, imported as the wizard drives the steps,
+// then imported again: the database on disk is the same after the second
+// import, with the type the user chose the first time. The datapoints
+// carry the names of the file and its group addresses.
+void tst_ets_import_steps::reimportChangesNothing()
+{
+    QFETCH(QString, file);
+    QFETCH(QVariantMap, options);
+    QFETCH(bool, chooseSubtype);
+    static int lastIndex = 420;
+    const QString index = QString::number(++lastIndex);
+    const QString stored = m_bench->root() + QLatin1Char('/') + index + QStringLiteral("/database_persistent.json");
+    QVERIFY(m_bench->openLocal(index, project(), NetTestProject::realtime()));
+    EtsImportRule *rule = dbman()->getEtsirmodel()->createObject();
+    rule->setCmd_keyword(QStringLiteral("schalten"));
+    rule->setFb_keyword(QStringLiteral("status"));
+    dbman()->getEtsirmodel()->append(rule);
+
+    QByteArray onDisk[2];
+    QStringList imported[2];
+    for (int run = 0; run < 2; ++run) {
+        if (run == 1)
+            QVERIFY(m_bench->openLocal(index));
+        m_order.clear();
+        QTest::ignoreMessage(QtWarningMsg, "ETS export line 16 skipped: \"32/0/1\" is no KNX group address");
+        QTest::ignoreMessage(QtWarningMsg, "ETS export line 17 skipped: \"1/8/1\" is no KNX group address");
+        QTest::ignoreMessage(QtWarningMsg, "ETS export line 18 skipped: \"Ohne Adresse\" is no KNX group address");
+        QTest::ignoreMessage(QtWarningMsg, "ETS export line 19 skipped: fewer than four fields");
+        runToDptChoice(conf(file, options));
+        QCOMPARE(m_core->getEtsImportSkippedLines(), 4);
+        QCOMPARE(m_order.value(4), QStringLiteral("dptRequired"));
+        PrefModel *dpt = m_core->getEtsImportSetDptModel();
+        QVERIFY(dpt);
+        for (int i = 0; i < dpt->count(); ++i) {
+            if (dpt->get(i)->entryTitle != QStringLiteral("Helligkeit Küche"))
+                continue;
+            // The first time the user picks a subtype; the second time the
+            // type page proposes what the database holds.
+            if (run == 0 && chooseSubtype) {
+                dpt->set(i, QStringLiteral("dtp_5"), PrefModel::ROLE_TAG);
+                dpt->set(i, QStringLiteral("010"), PrefModel::ROLE_SECTION);
+            } else if (chooseSubtype) {
+                QCOMPARE(dpt->get(i)->entryTag, QStringLiteral("dtp_5"));
+                QCOMPARE(dpt->get(i)->entrySection, QStringLiteral("010"));
+            }
+        }
+        m_core->etsImportApplyRules();
+        m_core->etsImportFinalize();
+        QTRY_VERIFY_WITH_TIMEOUT(m_order.contains(QStringLiteral("done")), 10000);
+        imported[run] = table();
+        m_bench->close();
+        QFile saved(stored);
+        QVERIFY2(saved.open(QIODevice::ReadOnly), qPrintable(stored));
+        onDisk[run] = saved.readAll();
+    }
+
+    // Names from the second field, addresses from the group path.
+    const QStringList &items = imported[0];
+    const auto named = [&](const QString &name) {
+        for (const QString &row : items) {
+            if (row.section(QLatin1Char(':'), 1, 1) == name)
+                return row.section(QLatin1Char(':'), 1);
+        }
+        return QString();
+    };
+    QVERIFY2(named(QStringLiteral("Licht Küche schalten")).startsWith(QStringLiteral("Licht Küche schalten:1/1/1:dtp_1")),
+             qPrintable(items.join(QLatin1Char('\n'))));
+    QVERIFY(named(QStringLiteral("Temp. Bad Ist")).startsWith(QStringLiteral("Temp. Bad Ist:3/1/1:dtp_9")));
+    QVERIFY(named(QStringLiteral("Alles aus")).startsWith(QStringLiteral("Alles aus:5/1000:dtp_1")));
+    QVERIFY(named(QStringLiteral("1")).startsWith(QStringLiteral("1:4/1/1:dtp_5")));
+    if (chooseSubtype)
+        QVERIFY(named(QStringLiteral("Helligkeit Küche")).startsWith(QStringLiteral("Helligkeit Küche:1/1/4:dtp_5:010")));
+    if (options.value(QStringLiteral("opt_enable_imru")).toBool())
+        QVERIFY(named(QStringLiteral("Steckdose Küche schalten")).contains(QStringLiteral(":1/1/6:")));
+    // No text of the file became an address.
+    for (const QString &row : items)
+        QVERIFY2(!row.section(QLatin1Char(':'), 2, 2).contains(QRegularExpression(QStringLiteral("[^0-9/]"))),
+                 qPrintable(row));
+
+    QCOMPARE(imported[1], imported[0]);
+    // The file on disk holds every datapoint of the table.
+    const QJsonObject first = QJsonDocument::fromJson(onDisk[0]).object();
+    QCOMPARE(first.value(QStringLiteral("items")).toObject().value(QStringLiteral("objects_list")).toObject().size(),
+             items.size());
+    QCOMPARE(QJsonDocument::fromJson(onDisk[1]).object(), QJsonDocument::fromJson(onDisk[0]).object());
 }
 
 void tst_ets_import_steps::failures_data()

@@ -292,6 +292,16 @@ Templates.PList {
                 entryDisableClickAction: true
                 permission: petsProcess._permAdminPref
             },
+            // When done: the lines of the file that gave no datapoint.
+            PrefModelElement {
+                id: _rowSkipped
+                entryTitle: qsTr("Lines skipped", "Preferences::Datapoints::EtsImport::Process::Entry::Title - Lines of the export file without a valid group address")
+                entryEnableSelectionText: true
+                entryDisableClickAction: true
+                entrySelectionText: String(appcore.etsImportSkippedLines)
+                entryVisible: petsProcess._status === 9 && appcore.etsImportSkippedLines > 0
+                permission: petsProcess._permAdminPref
+            },
             PrefModelElement {
                 id: _rowReading
                 entryTitle: qsTr("Reading file", "Preferences::Datapoints::EtsImport::Process::Entry::Title - Reading the export file")
