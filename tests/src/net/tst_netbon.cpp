@@ -148,7 +148,8 @@ void TestNetBon::cleanupTestCase()
 {
     announcer.stop();
     discoveryThread.quit();
-    discoveryThread.wait(5000);
+    // The last scan's objects go first: after a flood, thousands of them.
+    QVERIFY(discoveryThread.wait(TestTime::scaled(30000)));
 }
 
 void TestNetBon::scanListsEveryPanelThenEnds()
@@ -261,11 +262,17 @@ void TestNetBon::goodbyeLeavesTheList()
     QTRY_VERIFY_WITH_TIMEOUT(!rowOf(latestRows(), "panel-a").isEmpty() && !rowOf(latestRows(), "panel-l").isEmpty(),
                              15000);
     QCOMPARE(rowOf(latestRows(), "panel-l"), (QStringList{"127.0.0.5", "panel-l", "L-5", ""}));
+    // Its goodbye takes it off the list. (An answer the responder had
+    // already under way may bring it back: a responder's word counts.)
+    const int before = probe.scans.size();
     leaving.stop();
-    QTRY_VERIFY_WITH_TIMEOUT(rowOf(latestRows(), "panel-l").isEmpty(), 10000);
-    QVERIFY(!rowOf(latestRows(), "panel-a").isEmpty());
+    const auto left = [this, before] {
+        return std::any_of(probe.scans.begin() + before, probe.scans.end(), [](const DiscoveryProbe::Scan &scan) {
+            return rowOf(scan.rows, "panel-l").isEmpty() && !rowOf(scan.rows, "panel-a").isEmpty();
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(left(), 10000);
     endScan();
-    QVERIFY(rowOf(probe.scans.last().rows, "panel-l").isEmpty());
 }
 
 void TestNetBon::panelAfterFloodIsListed_data()
