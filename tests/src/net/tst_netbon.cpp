@@ -327,7 +327,6 @@ void TestNetBon::panelAfterFloodIsListed()
 
     const QList<QStringList> rows = probe.scans.last().rows;
     QVERIFY(!rowOf(rows, "panel-late").isEmpty());
-    QVERIFY(!rowOf(rows, "panel-a").isEmpty());
     QSet<QString> hosts;
     for (const QStringList &row : rows) {
         QVERIFY2(!row.value(0).isEmpty(), qPrintable(row.join(',')));
@@ -335,8 +334,12 @@ void TestNetBon::panelAfterFloodIsListed()
     }
     QCOMPARE(hosts.size(), rows.size());
     if (!resolving) {
+        // Instances that never resolve are never listed, and never put out
+        // a panel listed before them.
         for (const QString &host : qAsConst(hosts))
             QVERIFY2(!host.startsWith("flood-") || host == "flood-end", qPrintable(host));
+        for (const char *host : {"panel-a", "panel-b", "panel-c", "v6only"})
+            QVERIFY2(hosts.contains(host), host);
     }
     // Bounded: no list longer than what the browser follows, and a burst of
     // lists, then one an interval, however many services came.
