@@ -137,6 +137,11 @@ void MdnsBrowser::queryType()
 
 void MdnsBrowser::setMissing(Instance &instance, bool service, bool text, bool address)
 {
+    // Its service came: whatever is missing now is asked for afresh.
+    if (instance.needsService && !service) {
+        instance.asks = 0;
+        instance.asked.invalidate();
+    }
     instance.needsService = service;
     instance.needsText = text;
     instance.needsAddress = address;
