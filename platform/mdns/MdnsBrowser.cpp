@@ -2,7 +2,9 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace mdns {
 
@@ -12,10 +14,14 @@ MdnsBrowser::MdnsBrowser(MdnsServer *server, const QByteArray &type, MdnsCache *
     , m_cache(cache ? cache : new MdnsCache(this))
     , m_type(type.endsWith('.') ? type : type + '.')
     , m_queryTimer(new QTimer(this))
+    , m_askTimer(new QTimer(this))
 {
     qRegisterMetaType<mdns::MdnsService>("mdns::MdnsService");
+    m_clock.start();
     m_queryTimer->setSingleShot(true);
     connect(m_queryTimer, &QTimer::timeout, this, &MdnsBrowser::queryType);
+    m_askTimer->setSingleShot(true);
+    connect(m_askTimer, &QTimer::timeout, this, &MdnsBrowser::askMissing);
     if (m_server)
         connect(m_server, &MdnsServer::messageReceived, this, &MdnsBrowser::onMessageReceived);
     connect(m_cache, &MdnsCache::recordAdded, this, &MdnsBrowser::onRecordChanged);
@@ -34,31 +40,71 @@ MdnsBrowser::MdnsBrowser(MdnsServer *server, const QByteArray &type, MdnsCache *
     queryType();
 }
 
+std::list<QByteArray> &MdnsBrowser::listOf(State state)
+{
+    switch (state) {
+    case State::Unresolved:
+        return m_unresolved;
+    case State::Stale:
+        return m_stale;
+    case State::Reported:
+        break;
+    }
+    return m_reported;
+}
+
+bool MdnsBrowser::isInstanceName(const QByteArray &name) const
+{
+    // "<instance>.<type>", the instance label not empty.
+    const int prefix = name.size() - m_type.size();
+    return prefix > 1 && name.at(prefix - 1) == '.' && MdnsRecord::sameName(name.mid(prefix), m_type);
+}
+
 void MdnsBrowser::addInstance(const QByteArray &name)
 {
     const QByteArray key = name.toLower();
     if (m_instances.contains(key))
         return;
     if (m_instances.size() >= MaxInstances) {
-        const bool anyPending = !m_pending.empty();
-        const auto oldest = m_instances.find(anyPending ? m_pending.front() : m_reported.front());
-        const MdnsService service = oldest->service;
-        removeInstance(oldest);
-        if (!anyPending)
+        const std::list<QByteArray> &victims =
+            !m_stale.empty() ? m_stale : !m_unresolved.empty() ? m_unresolved : m_reported;
+        const auto victim = m_instances.find(victims.front());
+        const bool reported = victim->state == State::Reported;
+        const MdnsService service = victim->service;
+        removeInstance(victim);
+        if (reported)
             emit serviceRemoved(service);
     }
     Instance instance;
     instance.name = name;
-    instance.age = m_pending.insert(m_pending.end(), key);
+    instance.age = m_unresolved.insert(m_unresolved.end(), key);
     m_instances.insert(key, instance);
 }
 
 void MdnsBrowser::removeInstance(QHash<QByteArray, Instance>::iterator it)
 {
-    (it->reported ? m_reported : m_pending).erase(it->age);
+    listOf(it->state).erase(it->age);
     setHost(it.key(), it.value(), QByteArray());
     m_touched.remove(it.key());
     m_instances.erase(it);
+}
+
+void MdnsBrowser::setState(Instance &instance, State state)
+{
+    std::list<QByteArray> &to = listOf(state);
+    to.splice(to.end(), listOf(instance.state), instance.age);
+    instance.state = state;
+}
+
+void MdnsBrowser::heardOf(const QByteArray &key)
+{
+    const auto it = m_instances.find(key);
+    if (it == m_instances.end())
+        return;
+    // Heard of again: the newest of its kind; a stale one is asked anew.
+    if (it->state == State::Stale)
+        it->asks = 0;
+    setState(it.value(), it->state == State::Stale ? State::Unresolved : it->state);
 }
 
 void MdnsBrowser::setHost(const QByteArray &key, Instance &instance, const QByteArray &host)
@@ -78,40 +124,98 @@ void MdnsBrowser::setHost(const QByteArray &key, Instance &instance, const QByte
         m_byHost[host].insert(key);
 }
 
-void MdnsBrowser::sendQuestions()
-{
-    const QList<MdnsQuery> questions = std::exchange(m_questions, {});
-    if (!m_server)
-        return;
-    for (int first = 0; first < questions.size(); first += MaxQuestions) {
-        MdnsMessage message;
-        for (const MdnsQuery &question : questions.mid(first, MaxQuestions))
-            message.addQuery(question);
-        m_server->sendMessage(message);
-    }
-}
-
 void MdnsBrowser::queryType()
 {
-    m_questions.append(MdnsQuery(m_type, TypePtr));
-    // Instances still incomplete are looked at again on every round.
-    for (const QByteArray &key : m_pending)
-        m_touched.insert(key);
-    checkTouched();
-    sendQuestions();
+    if (m_server) {
+        MdnsMessage message;
+        message.addQuery(MdnsQuery(m_type, TypePtr));
+        m_server->sendMessage(message);
+    }
     m_queryTimer->start(m_queryInterval);
     m_queryInterval = qMin(m_queryInterval * 2, MaxQueryIntervalMs);
 }
 
-void MdnsBrowser::askFor(QElapsedTimer &asked, const QByteArray &name, quint16 type)
+void MdnsBrowser::setMissing(Instance &instance, bool service, bool text, bool address)
 {
-    if (asked.isValid() && !asked.hasExpired(AskAgainMs))
+    // Its service came: whatever is missing now is asked for afresh.
+    if (instance.needsService && !service) {
+        instance.asks = 0;
+        instance.asked.invalidate();
+    }
+    instance.needsService = service;
+    instance.needsText = text;
+    instance.needsAddress = address;
+    if (instance.state == State::Unresolved && (service || text || address))
+        scheduleAsking(0);
+}
+
+void MdnsBrowser::scheduleAsking(int delayMs)
+{
+    // Never sooner than AskIntervalMs after the last round.
+    qint64 due = m_clock.elapsed() + delayMs;
+    if (m_lastAsked >= 0)
+        due = qMax(due, m_lastAsked + AskIntervalMs);
+    if (m_askTimer->isActive() && m_askDue <= due)
         return;
-    asked.start();
-    // Sent together once the current work is done.
-    if (m_questions.isEmpty())
-        QTimer::singleShot(0, this, &MdnsBrowser::sendQuestions);
-    m_questions.append(MdnsQuery(name, type));
+    m_askDue = due;
+    m_askTimer->start(int(qMax<qint64>(0, due - m_clock.elapsed())));
+}
+
+void MdnsBrowser::askMissing()
+{
+    m_lastAsked = m_clock.elapsed();
+    MdnsMessage message;
+    QSet<QByteArray> asked;
+    const auto ask = [&message, &asked](const QByteArray &name, quint16 type) {
+        const QByteArray key = QByteArray::number(type) + '/' + name.toLower();
+        if (asked.contains(key))
+            return;
+        asked.insert(key);
+        message.addQuery(MdnsQuery(name, type));
+    };
+    bool more = false;
+    bool waiting = false;
+    std::vector<QByteArray> exhausted;
+    // Newest first: whoever came last is the likeliest to answer.
+    for (auto key = m_unresolved.rbegin(); key != m_unresolved.rend(); ++key) {
+        Instance &instance = m_instances[*key];
+        if (!instance.needsService && !instance.needsText && !instance.needsAddress)
+            continue;
+        if (instance.asked.isValid() && !instance.asked.hasExpired(AskAgainMs)) {
+            waiting = true;
+            continue;
+        }
+        if (instance.asks >= MaxAsks) {
+            exhausted.push_back(*key);
+            continue;
+        }
+        const int wanted = (instance.needsService ? 2 : instance.needsText ? 1 : 0) + (instance.needsAddress ? 2 : 0);
+        if (message.queries().size() + wanted > MaxQuestions) {
+            more = true;
+            break;
+        }
+        if (instance.needsService) {
+            ask(instance.name, TypeSrv);
+            ask(instance.name, TypeTxt);
+        } else if (instance.needsText) {
+            ask(instance.name, TypeTxt);
+        }
+        if (instance.needsAddress) {
+            ask(instance.host, TypeA);
+            ask(instance.host, TypeAaaa);
+        }
+        ++instance.asks;
+        instance.asked.start();
+        waiting = true;
+    }
+    for (const QByteArray &key : exhausted)
+        setState(m_instances[key], State::Stale);
+    if (m_server && !message.queries().isEmpty())
+        m_server->sendMessage(message);
+    if (more)
+        scheduleAsking(AskIntervalMs);
+    else if (waiting)
+        scheduleAsking(AskAgainMs);
 }
 
 void MdnsBrowser::onRecordChanged(const MdnsRecord &record)
@@ -147,28 +251,59 @@ void MdnsBrowser::onMessageReceived(const MdnsMessage &message)
     if (!message.isResponse() || !m_cache)
         return;
     m_inMessage = true;
+    // Instances not followed yet, in the order the message names them.
+    QByteArrayList newcomers;
+    QSet<QByteArray> named;
+    const auto heard = [this, &newcomers, &named](const QByteArray &name) {
+        const QByteArray key = name.toLower();
+        if (named.contains(key))
+            return;
+        named.insert(key);
+        if (m_instances.contains(key)) {
+            heardOf(key);
+            m_touched.insert(key);
+        } else {
+            newcomers.append(name);
+        }
+    };
     const QList<MdnsRecord> records = message.records();
     for (const MdnsRecord &record : records) {
         // Records that change nothing in the cache touch nothing.
         m_cache->addRecord(record);
+        if (record.type() == TypeSrv && record.ttl() > 0 && isInstanceName(record.name())) {
+            // An instance that resolves is followed, whatever became of its PTR record.
+            heard(record.name());
+            continue;
+        }
         if (record.type() != TypePtr || !MdnsRecord::sameName(record.name(), m_type))
             continue;
         const QByteArray key = record.target().toLower();
-        if (record.ttl() == 0) {
-            const auto it = m_instances.find(key);
-            if (it != m_instances.end()) {
-                const bool reported = it->reported;
-                const MdnsService service = it->service;
-                removeInstance(it);
-                if (reported)
-                    emit serviceRemoved(service);
-            }
+        if (record.ttl() > 0) {
+            heard(record.target());
             continue;
         }
-        addInstance(record.target());
-        m_touched.insert(key);
+        if (named.remove(key)) {
+            newcomers.erase(std::remove_if(newcomers.begin(), newcomers.end(),
+                                           [&key](const QByteArray &name) { return name.toLower() == key; }),
+                            newcomers.end());
+        }
+        const auto it = m_instances.find(key);
+        if (it != m_instances.end()) {
+            const bool reported = it->state == State::Reported;
+            const MdnsService service = it->service;
+            removeInstance(it);
+            if (reported)
+                emit serviceRemoved(service);
+        }
     }
     m_inMessage = false;
+    // With the whole message in the cache, each newcomer is looked at as it
+    // comes in: one that resolves is reported before the next one may take
+    // the place of an unresolved one.
+    for (const QByteArray &name : qAsConst(newcomers)) {
+        addInstance(name);
+        checkInstance(name);
+    }
     checkTouched();
 }
 
@@ -185,8 +320,7 @@ void MdnsBrowser::checkInstance(const QByteArray &anyCase)
 
     MdnsRecord srv;
     if (!m_cache->lookupRecord(name, TypeSrv, &srv)) {
-        askFor(instance.askedSrv, name, TypeSrv);
-        askFor(instance.askedTxt, name, TypeTxt);
+        setMissing(instance, true, true, false);
         return;
     }
     setHost(key, instance, srv.target().toLower());
@@ -200,8 +334,6 @@ void MdnsBrowser::checkInstance(const QByteArray &anyCase)
     const bool hasTxt = m_cache->lookupRecord(name, TypeTxt, &txt);
     if (hasTxt)
         service.setAttributes(txt.attributes());
-    else
-        askFor(instance.askedTxt, name, TypeTxt);
 
     QList<QHostAddress> addresses;
     for (quint16 type : {quint16(TypeA), quint16(TypeAaaa)}) {
@@ -211,16 +343,14 @@ void MdnsBrowser::checkInstance(const QByteArray &anyCase)
                 addresses.append(record.address());
         }
     }
-    if (addresses.isEmpty()) {
-        askFor(instance.askedA, srv.target(), TypeA);
-        askFor(instance.askedAaaa, srv.target(), TypeAaaa);
+    setMissing(instance, false, !hasTxt, addresses.isEmpty());
+    if (addresses.isEmpty())
         return;
-    }
     service.setAddresses(addresses);
 
     if (!instance.sinceHostKnown.isValid())
         instance.sinceHostKnown.start();
-    if (!hasTxt && !instance.reported && !instance.sinceHostKnown.hasExpired(TxtGraceMs)) {
+    if (!hasTxt && instance.state != State::Reported && !instance.sinceHostKnown.hasExpired(TxtGraceMs)) {
         // Looked at again once the grace is over.
         if (!instance.graceTimerSet) {
             instance.graceTimerSet = true;
@@ -235,10 +365,9 @@ void MdnsBrowser::checkInstance(const QByteArray &anyCase)
         }
         return;
     }
-    if (!instance.reported) {
-        instance.reported = true;
+    if (instance.state != State::Reported) {
+        setState(instance, State::Reported);
         instance.service = service;
-        m_reported.splice(m_reported.end(), m_pending, instance.age);
         emit serviceAdded(service);
     } else if (!sameService(instance.service, service)) {
         instance.service = service;

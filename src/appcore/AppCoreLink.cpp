@@ -490,7 +490,8 @@ void AppCore::onProcessScanDevicesResult(QList<QStringList> list, bool running)
         entry->entryTitle = row.value(1);
         entry->entrySubtitle = row.value(2);
         entry->entryTarget = row.value(3);
-        scanModel->insert(entry);
+        // A new row: appended without looking for it among the others.
+        scanModel->append(entry);
     }
     emit processScanDevicesResult(scanModel, running);
 }

@@ -11,11 +11,31 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace mdns;
 
 namespace {
 
 const QString Type = QStringLiteral("_KAVORI_XVQ._tcp.local.");
+
+// A response as the browser's server hands it over.
+void feed(MdnsBrowser *browser, const QList<MdnsRecord> &records)
+{
+    MdnsMessage message;
+    message.setResponse(true);
+    for (const MdnsRecord &record : records)
+        message.addRecord(record);
+    QMetaObject::invokeMethod(browser, "onMessageReceived", Qt::DirectConnection,
+                              Q_ARG(mdns::MdnsMessage, message));
+}
+
+MdnsRecord pointerTo(const QByteArray &instance)
+{
+    MdnsRecord pointer(Type.toUtf8(), TypePtr, 4500);
+    pointer.setTarget(instance);
+    return pointer;
+}
 
 MdnsService serviceNamed(const QSignalSpy &spy, const QByteArray &host)
 {
@@ -40,6 +60,7 @@ private slots:
     void resolverReportsEachAddressOnce();
     void goodbyeRemovesTheService();
     void floodOfInstancesIsBounded();
+    void floodDoesNotBecomeAFloodOfQuestions();
     void cleanupTestCase();
 
 private:
@@ -183,6 +204,65 @@ void TestMdnsLive::floodOfInstancesIsBounded()
     QCOMPARE(browser.instanceCount(), MdnsBrowser::MaxInstances);
     QCOMPARE(added.count(), 3);
     QCOMPARE(removed.count(), 0);
+}
+
+// 20,000 instances announced by their pointers alone, then a newcomer the
+// same way: the browser's questions for what they miss go out one message
+// of at most MaxQuestions at a time, the newest instances first, so the
+// newcomer is asked for in the first message, and its answer finds it.
+void TestMdnsLive::floodDoesNotBecomeAFloodOfQuestions()
+{
+    MdnsServer server;
+    MdnsBrowser browser(&server, Type.toUtf8());
+    QSignalSpy added(&browser, &MdnsBrowser::serviceAdded);
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 2, 15000);
+
+    // The questions for the records of instances, as the network carries them.
+    MdnsServer listener;
+    QList<MdnsMessage> questions;
+    connect(&listener, &MdnsServer::messageReceived, this, [&questions](const MdnsMessage &message) {
+        const QList<MdnsQuery> queries = message.queries();
+        if (!message.isResponse() && !queries.isEmpty() && queries.first().type() != TypePtr)
+            questions.append(message);
+    });
+    const QByteArray newcomer = "Newcomer panel." + Type.toUtf8();
+    const auto asksForNewcomer = [&newcomer](const MdnsMessage &message) {
+        const QList<MdnsQuery> queries = message.queries();
+        return std::any_of(queries.begin(), queries.end(), [&newcomer](const MdnsQuery &query) {
+            return query.type() == TypeSrv && query.name() == newcomer;
+        });
+    };
+
+    const int Flood = 20000;
+    const int PerMessage = 50;
+    for (int first = 0; first < Flood; first += PerMessage) {
+        QList<MdnsRecord> pointers;
+        for (int n = first; n < first + PerMessage; ++n)
+            pointers << pointerTo("quiet-" + QByteArray::number(n) + '.' + Type.toUtf8());
+        feed(&browser, pointers);
+    }
+    feed(&browser, {pointerTo(newcomer)});
+    QCOMPARE(browser.instanceCount(), MdnsBrowser::MaxInstances);
+
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(questions.begin(), questions.end(), asksForNewcomer), 10000);
+    QVERIFY(asksForNewcomer(questions.first()));
+    for (const MdnsMessage &message : qAsConst(questions))
+        QVERIFY(message.queries().size() <= MdnsBrowser::MaxQuestions);
+
+    MdnsRecord srv(newcomer, TypeSrv, 120);
+    srv.setTarget("newcomer.local.");
+    srv.setPort(8883);
+    MdnsRecord txt(newcomer, TypeTxt, 4500);
+    txt.addAttribute("serial", "N-1");
+    MdnsRecord a("newcomer.local.", TypeA, 120);
+    a.setAddress(QHostAddress("127.0.0.8"));
+    MdnsMessage answer;
+    answer.setResponse(true);
+    for (const MdnsRecord &record : {srv, txt, a})
+        answer.addRecord(record);
+    listener.sendMessage(answer);
+    QTRY_VERIFY_WITH_TIMEOUT(!serviceNamed(added, "newcomer.local.").name().isEmpty(), 10000);
+    QCOMPARE(serviceNamed(added, "newcomer.local.").attributes().value("serial"), QByteArray("N-1"));
 }
 
 TRELMARK_NETNS_TEST_MAIN(TestMdnsLive)

@@ -1,10 +1,15 @@
 // Panel discovery on its own thread, as the application core runs it,
 // against an independent announcer (python3-zeroconf) in a network
 // namespace of the test's own: scans with three panels (one without a
-// serial), an abort, host name resolution and its time-out; and the scan
-// rows as the application core hands them to the scan page.
+// serial), an abort, host name resolution and its time-out; the scan
+// rows as the application core hands them to the scan page; a panel that
+// leaves the list with its goodbye, and a panel announced after a flood of
+// tens of thousands of others.
 #include "AppCore.h"
 #include "MdnsAnnouncer.h"
+#include "MdnsBrowser.h"
+#include "MdnsMessage.h"
+#include "MdnsServer.h"
 #include "NetBon.h"
 #include "NetworkNamespace.h"
 #include "PrefModel.h"
@@ -13,9 +18,49 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString Type = QStringLiteral("_KAVORI_XVQ._tcp.local.");
+// A scan that outlasts the test that starts it; the test ends it.
+const int LongScanMs = 600000;
+
+// The row of the host in the rows, empty when there is none.
+QStringList rowOf(const QList<QStringList> &rows, const QString &host)
+{
+    const auto row = std::find_if(rows.begin(), rows.end(), [&host](const QStringList &r) { return r.value(1) == host; });
+    return row == rows.end() ? QStringList() : *row;
+}
+
+// A flood instance's pointer and, when it resolves, its service, text and
+// address records.
+QList<mdns::MdnsRecord> floodInstance(const QByteArray &label, bool resolving)
+{
+    const QByteArray instance = label + '.' + Type.toUtf8();
+    mdns::MdnsRecord pointer(Type.toUtf8(), mdns::TypePtr, 4500);
+    pointer.setTarget(instance);
+    if (!resolving)
+        return {pointer};
+    const QByteArray host = label + ".local.";
+    mdns::MdnsRecord srv(instance, mdns::TypeSrv, 120);
+    srv.setTarget(host);
+    srv.setPort(8883);
+    mdns::MdnsRecord txt(instance, mdns::TypeTxt, 4500);
+    txt.addAttribute("serial", label);
+    mdns::MdnsRecord a(host, mdns::TypeA, 120);
+    a.setAddress(QHostAddress(QStringLiteral("127.0.0.9")));
+    return {pointer, srv, txt, a};
+}
+
+mdns::MdnsMessage response(const QList<mdns::MdnsRecord> &records)
+{
+    mdns::MdnsMessage message;
+    message.setResponse(true);
+    for (const mdns::MdnsRecord &record : records)
+        message.addRecord(record);
+    return message;
+}
 
 // The application core's side: requests out, results back, both queued.
 class DiscoveryProbe : public QObject
@@ -54,9 +99,15 @@ private slots:
     void resolvesHostName();
     void ipv6OnlyHostEndsInEmptyAddress();
     void scanRowsBecomeScanModel();
+    void goodbyeLeavesTheList();
+    void panelAfterFloodIsListed_data();
+    void panelAfterFloodIsListed();
     void cleanupTestCase();
 
 private:
+    QList<QStringList> latestRows() const { return probe.scans.isEmpty() ? QList<QStringList>() : probe.scans.last().rows; }
+    void endScan();
+
     MdnsAnnouncer announcer;
     QThread discoveryThread;
     DiscoveryProbe probe;
@@ -97,7 +148,8 @@ void TestNetBon::cleanupTestCase()
 {
     announcer.stop();
     discoveryThread.quit();
-    discoveryThread.wait(TestTime::scaled(5000));
+    // The last scan's objects go first: after a flood, thousands of them.
+    QVERIFY(discoveryThread.wait(TestTime::scaled(30000)));
 }
 
 void TestNetBon::scanListsEveryPanelThenEnds()
@@ -190,6 +242,114 @@ void TestNetBon::scanRowsBecomeScanModel()
     QCOMPARE(result.count(), 2);
     QCOMPARE(result.at(1).at(0).value<PrefModel *>()->count(), 0);
     QTRY_VERIFY(first.isNull());
+}
+
+void TestNetBon::endScan()
+{
+    emit probe.nbRequestScanDeviceAbort();
+    QTRY_VERIFY_WITH_TIMEOUT(!probe.scans.isEmpty() && !probe.scans.last().running, 10000);
+}
+
+void TestNetBon::goodbyeLeavesTheList()
+{
+    MdnsAnnouncer leaving;
+    leaving.addService(Type, QStringLiteral("leaving"), QStringLiteral("panel-l.local."), {"127.0.0.5"},
+                       QJsonObject{{"serial", "L-5"}});
+    QString error;
+    QVERIFY2(leaving.start(&error), qPrintable(error));
+    probe.scans.clear();
+    emit probe.nbRequestScanDevice(LongScanMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rowOf(latestRows(), "panel-a").isEmpty() && !rowOf(latestRows(), "panel-l").isEmpty(),
+                             15000);
+    QCOMPARE(rowOf(latestRows(), "panel-l"), (QStringList{"127.0.0.5", "panel-l", "L-5", ""}));
+    // Its goodbye takes it off the list. (An answer the responder had
+    // already under way may bring it back: a responder's word counts.)
+    const int before = probe.scans.size();
+    leaving.stop();
+    const auto left = [this, before] {
+        return std::any_of(probe.scans.begin() + before, probe.scans.end(), [](const DiscoveryProbe::Scan &scan) {
+            return rowOf(scan.rows, "panel-l").isEmpty() && !rowOf(scan.rows, "panel-a").isEmpty();
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(left(), 10000);
+    endScan();
+}
+
+void TestNetBon::panelAfterFloodIsListed_data()
+{
+    QTest::addColumn<bool>("resolving");
+    // Pointers only, as a misbehaving device sends them; or whole services,
+    // as a large site answers.
+    QTest::newRow("unresolved instances") << false;
+    QTest::newRow("resolving instances") << true;
+}
+
+// Tens of thousands of instances of the panels' type, as fast as the test
+// sends them, then a panel announced by the independent responder: the panel
+// is listed, the list holds no instance that did not resolve and never more
+// than the browser follows, and the lists reported stay few.
+void TestNetBon::panelAfterFloodIsListed()
+{
+    QFETCH(bool, resolving);
+    const int Flood = 30000;
+    const int PerMessage = resolving ? 25 : 50;
+    probe.scans.clear();
+    QElapsedTimer clock;
+    clock.start();
+    emit probe.nbRequestScanDevice(LongScanMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!rowOf(latestRows(), "panel-a").isEmpty(), 15000);
+
+    mdns::MdnsServer flooder;
+    for (int first = 0; first < Flood; first += PerMessage) {
+        QList<mdns::MdnsRecord> records;
+        for (int n = first; n < first + PerMessage; ++n)
+            records << floodInstance("flood-" + QByteArray::number(n), resolving);
+        flooder.sendMessage(response(records));
+        QCoreApplication::processEvents();
+    }
+    // The flood's last instance resolves; once it is listed, discovery has
+    // taken in the flood (announced again, as a responder does, until then).
+    const mdns::MdnsMessage last = response(floodInstance("flood-end", true));
+    QTRY_VERIFY_WITH_TIMEOUT((flooder.sendMessage(last), !rowOf(latestRows(), "flood-end").isEmpty()), 60000);
+
+    MdnsAnnouncer late;
+    late.addService(Type, QStringLiteral("Late panel"), QStringLiteral("panel-late.local."), {"127.0.0.7"},
+                    QJsonObject{{"serial", "L-7"}, {"description", "Late"}});
+    QString error;
+    QVERIFY2(late.start(&error), qPrintable(error));
+    // Its announcement, else its answer to the browser's next question for
+    // the panels' type.
+    QTRY_COMPARE_WITH_TIMEOUT(rowOf(latestRows(), "panel-late"),
+                              (QStringList{"127.0.0.7", "panel-late", "L-7", "Late"}),
+                              mdns::MdnsBrowser::MaxQueryIntervalMs + 10000);
+    endScan();
+    const qint64 scanned = clock.elapsed();
+
+    const QList<QStringList> rows = probe.scans.last().rows;
+    QVERIFY(!rowOf(rows, "panel-late").isEmpty());
+    QSet<QString> hosts;
+    for (const QStringList &row : rows) {
+        QVERIFY2(!row.value(0).isEmpty(), qPrintable(row.join(',')));
+        hosts.insert(row.value(1));
+    }
+    QCOMPARE(hosts.size(), rows.size());
+    if (!resolving) {
+        // Instances that never resolve are never listed, and never put out
+        // a panel listed before them.
+        for (const QString &host : qAsConst(hosts))
+            QVERIFY2(!host.startsWith("flood-") || host == "flood-end", qPrintable(host));
+        for (const char *host : {"panel-a", "panel-b", "panel-c", "v6only"})
+            QVERIFY2(hosts.contains(host), host);
+    }
+    // Bounded: no list longer than what the browser follows, and a burst of
+    // lists, then one an interval, however many services came.
+    int longest = 0;
+    for (const DiscoveryProbe::Scan &scan : qAsConst(probe.scans))
+        longest = qMax(longest, scan.rows.size());
+    QVERIFY2(longest <= mdns::MdnsBrowser::MaxInstances, qPrintable(QString::number(longest)));
+    const qint64 allowed = NetBon::ResultBurst + scanned / NetBon::ResultIntervalMs + 1;
+    QVERIFY2(probe.scans.size() <= allowed,
+             qPrintable(QStringLiteral("%1 lists in %2 ms").arg(probe.scans.size()).arg(scanned)));
 }
 
 TRELMARK_NETNS_TEST_MAIN_APP(TestNetBon)
