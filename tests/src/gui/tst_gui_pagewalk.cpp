@@ -288,6 +288,16 @@ void TestGuiPageWalk::ruleEditor()
     QVERIFY(m_gui.waitForStackIdle());
     QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("Enabled")));
     m_gui.shoot(QString::fromLatin1(QTest::currentDataTag()));
+    // The then and else parts, further down the editor.
+    if (m_gui.shooting()) {
+        QQuickItem *flick = GuiDriver::findItem(m_gui.currentPage(), QStringLiteral("ruleFlick"));
+        QQuickItem *then = GuiDriver::findItem(m_gui.currentPage(), QStringLiteral("ruleThen"));
+        QVERIFY(flick && then);
+        const qreal top = then->mapToItem(flick->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
+        const qreal most = qMax(0.0, flick->property("contentHeight").toReal() - flick->height());
+        flick->setProperty("contentY", qBound(0.0, top - 20, most));
+        m_gui.shoot(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("_then_else"));
+    }
 }
 
 // Entries disabled in demo mode are listed, and a click on them does
