@@ -22,10 +22,11 @@ struct SizeFamily
 const QVector<SizeFamily> &families()
 {
     static const QVector<SizeFamily> list{
-        {QStringLiteral("1 BYTE"), DriverStore::KNX_DPT_5},
-        {QStringLiteral("2 BYTE"), DriverStore::KNX_DPT_9},
-        {QStringLiteral("3 BYTE"), DriverStore::KNX_DPT_10},
-        {QStringLiteral("4 BYTE"), DriverStore::KNX_DPT_14},
+        // The sizes as the export names them, shown so: not translated.
+        {QStringLiteral("1 BYTE"), DriverStore::KNX_DPT_5}, // not translated
+        {QStringLiteral("2 BYTE"), DriverStore::KNX_DPT_9}, // not translated
+        {QStringLiteral("3 BYTE"), DriverStore::KNX_DPT_10}, // not translated
+        {QStringLiteral("4 BYTE"), DriverStore::KNX_DPT_14}, // not translated
     };
     return list;
 }

@@ -4,7 +4,7 @@
 <context>
     <name>AppCore</name>
     <message>
-        <location filename="../../../src/appcore/AppCore.cpp" line="+785"/>
+        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+107"/>
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
@@ -53,13 +53,13 @@
         <translation>Datei konnte nicht gespeichert werden!</translation>
     </message>
     <message>
-        <location line="+610"/>
+        <location filename="../../../src/appcore/AppCoreLink.cpp" line="+136"/>
         <source>Connection timeout, please retry</source>
         <comment>Visualization::Popup::Title - Connection to device timeout</comment>
         <translation>Zeitüberschreitung der Verbindung, bitte erneut versuchen</translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+110"/>
         <source>Connection impossible!</source>
         <comment>Visualization::Popup::Title - Connection not possible due to device not paired and not in offline mode</comment>
         <translation>Verbindung nicht möglich!</translation>
@@ -141,7 +141,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
 </translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location filename="../../../src/appcore/AppCoreDialogs.cpp" line="+100"/>
         <source>Request timed out!</source>
         <comment>Visualization::Popup::Title - Driver knx scan timeout error</comment>
         <translation>Zeitüberschreitung der Anfrage!</translation>
@@ -225,25 +225,49 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Unbekannter Fehler: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+37"/>
         <source>Unknown system error</source>
         <comment>Visualization::Popup::Text - Unknown system error, showing plain json</comment>
         <translation>Unbekannter Systemfehler</translation>
     </message>
     <message>
-        <location line="+557"/>
+        <location filename="../../../src/appcore/AppCoreViews.cpp" line="+43"/>
+        <source>Invalid configuration!</source>
+        <comment>Preferences::ElementsList::Element::Popup::Title - Element thermostat logic with invalid thermostat logic id</comment>
+        <translation>Ungültige Konfiguration!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid thermostat id; please correct and retry</source>
+        <comment>Preferences::ElementsList::Element::Popup::Text - Element thermostat logic with invalid thermostat logic id</comment>
+        <translation>Ungültige Thermostat-ID; bitte korrigieren und erneut versuchen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Invalid configuration!</source>
+        <comment>Preferences::ElementsList::Element::Popup::Title - Sequence with empty sequence id</comment>
+        <translation>Ungültige Konfiguration!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid sequence id; please correct and retry</source>
+        <comment>Preferences::ElementsList::Element::Popup::Text - Sequence with invalid sequence id</comment>
+        <translation>Ungültige Sequenz-ID; bitte korrigieren und erneut versuchen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Invalid configuration!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element with empty function map</comment>
         <translation>Ungültige Konfiguration!</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
         <source>No function linked to a datapoint; please correct and retry</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element with empty function map</comment>
         <translation>Keine Funktion mit einem Datenpunkt verknüpft; bitte korrigieren und erneut versuchen</translation>
     </message>
     <message>
-        <location line="+264"/>
+        <location filename="../../../src/appcore/AppCoreEditing.cpp" line="+207"/>
         <source>Max. amount (%1) of allowed elements reached!</source>
         <comment>Visualization::Popup::Title - Cannot copy room due to max. number of allowed elements reached</comment>
         <translation>Max. Anzahl (%1) erlaubter Elemente erreicht!</translation>
@@ -255,7 +279,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Nur die ersten %1 Elemente kopiert</translation>
     </message>
     <message>
-        <location line="+259"/>
+        <location filename="../../../src/appcore/AppCorePageBuild.cpp" line="+147"/>
         <source>Plugins</source>
         <comment>Visualization::Label - Plugins page title</comment>
         <translation>Plugins</translation>
@@ -279,7 +303,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Nur die ersten %1 Elemente werden berücksichtigt</translation>
     </message>
     <message>
-        <location line="+473"/>
+        <location filename="../../../src/appcore/AppCoreEditing.cpp" line="+142"/>
         <source>Max. amount of %1 favorites already reached!</source>
         <comment>Visualization::Popup::Title - Max. number of allowed elements in favorites page reached</comment>
         <translation>Maximale Anzahl von %1 Favoriten bereits erreicht!</translation>
@@ -291,49 +315,49 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Neue Favoriten können erst hinzugefügt werden, wenn vorhandene Favoriten von der Favoritenseite entfernt wurden</translation>
     </message>
     <message>
-        <location line="+630"/>
+        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+130"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
         <translation>Datei nicht gefunden!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Please select a valid OPC-Export file exported from ETS (*.esf)</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - File not found</comment>
         <translation>Bitte wählen Sie eine gültige, aus ETS exportierte OPC-Export-Datei (*.esf)</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>File not readable!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not readable</comment>
         <translation>Datei nicht lesbar!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The selected file cannot be read, please select a valid OPC-Export file exported from ETS (*.esf)</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - File not readable</comment>
         <translation>Die ausgewählte Datei kann nicht gelesen werden, bitte wählen Sie eine gültige, aus ETS exportierte OPC-Export-Datei (*.esf)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Invalid driver!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - Aborting due to invalid driver</comment>
         <translation>Ungültiger Treiber!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Can&apos;t process ETS import due invalid driver selected. Please correct and retry.</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - ETS Import. Aborting due invalid driver description</comment>
         <translation>ETS-Import kann wegen eines ungültigen ausgewählten Treibers nicht durchgeführt werden. Bitte korrigieren und erneut versuchen.</translation>
     </message>
     <message>
-        <location line="-1968"/>
+        <location filename="../../../src/appcore/AppCoreEditing.cpp" line="-306"/>
         <source>copy</source>
         <comment>Preferences::Label - Prefix for name for copied elements, rooms etc.</comment>
         <translation>Kopie</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+56"/>
         <source>Internal memory</source>
         <comment>Preferences::Resources::Label - KNX Ondrix drives internal memory</comment>
         <translation>Interner Speicher</translation>
@@ -733,7 +757,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
 <context>
     <name>DbMan</name>
     <message>
-        <location filename="../../../src/db/dbman/DbMan.cpp" line="+1750"/>
+        <location filename="../../../src/db/dbman/DbManPresenceSimulation.cpp" line="+241"/>
         <source>Presence simulation object error</source>
         <comment>Visualization::Popup::Text - Presence simulation object error</comment>
         <translation>Fehler im Objekt der Anwesenheitssimulation</translation>
@@ -751,7 +775,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Unbekannter Fehler in der Anwesenheitssimulation</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location filename="../../../src/db/dbman/DbManServices.cpp" line="+43"/>
         <source>Link status feedback</source>
         <comment>Preferences::Configuration::Datapoints::EtsImport::Rules::Rule::Label - Localized ets import rule type &apos;Link status feedback&apos;</comment>
         <translation>Statusrückmeldung verknüpfen</translation>
@@ -811,7 +835,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Sonntag</translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location filename="../../../src/db/dbman/DbManFiles.cpp" line="+196"/>
         <source>Not possible to import external file without selected device</source>
         <comment>Visualization::Popup::Text - External file usage no device selected error</comment>
         <translation>Externe Datei kann ohne ausgewähltes Gerät nicht importiert werden</translation>
@@ -823,7 +847,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Externe Datei kann ohne Administratoranmeldung nicht importiert werden</translation>
     </message>
     <message>
-        <location line="+806"/>
+        <location filename="../../../src/db/dbman/DbManRestore.cpp" line="+82"/>
         <source>Invalid version information detected!</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS invalid version information</comment>
         <translation>Ungültige Versionsinformationen erkannt!</translation>
@@ -859,7 +883,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>BAOS-Datenpunkte werden geprüft und repariert...</translation>
     </message>
     <message>
-        <location filename="../../../src/db/baos/baos_element_creation_t.cpp" line="+1140"/>
+        <location filename="../../../src/db/baos/baos_element_creation_t.cpp" line="+1143"/>
         <source>Writing &quot;%1&quot; and its datapoints to the panel...</source>
         <comment>Visualization::Loading::Text - A BAOS element and its datapoints are written</comment>
         <translation>&quot;%1&quot; und seine Datenpunkte werden in das Panel geschrieben...</translation>
@@ -3137,9 +3161,18 @@ TASTE</translation>
     </message>
 </context>
 <context>
+    <name>Info</name>
+    <message>
+        <location filename="../../../src/utils/info/Info.cpp" line="+76"/>
+        <source>All rights reserved.</source>
+        <comment>Preferences::About::Label - Copyright notice after year and holder</comment>
+        <translation>Alle Rechte vorbehalten.</translation>
+    </message>
+</context>
+<context>
     <name>ItemModel</name>
     <message>
-        <location filename="../../../src/db/datamodels/ItemModel.cpp" line="+232"/>
+        <location filename="../../../src/db/datamodels/ItemModel.cpp" line="+246"/>
         <source>Not enough free object indexes available: only %1 available of requested %2, pool: %3</source>
         <comment>Visualization::Popup::Text - The remaining free BAOS object indexes are not enought to create the requested datapoints warning description</comment>
         <translation>Nicht genügend freie Objektindizes verfügbar: nur %1 von angeforderten %2 verfügbar, Pool: %3</translation>
@@ -3580,7 +3613,7 @@ TASTE</translation>
         <translation>Bitte einen gültigen Längengrad im Bereich -180 - 180 eingeben</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+31"/>
         <source>Are you sure?</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Popup::Title - Confirm astronomical clock disable</comment>
         <translation>Sind Sie sicher?</translation>
@@ -3852,7 +3885,7 @@ TASTE</translation>
         <translation>Bitte einen gültigen PIN-Code konfigurieren</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+68"/>
         <source>Name</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Menu::Entry::Title - Name</comment>
         <translation>Name</translation>
@@ -4164,7 +4197,7 @@ TASTE</translation>
         <translation>Aktuelle Ressourcen anzeigen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Visualisation</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - Visualisation</comment>
         <translation>Visualisierung</translation>
@@ -4176,7 +4209,7 @@ TASTE</translation>
         <translation>Visualisierung anpassen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Drivers</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - Drivers</comment>
         <translation>Treiber</translation>
@@ -4188,7 +4221,7 @@ TASTE</translation>
         <translation>Treiber konfigurieren</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Datapoints</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - Datapoints</comment>
         <translation>Datenpunkte</translation>
@@ -4200,7 +4233,7 @@ TASTE</translation>
         <translation>Datenpunkte verwalten</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Rules</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - Rules</comment>
         <translation>Regeln</translation>
@@ -4212,7 +4245,7 @@ TASTE</translation>
         <translation>Logische Regeln verwalten</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Notifications</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - Notifications</comment>
         <translation>Benachrichtigungen</translation>
@@ -4224,7 +4257,7 @@ TASTE</translation>
         <translation>Benachrichtigungseinstellungen verwalten</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>User management</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - User management</comment>
         <translation>Benutzerverwaltung</translation>
@@ -4236,7 +4269,7 @@ TASTE</translation>
         <translation>Benutzer und Berechtigungen verwalten</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Plugins</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - Plugins</comment>
         <translation>Plugins</translation>
@@ -4248,7 +4281,7 @@ TASTE</translation>
         <translation>Systemfunktionen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Cloud</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - Cloud</comment>
         <translation>Cloud</translation>
@@ -4260,7 +4293,7 @@ TASTE</translation>
         <translation>Cloud-Einstellungen verwalten</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Export</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - Export</comment>
         <translation>Export</translation>
@@ -4362,7 +4395,7 @@ TASTE</translation>
         <translation>Max. zulässige(s) Zeitintervall(e) &quot;%1&quot; min.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+43"/>
         <source>Enable date/time synchronization</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Enable synchronization</comment>
         <translation>Datum/Uhrzeit-Synchronisation aktivieren</translation>
@@ -4742,7 +4775,7 @@ TASTE</translation>
         <translation>Kopplung mit Gerät %1 jetzt aufheben?</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+54"/>
         <source>Connect over %1 cloud</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Connection mode &apos;CLOUD&apos;</comment>
         <translation>Über %1 Cloud verbinden</translation>
@@ -4982,7 +5015,7 @@ TASTE</translation>
         <translation>Einen Wert &gt;= %1ms eingeben</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+32"/>
         <source>Interface type</source>
         <comment>Preferences::Configuration::Drivers::Baos::Entry::Title - Interface type</comment>
         <translation>Schnittstellentyp</translation>
@@ -5198,7 +5231,7 @@ TASTE</translation>
         <translation>Bitte zuerst einen anderen Treiber deaktivieren oder vor dem Speichern deaktivieren</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+35"/>
         <source>Twisted pair (TP)</source>
         <comment>Preferences::Configuration::Drivers::Knx::InterfaceSelection::Entry::Title - TP</comment>
         <translation>Twisted Pair (TP)</translation>
@@ -5533,7 +5566,7 @@ Treiber wirklich löschen?</translation>
         <translation>Tunable-White Max.-Wert</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+88"/>
         <location line="+49"/>
         <source>Type</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Type</comment>
@@ -5846,15 +5879,6 @@ Treiber wirklich löschen?</translation>
     <name>PElement_Param03</name>
     <message>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param03.qml" line="+13"/>
-        <source>Control type</source>
-        <comment>Preferences::ElementsList::Element::Parameter::ElementShutter::Menu::Entry::Title - Control type</comment>
-        <translation>Steuerungsart</translation>
-    </message>
-</context>
-<context>
-    <name>PElement_Param04</name>
-    <message>
-        <location filename="../../../qml/prefstack/elements/parameters/PElement_Param04.qml" line="+13"/>
         <source>Control type</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementShutter::Menu::Entry::Title - Control type</comment>
         <translation>Steuerungsart</translation>
@@ -7122,7 +7146,7 @@ Treiber wirklich löschen?</translation>
         <translation>Statusadresse ungültig!</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+63"/>
         <source>Name</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Title - Name</comment>
         <translation>Name</translation>
@@ -7242,7 +7266,7 @@ Treiber wirklich löschen?</translation>
         <translation>Der Datenpunkt wurde zwischenzeitlich gelöscht, es wurde nichts gespeichert</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+22"/>
         <source>Record</source>
         <comment>Preferences::Configuration::Datapoints::PresenceSimulation::Entry::Title - Record</comment>
         <translation>Aufzeichnen</translation>
@@ -7398,7 +7422,7 @@ Treiber wirklich löschen?</translation>
 <context>
     <name>PMain</name>
     <message>
-        <location filename="../../../qml/prefstack/PMain.qml" line="+40"/>
+        <location filename="../../../qml/prefstack/PMain.qml" line="+33"/>
         <source>Settings</source>
         <comment>Preferences::Main::Menu::Title - Settings main page title</comment>
         <translation>Einstellungen</translation>
@@ -7464,7 +7488,7 @@ Treiber wirklich löschen?</translation>
         <translation>Astronomische Uhr</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Configuration</source>
         <comment>Preferences::Main::Menu::Entry::Title - Configuration</comment>
         <translation>Konfiguration</translation>
@@ -7500,7 +7524,7 @@ Treiber wirklich löschen?</translation>
         <translation>Clients verwalten/koppeln</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Panel preferences</source>
         <comment>Preferences::Main::Menu::Entry::Title - Panel preferences</comment>
         <translation>Panel-Einstellungen</translation>
@@ -7548,7 +7572,7 @@ Treiber wirklich löschen?</translation>
         <translation>Zeitpläne, Sequenzen ...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>About %1</source>
         <comment>Preferences::Main::Menu::Entry::Title - About</comment>
         <translation>Über %1</translation>
@@ -7741,7 +7765,7 @@ Treiber wirklich löschen?</translation>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>E-mail recipients</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Button::Label - E-mail recipients</comment>
         <translation>E-Mail-Empfänger</translation>
@@ -7816,7 +7840,7 @@ Treiber wirklich löschen?</translation>
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Popup</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Parameter popup</comment>
         <translation>Popup</translation>
@@ -7841,7 +7865,7 @@ Treiber wirklich löschen?</translation>
         <translation>Nachricht</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Enter message</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Message placeholder</comment>
         <translation>Nachricht eingeben</translation>
@@ -8009,7 +8033,7 @@ Treiber wirklich löschen?</translation>
         <translation>Bitte einen gültigen Namen eingeben</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+20"/>
         <source>Add client</source>
         <comment>Preferences::Pairing::ClientsList::Client::Title - Add new client title</comment>
         <translation>Client hinzufügen</translation>
@@ -8165,7 +8189,7 @@ Treiber wirklich löschen?</translation>
         <translation>Sonnenaufgangs-/Sonnenuntergangsberechnung</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Date/time Synchronization</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Date/time synchronization</comment>
         <translation>Datum/Uhrzeit-Synchronisation</translation>
@@ -8177,7 +8201,7 @@ Treiber wirklich löschen?</translation>
         <translation>Datum/Uhrzeit mit dem KNX-Bus synchronisieren</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Presence simulation</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Presence simulation</comment>
         <translation>Anwesenheitssimulation</translation>
@@ -8189,7 +8213,7 @@ Treiber wirklich löschen?</translation>
         <translation>Anwesenheit zu Hause simulieren</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Sequence button</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Sequence button</comment>
         <translation>Sequenztaster</translation>
@@ -8201,7 +8225,7 @@ Treiber wirklich löschen?</translation>
         <translation>Sequenz mit einem physischen Taster auslösen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Schedules panorama</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Schedules panorama</comment>
         <translation>Zeitplanübersicht</translation>
@@ -8337,13 +8361,13 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
 <context>
     <name>PRoom_Generic</name>
     <message>
-        <location filename="../../../qml/prefstack/room/PRoom_Generic.qml" line="+37"/>
+        <location filename="../../../qml/prefstack/room/PRoom_Generic.qml" line="+36"/>
         <source>Permissions</source>
         <comment>Preferences::RoomsList::Room::Generic::Menu::Entry::Title - Room permissions</comment>
         <translation>Berechtigungen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Visible</source>
         <comment>Preferences::RoomsList::Room::Generic::Menu::Entry::Title - Room visible</comment>
         <translation>Sichtbar</translation>
@@ -8415,7 +8439,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
 <context>
     <name>PRule</name>
     <message>
-        <location filename="../../../qml/prefstack/config/rules/PRule.qml" line="+21"/>
+        <location filename="../../../qml/prefstack/config/rules/PRule.qml" line="+20"/>
         <source>on demand</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Rule type &apos;on demand&apos;</comment>
         <translation>bei Bedarf</translation>
@@ -8481,7 +8505,19 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <translation>Bitte die Sonst-Bedingung korrigieren</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+6"/>
+        <source>AND</source>
+        <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Condition concatenation &apos;and&apos;</comment>
+        <translation>UND</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OR</source>
+        <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Condition concatenation &apos;or&apos;</comment>
+        <translation>ODER</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Rule not found!</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Rule deleted meanwhile</comment>
         <translation>Regel nicht gefunden!</translation>
@@ -8499,22 +8535,34 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <translation>Neue Regel</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+146"/>
         <source>Name</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Name of the rule</comment>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+7"/>
         <source>Type</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Rule type info/selection</comment>
         <translation>Typ</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Enabled</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Enable rule</comment>
         <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Then</source>
+        <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Action when the condition is met</comment>
+        <translation>Dann</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Else</source>
+        <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Action when the condition is not met</comment>
+        <translation>Sonst</translation>
     </message>
 </context>
 <context>
@@ -9105,7 +9153,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <translation>4.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Trigger</source>
         <translation>Auslöser</translation>
     </message>
@@ -9331,7 +9379,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
 <context>
     <name>SCTasklist</name>
     <message>
-        <location filename="../../../qml/scheduler/SCTasklist.qml" line="+15"/>
+        <location filename="../../../qml/scheduler/SCTasklist.qml" line="+18"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -9393,7 +9441,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <translation>Neue Sequenz</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+77"/>
         <source>Discard Changes?</source>
         <comment>Visualization::SequenceEditor::ActionList::Dialog::Title - Dischard changes confirmation prompt</comment>
         <translation>Änderungen verwerfen?</translation>
@@ -9423,7 +9471,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
 <context>
     <name>SQStepTile</name>
     <message>
-        <location filename="../../../qml/sequence/SQStepTile.qml" line="+279"/>
+        <location filename="../../../qml/sequence/SQStepTile.qml" line="+291"/>
         <source>delay</source>
         <comment>Visualization::SequenceEditor::ActionList::Action::Combobox::Label - Delay in seconds</comment>
         <translation>Verzögerung</translation>
@@ -9432,7 +9480,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
 <context>
     <name>ScenaryStore</name>
     <message>
-        <location filename="../../../src/db/stores/ScenaryStore.cpp" line="+444"/>
+        <location filename="../../../src/db/stores/ScenaryStore.cpp" line="+446"/>
         <source>Sequence button</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Label - Localized name for sequence smartbutton datapoint (BAOS mode)</comment>
         <translation>Sequenztaste</translation>
@@ -9573,7 +9621,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
 <context>
     <name>Theme</name>
     <message>
-        <location filename="../../../src/theme/Theme.cpp" line="+486"/>
+        <location filename="../../../src/theme/Theme.cpp" line="+488"/>
         <source>Do nothing</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.* Action &apos;do nothing&apos;</comment>
         <translation>Nichts tun</translation>

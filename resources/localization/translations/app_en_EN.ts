@@ -4,7 +4,7 @@
 <context>
     <name>AppCore</name>
     <message>
-        <location filename="../../../src/appcore/AppCore.cpp" line="+785"/>
+        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+107"/>
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
@@ -53,13 +53,13 @@
         <translation></translation>
     </message>
     <message>
-        <location line="+610"/>
+        <location filename="../../../src/appcore/AppCoreLink.cpp" line="+136"/>
         <source>Connection timeout, please retry</source>
         <comment>Visualization::Popup::Title - Connection to device timeout</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+111"/>
+        <location line="+110"/>
         <source>Connection impossible!</source>
         <comment>Visualization::Popup::Title - Connection not possible due to device not paired and not in offline mode</comment>
         <translation></translation>
@@ -136,7 +136,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location filename="../../../src/appcore/AppCoreDialogs.cpp" line="+100"/>
         <source>Request timed out!</source>
         <comment>Visualization::Popup::Title - Driver knx scan timeout error</comment>
         <translation></translation>
@@ -220,25 +220,49 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+37"/>
         <source>Unknown system error</source>
         <comment>Visualization::Popup::Text - Unknown system error, showing plain json</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+557"/>
+        <location filename="../../../src/appcore/AppCoreViews.cpp" line="+43"/>
+        <source>Invalid configuration!</source>
+        <comment>Preferences::ElementsList::Element::Popup::Title - Element thermostat logic with invalid thermostat logic id</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Invalid thermostat id; please correct and retry</source>
+        <comment>Preferences::ElementsList::Element::Popup::Text - Element thermostat logic with invalid thermostat logic id</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Invalid configuration!</source>
+        <comment>Preferences::ElementsList::Element::Popup::Title - Sequence with empty sequence id</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid sequence id; please correct and retry</source>
+        <comment>Preferences::ElementsList::Element::Popup::Text - Sequence with invalid sequence id</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Invalid configuration!</source>
         <comment>Preferences::ElementsList::Element::Popup::Title - Element with empty function map</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
         <source>No function linked to a datapoint; please correct and retry</source>
         <comment>Preferences::ElementsList::Element::Popup::Text - Element with empty function map</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+264"/>
+        <location filename="../../../src/appcore/AppCoreEditing.cpp" line="+207"/>
         <source>Max. amount (%1) of allowed elements reached!</source>
         <comment>Visualization::Popup::Title - Cannot copy room due to max. number of allowed elements reached</comment>
         <translation></translation>
@@ -250,7 +274,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+259"/>
+        <location filename="../../../src/appcore/AppCorePageBuild.cpp" line="+147"/>
         <source>Plugins</source>
         <comment>Visualization::Label - Plugins page title</comment>
         <translation></translation>
@@ -274,7 +298,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+473"/>
+        <location filename="../../../src/appcore/AppCoreEditing.cpp" line="+142"/>
         <source>Max. amount of %1 favorites already reached!</source>
         <comment>Visualization::Popup::Title - Max. number of allowed elements in favorites page reached</comment>
         <translation></translation>
@@ -286,49 +310,49 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+630"/>
+        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+130"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Please select a valid OPC-Export file exported from ETS (*.esf)</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - File not found</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>File not readable!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not readable</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The selected file cannot be read, please select a valid OPC-Export file exported from ETS (*.esf)</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - File not readable</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Invalid driver!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - Aborting due to invalid driver</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Can&apos;t process ETS import due invalid driver selected. Please correct and retry.</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Text - ETS Import. Aborting due invalid driver description</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="-1968"/>
+        <location filename="../../../src/appcore/AppCoreEditing.cpp" line="-306"/>
         <source>copy</source>
         <comment>Preferences::Label - Prefix for name for copied elements, rooms etc.</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+56"/>
         <source>Internal memory</source>
         <comment>Preferences::Resources::Label - KNX Ondrix drives internal memory</comment>
         <translation></translation>
@@ -728,7 +752,7 @@ CANCEL: Abort and return to device selection
 <context>
     <name>DbMan</name>
     <message>
-        <location filename="../../../src/db/dbman/DbMan.cpp" line="+1750"/>
+        <location filename="../../../src/db/dbman/DbManPresenceSimulation.cpp" line="+241"/>
         <source>Presence simulation object error</source>
         <comment>Visualization::Popup::Text - Presence simulation object error</comment>
         <translation></translation>
@@ -746,7 +770,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location filename="../../../src/db/dbman/DbManServices.cpp" line="+43"/>
         <source>Link status feedback</source>
         <comment>Preferences::Configuration::Datapoints::EtsImport::Rules::Rule::Label - Localized ets import rule type &apos;Link status feedback&apos;</comment>
         <translation></translation>
@@ -806,7 +830,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+227"/>
+        <location filename="../../../src/db/dbman/DbManFiles.cpp" line="+196"/>
         <source>Not possible to import external file without selected device</source>
         <comment>Visualization::Popup::Text - External file usage no device selected error</comment>
         <translation></translation>
@@ -818,7 +842,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+806"/>
+        <location filename="../../../src/db/dbman/DbManRestore.cpp" line="+82"/>
         <source>Invalid version information detected!</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS invalid version information</comment>
         <translation></translation>
@@ -854,7 +878,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location filename="../../../src/db/baos/baos_element_creation_t.cpp" line="+1140"/>
+        <location filename="../../../src/db/baos/baos_element_creation_t.cpp" line="+1143"/>
         <source>Writing &quot;%1&quot; and its datapoints to the panel...</source>
         <comment>Visualization::Loading::Text - A BAOS element and its datapoints are written</comment>
         <translation></translation>
@@ -3131,9 +3155,18 @@ BUTTON</source>
     </message>
 </context>
 <context>
+    <name>Info</name>
+    <message>
+        <location filename="../../../src/utils/info/Info.cpp" line="+76"/>
+        <source>All rights reserved.</source>
+        <comment>Preferences::About::Label - Copyright notice after year and holder</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>ItemModel</name>
     <message>
-        <location filename="../../../src/db/datamodels/ItemModel.cpp" line="+232"/>
+        <location filename="../../../src/db/datamodels/ItemModel.cpp" line="+246"/>
         <source>Not enough free object indexes available: only %1 available of requested %2, pool: %3</source>
         <comment>Visualization::Popup::Text - The remaining free BAOS object indexes are not enought to create the requested datapoints warning description</comment>
         <translation></translation>
@@ -3574,7 +3607,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+31"/>
         <source>Are you sure?</source>
         <comment>Preferences::Configuration::Plugins::Astroclock::Settings::Popup::Title - Confirm astronomical clock disable</comment>
         <translation></translation>
@@ -3846,7 +3879,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+68"/>
         <source>Name</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Menu::Entry::Title - Name</comment>
         <translation></translation>
@@ -4158,7 +4191,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Visualisation</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - Visualisation</comment>
         <translation></translation>
@@ -4170,7 +4203,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Drivers</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - Drivers</comment>
         <translation></translation>
@@ -4182,7 +4215,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Datapoints</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - Datapoints</comment>
         <translation></translation>
@@ -4194,7 +4227,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Rules</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - Rules</comment>
         <translation></translation>
@@ -4206,7 +4239,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Notifications</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - Notifications</comment>
         <translation></translation>
@@ -4218,7 +4251,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+12"/>
         <source>User management</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - User management</comment>
         <translation></translation>
@@ -4230,7 +4263,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Plugins</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - Plugins</comment>
         <translation></translation>
@@ -4242,7 +4275,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Cloud</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - Cloud</comment>
         <translation></translation>
@@ -4254,7 +4287,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Export</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - Export</comment>
         <translation></translation>
@@ -4356,7 +4389,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+43"/>
         <source>Enable date/time synchronization</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Title - Enable synchronization</comment>
         <translation></translation>
@@ -4736,7 +4769,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+54"/>
         <source>Connect over %1 cloud</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Connection mode &apos;CLOUD&apos;</comment>
         <translation></translation>
@@ -4976,7 +5009,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+32"/>
         <source>Interface type</source>
         <comment>Preferences::Configuration::Drivers::Baos::Entry::Title - Interface type</comment>
         <translation></translation>
@@ -5192,7 +5225,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+35"/>
         <source>Twisted pair (TP)</source>
         <comment>Preferences::Configuration::Drivers::Knx::InterfaceSelection::Entry::Title - TP</comment>
         <translation></translation>
@@ -5526,7 +5559,7 @@ Do you really want to delete the driver?</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+88"/>
         <location line="+49"/>
         <source>Type</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Type</comment>
@@ -5839,15 +5872,6 @@ Do you really want to delete the driver?</source>
     <name>PElement_Param03</name>
     <message>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param03.qml" line="+13"/>
-        <source>Control type</source>
-        <comment>Preferences::ElementsList::Element::Parameter::ElementShutter::Menu::Entry::Title - Control type</comment>
-        <translation></translation>
-    </message>
-</context>
-<context>
-    <name>PElement_Param04</name>
-    <message>
-        <location filename="../../../qml/prefstack/elements/parameters/PElement_Param04.qml" line="+13"/>
         <source>Control type</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementShutter::Menu::Entry::Title - Control type</comment>
         <translation></translation>
@@ -7115,7 +7139,7 @@ Do you really want to delete the driver?</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+63"/>
         <source>Name</source>
         <comment>Preferences::Configuration::Datapoints::Datapoint::Entry::Title - Name</comment>
         <translation></translation>
@@ -7235,7 +7259,7 @@ Do you really want to delete the driver?</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+22"/>
         <source>Record</source>
         <comment>Preferences::Configuration::Datapoints::PresenceSimulation::Entry::Title - Record</comment>
         <translation></translation>
@@ -7391,7 +7415,7 @@ Do you really want to delete the driver?</source>
 <context>
     <name>PMain</name>
     <message>
-        <location filename="../../../qml/prefstack/PMain.qml" line="+40"/>
+        <location filename="../../../qml/prefstack/PMain.qml" line="+33"/>
         <source>Settings</source>
         <comment>Preferences::Main::Menu::Title - Settings main page title</comment>
         <translation></translation>
@@ -7457,7 +7481,7 @@ Do you really want to delete the driver?</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Configuration</source>
         <comment>Preferences::Main::Menu::Entry::Title - Configuration</comment>
         <translation></translation>
@@ -7493,7 +7517,7 @@ Do you really want to delete the driver?</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>Panel preferences</source>
         <comment>Preferences::Main::Menu::Entry::Title - Panel preferences</comment>
         <translation></translation>
@@ -7541,7 +7565,7 @@ Do you really want to delete the driver?</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>About %1</source>
         <comment>Preferences::Main::Menu::Entry::Title - About</comment>
         <translation></translation>
@@ -7734,7 +7758,7 @@ Do you really want to delete the driver?</source>
     </message>
     <message>
         <location line="+16"/>
-        <location line="+103"/>
+        <location line="+105"/>
         <source>E-mail recipients</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Button::Label - E-mail recipients</comment>
         <translation></translation>
@@ -7809,7 +7833,7 @@ Do you really want to delete the driver?</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Popup</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Parameter popup</comment>
         <translation></translation>
@@ -7834,7 +7858,7 @@ Do you really want to delete the driver?</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Enter message</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Title - Message placeholder</comment>
         <translation></translation>
@@ -8002,7 +8026,7 @@ Do you really want to delete the driver?</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+20"/>
         <source>Add client</source>
         <comment>Preferences::Pairing::ClientsList::Client::Title - Add new client title</comment>
         <translation></translation>
@@ -8158,7 +8182,7 @@ Do you really want to delete the driver?</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Date/time Synchronization</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Date/time synchronization</comment>
         <translation></translation>
@@ -8170,7 +8194,7 @@ Do you really want to delete the driver?</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Presence simulation</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Presence simulation</comment>
         <translation></translation>
@@ -8182,7 +8206,7 @@ Do you really want to delete the driver?</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Sequence button</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Sequence button</comment>
         <translation></translation>
@@ -8194,7 +8218,7 @@ Do you really want to delete the driver?</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+8"/>
         <source>Schedules panorama</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Schedules panorama</comment>
         <translation></translation>
@@ -8328,13 +8352,13 @@ Therefore it is highly recommended to delete all recorded data after every chang
 <context>
     <name>PRoom_Generic</name>
     <message>
-        <location filename="../../../qml/prefstack/room/PRoom_Generic.qml" line="+37"/>
+        <location filename="../../../qml/prefstack/room/PRoom_Generic.qml" line="+36"/>
         <source>Permissions</source>
         <comment>Preferences::RoomsList::Room::Generic::Menu::Entry::Title - Room permissions</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Visible</source>
         <comment>Preferences::RoomsList::Room::Generic::Menu::Entry::Title - Room visible</comment>
         <translation></translation>
@@ -8406,7 +8430,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
 <context>
     <name>PRule</name>
     <message>
-        <location filename="../../../qml/prefstack/config/rules/PRule.qml" line="+21"/>
+        <location filename="../../../qml/prefstack/config/rules/PRule.qml" line="+20"/>
         <source>on demand</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Rule type &apos;on demand&apos;</comment>
         <translation></translation>
@@ -8472,7 +8496,19 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <translation></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+6"/>
+        <source>AND</source>
+        <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Condition concatenation &apos;and&apos;</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OR</source>
+        <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Condition concatenation &apos;or&apos;</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>Rule not found!</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Rule deleted meanwhile</comment>
         <translation></translation>
@@ -8490,21 +8526,33 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <translation></translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+146"/>
         <source>Name</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Name of the rule</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+7"/>
         <source>Type</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Rule type info/selection</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Enabled</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Enable rule</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Then</source>
+        <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Action when the condition is met</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Else</source>
+        <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Action when the condition is not met</comment>
         <translation></translation>
     </message>
 </context>
@@ -9095,7 +9143,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <translation></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Trigger</source>
         <translation></translation>
     </message>
@@ -9321,7 +9369,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
 <context>
     <name>SCTasklist</name>
     <message>
-        <location filename="../../../qml/scheduler/SCTasklist.qml" line="+15"/>
+        <location filename="../../../qml/scheduler/SCTasklist.qml" line="+18"/>
         <source>Name</source>
         <translation></translation>
     </message>
@@ -9383,7 +9431,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <translation></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+77"/>
         <source>Discard Changes?</source>
         <comment>Visualization::SequenceEditor::ActionList::Dialog::Title - Dischard changes confirmation prompt</comment>
         <translation></translation>
@@ -9413,7 +9461,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
 <context>
     <name>SQStepTile</name>
     <message>
-        <location filename="../../../qml/sequence/SQStepTile.qml" line="+279"/>
+        <location filename="../../../qml/sequence/SQStepTile.qml" line="+291"/>
         <source>delay</source>
         <comment>Visualization::SequenceEditor::ActionList::Action::Combobox::Label - Delay in seconds</comment>
         <translation></translation>
@@ -9422,7 +9470,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
 <context>
     <name>ScenaryStore</name>
     <message>
-        <location filename="../../../src/db/stores/ScenaryStore.cpp" line="+444"/>
+        <location filename="../../../src/db/stores/ScenaryStore.cpp" line="+446"/>
         <source>Sequence button</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Label - Localized name for sequence smartbutton datapoint (BAOS mode)</comment>
         <translation></translation>
@@ -9563,7 +9611,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
 <context>
     <name>Theme</name>
     <message>
-        <location filename="../../../src/theme/Theme.cpp" line="+486"/>
+        <location filename="../../../src/theme/Theme.cpp" line="+488"/>
         <source>Do nothing</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementCommandButton::Menu::Entry::Selection - DPT1.* Action &apos;do nothing&apos;</comment>
         <translation></translation>

@@ -69,7 +69,12 @@ QString Info::getAppInfoAppname() { return QStringLiteral("Quilvo A Trelmark"); 
 QString Info::getAppInfoProduct() { return getAppInfoLogFileName(); }
 QString Info::getAppInfoLogFileName() { return QStringLiteral("Quilvo"); }
 QString Info::getAppInfoCompany() { return QStringLiteral("Kavori"); }
-QString Info::getAppInfoCopyright() { return QStringLiteral("\u00a9 2022 Kavori. All rights reserved."); }
+QString Info::getAppInfoCopyright()
+{
+    // Year and holder as they stand; the reservation in the reader's language.
+    return QStringLiteral("\u00a9 2022 ") + getAppInfoCompany() + QStringLiteral(". ")
+           + tr("All rights reserved.", "Preferences::About::Label - Copyright notice after year and holder");
+}
 QString Info::getAppInfoWebsite() { return QStringLiteral("www.kavori.com"); }
 QString Info::getAppInfoPhone() { return QStringLiteral("+49 89 4520 7780"); }
 QString Info::getAppInfoMail() { return QStringLiteral("support@kavori.com"); }

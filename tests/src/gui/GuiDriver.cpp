@@ -1,6 +1,8 @@
 #include "GuiDriver.h"
 
 #include "AppCore.h"
+#include "DbMan.h"
+#include "ElementStore.h"
 #include "GuiMessages.h"
 #include "Info.h"
 #include "PrefModel.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaProperty>
 #include <QQmlApplicationEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -54,6 +57,92 @@ GuiDriver::GuiDriver(AppCore *core)
     : m_core(core)
     , m_screens(qEnvironmentVariable("TRELMARK_SCREENS_DIR"))
 {
+}
+
+QString GuiDriver::runLanguage()
+{
+    const QString language = qEnvironmentVariable("TRELMARK_WALK_LANGUAGE");
+    return language.isEmpty() ? QStringLiteral("en_EN") : language;
+}
+
+int GuiDriver::runDesign()
+{
+    return qEnvironmentVariable("TRELMARK_WALK_DESIGN") == QLatin1String("dark") ? int(Theme::THEME_INDEX_DARK)
+                                                                                 : int(Theme::THEME_INDEX_LIGHT);
+}
+
+const GuiTexts &GuiDriver::texts() const
+{
+    return GuiTexts::of(m_core->getAppLang());
+}
+
+bool GuiDriver::projectText(const QString &text) const
+{
+    const QString trimmed = text.trimmed();
+    if (m_typed.contains(trimmed))
+        return true;
+    ElementStore *store = DbMan::existingInstance() ? DbMan::existingInstance()->getElement_store() : nullptr;
+    if (!store)
+        return false;
+    // Every text of a room or an element: its name, label, unit and so on.
+    const auto elements = store->getObjects_list();
+    for (const QObject *element : elements) {
+        const QMetaObject *meta = element->metaObject();
+        for (int i = 0; i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (property.userType() == QMetaType::QString && property.read(element).toString().trimmed() == trimmed)
+                return true;
+        }
+    }
+    return false;
+}
+
+QString GuiDriver::placeOf(const QQuickItem *item) const
+{
+    // The nearest names above the item, and where the window stands.
+    QStringList names;
+    for (const QQuickItem *up = item; up && names.size() < 3; up = up->parentItem()) {
+        if (!up->objectName().isEmpty())
+            names.prepend(up->objectName());
+    }
+    const QString place = prefsGone() ? QStringLiteral("runtime view") : QStringLiteral("preferences \"%1\"").arg(navTitle());
+    return QStringLiteral("%1 (%2) on the %3")
+        .arg(QString::fromLatin1(item->metaObject()->className()), names.join(QLatin1Char('/')), place);
+}
+
+void GuiDriver::checkShownTexts()
+{
+    const GuiTexts &catalogue = texts();
+    if (!catalogue.loaded()) {
+        const QString fault = QStringLiteral("shown texts: no catalogue for %1").arg(catalogue.language());
+        if (!m_shownFaults.contains(fault)) {
+            m_shownFaults.insert(fault);
+            GuiMessages::addFault(fault);
+        }
+        return;
+    }
+    for (QQuickItem *item : visibleItems()) {
+        // What the item paints: an input shows its display text (dots for
+        // a secret), a text its text.
+        QString text;
+        if (item->inherits("QQuickTextInput"))
+            text = item->property("displayText").toString();
+        else if (item->inherits("QQuickText") || item->inherits("QQuickTextEdit"))
+            text = item->property("text").toString();
+        else
+            continue;
+        QString fault = catalogue.rawFault(text);
+        // The project's own texts and what the walk typed stand as they are.
+        if (fault.isEmpty() && !projectText(text))
+            fault = catalogue.untranslatedFault(text);
+        if (fault.isEmpty())
+            continue;
+        const QString line = QStringLiteral("shown text \"%1\" is %2: %3").arg(text, fault, placeOf(item));
+        if (m_shownFaults.contains(line))
+            continue;
+        m_shownFaults.insert(line);
+        GuiMessages::addFault(line);
+    }
 }
 
 QString GuiDriver::dataRoot()
@@ -187,7 +276,7 @@ bool GuiDriver::openPrefs(int timeoutMs)
     // Slid in: shown at x 0 and no longer moving.
     QRectF last;
     int still = 0;
-    return waitFor(
+    const bool in = waitFor(
         [&] {
             QQuickItem *pref = prefWindow();
             if (!prefsShown())
@@ -198,16 +287,22 @@ bool GuiDriver::openPrefs(int timeoutMs)
             return still >= 5;
         },
         timeoutMs);
+    if (in)
+        checkShownTexts();
+    return in;
 }
 
 bool GuiDriver::waitForStackIdle(int timeoutMs)
 {
-    return waitFor(
+    const bool idle = waitFor(
         [this] {
             QObject *stack = prefStack();
             return stack && !stack->property("busy").toBool();
         },
         timeoutMs);
+    if (idle)
+        checkShownTexts();
+    return idle;
 }
 
 void GuiDriver::waitForFrame(int timeoutMs)
@@ -233,7 +328,7 @@ int GuiDriver::entryRow(QQuickItem *page, const QString &title) const
     if (!rows)
         return -1;
     for (int row = 0; row < rows->rowCount(); ++row) {
-        if (rows->index(row, 0).data(PrefModel::ROLE_TITLE).toString() == title)
+        if (isText(rows->index(row, 0).data(PrefModel::ROLE_TITLE).toString(), title))
             return row;
     }
     return -1;
@@ -463,7 +558,7 @@ QStringList GuiDriver::pageTexts(QQuickItem *page) const
 bool GuiDriver::pageShowsText(QQuickItem *page, const QString &text) const
 {
     for (const QString &shown : pageTexts(page)) {
-        if (shown.contains(text, Qt::CaseInsensitive))
+        if (texts().contains(shown, text))
             return true;
     }
     return false;
@@ -489,6 +584,7 @@ QQuickItem *GuiDriver::cellOf(const QString &title)
 
 bool GuiDriver::typeIntoEntry(const QString &title, const QString &text)
 {
+    m_typed.insert(text.trimmed());
     QString typed;
     // A list that refreshes its rows may make the cell anew meanwhile: then
     // the text goes into the new cell once more.
@@ -535,6 +631,7 @@ QString GuiDriver::boxText(QObject *box) const
 
 bool GuiDriver::answerBox(const char *button)
 {
+    checkShownTexts();
     // The box deletes itself once closed.
     QPointer<QObject> box = openBox();
     QQuickItem *b = box ? box->property(button).value<QQuickItem *>() : nullptr;
@@ -592,7 +689,7 @@ bool GuiDriver::windowShowsText(const QString &text) const
 {
     for (QQuickItem *item : visibleItems()) {
         const QVariant shown = item->property("text");
-        if (shown.userType() == QMetaType::QString && shown.toString().contains(text))
+        if (shown.userType() == QMetaType::QString && texts().contains(shown.toString(), text))
             return true;
     }
     return false;
@@ -613,15 +710,21 @@ bool GuiDriver::clickDialogButton(const QString &label)
             for (QQuickItem *item : visibleItems()) {
                 if (item->metaObject()->indexOfSignal("clicked()") < 0 || !item->isEnabled())
                     continue;
-                if (item->property("text").toString().compare(label, Qt::CaseInsensitive) == 0) {
-                    button = item;
-                    return true;
+                const QString shown = item->property("text").toString();
+                for (const QString &form : texts().forms(label)) {
+                    if (shown.compare(form, Qt::CaseInsensitive) == 0) {
+                        button = item;
+                        return true;
+                    }
                 }
             }
             return false;
         },
         10000);
-    if (!found || !clickItem(button))
+    if (!found)
+        return false;
+    checkShownTexts();
+    if (!clickItem(button))
         return false;
     return waitFor([&] { return !visibleItems().contains(button); }, 10000);
 }
@@ -644,11 +747,14 @@ QObject *GuiDriver::mainStack() const
 
 bool GuiDriver::waitForViewIdle()
 {
-    return QTest::qWaitFor([this] { return !mainStack()->property("busy").toBool(); }, 5000)
-           && QTest::qWaitFor([this] {
-                  QObject *view = m_core->getMainSwipeView();
-                  return !view || !view->property("moving").toBool();
-              }, 5000);
+    const bool idle = QTest::qWaitFor([this] { return !mainStack()->property("busy").toBool(); }, 5000)
+                      && QTest::qWaitFor([this] {
+                             QObject *view = m_core->getMainSwipeView();
+                             return !view || !view->property("moving").toBool();
+                         }, 5000);
+    if (idle)
+        checkShownTexts();
+    return idle;
 }
 
 bool GuiDriver::waitTileStill(QQuickItem *tile, QString *why)
@@ -723,7 +829,9 @@ bool GuiDriver::loginAdministrator(QString *why)
 QString GuiDriver::endCase()
 {
     delete m_fileAnswer;
-    setDesign(Theme::THEME_INDEX_LIGHT);
+    checkShownTexts();
+    m_shownFaults.clear();
+    setDesign(runDesign());
     waitForFrame();
     return GuiMessages::takeFaults();
 }
@@ -776,7 +884,7 @@ void GuiDriver::shootDesigns(const QString &name)
         if (QTest::currentTestFailed())
             break;
     }
-    setDesign(Theme::THEME_INDEX_LIGHT);
+    setDesign(runDesign());
     QTest::qWait(300);
 }
 
@@ -787,5 +895,8 @@ void GuiDriver::save(const QString &name)
     QTest::qWait(400);
     const QImage image = grab();
     QVERIFY2(!image.isNull(), qPrintable(name));
-    QVERIFY2(image.save(m_screens + QLatin1Char('/') + name + QStringLiteral(".png")), qPrintable(name));
+    // Pictures of another language than English are named after it first.
+    const QString language = runLanguage().left(2);
+    const QString file = language == QLatin1String("en") ? name : language + QLatin1Char('_') + name;
+    QVERIFY2(image.save(m_screens + QLatin1Char('/') + file + QStringLiteral(".png")), qPrintable(file));
 }

@@ -2,11 +2,13 @@
 
 #include "FileDialogAnswer.h"
 #include "GuiMessages.h"
+#include "GuiTexts.h"
 
 #include <QImage>
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -20,7 +22,11 @@ class QQuickWindow;
 
 // Drives the real interface of a running application core the way a user
 // does: opens the preferences through the header, clicks entries and the
-// back button, and reads what the pages show.
+// back button, and reads what the pages show. Entries and texts are named
+// in English and found in the language the program runs in. Each time the
+// interface settles (a page on top, the runtime view still, a box open, the
+// end of a case) every text on the screen is checked: a raw value, or in
+// another language an English text, is a fault of the case.
 class GuiDriver
 {
 public:
@@ -30,6 +36,26 @@ public:
     // the user preferences given (merged into what is there).
     static QString dataRoot();
     static bool writeUserPref(const QVariantMap &values);
+    // The language and the design a walk runs in: TRELMARK_WALK_LANGUAGE
+    // (en_EN, de_DE, it_IT, fr_FR; English when not set) and
+    // TRELMARK_WALK_DESIGN (light or dark; light when not set).
+    static QString runLanguage();
+    static int runDesign();
+
+    // The texts of the language the program runs in.
+    const GuiTexts &texts() const;
+    // The English text as the program shows it now (where it is translated
+    // apart by place, as at the place whose disambiguation has `place`).
+    QString shown(const QString &english, const QString &place = QString()) const
+    {
+        return texts().shown(english, place);
+    }
+    // Whether the shown text is the English text in the program's language.
+    bool isText(const QString &shown, const QString &english) const { return texts().matches(shown, english); }
+    // Whether the preferences' title is the English text in that language.
+    bool titleIs(const QString &english) const { return isText(navTitle(), english); }
+    // Checks every text on the screen (see above); each fault once a case.
+    void checkShownTexts();
 
     QQuickWindow *window() const;
     QObject *root() const;
@@ -148,7 +174,8 @@ public:
     static void setDesign(int themeId);
     // With TRELMARK_SCREENS_DIR set, a picture of the window in that
     // folder: `name`.png as it is, or in both designs `name`_light.png and
-    // `name`_dark.png, the light design again after.
+    // `name`_dark.png, the run's design again after. In another language
+    // than English the name begins with the language ("de_").
     void shoot(const QString &name);
     void shootDesigns(const QString &name);
     bool shooting() const { return !m_screens.isEmpty(); }
@@ -157,8 +184,13 @@ public:
 private:
     bool waitFor(const std::function<bool()> &condition, int timeoutMs);
     void save(const QString &file);
+    QString placeOf(const QQuickItem *item) const;
+    bool projectText(const QString &text) const;
 
     AppCore *m_core;
     QString m_screens;
     QPointer<FileDialogAnswer> m_fileAnswer;
+    QSet<QString> m_shownFaults;
+    // What the walk typed into the program: a name as the user gives it.
+    QSet<QString> m_typed;
 };

@@ -33,6 +33,7 @@ QMutex messagesMutex;
 QList<GuiMessages::Message> collected;
 QList<GuiMessages::Message> unexpected;
 QList<Expectation> expectations;
+QStringList found;
 QVector<QtMessageHandler> previousHandlers;
 
 bool isFault(int type)
@@ -95,6 +96,12 @@ QList<GuiMessages::Message> GuiMessages::take()
     return messages;
 }
 
+void GuiMessages::addFault(const QString &line)
+{
+    QMutexLocker lock(&messagesMutex);
+    found.append(line);
+}
+
 void GuiMessages::expect(QtMsgType type, const QString &text)
 {
     Q_ASSERT(isFault(type));
@@ -113,12 +120,13 @@ QStringList GuiMessages::takeFaultLines()
 {
     QList<Message> messages;
     QList<Expectation> expected;
+    QStringList lines;
     {
         QMutexLocker lock(&messagesMutex);
         messages.swap(unexpected);
         expected.swap(expectations);
+        lines.swap(found);
     }
-    QStringList lines;
     for (const Message &m : qAsConst(messages)) {
         const auto met = std::find_if(expected.begin(), expected.end(), [&](const Expectation &e) { return e.matches(m); });
         if (met != expected.end()) {

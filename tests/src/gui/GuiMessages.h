@@ -28,6 +28,10 @@ public:
     // faults stay for takeFaults.
     static QList<Message> take();
 
+    // A fault the walk itself found (no message of the program): reported
+    // with the next faults, never met by an expectation.
+    static void addFault(const QString &line);
+
     // Only warnings, critical and fatal messages can be expected.
     static void expect(QtMsgType type, const QString &text);
     static void expect(QtMsgType type, const QRegularExpression &pattern);

@@ -18,8 +18,8 @@ QVariantMap GuiWalk::demoPreferences()
 {
     return {{QStringLiteral("demo_mode"), true},
             {QStringLiteral("discl_update"), true},
-            {QStringLiteral("language"), QStringLiteral("en_EN")},
-            {QStringLiteral("theme"), 0}};
+            {QStringLiteral("language"), GuiDriver::runLanguage()},
+            {QStringLiteral("theme"), GuiDriver::runDesign()}};
 }
 
 void GuiWalk::expectScreenFit()
@@ -69,6 +69,9 @@ int GuiWalk::run(int argc, char **argv, const Options &options,
         return 1;
     }
     GuiMessages::install();
+    // The run's catalogue and the sources' texts are read before the program
+    // starts, not in the middle of a case.
+    GuiTexts::of(GuiDriver::runLanguage());
     if (options.beforeCore) {
         // The names the core gives the process, so that what the function
         // makes finds the program's folders.

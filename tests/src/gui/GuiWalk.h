@@ -35,7 +35,8 @@ public:
         std::function<bool(AppCore *core)> startWhen = nullptr;
     };
 
-    // The demo data, in English, in the light design, the update notice
+    // The demo data, in the language and the design of the run (English
+    // and light unless set, GuiDriver::runLanguage), the update notice
     // already read (its box would cover the window).
     static QVariantMap demoPreferences();
     // The main window fits its size to the screen less a margin, shrunk with

@@ -198,7 +198,7 @@ void TestConfigWalkDriver::baosBusEdit()
 {
     QVERIFY(open({QStringLiteral("Configuration"), QStringLiteral("Drivers"), QStringLiteral("KNX")}));
     QQuickItem *list = m_gui.currentPage();
-    QCOMPARE(list->property("headertitle").toString(), QStringLiteral("Drivers KNX"));
+    QVERIFY(m_gui.isText(list->property("headertitle").toString(), QStringLiteral("Drivers KNX")));
     QVERIFY(!list->property("btnAdd").value<QQuickItem *>()->isVisible());
     QVERIFY(m_gui.pageShowsText(list, QStringLiteral("ENABLED")));
 
@@ -210,7 +210,7 @@ void TestConfigWalkDriver::baosBusEdit()
     QVERIFY(m_gui.clickItem(row));
     QTRY_VERIFY(m_gui.prefsShown() && m_gui.depth() == depth + 1);
     QVERIFY(m_gui.waitForStackIdle());
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("KNX driver"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("KNX driver")), qPrintable(m_gui.navTitle()));
 
     QString why;
     if (!entryInstance(QStringLiteral("Enable startup read"))->property("entrySwitchChecked").toBool())
@@ -218,7 +218,8 @@ void TestConfigWalkDriver::baosBusEdit()
     QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Status read interval [ms]"), QStringLiteral("150")));
     QVERIFY(clickSave());
     QTRY_VERIFY(m_gui.openBox());
-    QCOMPARE(m_gui.boxText(m_gui.openBox()), QStringLiteral("Invalid status read interval! / Enter a value >= 200ms"));
+    QCOMPARE(m_gui.boxText(m_gui.openBox()), m_gui.shown(QStringLiteral("Invalid status read interval!")) + QStringLiteral(" / ")
+                                                 + m_gui.shown(QStringLiteral("Enter a value >= %1ms")).arg(200));
     QVERIFY(m_gui.answerBox("btnOk"));
     QCOMPARE(baosBus(QStringLiteral("1"))->getInitLoopIntervalText(), QStringLiteral("0"));
 
@@ -251,10 +252,10 @@ void TestConfigWalkDriver::busStatus()
     QVERIFY(m_gui.waitForStackIdle());
     QQuickItem *status = m_gui.currentPage();
     QCOMPARE(status->property("_driverKey").toString(), QStringLiteral("1"));
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("KNX Twisted Pair"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("KNX Twisted Pair")), qPrintable(m_gui.navTitle()));
     const int row = m_gui.entryRow(status, QStringLiteral("Status"));
     QVERIFY(row >= 0);
-    QCOMPARE(m_gui.entryData(status, row, PrefModel::ROLE_SELECTION_TEXT).toString(), QStringLiteral("ENABLED"));
+    QVERIFY(m_gui.isText(m_gui.entryData(status, row, PrefModel::ROLE_SELECTION_TEXT).toString(), QStringLiteral("ENABLED")));
     // The demo panel is no connected panel: no interface rows.
     QCOMPARE(m_gui.entryRow(status, QStringLiteral("Interface ID")), -1);
     QCOMPARE(m_gui.prefWindow()->property("navBarToolBtnType").toInt(), int(AppCore::PREF_NAVBAR_TOOLBTN_REFRESH));
@@ -270,7 +271,7 @@ void TestConfigWalkDriver::knxBusAddEditDelete()
     QVERIFY(open({QStringLiteral("Configuration"), QStringLiteral("Drivers")}));
     QQuickItem *list = m_gui.pushPage(QStringLiteral("config/driver/PDriver_List"),
                             {{QStringLiteral("driverTypeEnum"), int(DriverStore::DRIVER_TYPE_KNX)},
-                             {QStringLiteral("preftitle"), QStringLiteral("Drivers")}});
+                             {QStringLiteral("preftitle"), m_gui.shown(QStringLiteral("Drivers"))}});
     QVERIFY(list);
     const int depth = m_gui.depth();
     const int before = drivers()->getModelknx()->count();
@@ -281,7 +282,7 @@ void TestConfigWalkDriver::knxBusAddEditDelete()
     QVERIFY(clickAdd(list));
     QTRY_VERIFY(m_gui.prefsShown() && m_gui.depth() == depth + 1);
     QVERIFY(m_gui.waitForStackIdle());
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("KNX driver"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("KNX driver")), qPrintable(m_gui.navTitle()));
     QString why;
     QVERIFY2(m_gui.openEntry(QStringLiteral("Interface type"), &why), qPrintable(why));
     QVERIFY(m_gui.clickItem(m_gui.cellOf(QStringLiteral("Twisted pair (TP)"))));
@@ -290,7 +291,8 @@ void TestConfigWalkDriver::knxBusAddEditDelete()
     QVERIFY(m_gui.typeIntoEntry(QStringLiteral("physical address"), QStringLiteral("1.1.")));
     QVERIFY(clickSave());
     QTRY_VERIFY(m_gui.openBox());
-    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(QStringLiteral("Invalid physical address!")), qPrintable(m_gui.boxText(m_gui.openBox())));
+    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(m_gui.shown(QStringLiteral("Invalid physical address!"))),
+             qPrintable(m_gui.boxText(m_gui.openBox())));
     QVERIFY(m_gui.answerBox("btnOk"));
     QCOMPARE(drivers()->getModelknx()->count(), before);
     QVERIFY(m_gui.typeIntoEntry(QStringLiteral("physical address"), QStringLiteral("1.1.250")));
@@ -337,7 +339,7 @@ void TestConfigWalkDriver::knxBusAddEditDelete()
     list = m_gui.currentPage();
     QMetaObject::invokeMethod(list, "askDelete", Q_ARG(QVariant, key));
     QTRY_VERIFY(m_gui.openBox());
-    QVERIFY(m_gui.boxText(m_gui.openBox()).startsWith(QStringLiteral("ATTENTION! / Deleting the driver will erease")));
+    QVERIFY(m_gui.boxText(m_gui.openBox()).startsWith(m_gui.shown(QStringLiteral("ATTENTION!")) + QStringLiteral(" / ")));
     QVERIFY(m_gui.answerBox("btnYes"));
     QTRY_COMPARE(drivers()->getModelknx()->count(), before);
     QVERIFY(!knxBus(key));
@@ -350,9 +352,9 @@ void TestConfigWalkDriver::datapointCreateAndEdit()
 {
     QVERIFY(open({QStringLiteral("Configuration")}));
     QVERIFY(m_gui.pushPage(QStringLiteral("config/datapoints/PDatapoints")));
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("Datapoints"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Datapoints")), qPrintable(m_gui.navTitle()));
     QVERIFY(open({QStringLiteral("Datapoint list")}));
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("Manage Datapoints"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Manage Datapoints")), qPrintable(m_gui.navTitle()));
     QQuickItem *list = m_gui.currentPage();
     const int depth = m_gui.depth();
     const int before = items()->count();
@@ -361,7 +363,7 @@ void TestConfigWalkDriver::datapointCreateAndEdit()
     QVERIFY(clickAdd(list));
     QTRY_VERIFY(m_gui.prefsShown() && m_gui.depth() == depth + 1);
     QVERIFY(m_gui.waitForStackIdle());
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("Add datapoint"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Add datapoint")), qPrintable(m_gui.navTitle()));
     const QString name = QStringLiteral("Walk.Porch light");
     QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Name"), name));
     QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Description"), QStringLiteral("made by the walk")));
@@ -369,7 +371,7 @@ void TestConfigWalkDriver::datapointCreateAndEdit()
     // goes through the driver list.
     QString why;
     QVERIFY2(m_gui.openEntry(QStringLiteral("Driver"), &why), qPrintable(why));
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("Add datapoint"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Add datapoint")), qPrintable(m_gui.navTitle()));
     QQuickItem *choice = m_gui.currentPage();
     QVERIFY(m_gui.pageShowsText(choice, QStringLiteral("KNX Twisted Pair")));
     QVERIFY(m_gui.clickItem(m_gui.entryCell(choice, 0)));
@@ -416,7 +418,7 @@ void TestConfigWalkDriver::dateTimeSynchronisation()
     QVERIFY(m_gui.clickItem(m_gui.entryCell(plugins, m_gui.entryRow(plugins, QStringLiteral("Date/time Synchronization")))));
     QTRY_VERIFY(m_gui.prefsShown() && m_gui.depth() == depth + 1);
     QVERIFY(m_gui.waitForStackIdle());
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("Date/time synchronization"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Date/time synchronization")), qPrintable(m_gui.navTitle()));
     QVERIFY(drivers()->getDriverclock());
     const int previous = drivers()->getDriverclock()->getTime_to_write();
     QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Send time interval [min]"), QStringLiteral("45")));
@@ -451,7 +453,7 @@ void TestConfigWalkDriver::pictures_data()
         *row("driver_selection") << design << "config/driver/PDriver_Selection" << QVariantMap() << "Configuration";
         *row("datapoints") << design << "config/datapoints/PDatapoints" << QVariantMap() << "Datapoints";
         *row("datapoint_list") << design << "config/datapoints/items/PItems"
-                               << QVariantMap{{"preftitle", "Manage Datapoints"}} << "Manage Datapoints";
+                               << QVariantMap{{"preftitle", m_gui.shown(QStringLiteral("Manage Datapoints"))}} << "Manage Datapoints";
         *row("datapoint") << design << "config/datapoints/items/PItem" << QVariantMap{{"item_key", "2"}}
                           << "Living room.Ceiling light - Dimming";
         *row("datapoint_driver") << design << "config/datapoints/items/PItem_DriverSelection" << QVariantMap()
@@ -463,7 +465,8 @@ void TestConfigWalkDriver::pictures_data()
                                                  {"item_type_format", "001"}}
                                   << "Configuration";
         *row("datapoint_pressim") << design << "config/datapoints/items/PItem_PresSim"
-                                  << QVariantMap{{"item_key", "2"}, {"headerTitleOverride", "Dimming"}} << "Dimming";
+                                  << QVariantMap{{"item_key", "2"}, {"headerTitleOverride", m_gui.shown(QStringLiteral("Dimming"))}}
+                                  << "Dimming";
         *row("date_time_sync") << design << "config/plugins/date_time_synch/PDateTime_Sync" << QVariantMap()
                                << "Date/time synchronization";
         *row("baos_userdata") << design << "PBaos_Userdata" << QVariantMap() << "Save user changes";
@@ -481,7 +484,7 @@ void TestConfigWalkDriver::pictures()
     QVERIFY(open({QStringLiteral("Configuration")}));
     QQuickItem *shown = m_gui.pushPage(page, params);
     QVERIFY2(shown, qPrintable(page));
-    QCOMPARE(m_gui.navTitle(), title);
+    QVERIFY2(m_gui.titleIs(title), qPrintable(m_gui.navTitle()));
     m_gui.shoot(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(m_gui.goBack());
 }
@@ -493,19 +496,21 @@ void TestConfigWalkDriver::interfaceScan()
     QVERIFY(open({QStringLiteral("Configuration"), QStringLiteral("Drivers")}));
     // The demo panel answers no scan: the timeout's box, a warning box,
     // logs its text.
-    GuiMessages::expect(QtWarningMsg, QStringLiteral("Request timed out!. The scan request timed out, please retry."));
+    GuiMessages::expect(QtWarningMsg, m_gui.shown(QStringLiteral("Request timed out!")) + QStringLiteral(". ")
+                                          + m_gui.shown(QStringLiteral("The scan request timed out, please retry.")));
     QQuickItem *scan = m_gui.pushPage(QStringLiteral("config/driver/PDriver_Scan"),
                             {{QStringLiteral("listMode"), 2},
                              {QStringLiteral("driverTypeEnum"), int(DriverStore::DRIVER_TYPE_KNX)},
-                             {QStringLiteral("preftitle"), QStringLiteral("KNX driver")}});
+                             {QStringLiteral("preftitle"), m_gui.shown(QStringLiteral("KNX driver"))}});
     QVERIFY(scan);
-    QCOMPARE(scan->property("headertitle").toString(), QStringLiteral("IP interfaces"));
+    QVERIFY(m_gui.isText(scan->property("headertitle").toString(), QStringLiteral("IP interfaces")));
     QCOMPARE(m_gui.prefWindow()->property("navBarToolBtnType").toInt(), int(AppCore::PREF_NAVBAR_TOOLBTN_SEARCH));
     m_gui.shoot(QStringLiteral("driver_scan_light"));
     GuiDriver::setDesign(Theme::THEME_INDEX_DARK);
     m_gui.shoot(QStringLiteral("driver_scan_dark"));
     QVERIFY(QTest::qWaitFor([&] { return m_gui.openBox() != nullptr; }, 15000));
-    QCOMPARE(m_gui.boxText(m_gui.openBox()), QStringLiteral("Request timed out! / The scan request timed out, please retry."));
+    QCOMPARE(m_gui.boxText(m_gui.openBox()), m_gui.shown(QStringLiteral("Request timed out!")) + QStringLiteral(" / ")
+                                                 + m_gui.shown(QStringLiteral("The scan request timed out, please retry.")));
     QVERIFY(m_gui.answerBox("btnOk"));
     QVERIFY(m_gui.goBack());
 }

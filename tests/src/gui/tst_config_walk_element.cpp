@@ -175,8 +175,8 @@ bool TestConfigWalkElement::openElementWizard()
         return false;
     QMetaObject::invokeMethod(main, "showPrefWizard", Q_ARG(QVariant, int(AppCore::PREF_MODE_WIZARD_ELEMENT)),
                               Q_ARG(QVariant, QVariantMap()));
-    (void)QTest::qWaitFor([&] { return m_gui.prefsShown() && m_gui.navTitle() == QLatin1String("Add Element"); }, 10000);
-    return m_gui.waitForPrefsSettled() && m_gui.navTitle() == QLatin1String("Add Element");
+    (void)QTest::qWaitFor([&] { return m_gui.prefsShown() && m_gui.titleIs(QStringLiteral("Add Element")); }, 10000);
+    return m_gui.waitForPrefsSettled() && m_gui.titleIs(QStringLiteral("Add Element"));
 }
 
 // Slid out completely, closed the way the cancel button of the first page
@@ -293,7 +293,7 @@ void TestConfigWalkElement::elementWizard()
     const QStringList before = elementKeys();
     QVERIFY(openElementWizard());
     QVERIFY(openEntry(QStringLiteral("Type")));
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("Add Element"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Add Element")), qPrintable(m_gui.navTitle()));
     QVERIFY2(chooseEntry(typeLabel), qPrintable(typeLabel));
     QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), typeLabel));
     QVERIFY(typeInto(QStringLiteral("Name"), name));
@@ -400,7 +400,8 @@ void TestConfigWalkElement::refusedInputReachesNothing()
     const int depth = m_gui.depth();
     QVERIFY(pressSave());
     QTRY_VERIFY_WITH_TIMEOUT(messageBox() != nullptr, 5000);
-    QCOMPARE(messageBox()->property("dlgText").toString(), boxText);
+    QVERIFY2(m_gui.isText(messageBox()->property("dlgText").toString(), boxText),
+             qPrintable(messageBox()->property("dlgText").toString()));
     m_gui.shoot(QStringLiteral("element_refused_") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
     QObject *box = messageBox();
     QObject *ok = box->property("btnOk").value<QObject *>();
@@ -444,7 +445,7 @@ void TestConfigWalkElement::subPagesOpen()
         QVERIFY(openEntry(QStringLiteral("Parameter")));
         m_gui.shoot(QStringLiteral("element_param_dark"));
         QVERIFY(back());
-        GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
+        GuiDriver::setDesign(GuiDriver::runDesign());
     }
     // The lock behaviour, once the lock is on.
     QVERIFY(openEntry(QStringLiteral("Lock")));
@@ -472,11 +473,11 @@ void TestConfigWalkElement::designSaved()
         QVERIFY(m_gui.backToFirstPage());
         QVERIFY(openEntry(QStringLiteral("Configuration")));
         QVERIFY(openEntry(QStringLiteral("Visualisation")));
-        QCOMPARE(m_gui.navTitle(), QStringLiteral("Visualisation"));
+        QVERIFY2(m_gui.titleIs(QStringLiteral("Visualisation")), qPrintable(m_gui.navTitle()));
         m_gui.shoot(QStringLiteral("visu_") + designName(design));
         QQuickItem *page = m_gui.currentPage();
         QVERIFY(m_gui.clickItem(m_gui.entryCell(page, m_gui.entryRow(page, QStringLiteral("Design")))));
-        QTRY_VERIFY_WITH_TIMEOUT(m_gui.prefsShown() && m_gui.navTitle() == QLatin1String("Design"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_gui.prefsShown() && m_gui.titleIs(QStringLiteral("Design")), 10000);
         QVERIFY(m_gui.waitForStackIdle());
         m_gui.shoot(QStringLiteral("design_") + designName(design));
         QVERIFY(openEntry(QStringLiteral("Grid layout")));
@@ -500,7 +501,7 @@ void TestConfigWalkElement::designSaved()
         keys.sort();
         QCOMPARE(keys, (QStringList{QString(), "default", "favorites", "home", "plugins"}));
         // The wizard closes and the menu it came from is back.
-        QTRY_VERIFY_WITH_TIMEOUT(m_gui.prefsShown() && m_gui.navTitle() == QLatin1String("Visualisation"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_gui.prefsShown() && m_gui.titleIs(QStringLiteral("Visualisation")), 10000);
         QVERIFY(m_gui.waitForStackIdle());
     }
 }
@@ -520,7 +521,7 @@ void TestConfigWalkElement::singleRoomDialogCancelled()
     QVERIFY(openEntry(QStringLiteral("Visualisation")));
     QQuickItem *page = m_gui.currentPage();
     QVERIFY(m_gui.clickItem(m_gui.entryCell(page, m_gui.entryRow(page, QStringLiteral("Design")))));
-    QTRY_VERIFY_WITH_TIMEOUT(m_gui.prefsShown() && m_gui.navTitle() == QLatin1String("Design"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.prefsShown() && m_gui.titleIs(QStringLiteral("Design")), 10000);
     // The panel slides in before it takes clicks.
     QVERIFY(m_gui.waitForPrefsSettled());
     // The switch of the page's last row, as its tap reports it (the row may
@@ -543,12 +544,12 @@ void TestConfigWalkElement::singleRoomDialogCancelled()
         }(),
         5000);
     QCOMPARE(dialog->property("action_model").toStringList().size(), rooms.size() + 1);
-    QCOMPARE(dialog->property("action_model").toStringList().first(), QStringLiteral("Create new empty room"));
+    QVERIFY(m_gui.isText(dialog->property("action_model").toStringList().first(), QStringLiteral("Create new empty room")));
     m_gui.shoot(QStringLiteral("design_single_room_dialog"));
     QVERIFY(m_gui.clickItem(qobject_cast<QQuickItem *>(dialog->property("btnCancel").value<QObject *>())));
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), 5000);
     QVERIFY(m_gui.waitForPrefsSettled());
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("Design"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Design")), qPrintable(m_gui.navTitle()));
     QCOMPARE(store->getRoomsList(), rooms);
     QCOMPARE(store->getOptions(), options);
 }
@@ -578,12 +579,12 @@ void TestConfigWalkElement::wizardAfterThePanel()
         QVERIFY(QMetaObject::invokeMethod(main, "hidePrefs"));
     QVERIFY(QMetaObject::invokeMethod(main, "showPrefWizard", Q_ARG(QVariant, int(AppCore::PREF_MODE_WIZARD_ELEMENT)),
                                       Q_ARG(QVariant, QVariantMap())));
-    QTRY_VERIFY_WITH_TIMEOUT(m_gui.prefsShown() && m_gui.navTitle() == QLatin1String("Add Element"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.prefsShown() && m_gui.titleIs(QStringLiteral("Add Element")), 10000);
     QVERIFY(m_gui.waitForStackIdle());
     QVERIFY(back());
     if (panelBack) {
         QTRY_VERIFY_WITH_TIMEOUT(m_gui.prefsShown() && m_gui.depth() == 1, 10000);
-        QVERIFY(m_gui.navTitle() != QLatin1String("Add Element"));
+        QVERIFY(!m_gui.titleIs(QStringLiteral("Add Element")));
     } else {
         QVERIFY(m_gui.waitPrefsClosed());
         // It stays closed: no wizard opens after the slide.

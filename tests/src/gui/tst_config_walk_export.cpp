@@ -118,7 +118,7 @@ void TestConfigWalkExport::exportAndRestoreThroughThePage()
     QString why;
     QVERIFY2(m_gui.openEntry(QStringLiteral("Configuration"), &why), qPrintable(why));
     QVERIFY2(m_gui.openEntry(QStringLiteral("Export/Import"), &why), qPrintable(why));
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("Export/Import"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Export/Import")), qPrintable(m_gui.navTitle()));
     QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("Export configuration")));
     QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("Reset configuration")));
     m_gui.shootDesigns(QStringLiteral("config_export_import"));
@@ -194,7 +194,9 @@ void TestConfigWalkExport::importRefusesAnotherFileType()
     QSignalSpy statuses(DbMan::getInstance(), &DbMan::backupRestoreStatusChanged);
     m_gui.answerFileDialog(notes);
     QVERIFY(m_gui.clickEntry(QStringLiteral("Import")));
-    QTRY_VERIFY(m_gui.windowShowsText(QStringLiteral("File type *.txt is not supported. Please use a supported file type: *.xvq")));
+    QTRY_VERIFY(m_gui.windowShowsText(
+        m_gui.shown(QStringLiteral("File type %1 is not supported. Please use a supported file type: %2"))
+            .arg(QStringLiteral("*.txt"), QStringLiteral("*.xvq"))));
     QVERIFY(m_gui.windowShowsText(QStringLiteral("Import failed!")));
     m_gui.shootDesigns(QStringLiteral("config_export_import_unsupported"));
     QVERIFY(m_gui.clickDialogButton(QStringLiteral("OK")));
@@ -210,7 +212,7 @@ void TestConfigWalkExport::astroClockSwitchedAndPlaced()
     QVERIFY2(m_gui.openEntry(QStringLiteral("Configuration"), &why), qPrintable(why));
     QVERIFY2(m_gui.openEntry(QStringLiteral("Plugins"), &why), qPrintable(why));
     QVERIFY2(m_gui.openEntry(QStringLiteral("Astronomical clock"), &why), qPrintable(why));
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("Astronomical clock"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Astronomical clock")), qPrintable(m_gui.navTitle()));
     QQuickItem *menu = m_gui.currentPage();
     const int menuDepth = m_gui.depth();
     m_gui.shootDesigns(QStringLiteral("config_plugins_astroclock"));
@@ -219,7 +221,7 @@ void TestConfigWalkExport::astroClockSwitchedAndPlaced()
     QVERIFY(m_gui.clickEntry(QStringLiteral("Settings")));
     QTRY_VERIFY_WITH_TIMEOUT(m_gui.depth() == menuDepth + 1 && m_gui.prefsShown() && m_gui.waitForStackIdle(), 10000);
     QQuickItem *settings = m_gui.currentPage();
-    QCOMPARE(settings->property("headertitle").toString(), QStringLiteral("Settings"));
+    QVERIFY(m_gui.isText(settings->property("headertitle").toString(), QStringLiteral("Settings")));
     QVERIFY(m_gui.waitForPrefsSettled());
     QTRY_VERIFY(m_gui.entryRow(settings, QStringLiteral("Enable astronomical clock")) >= 0);
     if (!m_gui.entryData(settings, m_gui.entryRow(settings, QStringLiteral("Enable astronomical clock")),
@@ -251,7 +253,7 @@ void TestConfigWalkExport::astroClockSwitchedAndPlaced()
 
     QVERIFY2(m_gui.openEntry(QStringLiteral("Status"), &why), qPrintable(why));
     QQuickItem *status = m_gui.currentPage();
-    QCOMPARE(status->property("headertitle").toString(), QStringLiteral("Status"));
+    QVERIFY(m_gui.isText(status->property("headertitle").toString(), QStringLiteral("Status")));
     const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d$"));
     for (const char *title : {"Sunrise", "Sunset"}) {
         QTRY_VERIFY2(time.match(m_gui.entryData(status, m_gui.entryRow(status, QLatin1String(title)),
@@ -260,7 +262,7 @@ void TestConfigWalkExport::astroClockSwitchedAndPlaced()
     }
     QVERIFY(m_gui.entryData(status, m_gui.entryRow(status, QStringLiteral("Day length")), PrefModel::ROLE_SELECTION_TEXT)
                 .toString()
-                .contains(QStringLiteral("hours")));
+                .contains(m_gui.shown(QStringLiteral("hours"))));
     QCOMPARE(m_gui.entryData(status, m_gui.entryRow(status, QStringLiteral("Latitude")), PrefModel::ROLE_SELECTION_TEXT)
                  .toString(),
              QStringLiteral("47.3769000°"));

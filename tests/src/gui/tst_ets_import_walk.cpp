@@ -182,14 +182,14 @@ void TestEtsImportWalk::entryPageOptionsAndRules()
     dbman()->getEtsirmodel()->clear();
     QQuickItem *page = openEntryPage();
     QVERIFY(page);
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("ETS Import"));
-    QCOMPARE(stateText(QStringLiteral("KNX driver")), QStringLiteral("Choose driver"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("ETS Import")), qPrintable(m_gui.navTitle()));
+    QVERIFY(m_gui.isText(stateText(QStringLiteral("KNX driver")), QStringLiteral("Choose driver")));
     const QVariantMap opened = dbman()->getEtsimportconf();
     m_gui.shootDesigns(QStringLiteral("ets_import_entry"));
 
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
     QTRY_VERIFY(m_gui.openBox());
-    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(QStringLiteral("File selection required!")), qPrintable(m_gui.boxText(m_gui.openBox())));
+    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(m_gui.shown(QStringLiteral("File selection required!"))), qPrintable(m_gui.boxText(m_gui.openBox())));
     QVERIFY(m_gui.answerBox("btnOk"));
 
     const QString chosen = m_files.filePath(QStringLiteral("haus.esf"));
@@ -201,7 +201,7 @@ void TestEtsImportWalk::entryPageOptionsAndRules()
 
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
     QTRY_VERIFY(m_gui.openBox());
-    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(QStringLiteral("Driver required!")), qPrintable(m_gui.boxText(m_gui.openBox())));
+    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(m_gui.shown(QStringLiteral("Driver required!"))), qPrintable(m_gui.boxText(m_gui.openBox())));
     QVERIFY(m_gui.answerBox("btnOk"));
 
     const int depth = m_gui.depth();
@@ -214,12 +214,12 @@ void TestEtsImportWalk::entryPageOptionsAndRules()
     QTRY_COMPARE(m_gui.depth(), depth);
     QVERIFY(m_gui.waitForStackIdle());
     QTRY_COMPARE(dbman()->getEtsimportconf().value(QStringLiteral("driver_key")).toString(), m_busKey);
-    QVERIFY(stateText(QStringLiteral("KNX driver")) != QStringLiteral("Choose driver"));
+    QVERIFY(!m_gui.isText(stateText(QStringLiteral("KNX driver")), QStringLiteral("Choose driver")));
 
     QVERIFY(QFile::remove(chosen));
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
     QTRY_VERIFY(m_gui.openBox());
-    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(QStringLiteral("Import file not found!")), qPrintable(m_gui.boxText(m_gui.openBox())));
+    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(m_gui.shown(QStringLiteral("Import file not found!"))), qPrintable(m_gui.boxText(m_gui.openBox())));
     QVERIFY(m_gui.answerBox("btnOk"));
     QCOMPARE(m_gui.depth(), depth);
 
@@ -262,12 +262,12 @@ void TestEtsImportWalk::entryPageOptionsAndRules()
     QVERIFY(m_gui.clickItem(add));
     QTRY_VERIFY(m_gui.prefsShown() && m_gui.depth() == rulesDepth + 1);
     QVERIFY(m_gui.waitForStackIdle());
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("New rule"));
-    QCOMPARE(stateText(QStringLiteral("Type")), QStringLiteral("Link status feedback"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("New rule")), qPrintable(m_gui.navTitle()));
+    QVERIFY(m_gui.isText(stateText(QStringLiteral("Type")), QStringLiteral("Link status feedback")));
     QVERIFY(m_gui.typeIntoEntry(QStringLiteral("Name"), QStringLiteral("Status")));
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_SAVE));
     QTRY_VERIFY(m_gui.openBox());
-    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(QStringLiteral("Command and/or feedback input required!")),
+    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(m_gui.shown(QStringLiteral("Command and/or feedback input required!"))),
              qPrintable(m_gui.boxText(m_gui.openBox())));
     QVERIFY(m_gui.answerBox("btnOk"));
     QCOMPARE(dbman()->getEtsirmodel()->count(), 0);
@@ -302,7 +302,7 @@ void TestEtsImportWalk::wholeImportWithTypeChoice()
     const int before = items()->getStoreKeys().size();
 
     QVERIFY(openEntryPage());
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("ETS Import"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("ETS Import")), qPrintable(m_gui.navTitle()));
     const int depth = m_gui.depth();
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
     QTRY_VERIFY(m_gui.prefsShown() && m_gui.depth() == depth + 1);
@@ -393,7 +393,7 @@ void TestEtsImportWalk::closingAsksAndUnreadableFileEnds()
 
     QMetaObject::invokeMethod(m_gui.prefWindow(), "abortClosePref", Q_ARG(QVariant, false));
     QTRY_VERIFY(m_gui.openBox());
-    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(QStringLiteral("Do you really want to abort?")), qPrintable(m_gui.boxText(m_gui.openBox())));
+    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(m_gui.shown(QStringLiteral("Do you really want to abort?"))), qPrintable(m_gui.boxText(m_gui.openBox())));
     QVERIFY(m_gui.answerBox("btnNo"));
     QCOMPARE(m_gui.depth(), depth + 1);
     QMetaObject::invokeMethod(m_gui.prefWindow(), "abortClosePref", Q_ARG(QVariant, false));
@@ -411,7 +411,7 @@ void TestEtsImportWalk::closingAsksAndUnreadableFileEnds()
     QVERIFY(m_gui.waitForStackIdle());
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
     QTRY_VERIFY(m_gui.openBox());
-    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(QStringLiteral("File not readable!")), qPrintable(m_gui.boxText(m_gui.openBox())));
+    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(m_gui.shown(QStringLiteral("File not readable!"))), qPrintable(m_gui.boxText(m_gui.openBox())));
     m_gui.shootDesigns(QStringLiteral("ets_import_unreadable"));
     QVERIFY(m_gui.answerBox("btnOk"));
     QVERIFY(m_gui.waitForWizardEnd(depth));

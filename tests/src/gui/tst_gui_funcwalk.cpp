@@ -207,7 +207,7 @@ void TestGuiFuncWalk::pages()
         QString why;
         QVERIFY2(m_gui.openEntry(entry, &why), qPrintable(why));
     }
-    QCOMPARE(m_gui.navTitle(), title);
+    QVERIFY2(m_gui.titleIs(title), qPrintable(m_gui.navTitle()));
     QVERIFY2(m_gui.pageShowsText(m_gui.currentPage(), text),
              qPrintable(QStringLiteral("\"%1\" not among: %2").arg(text, m_gui.pageTexts(m_gui.currentPage()).join(" | "))));
     m_gui.shoot(QString::fromLatin1(QTest::currentDataTag()));
@@ -222,7 +222,7 @@ void TestGuiFuncWalk::newUserSaved()
     const int before = store->getModel()->count();
     QQuickItem *page = clickAdd(openList({QStringLiteral("Configuration"), QStringLiteral("User management"), QStringLiteral("Users")}));
     QVERIFY(page);
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("New user"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("New user")), qPrintable(m_gui.navTitle()));
     QVERIFY(m_gui.pageShowsText(page, QStringLiteral("Repeat PIN code")));
     m_gui.shoot(QStringLiteral("auth_user_new"));
     typeInto(page, 0, QStringLiteral("Nina"));
@@ -284,7 +284,8 @@ void TestGuiFuncWalk::userChecks()
 void TestGuiFuncWalk::permissionMatrixSaved()
 {
     QQuickItem *page = openWizard(AppCore::PREF_MODE_WIZARD_USER_PERMISSIONS,
-                                  {{QStringLiteral("preftitle"), QStringLiteral("Permission matrix")}, {QStringLiteral("mode"), 1}});
+                                  {{QStringLiteral("preftitle"), m_gui.shown(QStringLiteral("Permission matrix"))},
+                                   {QStringLiteral("mode"), 1}});
     QVERIFY(page);
     QVERIFY(m_gui.pageShowsText(page, QStringLiteral("LISA")));
     m_gui.shoot(QStringLiteral("auth_permissions"));
@@ -302,7 +303,7 @@ void TestGuiFuncWalk::notificationSaved()
     const int before = store->getModel_notification()->count();
     QQuickItem *page = openWizard(AppCore::PREF_MODE_WIZARD_NOTIFICATION, {{QStringLiteral("notify_key"), QString()}});
     QVERIFY(page);
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("New notification"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("New notification")), qPrintable(m_gui.navTitle()));
     QVERIFY(m_gui.pageShowsText(page, QStringLiteral("Enabled")));
     m_gui.shoot(QStringLiteral("notification_new"));
     typeInto(page, 0, QStringLiteral("Window open"));
@@ -346,7 +347,7 @@ void TestGuiFuncWalk::recipientSaved()
     // The e-mail entries of the menu show only where the build mails.
     QQuickItem *page = openWizard(AppCore::PREF_MODE_WIZARD_NOTIFICATION_EMAIL, {{QStringLiteral("email_notify_key"), QString()}});
     QVERIFY(page);
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("New e-mail"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("New e-mail")), qPrintable(m_gui.navTitle()));
     m_gui.shoot(QStringLiteral("notification_mail_new"));
     typeInto(page, 0, QStringLiteral("Hannah"));
     typeInto(page, 1, QStringLiteral("not an address"));
@@ -380,7 +381,7 @@ void TestGuiFuncWalk::sequenceButtonSaved()
 {
     QQuickItem *page = openWizard(AppCore::PREF_MODE_WIZARD_SCENARIO_SMARTBUTTONS, {});
     QVERIFY(page);
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("Sequence button"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Sequence button")), qPrintable(m_gui.navTitle()));
     QVERIFY(m_gui.pageShowsText(page, QStringLiteral("Enable sequence button")));
     QVERIFY(m_gui.pageShowsText(page, QStringLiteral("1min")));
     m_gui.shoot(QStringLiteral("sequence_button"));
@@ -627,8 +628,8 @@ void TestGuiFuncWalk::newRuleSaved()
     QVERIFY(list);
     QQuickItem *page = clickAdd(list);
     QVERIFY(page);
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("New rule"));
-    QCOMPARE(child(page, QStringLiteral("ruleType"))->property("displayText").toString(), QStringLiteral("trigger"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("New rule")), qPrintable(m_gui.navTitle()));
+    QVERIFY(m_gui.isText(child(page, QStringLiteral("ruleType"))->property("displayText").toString(), QStringLiteral("trigger")));
     QVERIFY(child(page, QStringLiteral("ruleEnabled"))->property("checked").toBool());
     QCOMPARE(child(page, QStringLiteral("ruleIfRepeater"))->property("count").toInt(), 1);
     // The first if condition has no AND/OR and no delete icon.
@@ -659,7 +660,7 @@ void TestGuiFuncWalk::newRuleSaved()
     QTRY_VERIFY(m_gui.openBox());
     QCOMPARE(m_gui.currentPage(), page);
     QVERIFY(dismissBox());
-    QVERIFY(choose(child(second, QStringLiteral("ruleConcatenator")), QStringLiteral("AND")));
+    QVERIFY(choose(child(second, QStringLiteral("ruleConcatenator")), m_gui.shown(QStringLiteral("AND"))));
     m_gui.shoot(QStringLiteral("rule_filled"));
 
     QVERIFY(clickSave());
@@ -687,12 +688,12 @@ void TestGuiFuncWalk::ruleEdited()
     QVERIFY(row >= 0);
     QQuickItem *page = clickRowButton(list, row, "editButton");
     QVERIFY(page);
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("Ventilation with the light or the towel warmer"));
-    QCOMPARE(child(page, QStringLiteral("ruleType"))->property("displayText").toString(), QStringLiteral("on value change"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Ventilation with the light or the towel warmer")), qPrintable(m_gui.navTitle()));
+    QVERIFY(m_gui.isText(child(page, QStringLiteral("ruleType"))->property("displayText").toString(), QStringLiteral("on value change")));
     QCOMPARE(child(page, QStringLiteral("ruleIfRepeater"))->property("count").toInt(), 2);
     QQuickItem *second = child(page, QStringLiteral("ruleIf1"));
     QVERIFY(second);
-    QCOMPARE(child(second, QStringLiteral("ruleConcatenator"))->property("displayText").toString(), QStringLiteral("OR"));
+    QVERIFY(m_gui.isText(child(second, QStringLiteral("ruleConcatenator"))->property("displayText").toString(), QStringLiteral("OR")));
     QObject *secondResolver = second->property("resolver").value<QObject *>();
     QCOMPARE(secondResolver->property("target_key").toString(), QStringLiteral("405"));
     QQuickItem *first = child(page, QStringLiteral("ruleIf0"));
@@ -712,7 +713,7 @@ void TestGuiFuncWalk::ruleEdited()
     QTRY_VERIFY(!elseSwitch->property("checked").toBool());
     QVERIFY(!child(elsePart, QStringLiteral("ruleFunction"))->isEnabled());
     // AND instead of OR.
-    QVERIFY(choose(child(second, QStringLiteral("ruleConcatenator")), QStringLiteral("AND")));
+    QVERIFY(choose(child(second, QStringLiteral("ruleConcatenator")), m_gui.shown(QStringLiteral("AND"))));
 
     // An empty third condition does not pass the if check: the page stays.
     QVERIFY(tap(child(page, QStringLiteral("ruleAddCondition"))));

@@ -1,9 +1,10 @@
 // The page walk: the real program core on the real main window with the
 // demo data. It opens the preferences through the header, opens every page
-// through the entries a user clicks (and a few by keyboard),
-// checks each page's title and a text it shows, goes back, and repeats a
-// sample in the dark design. Any QML warning, error or binding loop fails
-// the walk.
+// through the entries a user clicks (and a few by keyboard), checks each
+// page's title and a text it shows, and goes back. It runs in every language
+// and design (see CMakeLists.txt), where a raw value or an untranslated text
+// on the screen fails it. Any QML warning, error or binding loop fails the
+// walk.
 //
 // With TRELMARK_SCREENS_DIR set (scripts/screens, on a real X server) the
 // walk also writes one picture of the main window and of every page.
@@ -58,6 +59,13 @@ private slots:
 
 private:
     void setDeveloperOptions(bool on);
+    // The design of the run; both for the pictures.
+    QList<int> designs() const
+    {
+        if (m_gui.shooting())
+            return {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)};
+        return {GuiDriver::runDesign()};
+    }
 
     GuiDriver m_gui;
     bool m_devOptions = false;
@@ -72,7 +80,7 @@ void TestGuiPageWalk::initTestCase()
     QVERIFY2(m_gui.waitForPrefWindow(), "the preferences window did not load");
     m_gui.shootDesigns(QStringLiteral("main"));
     QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("Settings"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Settings")), qPrintable(m_gui.navTitle()));
 
     // The demo data starts without a login.
     QString why;
@@ -137,13 +145,12 @@ void TestGuiPageWalk::walk_data()
 
     const QString app = Info::getAppInfoAppname();
     const QString local = QStringLiteral("Local App preferences");
-    const QString about = QStringLiteral("About ") + app;
-    const QString aboutTitle = app + QStringLiteral(" - Info");
-    const QString version = QStringLiteral("Version ") + Info::getAppInfoVersion();
+    const QString about = m_gui.shown(QStringLiteral("About %1")).arg(app);
+    const QString aboutTitle = m_gui.shown(QStringLiteral("%1 - Info")).arg(app);
+    const QString version = m_gui.shown(QStringLiteral("Version")) + QLatin1Char(' ') + Info::getAppInfoVersion();
     const QString resourcesText = Info::baos_mode() ? QStringLiteral("Main memory") : QStringLiteral("Datapoints");
 
-    for (const int design : {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)}) {
-        const bool light = design == Theme::THEME_INDEX_LIGHT;
+    for (const int design : designs()) {
         const QByteArray d = designName(design).toLatin1();
         auto row = [&](const char *tag) { return &QTest::newRow((QByteArray(tag) + "_" + d).constData()); };
 
@@ -156,10 +163,20 @@ void TestGuiPageWalk::walk_data()
                                  << "Resources" << resourcesText;
         *row("config_plugins") << design << QStringList{"Configuration", "Plugins"} << false << false << "Plugins"
                                << "Astronomical clock";
-        // The walk repeats a sample in the dark design; the pictures show
-        // every page in both.
-        if (!light && !m_gui.shooting())
-            continue;
+        *row("config_plugins_astroclock") << design << QStringList{"Configuration", "Plugins", "Astronomical clock"}
+                                          << false << false << "Astronomical clock" << "Settings";
+        *row("config_visu") << design << QStringList{"Configuration", "Visualisation"} << false << false
+                            << "Visualisation" << "Design";
+        *row("config_drivers") << design << QStringList{"Configuration", "Drivers"} << false << false << "Drivers"
+                               << "KNX";
+        *row("config_notifications") << design << QStringList{"Configuration", "Notifications"} << false << false
+                                     << "Notifications" << "Notifications sound duration";
+        *row("config_users") << design << QStringList{"Configuration", "User management"} << false << false
+                             << "User management" << "Permission matrix";
+        *row("config_users_list") << design << QStringList{"Configuration", "User management", "Users"} << false
+                                  << false << "Users" << "Administrator";
+        *row("config_export_import") << design << QStringList{"Configuration", "Export/Import"} << false << false
+                                     << "Export/Import" << "Export configuration";
         *row("config_rules") << design << QStringList{"Configuration", "Rules"} << false << false << "Rules"
                              << "Awning in";
         *row("app_language") << design << QStringList{local, "Language"} << false << false << local << "German";
@@ -199,7 +216,7 @@ void TestGuiPageWalk::walk()
         QVERIFY2(opened, qPrintable(why));
     }
     QCOMPARE(m_gui.depth(), entries.size() + 1);
-    QCOMPARE(m_gui.navTitle(), title);
+    QVERIFY2(m_gui.titleIs(title), qPrintable(m_gui.navTitle()));
     QVERIFY2(m_gui.pageShowsText(m_gui.currentPage(), text),
              qPrintable(QStringLiteral("\"%1\" not among: %2").arg(text, m_gui.pageTexts(m_gui.currentPage()).join(" | "))));
     m_gui.shoot(QString::fromLatin1(QTest::currentDataTag()));
@@ -209,22 +226,30 @@ void TestGuiPageWalk::walk()
         QVERIFY2(m_gui.goBack(byKeys), qPrintable(QStringLiteral("back from level %1").arg(i)));
         QCOMPARE(m_gui.depth(), i);
     }
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("Settings"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Settings")), qPrintable(m_gui.navTitle()));
 }
 
 void TestGuiPageWalk::ruleEditor_data()
 {
     QTest::addColumn<int>("design");
-    QTest::newRow("config_rule_light") << int(Theme::THEME_INDEX_LIGHT);
-    QTest::newRow("config_rule_dark") << int(Theme::THEME_INDEX_DARK);
+    QTest::addColumn<QString>("rule");
+    for (const int design : designs()) {
+        const QByteArray d = designName(design).toLatin1();
+        auto row = [&](const char *tag) { return &QTest::newRow((QByteArray(tag) + "_" + d).constData()); };
+        *row("config_rule") << design << QStringLiteral("Ventilation with the light or the towel warmer");
+        *row("config_rule_no_else") << design << QStringLiteral("Awning in");
+        *row("config_rule_new") << design << QString();
+    }
 }
 
-// The editor of a rule of the demo with two conditions, a then and an
-// else, opened by the edit button of its row.
+// The editor of a rule of the demo opened by the edit button of its row
+// (one with two conditions, a then and an else; one without an else), and
+// of a new rule opened by the add button: no box shows a raw value, before
+// a target is chosen either.
 void TestGuiPageWalk::ruleEditor()
 {
     QFETCH(int, design);
-    const QString rule = QStringLiteral("Ventilation with the light or the towel warmer");
+    QFETCH(QString, rule);
     GuiDriver::setDesign(design);
     QString why;
     QVERIFY2(m_gui.openEntry(QStringLiteral("Configuration"), &why), qPrintable(why));
@@ -232,30 +257,47 @@ void TestGuiPageWalk::ruleEditor()
     QQuickItem *list = m_gui.currentPage();
     QAbstractItemModel *rows = m_gui.pageRows(list);
     QVERIFY(rows);
-    const int nameRole = rows->roleNames().key("name", -1);
-    int row = -1;
-    for (int i = 0; i < rows->rowCount() && row < 0; ++i) {
-        if (rows->index(i, 0).data(nameRole).toString() == rule)
-            row = i;
+    if (rule.isEmpty()) {
+        auto *add = list->property("btnAdd").value<QQuickItem *>();
+        QVERIFY(add && add->isEnabled());
+        QVERIFY(m_gui.clickItem(add));
+        QTRY_VERIFY(m_gui.titleIs(QStringLiteral("New rule")));
+    } else {
+        const int nameRole = rows->roleNames().key("name", -1);
+        int row = -1;
+        for (int i = 0; i < rows->rowCount() && row < 0; ++i) {
+            if (rows->index(i, 0).data(nameRole).toString() == rule)
+                row = i;
+        }
+        QVERIFY2(row >= 0, qPrintable(rule));
+        // The last row comes up above the add button, over the list's footer.
+        QObject *view = list->property("mainList").value<QObject *>();
+        QVERIFY(view);
+        QMetaObject::invokeMethod(view, "positionViewAtEnd");
+        // A right click slides the row's buttons out.
+        QQuickItem *cell = m_gui.entryCell(list, row);
+        QVERIFY(cell);
+        QTest::mouseClick(m_gui.window(), Qt::RightButton, Qt::NoModifier,
+                          cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint());
+        auto *edit = cell->findChild<QQuickItem *>(QStringLiteral("editButton"));
+        QVERIFY(edit);
+        QTRY_VERIFY(edit->isVisible() && cell->x() < -cell->width() / 5);
+        QVERIFY(m_gui.clickItem(edit));
+        QTRY_COMPARE(m_gui.navTitle(), rule);
     }
-    QVERIFY2(row >= 0, qPrintable(rule));
-    // The last row comes up above the add button, over the list's footer.
-    QObject *view = list->property("mainList").value<QObject *>();
-    QVERIFY(view);
-    QMetaObject::invokeMethod(view, "positionViewAtEnd");
-    // A right click slides the row's buttons out.
-    QQuickItem *cell = m_gui.entryCell(list, row);
-    QVERIFY(cell);
-    QTest::mouseClick(m_gui.window(), Qt::RightButton, Qt::NoModifier,
-                      cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint());
-    auto *edit = cell->findChild<QQuickItem *>(QStringLiteral("editButton"));
-    QVERIFY(edit);
-    QTRY_VERIFY(edit->isVisible() && cell->x() < -cell->width() / 5);
-    QVERIFY(m_gui.clickItem(edit));
-    QTRY_COMPARE(m_gui.navTitle(), rule);
     QVERIFY(m_gui.waitForStackIdle());
     QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("Enabled")));
     m_gui.shoot(QString::fromLatin1(QTest::currentDataTag()));
+    // The then and else parts, further down the editor.
+    if (m_gui.shooting()) {
+        QQuickItem *flick = GuiDriver::findItem(m_gui.currentPage(), QStringLiteral("ruleFlick"));
+        QQuickItem *then = GuiDriver::findItem(m_gui.currentPage(), QStringLiteral("ruleThen"));
+        QVERIFY(flick && then);
+        const qreal top = then->mapToItem(flick->property("contentItem").value<QQuickItem *>(), QPointF(0, 0)).y();
+        const qreal most = qMax(0.0, flick->property("contentHeight").toReal() - flick->height());
+        flick->setProperty("contentY", qBound(0.0, top - 20, most));
+        m_gui.shoot(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("_then_else"));
+    }
 }
 
 // Entries disabled in demo mode are listed, and a click on them does

@@ -206,7 +206,10 @@ void TestNotificationWalk::opensFromTheHeader()
     QVERIFY(openByHeader());
     QTRY_COMPARE(shownKeys(), QStringList({"user_1730659330", "system_1730444400", "user_1727677200"}));
     QCOMPARE(rowOf(QStringLiteral("user_1730659330"))->property("message").toString(), QStringLiteral("The garage door is open."));
-    QVERIFY(rowOf(QStringLiteral("system_1730444400"))->property("message").toString().startsWith(QStringLiteral("KNX Interface with address 1.7.13")));
+    const QString system = m_gui.shown(QStringLiteral("KNX Interface with address %1 of type %2 not available. Please "
+                                                      "check your driver configuration."));
+    QVERIFY(rowOf(QStringLiteral("system_1730444400"))->property("message").toString().startsWith(
+        system.left(system.indexOf(QLatin1String("%1"))) + QStringLiteral("1.7.13")));
     QVERIFY(!rowOf(QStringLiteral("user_1730659330"))->property("dateText").toString().isEmpty());
     QVERIFY(!named(QStringLiteral("ncEmptyHint"))->isVisible());
     QVERIFY(named(QStringLiteral("ncHeaderWide"))->isVisible());
@@ -251,8 +254,8 @@ void TestNotificationWalk::wideFilterButtons()
     // Nothing left: only the hint.
     QCOMPARE(named(QStringLiteral("ncEmptyHint"))->isVisible(), keys.isEmpty());
     if (keys.isEmpty())
-        QCOMPARE(named(QStringLiteral("ncEmptyHint"))->property("text").toString(),
-                 QStringLiteral("No notifications to display..."));
+        QVERIFY(m_gui.isText(named(QStringLiteral("ncEmptyHint"))->property("text").toString(),
+                             QStringLiteral("No notifications to display...")));
     filter()->resetFilter();
 }
 
@@ -279,6 +282,7 @@ void TestNotificationWalk::wideButtonsNamed()
     QFETCH(QString, button);
     QFETCH(QString, label);
     QFETCH(bool, filter);
+    label = m_gui.shown(label);
     QVERIFY(openByHeader());
     this->filter()->resetFilter();
     QQuickItem *item = named(QStringLiteral("ncWideBtn_") + button);

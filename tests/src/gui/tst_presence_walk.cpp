@@ -541,7 +541,7 @@ void TestPresenceWalk::recordedWeek()
         QTRY_COMPARE(top(), view);
         QQuickItem *page = top();
         QTRY_VERIFY(child(page, QStringLiteral("weekRow1")));
-        QCOMPARE(page->property("levelTitle").toString(), QStringLiteral("Week"));
+        QVERIFY(m_gui.isText(page->property("levelTitle").toString(), QStringLiteral("Week")));
         QVERIFY(child(page, QStringLiteral("deleteAllData")));
         m_gui.shoot(QStringLiteral("presence_week_") + designName(design));
 
@@ -566,7 +566,7 @@ void TestPresenceWalk::recordedWeek()
         QCOMPARE(model()->getCurrentHour(), -1);
         closeAll();
     }
-    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
+    GuiDriver::setDesign(GuiDriver::runDesign());
 
     QObject *view = openView(QStringLiteral("DetailSettingsData"));
     QTRY_COMPARE(top(), view);
@@ -581,7 +581,8 @@ void TestPresenceWalk::recordedWeek()
     QSignalSpy deleteAction(DbMan::getInstance(), &DbMan::dbRequestPresenceSimulationDataDeleteAction);
     QVERIFY(click(child(page, QStringLiteral("deleteAction0"))));
     QTRY_VERIFY(messageBox());
-    QVERIFY(messageBox()->property("dlgText").toString().startsWith(QStringLiteral("Do you really want to delete action \"")));
+    QVERIFY(messageBox()->property("dlgText").toString().startsWith(
+        m_gui.shown(QStringLiteral("Do you really want to delete action")) + QStringLiteral(" \"")));
     m_gui.shoot(QStringLiteral("presence_delete_action_light"));
     QVERIFY(answerBox("btnNo"));
     QCOMPARE(deleteAction.count(), 0);
@@ -609,7 +610,7 @@ void TestPresenceWalk::recordedWeek()
              page->property("_msgDeleteInvalidEmpty").toString());
     QVERIFY(answerBox("btnYes"));
     QTRY_COMPARE_WITH_TIMEOUT(model()->getCurrentWeekday(), -1, PanelWaitMs);
-    QTRY_COMPARE(page->property("levelTitle").toString(), QStringLiteral("Week"));
+    QTRY_VERIFY(m_gui.isText(page->property("levelTitle").toString(), QStringLiteral("Week")));
 
     // Wednesday through its row, then everything.
     QTRY_VERIFY(child(page, QStringLiteral("deleteDay0")));
@@ -636,24 +637,26 @@ void TestPresenceWalk::editorChecksAndMoves()
     QVERIFY(click(child(top(), QStringLiteral("addAction"))));
     QTRY_COMPARE(top(), m_core->viewObject(AppCore::SlotPsiDataEdit));
     QQuickItem *editor = top();
-    QCOMPARE(editor->property("title").toString(), QStringLiteral("Add action"));
+    QVERIFY(m_gui.isText(editor->property("title").toString(), QStringLiteral("Add action")));
     QCOMPARE(editor->property("_action_day").toInt(), -1);
     m_gui.shoot(QStringLiteral("presence_edit_add_light"));
     QVERIFY(click(child(editor, QStringLiteral("detailSave"))));
     QTRY_VERIFY(messageBox());
-    QCOMPARE(messageBox()->property("dlgText").toString(), QStringLiteral("Invalid value!"));
-    QCOMPARE(messageBox()->property("informativeText").toString(), QStringLiteral("\"Day\""));
+    QVERIFY(m_gui.isText(messageBox()->property("dlgText").toString(), QStringLiteral("Invalid value!")));
+    QCOMPARE(messageBox()->property("informativeText").toString(),
+             QStringLiteral("\"%1\"").arg(editor->property("_labelWeekDay").toString()));
     QVERIFY(answerBox("btnOk"));
     QCOMPARE(top(), editor);
     QVERIFY(click(child(editor, QStringLiteral("detailBack"))));
     QTRY_COMPARE(top(), data);
 
     // An existing action: the lamp at Monday 07:05.
-    const QStringList params{QStringLiteral("Monday 07:05 Ceiling light"), "1", "7", "5", "1", "1", "101"};
+    const QStringList params{DbMan::getInstance()->getLocalizedWeekday(1) + QStringLiteral(" 07:05 Ceiling light"), "1", "7", "5",
+                             "1", "1", "101"};
     QObject *edit = openView(QStringLiteral("DetailSettingsEdit"), params);
     QTRY_COMPARE(top(), edit);
     editor = top();
-    QCOMPARE(editor->property("title").toString(), QStringLiteral("Edit action"));
+    QVERIFY(m_gui.isText(editor->property("title").toString(), QStringLiteral("Edit action")));
     QTRY_VERIFY(editor->property("_action_element").value<QObject *>());
     QVERIFY(!editor->property("_functionKeys").toStringList().isEmpty());
     m_gui.shoot(QStringLiteral("presence_edit_action_light"));
@@ -663,7 +666,8 @@ void TestPresenceWalk::editorChecksAndMoves()
     QCOMPARE(editor->property("_action_id").toString(), QString());
     QVERIFY(click(child(editor, QStringLiteral("detailSave"))));
     QTRY_VERIFY(messageBox());
-    QCOMPARE(messageBox()->property("informativeText").toString(), QStringLiteral("\"Action\""));
+    QCOMPARE(messageBox()->property("informativeText").toString(),
+             QStringLiteral("\"%1\"").arg(editor->property("_labelAction").toString()));
     QVERIFY(answerBox("btnOk"));
     QCOMPARE(top(), editor);
 
@@ -727,7 +731,7 @@ void TestPresenceWalk::pluginPage()
 {
     setState(QStringLiteral("play"));
     QVERIFY(openPlugin());
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("Presence simulation"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Presence simulation")), qPrintable(m_gui.navTitle()));
     QQuickItem *page = m_gui.currentPage();
     QCOMPARE(page->property("_enable").toBool(), true);
     m_gui.shoot(QStringLiteral("presence_plugin_light"));
@@ -753,7 +757,7 @@ void TestPresenceWalk::pluginPage()
     GuiMessages::expect(QtWarningMsg, QStringLiteral(". ") + page->property("_warning").toString());
     QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Enable presence simulation"), &why), qPrintable(why));
     QTRY_VERIFY(messageBox());
-    QVERIFY(messageBox()->property("informativeText").toString().startsWith(QStringLiteral("When presence simulation")));
+    QCOMPARE(messageBox()->property("informativeText").toString(), page->property("_warning").toString());
     m_gui.shoot(QStringLiteral("presence_plugin_hint_light"));
     QVERIFY(answerBox("btnOk"));
     QVERIFY(QMetaObject::invokeMethod(page, "aboutToSave"));

@@ -96,6 +96,16 @@ private:
     bool setDays(const QList<int> &days);
     bool tap(QQuickItem *item);
     void backHome();
+    // A weekly task's repetition as its row shows it: "every" and the
+    // days' short names in capitals.
+    QString weekly(const QStringList &days) const
+    {
+        QStringList names;
+        for (const QString &day : days)
+            names << m_gui.shown(day).toUpper();
+        return m_gui.shown(QStringLiteral("every"), QStringLiteral("'weekly'")) + QLatin1Char(' ')
+               + names.join(QStringLiteral(", "));
+    }
 
     AppCore *m_core;
     GuiDriver m_gui;
@@ -274,8 +284,9 @@ void TestScheduleWalk::overviewFromDetailPage()
     QVERIFY(waitFor(editor()));
     auto *tasks = editor()->findChild<QQuickItem *>(QStringLiteral("taskList"));
     QTRY_COMPARE(tasks->property("count").toInt(), 3);
-    QVERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(editor()), QStringLiteral("06:45  -  every MO, TU, WE, TH, FR  -  ")));
-    QVERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(editor()), QStringLiteral("sunset +00:15")));
+    QVERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(editor()),
+                                QStringLiteral("06:45  -  ") + weekly({"Mo", "Tu", "We", "Th", "Fr"}) + QStringLiteral("  -  ")));
+    QVERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(editor()), m_gui.shown(QStringLiteral("sunset")) + QStringLiteral(" +00:15")));
     m_gui.shootDesigns(QStringLiteral("schedule_editor"));
     // Unchanged, back closes at once.
     QVERIFY(click(editor(), QStringLiteral("detailBack")));
@@ -316,7 +327,9 @@ void TestScheduleWalk::newScheduleWithTasks()
     QVERIFY(waitFor(editor()));
     auto *tasks = editor()->findChild<QQuickItem *>(QStringLiteral("taskList"));
     QTRY_COMPARE(tasks->property("count").toInt(), 1);
-    QVERIFY2(m_gui.pageShowsText(qobject_cast<QQuickItem *>(editor()), QStringLiteral("07:05  -  every MO, FR  -  Off")),
+    QVERIFY2(m_gui.pageShowsText(qobject_cast<QQuickItem *>(editor()),
+                                 QStringLiteral("07:05  -  ") + weekly({"Mo", "Fr"}) + QStringLiteral("  -  ")
+                                     + m_gui.shown(QStringLiteral("Off"))),
              qPrintable(m_gui.pageTexts(qobject_cast<QQuickItem *>(editor())).join(" | ")));
 
     // An astronomical task: sunset minus 30 minutes on the second Tuesday.
@@ -377,9 +390,10 @@ void TestScheduleWalk::emptyScheduleRefused()
     QVERIFY(waitFor(editor()));
     QVERIFY(click(editor(), QStringLiteral("detailSave")));
     QTRY_VERIFY(openBox());
-    QVERIFY(m_gui.pageTexts(qobject_cast<QQuickItem *>(openBox()->property("contentItem").value<QObject *>())).join(" ").contains("At least one task")
-            || openBox()->property("informativeText").toString().contains(QStringLiteral("At least one task"))
-            || openBox()->property("dlgText").toString().contains(QStringLiteral("At least one task")));
+    QVERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(openBox()->property("contentItem").value<QObject *>()),
+                                QStringLiteral("At least one task is required. Please add a task."))
+            || m_gui.texts().contains(openBox()->property("informativeText").toString(), QStringLiteral("At least one task is required. Please add a task."))
+            || m_gui.texts().contains(openBox()->property("dlgText").toString(), QStringLiteral("At least one task is required. Please add a task.")));
     QVERIFY(answerBox("btnOk"));
     QCOMPARE(current(), editor());
     // Backing out of a new schedule always asks; Yes leaves.
@@ -401,7 +415,7 @@ void TestScheduleWalk::discardAsksFirst()
     QTRY_COMPARE(tasks->property("count").toInt(), 2);
     QVERIFY(click(editor(), QStringLiteral("detailBack")));
     QTRY_VERIFY(openBox());
-    QCOMPARE(openBox()->property("dlgText").toString(), QStringLiteral("Discard Changes?"));
+    QVERIFY(m_gui.isText(openBox()->property("dlgText").toString(), QStringLiteral("Discard Changes?")));
     // Cancel stays with the edit; Yes drops it.
     QVERIFY(answerBox("btnCancel"));
     QCOMPARE(current(), editor());
@@ -483,7 +497,7 @@ void TestScheduleWalk::panoramaFromOverview()
     QMetaObject::invokeMethod(schedulers, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
     QVERIFY(clickInRow(first, "CBtnDel"));
     QTRY_VERIFY(openBox());
-    QCOMPARE(openBox()->property("dlgText").toString(), QStringLiteral("Delete schedule?"));
+    QVERIFY(m_gui.isText(openBox()->property("dlgText").toString(), QStringLiteral("Delete schedule?")));
     QVERIFY(answerBox("btnYes"));
     QTRY_VERIFY(!stored().contains(key));
 }
@@ -511,7 +525,7 @@ void TestScheduleWalk::pluginPagePlacesTheTile()
                               Q_ARG(QVariant, QVariantMap()));
     // On a loaded machine the wizard may open after the preferences'
     // slide has settled.
-    QTRY_COMPARE(m_gui.navTitle(), QStringLiteral("Schedules panorama"));
+    QTRY_VERIFY(m_gui.titleIs(QStringLiteral("Schedules panorama")));
     m_gui.waitForStackIdle();
     QQuickItem *page = m_gui.currentPage();
     QVERIFY(page);

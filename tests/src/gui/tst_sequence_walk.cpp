@@ -213,7 +213,7 @@ void TestSequenceWalk::overviewFromDetailPage()
     QVERIFY(openOverview(QStringLiteral("101")));
     QCOMPARE(current(), overview());
     QCOMPARE(overview()->property("element").value<QObject *>(), elements()->getElement(QStringLiteral("101")));
-    QCOMPARE(overview()->property("title").toString(), QStringLiteral("Sequences"));
+    QVERIFY(m_gui.isText(overview()->property("title").toString(), QStringLiteral("Sequences")));
     auto *list = overview()->findChild<QQuickItem *>(QStringLiteral("sequenceList"));
     QVERIFY(list);
     // The demo's three sequences all switch the ceiling light.
@@ -222,7 +222,7 @@ void TestSequenceWalk::overviewFromDetailPage()
     m_gui.shoot(QStringLiteral("sequence_overview_light"));
     GuiDriver::setDesign(Theme::THEME_INDEX_DARK);
     m_gui.shoot(QStringLiteral("sequence_overview_dark"));
-    GuiDriver::setDesign(Theme::THEME_INDEX_LIGHT);
+    GuiDriver::setDesign(GuiDriver::runDesign());
     // Back to the detail page.
     QVERIFY(click(overview(), QStringLiteral("detailBack")));
     QTRY_COMPARE(depth(), 2);
@@ -244,8 +244,9 @@ void TestSequenceWalk::newSequenceWithEveryKind()
     // Saving without a name is refused with a message.
     QVERIFY(click(editor(), QStringLiteral("detailSave")));
     QTRY_VERIFY(openBox());
-    QVERIFY(openBox()->property("informativeText").toString().contains(QStringLiteral("name"))
-            || openBox()->property("dlgText").toString().contains(QStringLiteral("name")));
+    const QString nameRequired = QStringLiteral("Please enter a name for the sequence.");
+    QVERIFY(m_gui.isText(openBox()->property("informativeText").toString(), nameRequired)
+            || m_gui.isText(openBox()->property("dlgText").toString(), nameRequired));
     QVERIFY(answerBox("btnOk"));
     QCOMPARE(current(), editor());
 

@@ -99,7 +99,7 @@ void TestTerminalImportWalk::openPage()
     QString why;
     QVERIFY2(m_gui.openEntry(QStringLiteral("Configuration"), &why), qPrintable(why));
     QVERIFY2(m_gui.openEntry(QStringLiteral("Export/Import"), &why), qPrintable(why));
-    QCOMPARE(m_gui.navTitle(), QStringLiteral("Export/Import"));
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Export/Import")), qPrintable(m_gui.navTitle()));
 }
 
 QString TestTerminalImportWalk::terminalFile(const QString &name, const QByteArray &content)
@@ -134,7 +134,8 @@ void TestTerminalImportWalk::productSaysNotSupported()
     QSignalSpy statuses(DbMan::getInstance(), &DbMan::backupRestoreStatusChanged);
     m_gui.answerFileDialog(terminalFile(QStringLiteral("haus")));
     // The refusal is an error box, which logs its text as one.
-    GuiMessages::expect(QtCriticalMsg, QStringLiteral("Import failed!. Terminal import not supported"));
+    GuiMessages::expect(QtCriticalMsg, m_gui.shown(QStringLiteral("Import failed!")) + QStringLiteral(". ")
+                                           + m_gui.shown(QStringLiteral("Terminal import not supported")));
     QVERIFY(m_gui.clickEntry(QStringLiteral("Import")));
     QTRY_VERIFY(m_gui.windowShowsText(QStringLiteral("Terminal import not supported")));
     m_gui.shootDesigns(QStringLiteral("config_export_import_terminal_refused"));
@@ -152,7 +153,8 @@ void TestTerminalImportWalk::unreadableFileEndsWithItsBox()
     // The reader's own message and the error box's text.
     GuiMessages::expect(QtCriticalMsg, QRegularExpression(QStringLiteral(
                                            "^Encountered xml reader error \\d+ while procesing token: configuration, header$")));
-    GuiMessages::expect(QtCriticalMsg, QStringLiteral("Import failed!. Unknown error"));
+    GuiMessages::expect(QtCriticalMsg, m_gui.shown(QStringLiteral("Import failed!")) + QStringLiteral(". ")
+                                           + m_gui.shown(QStringLiteral("Unknown error")));
     QVERIFY(m_gui.clickEntry(QStringLiteral("Import")));
     QTRY_VERIFY(m_gui.windowShowsText(QStringLiteral("Unknown error")));
     QVERIFY(m_gui.windowShowsText(QStringLiteral("Import failed!")));
@@ -222,7 +224,8 @@ void TestTerminalImportWalk::floorsChosenAndRestored()
                                         == QLatin1String("OG.Bath"),
                              20000);
     QVERIFY(m_gui.waitForInterface());
-    QTRY_VERIFY_WITH_TIMEOUT(m_gui.windowShowsText(QStringLiteral("please configure the created KNX driver")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_gui.windowShowsText(QStringLiteral("Terminal import done, please configure the created KNX driver.")), 20000);
     QVERIFY(m_gui.clickDialogButton(QStringLiteral("OK")));
     // KNX datapoints on a BAOS panel: the item model reports their group
     // addresses at each reload.

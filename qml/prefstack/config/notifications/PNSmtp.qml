@@ -14,10 +14,10 @@ Templates.PList {
 
     property PS_smtp_notify_t smtp: null
     property bool enableTestOnly: false
-    readonly property var typeConnectionText: ["TCP", "SSL/TLS", "STARTTLS"]
+    readonly property var typeConnectionText: ["TCP", "SSL/TLS", "STARTTLS"] // names of protocols: not translated
     readonly property var typeConnectionPort: [25, 465, 587]
     property var typeConnectionValue: []
-    readonly property var typeAuthenticationText: ["No", "Login"]
+    readonly property var typeAuthenticationText: ["No", "Login"] // as the mail server names them: not translated
     property var typeAuthenticationValue: []
     property int _connectionIndex: -1
     property int _authIndex: -1

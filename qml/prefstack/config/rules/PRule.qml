@@ -34,7 +34,10 @@ Templates.PBase {
     readonly property var _store: dbman.rules_store
     readonly property var _ifOperators: [">", ">=", "=", "<=", "<"]
     readonly property var _concatenators: ["&", "|"]
-    readonly property var _concatenatorTexts: ["AND", "OR"]
+    readonly property var _concatenatorTexts: [
+        qsTr("AND", "Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Condition concatenation 'and'"),
+        qsTr("OR", "Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Condition concatenation 'or'")
+    ]
     readonly property int _margin: 5
     // The conditions line up with the titles of the rows above them.
     readonly property int _inset: 30
@@ -292,7 +295,7 @@ Templates.PBase {
 
             Controls.CTableSector {
                 width: parent.width
-                title: "If"
+                title: "If" // the heading of the conditions stays as it is: not translated
             }
             Repeater {
                 id: _ifRepeater
@@ -335,7 +338,7 @@ Templates.PBase {
                 objectName: "ruleThen"
                 x: prule._inset
                 width: _content.width - 2 * prule._inset
-                name: "Then"
+                name: qsTr("Then", "Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Action when the condition is met")
                 condition_validator: prule._store ? prule._store.getConditionValidator() : ""
                 functionsFilter: prule._store ? prule._store.getFunctionFilterThenCondition() : []
                 onDidSelection: {
@@ -354,7 +357,7 @@ Templates.PBase {
                 objectName: "ruleElse"
                 x: prule._inset
                 width: _content.width - 2 * prule._inset
-                name: "Else"
+                name: qsTr("Else", "Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Action when the condition is not met")
                 enableSwitch: true
                 condition_validator: prule._store ? prule._store.getConditionValidator() : ""
                 functionsFilter: prule._store ? prule._store.getFunctionFilterElseCondition() : []

@@ -125,7 +125,9 @@ private:
     QString function_name;
     QString target_name;
     QString target_icon;
-    QVariant action_name;
+    // Always a text, empty when no action is chosen: an empty variant
+    // reaches the documents as undefined.
+    QVariant action_name = QString();
     QStringList functions_name;
     QStringList functions_key;
     QStringList actions_name;

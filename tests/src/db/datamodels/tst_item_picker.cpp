@@ -11,6 +11,7 @@
 #include "StoreBench.h"
 
 #include <QAbstractItemModelTester>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -60,6 +61,7 @@ private slots:
     void resolveStoredAction();
     void resolverChoices();
     void resolverRepeatsNothing();
+    void resolverNamesNoActionAsEmptyText();
 
 private:
     std::unique_ptr<StoreBench> m_bench;
@@ -407,6 +409,28 @@ void tst_item_picker::resolverRepeatsNothing()
     QCOMPARE(resolver.getAction_type(), QStringLiteral("@item"));
     QTRY_COMPARE(resolver.getAction_type(), QStringLiteral("@rules"));
     QCOMPARE(resolver.getTarget_name(), QStringLiteral("Irrigation stops without a time"));
+}
+
+// Where no action is chosen a document reads an empty text as the action's
+// name, never an empty value that it would show as "undefined" or "null".
+void tst_item_picker::resolverNamesNoActionAsEmptyText()
+{
+    QQmlEngine engine;
+    auto *resolver = new ActionResolver;
+    QQmlEngine::setObjectOwnership(resolver, QQmlEngine::CppOwnership);
+    const std::unique_ptr<ActionResolver> owner(resolver);
+    engine.globalObject().setProperty(QStringLiteral("resolver"), engine.newQObject(resolver));
+    const auto shown = [&] { return engine.evaluate(QStringLiteral("String(resolver.action_name)")).toString(); };
+
+    QCOMPARE(shown(), QString());
+    resolver->setTarget(QStringLiteral("103"), QStringLiteral("@item"), QString());
+    QCOMPARE(shown(), QString());
+    resolver->setFunction_key(QStringLiteral("onoff"));
+    QVERIFY(!shown().isEmpty());
+    resolver->setAction_value(QStringLiteral("0"));
+    QCOMPARE(shown(), QString());
+    resolver->setAction(QStringLiteral("@nothing"), QStringLiteral("1"), QString());
+    QCOMPARE(shown(), QString());
 }
 
 QTEST_MAIN(tst_item_picker)

@@ -1,11 +1,16 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMap>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include "TestTime.h"
 
 namespace {
 
@@ -116,9 +121,9 @@ QStringList catalogueFaults(QIODevice *device)
     return faults;
 }
 
-QList<TsMessage> readTsFile(const QString &code)
+QList<TsMessage> readTsFile(const QString &code, const QString &dir = kSourceDir)
 {
-    QFile file(kSourceDir + QStringLiteral("/app_%1.ts").arg(code));
+    QFile file(dir + QStringLiteral("/app_%1.ts").arg(code));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString error;
@@ -141,16 +146,29 @@ private slots:
     void catalogueComplete_data();
     void catalogueComplete();
     void cataloguesHoldSameTexts();
+    void cataloguesCurrent_data();
+    void cataloguesCurrent();
     void faultsAreFound_data();
     void faultsAreFound();
 
 private:
     QTranslator *installed = nullptr;
+    QTemporaryDir refreshed;
+    QString refreshOutput;
 };
 
 void TestTranslations::initTestCase()
 {
     Q_INIT_RESOURCE(translations);
+
+    // The catalogues as a refresh from the sources makes them now.
+    QVERIFY(refreshed.isValid());
+    QProcess refresh;
+    refresh.setProcessChannelMode(QProcess::MergedChannels);
+    refresh.start(QStringLiteral(TRELMARK_UPDATE_TRANSLATIONS), {QStringLiteral("--out"), refreshed.path()});
+    QVERIFY2(refresh.waitForFinished(TestTime::scaled(120000)), "the refresh of the catalogues does not end");
+    refreshOutput = QString::fromLocal8Bit(refresh.readAll());
+    QVERIFY2(refresh.exitStatus() == QProcess::NormalExit && refresh.exitCode() == 0, qPrintable(refreshOutput));
 }
 
 void TestTranslations::cleanup()
@@ -290,6 +308,49 @@ void TestTranslations::cataloguesHoldSameTexts()
         QStringList diff = (english - other).values() + (other - english).values();
         QVERIFY2(diff.isEmpty(), qPrintable(code + QLatin1String(": ") + diff.join(QLatin1String(", "))));
     }
+}
+
+// Every text the sources show is in the catalogues, and no text is there
+// that the sources no longer have: a refresh from the sources changes no
+// catalogue's set of texts, and (checked above) leaves none untranslated.
+void TestTranslations::cataloguesCurrent_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("english") << QStringLiteral("en_EN");
+    QTest::newRow("german") << QStringLiteral("de_DE");
+    QTest::newRow("italian") << QStringLiteral("it_IT");
+    QTest::newRow("french") << QStringLiteral("fr_FR");
+}
+
+void TestTranslations::cataloguesCurrent()
+{
+    QFETCH(QString, code);
+    auto texts = [](const QList<TsMessage> &messages) {
+        QMap<QString, QString> set;
+        for (const TsMessage &m : messages) {
+            if (m.type != QLatin1String("obsolete") && m.type != QLatin1String("vanished"))
+                set.insert(m.key(), QStringLiteral("%1 \"%2\" (%3)").arg(m.context, m.source, m.comment));
+        }
+        return set;
+    };
+    const QMap<QString, QString> stored = texts(readTsFile(code));
+    const QMap<QString, QString> current = texts(readTsFile(code, refreshed.path()));
+    QVERIFY2(!current.isEmpty(), qPrintable(refreshOutput));
+    QStringList faults;
+    for (auto it = current.cbegin(); it != current.cend(); ++it) {
+        if (!stored.contains(it.key()))
+            faults << QStringLiteral("not in the catalogue: ") + it.value();
+    }
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+        if (!current.contains(it.key()))
+            faults << QStringLiteral("gone from the sources: ") + it.value();
+    }
+    // Each on a line of its own: a failure message is cut short.
+    for (const QString &fault : qAsConst(faults))
+        qInfo().noquote() << fault;
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 texts differ from the sources; run "
+                                                         "scripts/update-translations and translate")
+                                              .arg(faults.size())));
 }
 
 // The checks themselves find what they are there for.
