@@ -241,6 +241,17 @@ Rectangle {
             abortClosePref(false)
     }
 
+    // Input over the panel stays in it: a press on an empty spot or the
+    // wheel at the end of a list would otherwise reach the runtime view
+    // below the panel.
+    MouseArea {
+        objectName: "_prefInputShield"
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onWheel: wheel.accepted = true
+    }
+
     // The navigation bar.
     Rectangle {
         id: _prefNavBar

@@ -442,6 +442,8 @@ Rectangle {
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
+            // The locked view does not scroll either.
+            onWheel: wheel.accepted = true
             onClicked: {
                 var pref = appWindow.appPref
                 if (pref && pref.prefWizardMode !== AppCore.PREF_MODE_STANDARD)
