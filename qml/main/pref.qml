@@ -301,6 +301,9 @@ Rectangle {
                 objectName: "_prefNavBarTitle"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                // Centred between the back area and the tool area's place,
+                // kept also while the tool area is hidden.
+                Layout.rightMargin: _prefNavBarTool.visible ? 0 : _prefNavBarTool.Layout.preferredWidth
                 text: ThemeMan.stringPrefNavBarTitle
                 color: ThemeMan.colorPrefNavBarTitle
                 font.family: ThemeMan.fontPrefNavBarTitle.family
