@@ -93,6 +93,8 @@ private slots:
     void specialPages();
     void connectionInfo();
     void pinLock();
+    void pinLockAnswers_data();
+    void pinLockAnswers();
     void inputStaysInPanel_data();
     void inputStaysInPanel();
     void windowSizes_data();
@@ -378,6 +380,109 @@ void TestRuntimeWalk::pinLock()
     QTRY_COMPARE(first->property("opacity").toReal(), 1.0);
     QVERIFY(QMetaObject::invokeMethod(m_gui.root(), "hidePinLock"));
     QTRY_VERIFY(!first->property("visible").toBool());
+}
+
+void TestRuntimeWalk::pinLockAnswers_data()
+{
+    QTest::addColumn<int>("design");
+    QTest::addColumn<bool>("byKeys");
+    QTest::addColumn<bool>("fromTile");
+    // The login typed on the keypad; a tile's switch, for a user who may
+    // not switch, typed on the keyboard.
+    for (const int design : {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)}) {
+        QTest::newRow(qPrintable(QStringLiteral("login_keypad_%1").arg(designName(design)))) << design << false << false;
+        QTest::newRow(qPrintable(QStringLiteral("tile_keyboard_%1").arg(designName(design)))) << design << true << true;
+    }
+}
+
+// The login of the preferences and a guarded tile ask for a PIN: each
+// digit typed, on the keypad or the keyboard, shows a dot filled in the
+// design's colour, and OK with a PIN of no user shakes the dots, then
+// clears them.
+void TestRuntimeWalk::pinLockAnswers()
+{
+    QFETCH(int, design);
+    QFETCH(bool, byKeys);
+    QFETCH(bool, fromTile);
+    GuiDriver::setDesign(design);
+    QMetaObject::invokeMethod(m_gui.root(), "logout");
+    if (fromTile) {
+        // A user who may see the lamp but not switch it.
+        Theme::getInstance()->setCurrentUserPermission(QStringLiteral("4"), 1);
+        ps_object_element_t *lamp = elements()->getElement(QStringLiteral("102"));
+        m_core->gotoRoom(lamp->getRooms().first());
+        QVERIFY(m_gui.waitForViewIdle());
+        QQuickItem *tile = tileOf(pageOfRoom(lamp->getRooms().first()), QStringLiteral("102"));
+        QVERIFY(tile);
+        QString why;
+        QVERIFY2(m_gui.waitTileStill(tile, &why), qPrintable(why));
+        QTRY_VERIFY(GuiDriver::findItem(tile, QStringLiteral("switch_onoff")));
+        QVERIFY(m_gui.clickItem(GuiDriver::findItem(tile, QStringLiteral("switch_onoff"))));
+    } else {
+        QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
+        QVERIFY(m_gui.backToFirstPage());
+        QVERIFY(m_gui.clickEntry(QStringLiteral("Login")));
+    }
+    QObject *loader = m_gui.root()->findChild<QObject *>(QStringLiteral("pinLockLoader"));
+    QVERIFY(loader);
+    auto *lock = qobject_cast<QQuickItem *>(loader->property("item").value<QObject *>());
+    QVERIFY(lock);
+    auto *box = GuiDriver::findItem(lock, QStringLiteral("appPinLockBox"));
+    auto *row = GuiDriver::findItem(lock, QStringLiteral("pinDotRow"));
+    QVERIFY(box && row);
+    QTRY_VERIFY(GuiDriver::isVisibleOnScreen(box) && qFuzzyCompare(box->parentItem()->opacity(), 1.0));
+
+    const QColor dotColor = Theme::getInstance()->property("colorPinLockInputChar").value<QColor>();
+    auto dots = [row] {
+        QList<QQuickItem *> shown;
+        for (QQuickItem *dot : row->childItems()) {
+            if (dot->objectName() == QLatin1String("pinDot") && GuiDriver::isVisibleOnScreen(dot))
+                shown << dot;
+        }
+        return shown;
+    };
+    const QString digits = QStringLiteral("123");
+    for (int i = 0; i < digits.size(); ++i) {
+        if (byKeys)
+            QTest::keyClick(m_gui.window(), Qt::Key(Qt::Key_0 + digits.at(i).digitValue()));
+        else
+            QVERIFY(m_gui.clickItem(GuiDriver::findItem(box, QStringLiteral("pinKey") + digits.at(i))));
+        QTRY_COMPARE(dots().size(), i + 1);
+    }
+    // Each dot a filled circle in the colour of the design, inside the box.
+    for (QQuickItem *dot : dots()) {
+        QQuickItem *circle = dot->childItems().value(0);
+        QVERIFY(circle);
+        QCOMPARE(circle->property("color").value<QColor>(), dotColor);
+        QCOMPARE(circle->property("border").value<QObject *>()->property("color").value<QColor>(), dotColor);
+        QVERIFY(circle->width() > 0 && circle->height() > 0);
+        const QRectF shown = circle->mapRectToItem(box, QRectF(0, 0, circle->width(), circle->height()));
+        QVERIFY(QRectF(0, 0, box->width(), box->height()).contains(shown));
+    }
+    if (!fromTile)
+        m_gui.shoot(QStringLiteral("pin_lock_digits_") + designName(design));
+
+    // OK with a PIN that no user has: the dot row shakes, then the digits
+    // are gone and the keypad takes input again.
+    const qreal restX = row->x();
+    auto *ok = GuiDriver::findItem(box, QStringLiteral("pinKeyOk"));
+    if (byKeys)
+        QTest::keyClick(m_gui.window(), Qt::Key_Return);
+    else
+        QVERIFY(m_gui.clickItem(ok));
+    QTRY_VERIFY(qAbs(row->x() - restX) > 5);
+    if (!fromTile)
+        m_gui.shoot(QStringLiteral("pin_lock_wrong_") + designName(design));
+    QTRY_COMPARE(dots().size(), 0);
+    QTRY_VERIFY(ok->isEnabled());
+
+    auto *cancel = GuiDriver::findItem(box, QStringLiteral("pinKeyLeft"));
+    QVERIFY(m_gui.clickItem(cancel));
+    QTRY_VERIFY(!lock->findChild<QQuickItem *>(QStringLiteral("appPinLock"))->isVisible());
+    QMetaObject::invokeMethod(m_gui.root(), "hidePrefs");
+    QVERIFY(m_gui.waitPrefsClosed());
+    if (fromTile)
+        QMetaObject::invokeMethod(m_gui.root(), "logout");
 }
 
 void TestRuntimeWalk::inputStaysInPanel_data()
