@@ -5,10 +5,13 @@
 // beyond. The walk visits the home page and every room in the small and the
 // slim tiles, one detail page per element type, and the preferences: every
 // menu page and every page one step below it, opened through the rows with
-// an arrow. Any QML warning, error or binding loop fails the walk too.
+// an arrow, at 800x480 and at 1024x600, where the preferences take their
+// narrowest width; their title stands in the middle of the navigation bar.
+// Any QML warning, error or binding loop fails the walk too.
 //
 // With TRELMARK_SCREENS_DIR set (scripts/screens, on a real X server) the
-// walk writes a picture of the local app preferences in each language.
+// walk writes a picture of the local app preferences in each language and
+// size.
 #include "AppCore.h"
 #include "DbMan.h"
 #include "ElementStore.h"
