@@ -496,6 +496,40 @@ void TestRuntimeWalk::inputStaysInPanel_data()
     QTest::newRow("notification_centre_wheel") << "notification centre" << "wheel";
     QTest::newRow("message_box_wheel") << "message box" << "wheel";
     QTest::newRow("pin_lock_wheel") << "pin lock" << "wheel";
+    QTest::newRow("detail_page_wheel") << "detail page" << "wheel";
+}
+
+// A point of the item that no control of it takes input at (none of its
+// mouse areas, flickables or controls), over a tile of the page behind; a
+// null point when there is none.
+static QPointF emptySpotOverTile(QQuickItem *item, QQuickItem *grid)
+{
+    auto takesInput = [](QQuickItem *i) {
+        return i->inherits("QQuickMouseArea") || i->inherits("QQuickFlickable") || i->inherits("QQuickControl")
+               || i->inherits("QQuickTextInput") || i->inherits("QQuickMultiPointTouchArea");
+    };
+    const int steps = 12;
+    for (int row = 1; row < steps; ++row) {
+        for (int column = 1; column < steps; ++column) {
+            const QPointF at = item->mapToScene(QPointF(item->width() * column / steps, item->height() * row / steps));
+            bool taken = false;
+            QList<QQuickItem *> pending{item};
+            while (!pending.isEmpty() && !taken) {
+                QQuickItem *i = pending.takeFirst();
+                if (!GuiDriver::isVisibleOnScreen(i))
+                    continue;
+                taken = takesInput(i) && i->contains(i->mapFromScene(at));
+                pending << i->childItems();
+            }
+            if (taken)
+                continue;
+            for (QQuickItem *tile : grid->childItems()) {
+                if (tile->isVisible() && tile->contains(tile->mapFromScene(at)))
+                    return at;
+            }
+        }
+    }
+    return QPointF();
 }
 
 // A turn of the mouse wheel at a point of the window, as the mouse gives it.
@@ -511,9 +545,10 @@ static void turnWheel(QQuickWindow *window, const QPointF &at)
     QGuiApplication::sendEvent(window, &wheel);
 }
 
-// Input over the preferences, a box or the PIN lock reaches only them: the
-// room page behind does not scroll, and the panel stays open. With nothing
-// over the page, the same wheel turn at the same point scrolls it.
+// Input over the preferences, a box, the PIN lock or a detail page reaches
+// only them: the room page behind does not scroll, and the panel stays
+// open. With nothing over the page, the same wheel turn at the same point
+// scrolls it.
 void TestRuntimeWalk::inputStaysInPanel()
 {
     QFETCH(QString, over);
@@ -555,7 +590,28 @@ void TestRuntimeWalk::inputStaysInPanel()
     // A message box goes when it is closed.
     QPointer<QObject> box;
     QQuickItem *lock = nullptr;
-    if (over == QLatin1String("preferences") || over == QLatin1String("locked view")) {
+    QQuickItem *view = nullptr;
+    if (over == QLatin1String("detail page")) {
+        // The first tile of the page opens its element's detail page.
+        auto *grid = pageOfRoom(room)->findChild<QQuickItem *>(QStringLiteral("Control_Page_grid"));
+        QQuickItem *tile = nullptr;
+        for (QQuickItem *t : grid->childItems()) {
+            auto *e = qobject_cast<ps_object_element_t *>(t->property("element").value<QObject *>());
+            if (e && m_core->viewObject(AppCore::detailViewSlot(e->getTypeIndex(), QStringLiteral("none")))) {
+                tile = t;
+                break;
+            }
+        }
+        QVERIFY(tile);
+        QString why;
+        QVERIFY2(tapTile(tile, &why), qPrintable(why));
+        QTRY_COMPARE(stack()->property("depth").toInt(), 2);
+        QVERIFY(m_gui.waitForViewIdle());
+        view = stack()->property("currentItem").value<QQuickItem *>();
+        QVERIFY(view);
+        at = emptySpotOverTile(view, grid);
+        QVERIFY2(!at.isNull(), "the detail page has no spot free of controls over a tile");
+    } else if (over == QLatin1String("preferences") || over == QLatin1String("locked view")) {
         QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
         // A page of few rows: below them the panel shows nothing.
         QVERIFY(m_gui.pushPage(QStringLiteral("app/PApp_Log")));
@@ -625,6 +681,11 @@ void TestRuntimeWalk::inputStaysInPanel()
         QVERIFY(m_gui.backToFirstPage());
         QMetaObject::invokeMethod(m_gui.root(), "hidePrefs");
         QVERIFY(m_gui.waitPrefsClosed());
+    } else if (view) {
+        QCOMPARE(stack()->property("depth").toInt(), 2);
+        QCOMPARE(stack()->property("currentItem").value<QQuickItem *>(), view);
+        QVERIFY(QMetaObject::invokeMethod(frame(), "popTopView"));
+        QTRY_VERIFY(!stack()->property("visible").toBool());
     } else if (box) {
         QVERIFY(box->property("opened").toBool());
         QVERIFY(QMetaObject::invokeMethod(box, "close"));
