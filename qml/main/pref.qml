@@ -241,6 +241,17 @@ Rectangle {
             abortClosePref(false)
     }
 
+    // Input over the panel stays in it: a press on an empty spot or the
+    // wheel at the end of a list would otherwise reach the runtime view
+    // below the panel.
+    MouseArea {
+        objectName: "_prefInputShield"
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onWheel: wheel.accepted = true
+    }
+
     // The navigation bar.
     Rectangle {
         id: _prefNavBar
@@ -290,6 +301,9 @@ Rectangle {
                 objectName: "_prefNavBarTitle"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+                // Centred between the back area and the tool area's place,
+                // kept also while the tool area is hidden.
+                Layout.rightMargin: _prefNavBarTool.visible ? 0 : _prefNavBarTool.Layout.preferredWidth
                 text: ThemeMan.stringPrefNavBarTitle
                 color: ThemeMan.colorPrefNavBarTitle
                 font.family: ThemeMan.fontPrefNavBarTitle.family

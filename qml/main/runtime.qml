@@ -241,6 +241,17 @@ Rectangle {
     // ------------------------------------------------------------------
     // 3. Detail views
 
+    // Input over a detail view stays in it: a press on an empty spot or the
+    // wheel would otherwise reach the room page below.
+    MouseArea {
+        objectName: "detailViewShield"
+        anchors.fill: _mainStackView
+        visible: _mainStackView.visible
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onWheel: wheel.accepted = true
+    }
+
     StackView {
         id: _mainStackView
         objectName: "_mainStackView"
@@ -442,6 +453,8 @@ Rectangle {
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
+            // The locked view does not scroll either.
+            onWheel: wheel.accepted = true
             onClicked: {
                 var pref = appWindow.appPref
                 if (pref && pref.prefWizardMode !== AppCore.PREF_MODE_STANDARD)

@@ -12,8 +12,16 @@ Item {
     property bool unitBig: false
     property int horizontalAlignment: Text.AlignHCenter
 
-    readonly property real _valueSize: Math.max(1, height * 0.8)
+    // Four fifths of the height, or less where the font's line is taller
+    // than that: the line stays inside the box.
+    readonly property real _valueSize: Math.max(1, Math.min(height * 0.8, height * _metrics.font.pixelSize / _metrics.height))
     readonly property real _unitSize: unitBig ? _valueSize : Math.max(1, _valueSize / 2)
+
+    FontMetrics {
+        id: _metrics
+        font.family: ThemeMan.fontRegular.family
+        font.pixelSize: 100
+    }
 
     Row {
         id: _row

@@ -685,6 +685,76 @@ QList<QQuickItem *> GuiDriver::visibleItems() const
     return items;
 }
 
+namespace {
+
+// The frames a text must fit in: a row of a list, its section header, the
+// header of a tile, the tile itself, the header of a detail page, the main
+// header and the navigation bar of the preferences. A type made of one of
+// them (a page's own kind of row) is a frame too.
+bool isTextFrame(const QQuickItem *item)
+{
+    static const QStringList frames{QStringLiteral("CTableCell"),  QStringLiteral("CTableSector"),
+                                    QStringLiteral("TileHeader"),  QStringLiteral("Rendering"),
+                                    QStringLiteral("Room"),        QStringLiteral("RenderingDetailHeader"),
+                                    QStringLiteral("Header")};
+    if (item->objectName() == QLatin1String("_prefNavBar"))
+        return true;
+    for (const QMetaObject *meta = item->metaObject(); meta; meta = meta->superClass()) {
+        const QString name = QString::fromLatin1(meta->className());
+        const int cut = name.indexOf(QLatin1String("_QML"));
+        if (cut > 0 && frames.contains(name.left(cut)))
+            return true;
+    }
+    return false;
+}
+
+QString describe(const QRectF &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+QStringList GuiDriver::textsOutOfFrame(QQuickItem *root) const
+{
+    QStringList faults;
+    if (!root)
+        root = window() ? window()->contentItem() : nullptr;
+    if (!root || !isVisibleOnScreen(root))
+        return faults;
+    // A pixel for the rounding of positions and line heights.
+    constexpr qreal slack = 1.0;
+    QList<QQuickItem *> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (!item->isVisible() || item->opacity() <= 0.0)
+            continue;
+        pending << item->childItems();
+        // A text item paints its text in its bounding rectangle, placed by
+        // its alignment; the box is what the layout gave it.
+        if (!item->inherits("QQuickText") || item->property("text").toString().isEmpty())
+            continue;
+        QQuickItem *frame = item->parentItem();
+        while (frame && !isTextFrame(frame))
+            frame = frame->parentItem();
+        if (!frame)
+            continue;
+        const QRectF painted = item->mapRectToScene(item->boundingRect());
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        const QRectF outer = frame->mapRectToScene(QRectF(0, 0, frame->width(), frame->height()));
+        const QString text = item->property("text").toString().simplified();
+        if (painted.width() > box.width() + slack || painted.height() > box.height() + slack)
+            faults << QStringLiteral("\"%1\" (%2 in %3) needs %4 in its box %5")
+                          .arg(text, item->objectName(), QString::fromLatin1(item->parentItem()->metaObject()->className()),
+                               describe(painted), describe(box));
+        else if (!outer.adjusted(-slack, -slack, slack, slack).contains(painted))
+            faults << QStringLiteral("\"%1\" at %2 leaves its %3 at %4")
+                          .arg(text, describe(painted), QString::fromLatin1(frame->metaObject()->className()),
+                               describe(outer));
+    }
+    return faults;
+}
+
 bool GuiDriver::windowShowsText(const QString &text) const
 {
     for (QQuickItem *item : visibleItems()) {

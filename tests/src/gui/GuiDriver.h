@@ -122,6 +122,10 @@ public:
 
     // Every visible item of the main window, popups included.
     QList<QQuickItem *> visibleItems() const;
+    // The shown texts below `root` (the window when none) that stand in a
+    // header, tile or row and do not fit: painted beyond their own box, or
+    // beyond the header, tile or row. One line each, naming the text.
+    QStringList textsOutOfFrame(QQuickItem *root = nullptr) const;
     // Whether a visible text of the main window contains `text`.
     bool windowShowsText(const QString &text) const;
     // Clicks the entry of the current page, whatever it opens.

@@ -93,6 +93,10 @@ private slots:
     void specialPages();
     void connectionInfo();
     void pinLock();
+    void pinLockAnswers_data();
+    void pinLockAnswers();
+    void inputStaysInPanel_data();
+    void inputStaysInPanel();
     void windowSizes_data();
     void windowSizes();
     void rooms_data();
@@ -376,6 +380,331 @@ void TestRuntimeWalk::pinLock()
     QTRY_COMPARE(first->property("opacity").toReal(), 1.0);
     QVERIFY(QMetaObject::invokeMethod(m_gui.root(), "hidePinLock"));
     QTRY_VERIFY(!first->property("visible").toBool());
+}
+
+void TestRuntimeWalk::pinLockAnswers_data()
+{
+    QTest::addColumn<int>("design");
+    QTest::addColumn<bool>("byKeys");
+    QTest::addColumn<bool>("fromTile");
+    // The login typed on the keypad; a tile's switch, for a user who may
+    // not switch, typed on the keyboard.
+    for (const int design : {int(Theme::THEME_INDEX_LIGHT), int(Theme::THEME_INDEX_DARK)}) {
+        QTest::newRow(qPrintable(QStringLiteral("login_keypad_%1").arg(designName(design)))) << design << false << false;
+        QTest::newRow(qPrintable(QStringLiteral("tile_keyboard_%1").arg(designName(design)))) << design << true << true;
+    }
+}
+
+// The login of the preferences and a guarded tile ask for a PIN: each
+// digit typed, on the keypad or the keyboard, shows a dot filled in the
+// design's colour, and OK with a PIN of no user shakes the dots, then
+// clears them.
+void TestRuntimeWalk::pinLockAnswers()
+{
+    QFETCH(int, design);
+    QFETCH(bool, byKeys);
+    QFETCH(bool, fromTile);
+    GuiDriver::setDesign(design);
+    QMetaObject::invokeMethod(m_gui.root(), "logout");
+    if (fromTile) {
+        // A user who may see the lamp but not switch it.
+        Theme::getInstance()->setCurrentUserPermission(QStringLiteral("4"), 1);
+        ps_object_element_t *lamp = elements()->getElement(QStringLiteral("102"));
+        m_core->gotoRoom(lamp->getRooms().first());
+        QVERIFY(m_gui.waitForViewIdle());
+        QQuickItem *tile = tileOf(pageOfRoom(lamp->getRooms().first()), QStringLiteral("102"));
+        QVERIFY(tile);
+        QString why;
+        QVERIFY2(m_gui.waitTileStill(tile, &why), qPrintable(why));
+        QTRY_VERIFY(GuiDriver::findItem(tile, QStringLiteral("switch_onoff")));
+        QVERIFY(m_gui.clickItem(GuiDriver::findItem(tile, QStringLiteral("switch_onoff"))));
+    } else {
+        QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
+        QVERIFY(m_gui.backToFirstPage());
+        QVERIFY(m_gui.clickEntry(QStringLiteral("Login")));
+    }
+    QObject *loader = m_gui.root()->findChild<QObject *>(QStringLiteral("pinLockLoader"));
+    QVERIFY(loader);
+    auto *lock = qobject_cast<QQuickItem *>(loader->property("item").value<QObject *>());
+    QVERIFY(lock);
+    auto *box = GuiDriver::findItem(lock, QStringLiteral("appPinLockBox"));
+    auto *row = GuiDriver::findItem(lock, QStringLiteral("pinDotRow"));
+    QVERIFY(box && row);
+    QTRY_VERIFY(GuiDriver::isVisibleOnScreen(box) && qFuzzyCompare(box->parentItem()->opacity(), 1.0));
+
+    const QColor dotColor = Theme::getInstance()->property("colorPinLockInputChar").value<QColor>();
+    auto dots = [row] {
+        QList<QQuickItem *> shown;
+        for (QQuickItem *dot : row->childItems()) {
+            if (dot->objectName() == QLatin1String("pinDot") && GuiDriver::isVisibleOnScreen(dot))
+                shown << dot;
+        }
+        return shown;
+    };
+    const QString digits = QStringLiteral("123");
+    for (int i = 0; i < digits.size(); ++i) {
+        if (byKeys)
+            QTest::keyClick(m_gui.window(), Qt::Key(Qt::Key_0 + digits.at(i).digitValue()));
+        else
+            QVERIFY(m_gui.clickItem(GuiDriver::findItem(box, QStringLiteral("pinKey") + digits.at(i))));
+        QTRY_COMPARE(dots().size(), i + 1);
+    }
+    // Each dot a filled circle in the colour of the design, inside the box.
+    for (QQuickItem *dot : dots()) {
+        QQuickItem *circle = dot->childItems().value(0);
+        QVERIFY(circle);
+        QCOMPARE(circle->property("color").value<QColor>(), dotColor);
+        QCOMPARE(circle->property("border").value<QObject *>()->property("color").value<QColor>(), dotColor);
+        QVERIFY(circle->width() > 0 && circle->height() > 0);
+        const QRectF shown = circle->mapRectToItem(box, QRectF(0, 0, circle->width(), circle->height()));
+        QVERIFY(QRectF(0, 0, box->width(), box->height()).contains(shown));
+    }
+    if (!fromTile)
+        m_gui.shoot(QStringLiteral("pin_lock_digits_") + designName(design));
+
+    // OK with a PIN that no user has: the dot row shakes, then the digits
+    // are gone and the keypad takes input again.
+    const qreal restX = row->x();
+    auto *ok = GuiDriver::findItem(box, QStringLiteral("pinKeyOk"));
+    if (byKeys)
+        QTest::keyClick(m_gui.window(), Qt::Key_Return);
+    else
+        QVERIFY(m_gui.clickItem(ok));
+    QTRY_VERIFY(qAbs(row->x() - restX) > 5);
+    if (!fromTile)
+        m_gui.shoot(QStringLiteral("pin_lock_wrong_") + designName(design));
+    QTRY_COMPARE(dots().size(), 0);
+    QTRY_VERIFY(ok->isEnabled());
+
+    auto *cancel = GuiDriver::findItem(box, QStringLiteral("pinKeyLeft"));
+    QVERIFY(m_gui.clickItem(cancel));
+    QTRY_VERIFY(!lock->findChild<QQuickItem *>(QStringLiteral("appPinLock"))->isVisible());
+    QMetaObject::invokeMethod(m_gui.root(), "hidePrefs");
+    QVERIFY(m_gui.waitPrefsClosed());
+    if (fromTile)
+        QMetaObject::invokeMethod(m_gui.root(), "logout");
+}
+
+void TestRuntimeWalk::inputStaysInPanel_data()
+{
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<QString>("input");
+    QTest::newRow("preferences_wheel") << "preferences" << "wheel";
+    QTest::newRow("preferences_click") << "preferences" << "click";
+    QTest::newRow("preferences_drag") << "preferences" << "drag";
+    QTest::newRow("locked_view_wheel") << "locked view" << "wheel";
+    QTest::newRow("notification_centre_wheel") << "notification centre" << "wheel";
+    QTest::newRow("message_box_wheel") << "message box" << "wheel";
+    QTest::newRow("pin_lock_wheel") << "pin lock" << "wheel";
+    QTest::newRow("detail_page_wheel") << "detail page" << "wheel";
+}
+
+// A point of the item that no control of it takes input at (none of its
+// mouse areas, flickables or controls), over a tile of the page behind; a
+// null point when there is none.
+static QPointF emptySpotOverTile(QQuickItem *item, QQuickItem *grid)
+{
+    auto takesInput = [](QQuickItem *i) {
+        return i->inherits("QQuickMouseArea") || i->inherits("QQuickFlickable") || i->inherits("QQuickControl")
+               || i->inherits("QQuickTextInput") || i->inherits("QQuickMultiPointTouchArea");
+    };
+    const int steps = 12;
+    for (int row = 1; row < steps; ++row) {
+        for (int column = 1; column < steps; ++column) {
+            const QPointF at = item->mapToScene(QPointF(item->width() * column / steps, item->height() * row / steps));
+            bool taken = false;
+            QList<QQuickItem *> pending{item};
+            while (!pending.isEmpty() && !taken) {
+                QQuickItem *i = pending.takeFirst();
+                if (!GuiDriver::isVisibleOnScreen(i))
+                    continue;
+                taken = takesInput(i) && i->contains(i->mapFromScene(at));
+                pending << i->childItems();
+            }
+            if (taken)
+                continue;
+            for (QQuickItem *tile : grid->childItems()) {
+                if (tile->isVisible() && tile->contains(tile->mapFromScene(at)))
+                    return at;
+            }
+        }
+    }
+    return QPointF();
+}
+
+// A turn of the mouse wheel at a point of the window, as the mouse gives it.
+static void turnWheel(QQuickWindow *window, const QPointF &at)
+{
+    // Stamped as the platform stamps its events.
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    QWheelEvent wheel(at, window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    wheel.setTimestamp(ulong(1000 + clock.elapsed()));
+    QGuiApplication::sendEvent(window, &wheel);
+}
+
+// Input over the preferences, a box, the PIN lock or a detail page reaches
+// only them: the room page behind does not scroll, and the panel stays
+// open. With nothing over the page, the same wheel turn at the same point
+// scrolls it.
+void TestRuntimeWalk::inputStaysInPanel()
+{
+    QFETCH(QString, over);
+    QFETCH(QString, input);
+    // Wide enough for the room page beside the preferences; the orientation
+    // check at the end sizes the window anew.
+    GuiWalk::expectScreenFit();
+    QQuickWindow *window = m_gui.window();
+    window->resize(1024, 600);
+    QMetaObject::invokeMethod(m_gui.root(), "hidePrefs");
+    QVERIFY(m_gui.waitPrefsClosed());
+
+    // The room with the most tiles, at its top: the page behind.
+    QString room;
+    int most = 0;
+    for (const QString &key : m_core->getRooms()) {
+        auto *grid = pageOfRoom(key) ? pageOfRoom(key)->findChild<QQuickItem *>(QStringLiteral("Control_Page_grid")) : nullptr;
+        if (grid && grid->childItems().size() > most) {
+            most = grid->childItems().size();
+            room = key;
+        }
+    }
+    m_core->gotoRoom(room);
+    QTRY_COMPARE(m_core->getCurrentRoomId(), room);
+    QVERIFY(m_gui.waitForViewIdle());
+    auto *page = pageOfRoom(room)->findChild<QQuickItem *>(QStringLiteral("Control_Page_frame"));
+    QVERIFY(page);
+    QTRY_VERIFY2(page->property("contentHeight").toReal() > page->height() + 100, "the page behind cannot scroll");
+    auto toTop = [page] {
+        QMetaObject::invokeMethod(page, "cancelFlick");
+        page->setProperty("contentY", 0);
+        return !page->property("moving").toBool() && page->property("contentY").toReal() == 0;
+    };
+    QTRY_VERIFY(toTop());
+    QSignalSpy flicks(page, SIGNAL(flickStarted()));
+    QSignalSpy moves(page, SIGNAL(movementStarted()));
+
+    QPointF at;
+    // A message box goes when it is closed.
+    QPointer<QObject> box;
+    QQuickItem *lock = nullptr;
+    QQuickItem *view = nullptr;
+    if (over == QLatin1String("detail page")) {
+        // The first tile of the page opens its element's detail page.
+        auto *grid = pageOfRoom(room)->findChild<QQuickItem *>(QStringLiteral("Control_Page_grid"));
+        QQuickItem *tile = nullptr;
+        for (QQuickItem *t : grid->childItems()) {
+            auto *e = qobject_cast<ps_object_element_t *>(t->property("element").value<QObject *>());
+            if (e && m_core->viewObject(AppCore::detailViewSlot(e->getTypeIndex(), QStringLiteral("none")))) {
+                tile = t;
+                break;
+            }
+        }
+        QVERIFY(tile);
+        QString why;
+        QVERIFY2(tapTile(tile, &why), qPrintable(why));
+        QTRY_COMPARE(stack()->property("depth").toInt(), 2);
+        QVERIFY(m_gui.waitForViewIdle());
+        view = stack()->property("currentItem").value<QQuickItem *>();
+        QVERIFY(view);
+        at = emptySpotOverTile(view, grid);
+        QVERIFY2(!at.isNull(), "the detail page has no spot free of controls over a tile");
+    } else if (over == QLatin1String("preferences") || over == QLatin1String("locked view")) {
+        QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
+        // A page of few rows: below them the panel shows nothing.
+        QVERIFY(m_gui.pushPage(QStringLiteral("app/PApp_Log")));
+        QQuickItem *pref = m_gui.prefWindow();
+        auto *list = qobject_cast<QQuickItem *>(m_gui.currentPage()->property("mainList").value<QObject *>());
+        QVERIFY(list);
+        const qreal rowsEnd = list->property("contentHeight").toReal();
+        QVERIFY2(rowsEnd + 100 < list->height(), "the list leaves no room below its rows");
+        if (over == QLatin1String("preferences")) {
+            at = list->mapToScene(QPointF(list->width() / 2, (rowsEnd + list->height()) / 2));
+        } else {
+            const QRectF panel = pref->mapRectToScene(QRectF(0, 0, pref->width(), pref->height()));
+            QVERIFY2(panel.right() + 100 < window->width(), "the preferences fill the window");
+            at = QPointF((panel.right() + window->width()) / 2, window->height() * 0.75);
+        }
+    } else if (over == QLatin1String("notification centre")) {
+        QVERIFY(QMetaObject::invokeMethod(m_gui.root(), "showNotifications"));
+        QObject *centre = nullptr;
+        QTRY_VERIFY((centre = m_gui.root()->findChild<QObject *>(QStringLiteral("notificationCenter")))
+                    && centre->property("opened").toBool());
+        box = centre;
+    } else if (over == QLatin1String("message box")) {
+        m_core->dlgBox(QStringLiteral("Wheel"), QString(), NetMan::MSG_LEVEL_NEUTRAL, AppCore::MSG_BUTTONS_OK,
+                       AppCore::MSG_TAG_NO_VALIDATION, false);
+        QTRY_VERIFY((box = m_gui.openBox()) != nullptr);
+    } else {
+        m_core->showPinLock(QString(), QStringLiteral("walk"));
+        QObject *loader = m_gui.root()->findChild<QObject *>(QStringLiteral("pinLockLoader"));
+        QVERIFY(loader);
+        lock = GuiDriver::findItem(qobject_cast<QQuickItem *>(loader->property("item").value<QObject *>()),
+                                   QStringLiteral("appPinLock"));
+        QVERIFY(lock);
+        QTRY_COMPARE(lock->opacity(), 1.0);
+        at = QPointF(window->width() / 2.0, window->height() * 0.75);
+    }
+    if (box) {
+        auto *content = qobject_cast<QQuickItem *>(box->property("contentItem").value<QObject *>());
+        QQuickItem *shown = content ? content->parentItem() : nullptr;
+        QVERIFY(shown);
+        at = shown->mapToScene(QPointF(shown->width() / 2, shown->height() / 2));
+    }
+    QVERIFY(page->contains(page->mapFromScene(at)));
+    m_gui.waitForFrame();
+
+    const int depth = m_gui.depth();
+    QObject *slideOut = m_gui.root()->property("animPrefSideOut").value<QObject *>();
+    QVERIFY(slideOut);
+    if (input == QLatin1String("wheel")) {
+        turnWheel(window, at);
+    } else if (input == QLatin1String("click")) {
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    } else {
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(window, (at - QPointF(0, 20 * step)).toPoint());
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, (at - QPointF(0, 200)).toPoint());
+    }
+    // The input is delivered at once: a page it reached has begun to move.
+    QCOMPARE(flicks.count(), 0);
+    QCOMPARE(moves.count(), 0);
+    m_gui.waitForFrame();
+    QCOMPARE(page->property("contentY").toReal(), 0.0);
+    if (over == QLatin1String("preferences") || over == QLatin1String("locked view")) {
+        QVERIFY(!slideOut->property("running").toBool());
+        QVERIFY(m_gui.prefsShown());
+        QCOMPARE(m_gui.depth(), depth);
+        QVERIFY(m_gui.backToFirstPage());
+        QMetaObject::invokeMethod(m_gui.root(), "hidePrefs");
+        QVERIFY(m_gui.waitPrefsClosed());
+    } else if (view) {
+        QCOMPARE(stack()->property("depth").toInt(), 2);
+        QCOMPARE(stack()->property("currentItem").value<QQuickItem *>(), view);
+        QVERIFY(QMetaObject::invokeMethod(frame(), "popTopView"));
+        QTRY_VERIFY(!stack()->property("visible").toBool());
+    } else if (box) {
+        QVERIFY(box->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(box, "close"));
+        QTRY_VERIFY(!box || !box->property("visible").toBool());
+    } else {
+        QVERIFY(lock->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(m_gui.root(), "hidePinLock"));
+        QTRY_VERIFY(!lock->isVisible());
+    }
+
+    // Nothing over the page now: the same turn scrolls it.
+    if (input == QLatin1String("wheel")) {
+        m_gui.waitForFrame();
+        turnWheel(window, at);
+        QVERIFY(flicks.count() > 0 || moves.count() > 0);
+        QTRY_VERIFY(page->property("contentY").toReal() > 0);
+        QTRY_VERIFY(toTop());
+    }
+    QMetaObject::invokeMethod(m_gui.root(), "checkOrientation");
 }
 
 void TestRuntimeWalk::windowSizes_data()
