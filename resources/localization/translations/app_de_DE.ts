@@ -315,7 +315,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Neue Favoriten können erst hinzugefügt werden, wenn vorhandene Favoriten von der Favoritenseite entfernt wurden</translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+130"/>
+        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+139"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
         <translation>Datei nicht gefunden!</translation>
@@ -6730,7 +6730,13 @@ Treiber wirklich löschen?</translation>
         <translation>Abschließen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Lines skipped</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Lines of the export file without a valid group address</comment>
+        <translation>Übersprungene Zeilen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Reading file</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Reading the export file</comment>
         <translation>Datei wird gelesen</translation>
@@ -11172,7 +11178,7 @@ Stellen Sie außerdem sicher, dass die Softwareversion auf dem %1 vor der Inbetr
 <context>
     <name>pref</name>
     <message>
-        <location filename="../../../qml/main/pref.qml" line="+334"/>
+        <location filename="../../../qml/main/pref.qml" line="+348"/>
         <source>NEXT</source>
         <comment>Preferences::NavigationBar::Button - Next step of a wizard</comment>
         <translation>WEITER</translation>

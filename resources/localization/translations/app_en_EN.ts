@@ -310,7 +310,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+130"/>
+        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+139"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
         <translation></translation>
@@ -6723,7 +6723,13 @@ Do you really want to delete the driver?</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Lines skipped</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Lines of the export file without a valid group address</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Reading file</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Reading the export file</comment>
         <translation></translation>
@@ -11156,7 +11162,7 @@ In addition, ensure that the software version on the %1 is updated before commis
 <context>
     <name>pref</name>
     <message>
-        <location filename="../../../qml/main/pref.qml" line="+334"/>
+        <location filename="../../../qml/main/pref.qml" line="+348"/>
         <source>NEXT</source>
         <comment>Preferences::NavigationBar::Button - Next step of a wizard</comment>
         <translation></translation>

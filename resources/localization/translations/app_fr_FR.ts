@@ -315,7 +315,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Impossible d&apos;ajouter de nouveaux favoris tant que des favoris existants n&apos;ont pas été retirés de la page des favoris</translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+130"/>
+        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+139"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
         <translation>Fichier introuvable !</translation>
@@ -6730,7 +6730,13 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <translation>Finaliser</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Lines skipped</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Lines of the export file without a valid group address</comment>
+        <translation>Lignes ignorées</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Reading file</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Reading the export file</comment>
         <translation>Lecture du fichier</translation>
@@ -11172,7 +11178,7 @@ Assurez-vous également que la version logicielle du %1 est mise à jour avant l
 <context>
     <name>pref</name>
     <message>
-        <location filename="../../../qml/main/pref.qml" line="+334"/>
+        <location filename="../../../qml/main/pref.qml" line="+348"/>
         <source>NEXT</source>
         <comment>Preferences::NavigationBar::Button - Next step of a wizard</comment>
         <translation>SUIVANT</translation>

@@ -315,7 +315,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Non è possibile aggiungere nuovi preferiti finché non si rimuovono preferiti esistenti dalla pagina dei preferiti</translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+130"/>
+        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+139"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
         <translation>File non trovato!</translation>
@@ -6730,7 +6730,13 @@ Eliminare davvero il driver?</translation>
         <translation>Finalizza</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
+        <source>Lines skipped</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Lines of the export file without a valid group address</comment>
+        <translation>Righe saltate</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Reading file</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Reading the export file</comment>
         <translation>Lettura file</translation>
@@ -11172,7 +11178,7 @@ Assicurarsi inoltre che la versione software del %1 sia aggiornata prima della m
 <context>
     <name>pref</name>
     <message>
-        <location filename="../../../qml/main/pref.qml" line="+334"/>
+        <location filename="../../../qml/main/pref.qml" line="+348"/>
         <source>NEXT</source>
         <comment>Preferences::NavigationBar::Button - Next step of a wizard</comment>
         <translation>AVANTI</translation>
