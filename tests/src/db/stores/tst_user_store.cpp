@@ -496,7 +496,7 @@ void tst_user_store::currentUserFollowsTable()
     Theme *theme = Theme::getInstance();
     QSignalSpy delayed(theme, &Theme_t::cur_permChangedDelayed);
     theme->setCurrentUserPermission(QStringLiteral("0"), 1);
-    QVERIFY(delayed.wait(TestTime::scaled(1000)));
+    QTRY_VERIFY(!delayed.isEmpty());
     delayed.clear();
     UserStore store;
     QSignalSpy perm(theme, &Theme_t::cur_permChanged);
@@ -505,7 +505,8 @@ void tst_user_store::currentUserFollowsTable()
                              {QStringLiteral("1"), userJson(QStringLiteral("Anna"), 3)}}));
     QCOMPARE(theme->getCur_perm(), 33);
     QCOMPARE(perm.count(), 1);
-    QVERIFY(delayed.wait(TestTime::scaled(1000)));
+    // The delayed signal may come while the table is put, on a busy machine.
+    QTRY_COMPARE(delayed.count(), 1);
 
     theme->setCurrentUserPermission(QStringLiteral("1"), 3);
     perm.clear();
