@@ -33,6 +33,10 @@ Rectangle {
     readonly property int _permissionAdminPref: 32768
     readonly property var _connectivity: dbman.connectivity ? dbman.connectivity : null
 
+    // The tag's text is set, not bound: set it again in a new language.
+    on_LabelOfflineProgChanged: _mainheader.updateConnectivity()
+    on_LabelOfflineDemoChanged: _mainheader.updateConnectivity()
+
     color: "white"
     opacity: 1
     width: parent ? parent.width : 0

@@ -849,7 +849,10 @@ bool GuiDriver::waitTileStill(QQuickItem *tile, QString *why)
         before = at;
         QTest::qWait(60);
         at = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
-        return at == before && at.x() >= 0 && at.y() >= 0 && at.x() < w->width() && at.y() < w->height();
+        // Across the window's whole width: a page still swiping in shows
+        // part of its tiles only.
+        return at == before && at.x() >= 0 && at.y() >= 0 && at.right() <= w->width() + 0.5
+               && at.y() < w->height();
     }, 5000);
     if (!still && why) {
         // Where it stood, and every item above it with its place.

@@ -696,11 +696,11 @@ void TestRuntimeWalk::inputStaysInPanel()
         QTRY_VERIFY(!lock->isVisible());
     }
 
-    // Nothing over the page now: the same turn scrolls it.
+    // Nothing over the page now: the same turn scrolls it, once what closed
+    // has given the page back its input.
     if (input == QLatin1String("wheel")) {
         m_gui.waitForFrame();
-        turnWheel(window, at);
-        QVERIFY(flicks.count() > 0 || moves.count() > 0);
+        QTRY_VERIFY((turnWheel(window, at), flicks.count() > 0 || moves.count() > 0));
         QTRY_VERIFY(page->property("contentY").toReal() > 0);
         QTRY_VERIFY(toTop());
     }
