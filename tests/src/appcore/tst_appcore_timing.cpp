@@ -12,6 +12,7 @@
 #include "Info.h"
 #include "NetMan.h"
 #include "NetManHarness.h"
+#include "TestTime.h"
 #include "UserPref.h"
 
 #include "classlogs.h"
@@ -170,13 +171,13 @@ void TestAppCoreTiming::demoSwitchedWhileTheInterfaceIsMade()
         m_core->demo_modeChanged(pref->demo_mode);
         QVERIFY(QTest::qWaitFor([&] {
             return !statuses.isEmpty() && statuses.last().first().toInt() == NetMan::APP_GUI_STATUS_READY;
-        }, 60000));
+        }, TestTime::scaled(60000)));
         ElementStore *store = DbMan::getInstance()->getElement_store();
         const QStringList rooms = store ? store->getPage_stack().value(QStringLiteral("0")) : QStringList();
         if (!rooms.isEmpty())
             m_core->gotoRoom(rooms.at(round % rooms.size()));
     }
-    QVERIFY(QTest::qWaitFor([&] { return !m_core->pagesPending(); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return !m_core->pagesPending(); }, TestTime::scaled(60000)));
 }
 
 void TestAppCoreTiming::endedWhileViewsAreMade()
@@ -190,8 +191,8 @@ void TestAppCoreTiming::endedWhileViewsAreMade()
     m_core->demo_modeChanged(true);
     QVERIFY(QTest::qWaitFor([&] {
         return !statuses.isEmpty() && statuses.last().first().toInt() == NetMan::APP_GUI_STATUS_READY;
-    }, 60000));
-    QVERIFY(QTest::qWaitFor([&] { return viewsBeingMade() > 0 && tilesBeingMade() > 0; }, 60000));
+    }, TestTime::scaled(60000)));
+    QVERIFY(QTest::qWaitFor([&] { return viewsBeingMade() > 0 && tilesBeingMade() > 0; }, TestTime::scaled(60000)));
     m_core.reset();
 }
 
