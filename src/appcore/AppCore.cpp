@@ -67,6 +67,19 @@ AppCore::AppCore(QObject *parent)
 
 AppCore::~AppCore()
 {
+    // What the engine still reads or makes stops before the engine goes.
+    // The engine's end settles the documents its loader still reads: the
+    // core would answer their status by making a view on the engine going
+    // away. The pages go now rather than at an event loop that may not come,
+    // and with them the tiles whose contents may still be being made.
+    for (ComponentSlot &slot : componentSlots) {
+        if (slot.component)
+            disconnect(slot.component, nullptr, this, nullptr);
+        slot.incubator.clear();
+    }
+    if (mainSwipeView)
+        clearPages();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The documents go before the core they bind to.
     delete engine;
 }

@@ -480,7 +480,7 @@ void AppCore::processEventsAndIncubate()
     // What is awaited incubates now rather than at the incubation
     // controller's next tick.
     if (incubator)
-        incubator->incubateFor(GuiIncubator::SliceMs);
+        incubator->incubateSlice();
 }
 
 QObject *AppCore::viewObject(int slot)

@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import Core.Theme 1.0
-import Core.Models 1.0
 
 // Date tumblers: the day tumbler offers only the days of the chosen month.
 TDateForm {
@@ -21,25 +20,24 @@ TDateForm {
             list.push(y)
         return list
     }
-    readonly property var _dayPatterns: ({
-        31: "^([1-9]|[1-2][0-9]|30|31)$",
-        30: "^([1-9]|[1-2][0-9]|30)$",
-        29: "^([1-9]|[1-2][0-9])$",
-        28: "^([1-9]|1[0-9]|2[0-8])$"
-    })
     property bool _updatingDays: false
     property bool _completed: false
-    property int _dayCount: 31
+    // The days of the month shown, the day tumbler's model. It is bound
+    // while the form is made, so that the tumbler's list is made with its
+    // final rows; a list whose model changes while the engine is still
+    // making its rows in the background loses track of them. Once made, it
+    // follows the month and the year in _updateDays.
+    property int _dayCount: _daysInMonth(month - 1)
 
     colorTumblerText: ThemeMan.colorDlgText
     flow: ThemeMan.pageColumns >= 2 ? GridLayout.LeftToRight : GridLayout.TopToBottom
     textLabel.font.pixelSize: ThemeMan.pageColumns >= 2 ? 20 : 16
     textLabel.font.bold: ThemeMan.pageColumns >= 2
 
-    dayTumbler.model: dayFilter
+    dayTumbler.model: _dayCount
     dayTumbler.currentIndex: day - 1
     dayTumbler.delegate: Text {
-        text: String(model.day)
+        text: String(index + 1)
         height: control.dayTumbler.delegateHeight
         font.pixelSize: 20
         horizontalAlignment: Text.AlignHCenter
@@ -81,17 +79,10 @@ TDateForm {
         // Properties given at creation arrive one by one: wait for all.
         if (!_completed)
             return
-        var count = _daysInMonth(month - 1)
         _updatingDays = true
-        for (var d = dayModel.count + 1; d <= 31; ++d)
-            dayModel.append({ day: d })
-        if (count !== _dayCount || !dayFilter.filterMultiRoles["day"]) {
-            _dayCount = count
-            dayFilter.insertFilter("day", _dayPatterns[count])
-            dayFilter.update()
-        }
-        if (day > count)
-            day = count
+        _dayCount = _daysInMonth(month - 1)
+        if (day > _dayCount)
+            day = _dayCount
         else if (day < 1)
             day = 1
         dayTumbler.currentIndex = Qt.binding(function() { return control.day - 1 })
@@ -137,19 +128,6 @@ TDateForm {
                     && index !== control._yearIndex(control.year))
                 control.year = control._years[index]
         }
-    }
-
-    // The first day is declared so that the role exists before any view
-    // reads the model's roles; the others are added on completion.
-    ListModel {
-        id: dayModel
-        ListElement { day: 1 }
-    }
-
-    DataModelFilter {
-        id: dayFilter
-        filterMode: DataModelFilter.FILTER_MODEL_DEFAULT
-        sourceModel: dayModel
     }
 
     Component.onCompleted: {
