@@ -13,6 +13,12 @@ function(trelmark_test_waits target)
     target_compile_options(${target} PRIVATE -include ${CMAKE_SOURCE_DIR}/tests/support/ScaledWaits.h)
 endfunction()
 
+# trelmark_test_data(<target>): the target finds its data files with
+# QFINDTESTDATA, which needs the build folder.
+function(trelmark_test_data target)
+    target_compile_definitions(${target} PRIVATE QT_TESTCASE_BUILDDIR="${CMAKE_BINARY_DIR}")
+endfunction()
+
 # trelmark_add_test(<name> SOURCES <files...> [LIBS <targets...>] LABELS <labels...>
 #                   [ENVIRONMENT <VAR=value...>] [TIMEOUT <seconds>])
 #

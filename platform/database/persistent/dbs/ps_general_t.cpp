@@ -5,12 +5,12 @@ namespace persistent {
 namespace dbs {
 
 namespace {
-void registerTypes()
+void registerPsGeneralTypes()
 {
     qRegisterMetaType<ps_general_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsGeneralTypes)
 
 ps_general_t::ps_general_t(QObject *parent)
     : record_t(parent)

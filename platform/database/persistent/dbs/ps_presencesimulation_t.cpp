@@ -5,12 +5,12 @@ namespace persistent {
 namespace dbs {
 
 namespace {
-void registerTypes()
+void registerPsPresencesimulationTypes()
 {
     qRegisterMetaType<ps_presencesimulation_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsPresencesimulationTypes)
 
 ps_presencesimulation_t::ps_presencesimulation_t(QObject *parent)
     : record_t(parent)

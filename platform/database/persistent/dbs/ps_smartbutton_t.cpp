@@ -5,12 +5,12 @@ namespace persistent {
 namespace dbs {
 
 namespace {
-void registerTypes()
+void registerPsSmartbuttonTypes()
 {
     qRegisterMetaType<ps_smartbutton_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsSmartbuttonTypes)
 
 ps_smartbutton_t::ps_smartbutton_t(QObject *parent)
     : record_t(parent)

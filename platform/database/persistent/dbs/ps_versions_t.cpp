@@ -5,12 +5,12 @@ namespace persistent {
 namespace dbs {
 
 namespace {
-void registerTypes()
+void registerPsVersionsTypes()
 {
     qRegisterMetaType<ps_versions_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsVersionsTypes)
 
 ps_versions_t::ps_versions_t(QObject *parent)
     : record_t(parent)

@@ -7,12 +7,12 @@ namespace persistent {
 namespace objects {
 
 namespace {
-void registerTypes()
+void registerPsEmailNotifyTypes()
 {
     qRegisterMetaType<ps_email_notify_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsEmailNotifyTypes)
 
 ps_email_notify_t::ps_email_notify_t(QObject *parent)
     : record_t(parent)

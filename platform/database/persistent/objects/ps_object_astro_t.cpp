@@ -7,7 +7,7 @@ namespace persistent {
 namespace objects {
 
 namespace {
-void registerTypes()
+void registerPsObjectAstroTypes()
 {
     qRegisterMetaType<ps_object_astro_t *>();
     qRegisterMetaType<ps_astros_map>("ps_astros_map");
@@ -15,7 +15,7 @@ void registerTypes()
     jsonserializer::JsonSerializer::registerMapConverters<ps_object_astro_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsObjectAstroTypes)
 
 ps_object_astro_t::ps_object_astro_t(QObject *parent)
     : ps_object_task_t(parent)

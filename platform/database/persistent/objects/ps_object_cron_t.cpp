@@ -7,7 +7,7 @@ namespace persistent {
 namespace objects {
 
 namespace {
-void registerTypes()
+void registerPsObjectCronTypes()
 {
     qRegisterMetaType<ps_object_cron_t *>();
     qRegisterMetaType<ps_crons_map>("ps_crons_map");
@@ -15,7 +15,7 @@ void registerTypes()
     jsonserializer::JsonSerializer::registerMapConverters<ps_object_cron_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsObjectCronTypes)
 
 ps_object_cron_t::ps_object_cron_t(QObject *parent)
     : ps_object_task_t(parent)

@@ -5,12 +5,12 @@ namespace persistent {
 namespace objects {
 
 namespace {
-void registerTypes()
+void registerPsObjectHydroBaseTypes()
 {
     qRegisterMetaType<ps_object_hydro_base_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsObjectHydroBaseTypes)
 
 ps_object_hydro_base_t::ps_object_hydro_base_t(QObject *parent)
     : ps_object_thermostat_part_t(parent)

@@ -5,12 +5,12 @@ namespace persistent {
 namespace objects {
 
 namespace {
-void registerTypes()
+void registerPsObjectNotifyTypes()
 {
     qRegisterMetaType<ps_object_notify_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsObjectNotifyTypes)
 
 ps_object_notify_t::ps_object_notify_t(QObject *parent)
     : record_t(parent)

@@ -5,12 +5,12 @@ namespace persistent {
 namespace objects {
 
 namespace {
-void registerTypes()
+void registerPsObjectRulesTypes()
 {
     qRegisterMetaType<ps_object_rules_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsObjectRulesTypes)
 
 ps_object_rules_t::ps_object_rules_t(QObject *parent)
     : record_t(parent)

@@ -7,12 +7,12 @@ namespace persistent {
 namespace objects {
 
 namespace {
-void registerTypes()
+void registerPsObjectScenaryTypes()
 {
     qRegisterMetaType<ps_object_scenary_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsObjectScenaryTypes)
 
 ps_object_scenary_t::ps_object_scenary_t(QObject *parent)
     : record_t(parent)

@@ -8,12 +8,12 @@ namespace persistent {
 namespace objects {
 
 namespace {
-void registerTypes()
+void registerPsObjectSchedulerTypes()
 {
     qRegisterMetaType<ps_object_scheduler_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsObjectSchedulerTypes)
 
 ps_object_scheduler_t::ps_object_scheduler_t(QObject *parent)
     : record_t(parent)

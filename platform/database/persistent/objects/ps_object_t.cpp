@@ -7,7 +7,7 @@ namespace persistent {
 namespace objects {
 
 namespace {
-void registerTypes()
+void registerPsObjectTypes()
 {
     qRegisterMetaType<ps_object_t *>();
     qRegisterMetaType<ps_objects_map>("ps_objects_map");
@@ -15,7 +15,7 @@ void registerTypes()
     jsonserializer::JsonSerializer::registerMapConverters<ps_object_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsObjectTypes)
 
 ps_object_t::ps_object_t(QObject *parent)
     : record_t(parent)

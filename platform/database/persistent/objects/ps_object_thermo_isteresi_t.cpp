@@ -5,12 +5,12 @@ namespace persistent {
 namespace objects {
 
 namespace {
-void registerTypes()
+void registerPsObjectThermoIsteresiTypes()
 {
     qRegisterMetaType<ps_object_thermo_isteresi_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsObjectThermoIsteresiTypes)
 
 ps_object_thermo_isteresi_t::ps_object_thermo_isteresi_t(QObject *parent)
     : ps_object_thermo_base_t(parent)

@@ -7,12 +7,12 @@ namespace persistent {
 namespace objects {
 
 namespace {
-void registerTypes()
+void registerPsObjectThermostatTypes()
 {
     qRegisterMetaType<ps_object_thermostat_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsObjectThermostatTypes)
 
 ps_object_thermostat_t::ps_object_thermostat_t(QObject *parent)
     : record_t(parent)

@@ -7,7 +7,7 @@ namespace persistent {
 namespace objects {
 
 namespace {
-void registerTypes()
+void registerPsObjectUserTypes()
 {
     qRegisterMetaType<ps_object_user_t *>();
     qRegisterMetaType<ps_users_map>("ps_users_map");
@@ -15,7 +15,7 @@ void registerTypes()
     jsonserializer::JsonSerializer::registerMapConverters<ps_object_user_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsObjectUserTypes)
 
 ps_object_user_t::ps_object_user_t(QObject *parent)
     : record_t(parent)

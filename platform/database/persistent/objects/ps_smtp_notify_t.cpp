@@ -5,12 +5,12 @@ namespace persistent {
 namespace objects {
 
 namespace {
-void registerTypes()
+void registerPsSmtpNotifyTypes()
 {
     qRegisterMetaType<ps_smtp_notify_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsSmtpNotifyTypes)
 
 ps_smtp_notify_t::ps_smtp_notify_t(QObject *parent)
     : record_t(parent)

@@ -8,12 +8,12 @@ namespace objects {
 namespace drivers {
 
 namespace {
-void registerTypes()
+void registerPsDriversBaosTypes()
 {
     qRegisterMetaType<ps_drivers_baos_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsDriversBaosTypes)
 
 ps_drivers_baos_t::ps_drivers_baos_t(QObject *parent)
     : ps_drivers_section_t(parent)

@@ -8,12 +8,12 @@ namespace objects {
 namespace drivers {
 
 namespace {
-void registerTypes()
+void registerPsDriversClockTypes()
 {
     qRegisterMetaType<ps_drivers_clock_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsDriversClockTypes)
 
 ps_drivers_clock_t::ps_drivers_clock_t(QObject *parent)
     : record_t(parent)

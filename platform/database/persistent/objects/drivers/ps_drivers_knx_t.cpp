@@ -8,12 +8,12 @@ namespace objects {
 namespace drivers {
 
 namespace {
-void registerTypes()
+void registerPsDriversKnxTypes()
 {
     qRegisterMetaType<ps_drivers_knx_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsDriversKnxTypes)
 
 ps_drivers_knx_t::ps_drivers_knx_t(QObject *parent)
     : ps_drivers_section_t(parent)

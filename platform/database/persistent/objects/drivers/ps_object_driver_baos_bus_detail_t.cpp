@@ -6,12 +6,12 @@ namespace objects {
 namespace drivers {
 
 namespace {
-void registerTypes()
+void registerPsObjectDriverBaosBusDetailTypes()
 {
     qRegisterMetaType<ps_object_driver_baos_bus_detail_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsObjectDriverBaosBusDetailTypes)
 
 ps_object_driver_baos_bus_detail_t::ps_object_driver_baos_bus_detail_t(QObject *parent)
     : ps_object_driver_bus_detail_t(QStringLiteral("0"), QString(), parent)

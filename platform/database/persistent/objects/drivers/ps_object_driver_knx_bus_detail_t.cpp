@@ -6,12 +6,12 @@ namespace objects {
 namespace drivers {
 
 namespace {
-void registerTypes()
+void registerPsObjectDriverKnxBusDetailTypes()
 {
     qRegisterMetaType<ps_object_driver_knx_bus_detail_t *>();
 }
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsObjectDriverKnxBusDetailTypes)
 
 ps_object_driver_knx_bus_detail_t::ps_object_driver_knx_bus_detail_t(QObject *parent)
     : ps_object_driver_bus_detail_t(QString(), QString(), parent)

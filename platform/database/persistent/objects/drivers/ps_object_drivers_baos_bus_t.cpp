@@ -9,7 +9,7 @@ namespace objects {
 namespace drivers {
 
 namespace {
-void registerTypes()
+void registerPsObjectDriversBaosBusTypes()
 {
     qRegisterMetaType<ps_object_drivers_baos_bus_t *>();
     qRegisterMetaType<ps_drivers_baos_bus_map>("ps_drivers_baos_bus_map");
@@ -18,12 +18,12 @@ void registerTypes()
     jsonserializer::JsonSerializer::registerMapConverters<ps_object_drivers_baos_bus_t *>();
 }
 
-const QString DefaultType = QStringLiteral("USB");
+const QString DefaultBaosType = QStringLiteral("USB");
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsObjectDriversBaosBusTypes)
 
 ps_object_drivers_baos_bus_t::ps_object_drivers_baos_bus_t(QObject *parent)
-    : ps_object_drivers_bus_t(true, DefaultType, QStringLiteral("0"), parent)
+    : ps_object_drivers_bus_t(true, DefaultBaosType, QStringLiteral("0"), parent)
     , m_params(new ps_object_driver_baos_bus_detail_t(this))
 {
 }
@@ -38,7 +38,7 @@ ps_object_drivers_baos_bus_t::ps_object_drivers_baos_bus_t(bool enabled, int ini
 }
 
 ps_object_drivers_baos_bus_t::ps_object_drivers_baos_bus_t(const ps_object_drivers_baos_bus_t &other)
-    : ps_object_drivers_bus_t(true, DefaultType, QStringLiteral("0"), nullptr)
+    : ps_object_drivers_bus_t(true, DefaultBaosType, QStringLiteral("0"), nullptr)
     , m_params(new ps_object_driver_baos_bus_detail_t(this))
 {
     copyFrom(other);

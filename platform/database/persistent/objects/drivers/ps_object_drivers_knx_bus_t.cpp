@@ -9,7 +9,7 @@ namespace objects {
 namespace drivers {
 
 namespace {
-void registerTypes()
+void registerPsObjectDriversKnxBusTypes()
 {
     qRegisterMetaType<ps_object_drivers_knx_bus_t *>();
     qRegisterMetaType<ps_drivers_knx_bus_map>("ps_drivers_knx_bus_map");
@@ -18,12 +18,12 @@ void registerTypes()
     jsonserializer::JsonSerializer::registerMapConverters<ps_object_drivers_knx_bus_t *>();
 }
 
-const QString DefaultType = QStringLiteral("TUNNELING");
+const QString DefaultKnxType = QStringLiteral("TUNNELING");
 } // namespace
-Q_CONSTRUCTOR_FUNCTION(registerTypes)
+Q_CONSTRUCTOR_FUNCTION(registerPsObjectDriversKnxBusTypes)
 
 ps_object_drivers_knx_bus_t::ps_object_drivers_knx_bus_t(QObject *parent)
-    : ps_object_drivers_bus_t(true, DefaultType, QStringLiteral("0"), parent)
+    : ps_object_drivers_bus_t(true, DefaultKnxType, QStringLiteral("0"), parent)
     , m_params(new ps_object_driver_knx_bus_detail_t(this))
 {
 }
@@ -38,7 +38,7 @@ ps_object_drivers_knx_bus_t::ps_object_drivers_knx_bus_t(bool enabled, int initL
 }
 
 ps_object_drivers_knx_bus_t::ps_object_drivers_knx_bus_t(const ps_object_drivers_knx_bus_t &other)
-    : ps_object_drivers_bus_t(true, DefaultType, QStringLiteral("0"), nullptr)
+    : ps_object_drivers_bus_t(true, DefaultKnxType, QStringLiteral("0"), nullptr)
     , m_params(new ps_object_driver_knx_bus_detail_t(this))
 {
     copyFrom(other);
