@@ -243,6 +243,8 @@ void AppCore::setUpFolders()
     const QString folder = QStringLiteral("%1conf").arg(db->configRootPath);
     if (!QDir(folder).exists())
         QDir().mkpath(folder);
+    // Only this instance runs (checked before), and nothing has written yet.
+    db->removeSaveLeftovers();
 }
 
 float AppCore::writeDeviceInformation()
