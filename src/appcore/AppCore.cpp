@@ -389,6 +389,7 @@ void AppCore::shutdown()
         logThread->exit(0);
         logThread->wait(ThreadWaitMs);
     }
+    WinUtils::end_instance();
 }
 
 void AppCore::exitApp()
