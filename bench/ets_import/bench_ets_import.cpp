@@ -13,12 +13,22 @@
 // for any import are not counted. Target: at most 4 times the file's
 // size. The rise of the child's VmHWM above a core that never imported is
 // printed beside it.
+//
+// The linking of one long name: a command datapoint whose name holds the
+// command word 100,000, 200,000 and 400,000 times (3.2 MB at the most)
+// and its partner, linked by the rule; the baseline counts the command
+// word in the same name. The work must grow as the name does: target, the
+// ratio to the baseline at 400,000 at most 2 times that at 100,000 (a
+// quadratic strip makes it 4 times). `--long-names` runs only this part.
 #include "AppCore.h"
 #include "DbMan.h"
 #include "EtsImportRule.h"
 #include "EtsImportRuleModel.h"
 #include "EtsExportReader.h"
+#include "EtsImportLinker.h"
 #include "HeapCount.h"
+
+#include "persistent/objects/ps_object_item_t.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,6 +46,8 @@
 namespace {
 
 constexpr int Sizes[] = {1000, 10000, 100000};
+constexpr int Occurrences[] = {100000, 200000, 400000};
+constexpr double GrowthTarget = 2.0;
 constexpr double Target = 10.0;
 constexpr double MemoryTarget = 4.0;
 
@@ -193,6 +205,50 @@ Peak childPeak(const QString &mode, const QString &path)
     return peak;
 }
 
+// The linker on one name holding the command word `occurrences` times.
+bool longNames()
+{
+    using database::persistent::objects::ps_object_item_t;
+    const QString word = QStringLiteral("schalten");
+    EtsImportRule rule;
+    rule.setCmd_keyword(word);
+    rule.setFb_keyword(QStringLiteral("status"));
+    std::printf("one long name: the command word n times\n");
+    double first = -1;
+    double last = -1;
+    for (const int occurrences : Occurrences) {
+        const QString name = QStringLiteral("Licht ") + word.repeated(occurrences);
+        ps_object_item_t partner;
+        partner.setName(QStringLiteral("Licht status"));
+        partner.setCommand(QStringLiteral("1/1/2"));
+        partner.setType(QStringLiteral("dtp_1"));
+        ps_object_item_t command;
+        command.setCommand(QStringLiteral("1/1/1"));
+        command.setType(QStringLiteral("dtp_1"));
+        const EtsImportLinker::ItemMap items{{QStringLiteral("1"), &partner}, {QStringLiteral("2"), &command}};
+        int linked = 0;
+        const Cost ours = bestOf(
+            3, [&] { command.setName(name); command.setStatus(QString()); },
+            [&] { linked = EtsImportLinker::apply(items, {&rule}, true); });
+        int counted = 0;
+        const Cost base = bestOf(3, [] {}, [&] { counted = name.count(word); });
+        if (linked != 1 || counted != occurrences) {
+            std::fprintf(stderr, "the long name was not linked\n");
+            return false;
+        }
+        const double ratio = ours.cpuMs / qMax(base.cpuMs, 0.001);
+        std::printf("  %7d times (%.1f M characters)  link %9.2f ms   baseline %7.2f ms   ratio %7.2f\n", occurrences,
+                    name.size() / 1e6, ours.cpuMs, base.cpuMs, ratio);
+        if (first < 0)
+            first = ratio;
+        last = ratio;
+    }
+    const double growth = last / first;
+    std::printf("  ratio at 400,000 / ratio at 100,000: %.2f   target <= %.0f   %s\n", growth, GrowthTarget,
+                growth <= GrowthTarget ? "met" : "MISSED");
+    return growth <= GrowthTarget;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -202,6 +258,8 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 4 && args.at(1) == QLatin1String("--peak"))
         return child(args.at(2), args.at(3));
+    if (args.contains(QStringLiteral("--long-names")))
+        return longNames() ? 0 : 2;
 
     QTemporaryDir dir;
     if (!writeExport(dir.filePath(QStringLiteral("small.esf")), 6)) {
@@ -212,7 +270,7 @@ int main(int argc, char **argv)
     int finished = 0;
     QObject::connect(core.get(), &AppCore::etsImportRulesApplied, core.get(), [&] { ++finished; });
 
-    bool met = true;
+    bool met = longNames();
     std::printf("%s; rules on; best of several rounds\n",
                 qEnvironmentVariableIsSet("BENCH_NAME_IN_PATH") ? "name in the group path"
                                                                 : "group address in the group path, as ETS writes it");

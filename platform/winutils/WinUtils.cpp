@@ -7,6 +7,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QThread>
 #include <QWindow>
@@ -19,8 +20,9 @@ namespace {
 const QByteArray kRaiseRequest = QByteArrayLiteral("raise\n");
 
 // The lock is held for the lifetime of the process; the lock file is removed
-// at exit, and a lock left by a crashed process is detected as stale.
+// by end_instance, and a lock left by a crashed process is detected as stale.
 std::unique_ptr<QLockFile> instanceLock;
+QPointer<QLocalServer> instanceServer;
 
 QString runtimeFolder()
 {
@@ -100,6 +102,7 @@ QLocalServer *WinUtils::start_instance_server(const QString &appName, QObject *p
     // Only the lock holder gets here, so a socket file left there is stale.
     QLocalServer::removeServer(path);
     auto *server = new QLocalServer(parent);
+    instanceServer = server;
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(path)) {
         qWarning() << "Single instance server not started:" << server->errorString();
@@ -122,6 +125,16 @@ QLocalServer *WinUtils::start_instance_server(const QString &appName, QObject *p
         }
     });
     return server;
+}
+
+void WinUtils::end_instance()
+{
+    if (instanceServer)
+        instanceServer->close();
+    if (instanceLock) {
+        instanceLock->unlock();
+        instanceLock.reset();
+    }
 }
 
 bool WinUtils::raise_window_of_process(const QString &title)

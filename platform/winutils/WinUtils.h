@@ -30,6 +30,11 @@ public:
     // application object exists; the server is a child of parent.
     static QLocalServer *start_instance_server(const QString &appName, QObject *parent);
 
+    // Ends the instance: the server stops and its socket file and the lock
+    // file go. The program calls this last; it ends without tearing down
+    // static data, so nothing else would remove them.
+    static void end_instance();
+
     // Restores and raises every visible top-level window whose title contains
     // the text (case-insensitive); returns whether one was found.
     static bool raise_window_of_process(const QString &title);

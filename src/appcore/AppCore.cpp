@@ -256,6 +256,8 @@ void AppCore::setUpFolders()
     const QString folder = QStringLiteral("%1conf").arg(db->configRootPath);
     if (!QDir(folder).exists())
         QDir().mkpath(folder);
+    // Only this instance runs (checked before), and nothing has written yet.
+    db->removeSaveLeftovers();
 }
 
 float AppCore::writeDeviceInformation()
@@ -400,6 +402,7 @@ void AppCore::shutdown()
         logThread->exit(0);
         logThread->wait(ThreadWaitMs);
     }
+    WinUtils::end_instance();
 }
 
 void AppCore::exitApp()

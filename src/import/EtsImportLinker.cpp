@@ -53,63 +53,172 @@ void fold(QStringView text, Folded *folded)
     }
 }
 
+// A word found in a text in time linear in the two lengths (Knuth, Morris
+// and Pratt), whatever the word and the text repeat.
+class Matcher
+{
+public:
+    Matcher() = default;
+    explicit Matcher(QStringView word) { set(reinterpret_cast<const ushort *>(word.data()), int(word.size())); }
+
+    void set(const ushort *word, int size)
+    {
+        units.resize(size);
+        std::copy(word, word + size, units.data());
+        // borders[i]: the length of the longest proper prefix of word[0..i]
+        // that is also its suffix.
+        borders.resize(size);
+        if (size > 0)
+            borders[0] = 0;
+        for (int i = 1, length = 0; i < size; ++i) {
+            while (length > 0 && units[i] != units[length])
+                length = borders[length - 1];
+            if (units[i] == units[length])
+                ++length;
+            borders[i] = length;
+        }
+    }
+
+    int size() const { return units.size(); }
+
+    // Where the word first starts at or after `from`, or -1; an empty word
+    // is found at `from`.
+    int indexIn(const ushort *text, int size, int from) const
+    {
+        const int wanted = units.size();
+        if (wanted == 0)
+            return from <= size ? from : -1;
+        const ushort *word = units.constData();
+        const int *border = borders.constData();
+        int matched = 0;
+        for (int at = from; at < size; ++at) {
+            if (matched == 0) {
+                // Most units start nothing: skip them in a tight loop.
+                while (at < size && text[at] != word[0])
+                    ++at;
+                if (at == size)
+                    return -1;
+                matched = 1;
+            } else {
+                const ushort unit = text[at];
+                while (matched > 0 && unit != word[matched])
+                    matched = border[matched - 1];
+                if (unit == word[matched])
+                    ++matched;
+            }
+            if (matched == wanted)
+                return at - wanted + 1;
+        }
+        return -1;
+    }
+
+private:
+    QVarLengthArray<ushort, 32> units;
+    QVarLengthArray<int, 32> borders;
+};
+
+const ushort *unitsOf(const QChar *chars)
+{
+    return reinterpret_cast<const ushort *>(chars);
+}
+
+// Asks the tick for every datapoint and, within one datapoint, after every
+// so much work, so that an abort is seen as soon in a long name as between
+// short ones.
+class Pace
+{
+public:
+    explicit Pace(const EtsImportLinker::Tick &tick)
+        : tick(tick)
+    {
+    }
+
+    // True when the tick asked to stop.
+    bool next()
+    {
+        work = 0;
+        return tick && tick();
+    }
+
+    // Counts units of work; true when the tick, asked once enough has been
+    // done, asked to stop.
+    bool spend(qint64 units)
+    {
+        work += units;
+        return work >= Quantum && next();
+    }
+
+private:
+    static constexpr qint64 Quantum = 1 << 16;
+
+    const EtsImportLinker::Tick &tick;
+    qint64 work = 0;
+};
+
 // A name with a command word taken out, as QString::remove does it: every
-// occurrence, the search going on where the last one was.
+// occurrence from the left, the search going on after the last one. One
+// pass over the name; false when the pace asked to stop.
 using Units = QVarLengthArray<QChar, 64>;
 
-int indexIn(const Units &text, QStringView word, int from)
+bool stripInto(QStringView name, const Matcher &word, Units *base, Pace &pace)
 {
-    const int size = int(word.size());
-    for (int at = from; at + size <= text.size(); ++at) {
-        if (std::equal(word.begin(), word.end(), text.constData() + at))
-            return at;
-    }
-    return -1;
-}
-
-void strip(const QStringRef &name, QStringView word, Units *base)
-{
-    base->resize(name.size());
-    std::copy(name.unicode(), name.unicode() + name.size(), base->data());
-    if (word.isEmpty())
-        return;
-    for (int at = indexIn(*base, word, 0); at >= 0; at = indexIn(*base, word, at))
-        base->remove(at, int(word.size()));
-}
-
-bool search(const Folded &text, const Folded &word)
-{
-    const int size = word.units.size();
-    if (size == 0)
+    const ushort *text = unitsOf(name.data());
+    const int size = int(name.size());
+    base->resize(size);
+    QChar *out = base->data();
+    if (word.size() == 0) {
+        std::copy(name.begin(), name.end(), out);
         return true;
-    const ushort *units = text.units.constData();
-    const ushort *wanted = word.units.constData();
-    for (int at = 0; at + size <= text.units.size(); ++at) {
-        if (units[at] == wanted[0] && std::equal(wanted + 1, wanted + size, units + at + 1))
-            return true;
     }
-    return false;
+    int kept = 0;
+    int from = 0;
+    for (int at = word.indexIn(text, size, from); at >= 0; at = word.indexIn(text, size, from)) {
+        out = std::copy(name.data() + from, name.data() + at, out);
+        kept += at - from;
+        if (pace.spend(at + word.size() - from))
+            return false;
+        from = at + word.size();
+    }
+    std::copy(name.data() + from, name.data() + size, out);
+    base->resize(kept + size - from);
+    return true;
 }
 
-// Whether a text holds a word, case ignored.
-bool holds(const QStringRef &text, const Folded &foldedText, QStringView word, const Folded &foldedWord)
+bool search(const Folded &text, const Matcher &word)
+{
+    return word.indexIn(text.units.constData(), text.units.size(), 0) >= 0;
+}
+
+// Whether a text holds a word, case ignored; `matcher` finds the folded
+// word.
+bool holds(const QStringRef &text, const Folded &foldedText, QStringView word, const Folded &foldedWord,
+           const Matcher &matcher)
 {
     if (foldedText.surrogates || foldedWord.surrogates)
         return text.contains(word, Qt::CaseInsensitive);
-    return search(foldedText, foldedWord);
+    return search(foldedText, matcher);
 }
 
+// The words of a rule: each folded, with a matcher of the folded word and
+// one of the word as it is.
 struct Words
 {
     QStringList texts;
     QVector<Folded> folded;
+    QVector<Matcher> foldedMatchers;
+    QVector<Matcher> exactMatchers;
 
     explicit Words(const QStringList &words)
         : texts(words)
         , folded(words.size())
+        , foldedMatchers(words.size())
+        , exactMatchers(words.size())
     {
-        for (int i = 0; i < words.size(); ++i)
+        for (int i = 0; i < words.size(); ++i) {
             fold(texts.at(i), &folded[i]);
+            foldedMatchers[i].set(folded.at(i).units.constData(), folded.at(i).units.size());
+            exactMatchers[i] = Matcher(texts.at(i));
+        }
     }
 
     bool isEmpty() const { return texts.isEmpty(); }
@@ -117,7 +226,7 @@ struct Words
     bool inside(const QStringRef &text, const Folded &foldedText) const
     {
         for (int i = 0; i < texts.size(); ++i) {
-            if (holds(text, foldedText, texts.at(i), folded.at(i)))
+            if (holds(text, foldedText, texts.at(i), folded.at(i), foldedMatchers.at(i)))
                 return true;
         }
         return false;
@@ -357,11 +466,16 @@ int EtsImportLinker::apply(EtsImportTable *table, const QList<EtsImportRule *> &
         }
         index.finish(*table, entries);
 
+        QVector<Matcher> stripped;
+        for (const QString &word : commandRaw)
+            stripped.append(Matcher(word));
+        Pace pace(tick);
         Folded foldedBase;
         Folded foldedPartner;
+        Matcher baseMatcher;
         Units base;
         for (int x = 0; x < entries.size(); ++x) {
-            if (tick && tick())
+            if (pace.next())
                 return -1;
             if (linked.at(x) || !commands[size_t(x)])
                 continue;
@@ -369,30 +483,36 @@ int EtsImportLinker::apply(EtsImportTable *table, const QList<EtsImportRule *> &
             const QStringRef name = table->field(cmd.row, Table::Name);
 
             int found = std::numeric_limits<int>::max();
-            for (const QString &word : commandRaw) {
-                strip(name, word, &base);
+            for (const Matcher &word : qAsConst(stripped)) {
+                if (!stripInto(name, word, &base, pace))
+                    return -1;
                 const QStringView baseText(base.constData(), base.size());
                 fold(baseText, &foldedBase);
+                baseMatcher.set(foldedBase.units.constData(), foldedBase.units.size());
                 const PartnerIndex::Range candidates = index.candidates(cmd.type, foldedBase);
                 for (const int *at = candidates.first; at != candidates.second; ++at) {
                     const int y = *at;
                     if (y >= found)
                         break;
                     const QStringRef partner = table->field(entries.at(y).row, Table::Name);
+                    if (pace.spend(partner.size() + 1))
+                        return -1;
                     fold(partner, &foldedPartner);
-                    if (!holds(partner, foldedPartner, baseText, foldedBase))
+                    if (!holds(partner, foldedPartner, baseText, foldedBase, baseMatcher))
                         continue;
                     bool fits = false;
                     if (!feedback.isEmpty()) {
                         for (int i = 0; i < feedback.texts.size(); ++i) {
-                            if (holds(partner, foldedPartner, feedback.texts.at(i), feedback.folded.at(i))
-                                && indexIn(base, feedback.texts.at(i), 0) < 0) {
+                            if (holds(partner, foldedPartner, feedback.texts.at(i), feedback.folded.at(i),
+                                      feedback.foldedMatchers.at(i))
+                                && feedback.exactMatchers.at(i).indexIn(unitsOf(base.constData()), base.size(), 0)
+                                    < 0) {
                                 fits = true;
                                 break;
                             }
                         }
                     } else {
-                        fits = partner.compare(baseText.toString(), Qt::CaseInsensitive) == 0;
+                        fits = QStringView(partner).compare(baseText, Qt::CaseInsensitive) == 0;
                     }
                     if (fits) {
                         found = y;
@@ -425,4 +545,13 @@ int EtsImportLinker::apply(const ItemMap &items, const QList<EtsImportRule *> &r
     const int count = apply(&table, rules, updateExisting, tick);
     table.writeBack();
     return count;
+}
+
+QString EtsImportLinker::strip(QStringView name, QStringView word)
+{
+    const Tick never;
+    Pace pace(never);
+    Units base;
+    stripInto(name, Matcher(word), &base, pace);
+    return QString(base.constData(), base.size());
 }

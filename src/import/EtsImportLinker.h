@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 
@@ -20,7 +21,8 @@ class EtsImportLinker
 {
 public:
     using ItemMap = database::persistent::objects::ps_items_map;
-    // Called after every command datapoint; true stops the work (abort).
+    // Called for every datapoint and, within a long name, after every so
+    // much work; true stops the work (abort).
     using Tick = std::function<bool()>;
 
     // Applies the enabled rules in list order to the entries of the table.
@@ -31,6 +33,11 @@ public:
                      const Tick &tick = Tick());
     static int apply(const ItemMap &items, const QList<EtsImportRule *> &rules, bool updateExisting,
                      const Tick &tick = Tick());
+
+    // The name with every occurrence of the word taken out, from the left,
+    // each search going on after the last occurrence (as QString::remove
+    // does it), in one pass over the name.
+    static QString strip(QStringView name, QStringView word);
 };
 
 #endif // ETSIMPORTLINKER_H

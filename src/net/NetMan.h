@@ -126,6 +126,10 @@ public:
     // standard output up to the first zero byte, trimmed. No object state:
     // callable from any thread.
     static QString execCommand(const QString &commandLine);
+    // Whether NetMan writes files of this name in a panel's folder: the
+    // database parts, the broker settings, migration backups and the kept
+    // copies of unreadable parts.
+    static bool writesFileNamed(const QString &name);
 
     // The panel database; null until the first initialize.
     ::database::database_t *database = nullptr;

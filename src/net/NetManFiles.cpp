@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRunnable>
+
+#include <algorithm>
 #include <utility>
 
 using namespace netman;
@@ -38,7 +40,30 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
     return false;
 }
 
+// The name an unreadable part is kept under (before the stamp of a later copy).
+QString unreadableName(const QString &fileName)
+{
+    return QFileInfo(fileName).completeBaseName() + QStringLiteral("_unreadable.json");
+}
+
 } // namespace
+
+bool NetMan::writesFileNamed(const QString &name)
+{
+    using ::database::utility::json_file_t;
+    if (name == PersistentFileName || name == RealtimeFileName || name == ComunicationFileName)
+        return true;
+    if (json_file_t::isCopyName(name, unreadableName(PersistentFileName))
+        || json_file_t::isCopyName(name, unreadableName(RealtimeFileName)))
+        return true;
+    // A backup before a migration: "database_persistent_backup_v<major>.json".
+    const QString backup = QFileInfo(PersistentFileName).completeBaseName() + QStringLiteral("_backup_v");
+    if (!name.startsWith(backup) || !name.endsWith(QStringLiteral(".json")))
+        return false;
+    const QStringView major = QStringView(name).mid(backup.size(), name.size() - backup.size() - 5);
+    return !major.isEmpty()
+        && std::all_of(major.begin(), major.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
 
 void NetMan::initConfigurationFiles()
 {
@@ -196,7 +221,7 @@ void NetMan::keepUnreadableFile(const QString &path, const QString &what, const 
         return;
     }
     const QFileInfo info(path);
-    const QString wanted = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("_unreadable.json");
+    const QString wanted = info.path() + QLatin1Char('/') + unreadableName(info.fileName());
     // Earlier copies stay; a link in the copy's place is left alone.
     const QString copy = ::database::utility::json_file_t::freeCopyPath(wanted);
     if (::database::utility::json_file_t::isLink(wanted))

@@ -1,6 +1,8 @@
 // Writes the demo installation into a folder (by default the demo folder
-// of the resources), as the program reads it in demo mode.
+// of the resources), as the program reads it in demo mode; with --maximal
+// the project at every limit of the product instead.
 #include "DemoProject.h"
+#include "MaximalProject.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -10,13 +12,14 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    const bool maximal = args.removeAll(QStringLiteral("--maximal")) > 0;
     if (args.size() != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--maximal] <folder>\n", argv[0]);
         return 2;
     }
     QString error;
-    if (!DemoProject::writeFiles(args.at(1), &error)) {
+    if (!(maximal ? MaximalProject::writeFiles(args.at(1), &error) : DemoProject::writeFiles(args.at(1), &error))) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }

@@ -7,12 +7,50 @@
 #include <QJsonParseError>
 #include <QSaveFile>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace database {
 namespace utility {
 
 namespace {
 
 const QString LinkRefused = QStringLiteral("a symbolic link stands in place of the file, it is left as it is");
+
+// The placeholder QSaveFile's temporary file puts after the name: a dot and
+// six random letters.
+constexpr int PlaceholderLetters = 6;
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+bool isDigits(QStringView text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+// The file a temporary name of QSaveFile is made for, or an empty text.
+QString savedNameOf(const QString &name)
+{
+    const int dot = name.size() - PlaceholderLetters - 1;
+    if (dot < 1 || name.at(dot) != QLatin1Char('.'))
+        return QString();
+    for (int i = dot + 1; i < name.size(); ++i) {
+        if (!isAsciiLetter(name.at(i)))
+            return QString();
+    }
+    return name.left(dot);
+}
 
 } // namespace
 
@@ -111,6 +149,56 @@ QString json_file_t::freeCopyPath(const QString &wanted)
     for (int n = 2; taken(path); ++n)
         path = stamped + QLatin1Char('-') + QString::number(n);
     return path;
+}
+
+bool json_file_t::isCopyName(const QString &name, const QString &wanted)
+{
+    if (!name.startsWith(wanted))
+        return false;
+    if (name.size() == wanted.size())
+        return true;
+    // "-yyyyMMddhhmmsszzz", then perhaps "-<n>".
+    const QStringView rest = QStringView(name).mid(wanted.size());
+    const int stampSize = 17;
+    if (rest.size() < 1 + stampSize || rest.at(0) != QLatin1Char('-') || !isDigits(rest.mid(1, stampSize)))
+        return false;
+    const QStringView number = rest.mid(1 + stampSize);
+    return number.isEmpty() || (number.at(0) == QLatin1Char('-') && isDigits(number.mid(1)));
+}
+
+QStringList json_file_t::removeLeftovers(const QString &folder, const std::function<bool(const QString &name)> &ours)
+{
+    QStringList removed;
+    // Opened without following a link, and every name is looked at and
+    // removed relative to that folder: nothing is reached through a link.
+    // A slash at the end would have the link followed.
+    QString path = folder;
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const int dir = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0)
+        return removed;
+    DIR *entries = ::fdopendir(dir);
+    if (!entries) {
+        ::close(dir);
+        return removed;
+    }
+    QList<QByteArray> leftovers;
+    while (const dirent *entry = ::readdir(entries)) {
+        const QString name = QFile::decodeName(entry->d_name);
+        const QString saved = savedNameOf(name);
+        if (!saved.isEmpty() && ours(saved))
+            leftovers.append(QByteArray(entry->d_name));
+    }
+    for (const QByteArray &name : qAsConst(leftovers)) {
+        struct stat info;
+        if (::fstatat(dir, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        if (::unlinkat(dir, name.constData(), 0) == 0)
+            removed.append(QFile::decodeName(name));
+    }
+    ::closedir(entries);
+    return removed;
 }
 
 } // namespace utility

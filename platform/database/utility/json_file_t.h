@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace database {
 namespace utility {
@@ -32,6 +35,16 @@ public:
     // link) stands there, else `wanted` followed by "-" and the time stamp
     // yyyyMMddhhmmsszzz, then "-2", "-3", ... while that name is taken too.
     static QString freeCopyPath(const QString &wanted);
+    // Whether a file name is `wanted` or a name freeCopyPath gives for it.
+    static bool isCopyName(const QString &name, const QString &wanted);
+
+    // Removes what writes cut short (a killed process) left in a folder:
+    // the temporary files of QSaveFile, "<name>.XXXXXX" with six letters,
+    // beside a file name `ours` accepts. Only regular files go; a link of
+    // such a name, a folder, anything else and any other name stay, and
+    // nothing goes when the folder itself is a link. Call before anything
+    // writes in the folder. Returns the names removed.
+    static QStringList removeLeftovers(const QString &folder, const std::function<bool(const QString &name)> &ours);
 };
 
 } // namespace utility

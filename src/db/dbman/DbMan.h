@@ -282,6 +282,11 @@ public:
     QString copyExternalFile(const QString &file);
     // Deletes the "*.json" files of a folder but "comunication.json".
     void deleteConfigFiles(const QString &folder);
+    // Removes the temporary files that saves cut short (a killed program)
+    // left beside the files the program writes in the configuration folder
+    // and the panels' folders; logs each. Call at start, before anything
+    // is written.
+    void removeSaveLeftovers();
     // 1006 without a selected device, 1007 without administrator rights.
     bool checkExternalImportAllowed();
     // True only for a non-empty hash equal to the non-empty hash of data:

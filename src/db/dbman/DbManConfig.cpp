@@ -7,6 +7,7 @@
 #include "classlogs.h"
 #include "utility/json_file_t.h"
 #include "EtsImportRuleModel.h"
+#include "NetMan.h"
 
 #include <QDir>
 #include <QFile>
@@ -377,6 +378,42 @@ void DbMan::writeConfigFile(int index)
     }
     if (writeJsonFile(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)), path))
         malformedFiles.remove(path);
+}
+
+void DbMan::removeSaveLeftovers()
+{
+    using database::utility::json_file_t;
+    const QString root = configFolder();
+    if (root.isEmpty())
+        return;
+    // A configuration file or the copy of a malformed one.
+    const auto config = [this](const QString &name, const QList<int> &indexes) {
+        for (const int index : indexes) {
+            const QString file = configFileNames.value(index);
+            if (name == file || json_file_t::isCopyName(name, file + MalformedSuffix))
+                return true;
+        }
+        return false;
+    };
+    const auto removeIn = [](const QString &folder, const std::function<bool(const QString &)> &ours) {
+        for (const QString &name : json_file_t::removeLeftovers(folder, ours))
+            logInfo(QStringLiteral("Removed %1%2, left by a save that was cut short").arg(folder, name));
+    };
+
+    const QList<int> rootFiles{CONFIGFILE_NAME_USERPREF, CONFIGFILE_NAME_DEVICES};
+    QList<int> panelFiles;
+    for (int index = 0; index < configFileNames.size(); ++index) {
+        if (!rootFiles.contains(index))
+            panelFiles.append(index);
+    }
+    removeIn(root, [&](const QString &name) { return config(name, rootFiles); });
+    // The panels' folders; one that is a link is left alone.
+    for (const QString &index : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!Device::isValidIndex(index))
+            continue;
+        removeIn(root + index + QLatin1Char('/'),
+                 [&](const QString &name) { return config(name, panelFiles) || NetMan::writesFileNamed(name); });
+    }
 }
 
 void DbMan::readConfig()

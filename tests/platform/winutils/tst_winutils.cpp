@@ -17,6 +17,7 @@ class TestWinUtils : public QObject
 private slots:
     void staleLockIsTakenOver();
     void instanceServerAnswersRaiseRequest();
+    void endedInstanceLeavesNoFiles();
     void signalsArriveInTheEventLoop_data();
     void signalsArriveInTheEventLoop();
 };
@@ -57,6 +58,28 @@ void TestWinUtils::instanceServerAnswersRaiseRequest()
     other.write(QByteArray(200, 'x'));
     QVERIFY(other.waitForBytesWritten(TestTime::scaled(2000)));
     QTRY_COMPARE(other.state(), QLocalSocket::UnconnectedState);
+    delete server;
+}
+
+// The instance's lock and socket files go with it, and the next start is
+// the only instance again.
+void TestWinUtils::endedInstanceLeavesNoFiles()
+{
+    const QString app = QStringLiteral("Ended App");
+    // An instance of a test before ends first.
+    WinUtils::end_instance();
+    QVERIFY(!WinUtils::raise_running_instance(app));
+    QLocalServer *server = WinUtils::start_instance_server(app, this);
+    QVERIFY(server->isListening());
+    QVERIFY(QFile::exists(WinUtils::instance_lock_path(app)));
+    QVERIFY(QFile::exists(WinUtils::instance_socket_path(app)));
+
+    WinUtils::end_instance();
+    QVERIFY(!server->isListening());
+    QVERIFY(!QFile::exists(WinUtils::instance_lock_path(app)));
+    QVERIFY(!QFile::exists(WinUtils::instance_socket_path(app)));
+    QVERIFY(!WinUtils::raise_running_instance(app));
+    WinUtils::end_instance();
     delete server;
 }
 

@@ -91,6 +91,9 @@ private slots:
     void linking_data();
     void linking();
     void linkingKeepsStatus();
+    void strip_data();
+    void strip();
+    void abortWithinALongName();
 };
 
 // Every option is present as a boolean after normalising; other keys stay.
@@ -312,6 +315,72 @@ void tst_ets_import_merge::linkingKeepsStatus()
     QCOMPARE(items.value(QStringLiteral("1"))->getStatus(), QStringLiteral("5/5/5"));
     QCOMPARE(EtsImportLinker::apply(items, {&rule}, true), 1);
     QCOMPARE(items.value(QStringLiteral("1"))->getStatus(), QStringLiteral("1/1/2"));
+}
+
+void tst_ets_import_merge::strip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("stripped");
+
+    QTest::newRow("in the middle") << "Licht schalten Küche" << "schalten" << "Licht  Küche";
+    QTest::newRow("at both ends") << "abLichtab" << "ab" << "Licht";
+    QTest::newRow("the whole name") << "schalten" << "schalten" << "";
+    QTest::newRow("repeated without a gap") << "schaltenschaltenschalten" << "schalten" << "";
+    QTest::newRow("overlapping: from the left") << "aaaaa" << "aa" << "a";
+    QTest::newRow("a joint makes no new one") << "aabb" << "ab" << "ab";
+    QTest::newRow("a joint twice over") << "aaabbb" << "ab" << "aabb";
+    QTest::newRow("a prefix that repeats") << "abababcabc" << "ababc" << "ababc";
+    QTest::newRow("case counts") << "Licht Schalten schalten" << "schalten" << "Licht Schalten ";
+    QTest::newRow("not there") << "Licht status" << "schalten" << "Licht status";
+    QTest::newRow("longer than the name") << "ab" << "abc" << "ab";
+    QTest::newRow("empty word") << "Licht" << "" << "Licht";
+    QTest::newRow("empty name") << "" << "ab" << "";
+    QTest::newRow("blank in the word") << "Licht  Küche Status" << " Status" << "Licht  Küche";
+    QTest::newRow("beyond Latin-1") << "Λάμπα ανοίγω Λάμπα" << "Λάμπα" << " ανοίγω ";
+    QTest::newRow("a surrogate pair") << QStringLiteral("L\U0001F4A1 an \U0001F4A1") << QStringLiteral("\U0001F4A1")
+                                      << "L an ";
+    QTest::newRow("half of a pair") << QStringLiteral("a\U0001F4A1b") << QString(QChar(0xDCA1))
+                                    << QString(QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b"));
+    QTest::newRow("many in a long name")
+        << QString(QStringLiteral("Licht ") + QStringLiteral("schalten").repeated(5000) + QStringLiteral(" Küche"))
+        << "schalten" << "Licht  Küche";
+}
+
+// A command word is taken out of a name as QString::remove takes it out.
+void tst_ets_import_merge::strip()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, word);
+    QFETCH(QString, stripped);
+    QCOMPARE(EtsImportLinker::strip(name, word), stripped);
+    QCOMPARE(EtsImportLinker::strip(name, word), QString(name).remove(word));
+}
+
+// An abort asked for while a long name is stripped stops the linking there:
+// the tick is asked within the name, not only before it, and nothing is
+// linked after it said stop.
+void tst_ets_import_merge::abortWithinALongName()
+{
+    Pool pool;
+    const QString longName = QStringLiteral("Licht ") + QStringLiteral("schalten").repeated(200000);
+    const ps_items_map items =
+        pool.make(QStringLiteral("1:Licht status:1/1/2:dtp_1;2:") + longName + QStringLiteral(":1/1/1:dtp_1"));
+    EtsImportRule rule;
+    rule.setCmd_keyword(QStringLiteral("schalten"));
+    rule.setFb_keyword(QStringLiteral("status"));
+
+    // Once per datapoint the tick goes on; the first time it is asked
+    // beyond that, the long name is being stripped, and it says stop.
+    int ticks = 0;
+    const int rows = int(items.size());
+    QCOMPARE(EtsImportLinker::apply(items, {&rule}, true, [&] { return ++ticks > rows; }), -1);
+    QCOMPARE(ticks, rows + 1);
+    QVERIFY(items.value(QStringLiteral("2"))->getStatus().isEmpty());
+
+    // Left to run, the same name is linked.
+    QCOMPARE(EtsImportLinker::apply(items, {&rule}, true, [] { return false; }), 1);
+    QCOMPARE(items.value(QStringLiteral("2"))->getStatus(), QStringLiteral("1/1/2"));
 }
 
 QTEST_GUILESS_MAIN(tst_ets_import_merge)
