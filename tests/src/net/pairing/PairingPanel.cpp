@@ -251,7 +251,12 @@ void PairingPanel::answerPairing(const QJsonObject &request)
     m_lifetime->stop();
     m_server->unsubscribe_pairing();
     m_code.clear();
-    QTimer::singleShot(1000, this, &PairingPanel::withdrawLogin);
+    // That code only: by then a new one may be open.
+    const QString used = m_login;
+    QTimer::singleShot(1000, this, [this, used] {
+        if (m_login == used)
+            withdrawLogin();
+    });
     report(status(QStringLiteral("success"), QJsonObject{{QStringLiteral("description"), name}}));
 }
 
