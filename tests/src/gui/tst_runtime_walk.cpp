@@ -276,12 +276,13 @@ static bool tilesUnloaded(QObject *page)
 
 void TestRuntimeWalk::pagesLoadTheirTilesWhenShown()
 {
-    // The start is ready with the page shown complete; a room page that was
-    // never shown nor next to the one shown holds its tiles without their
-    // documents until it is shown.
+    // The start is ready with the tiles in view complete, and those of the
+    // page shown below the frame follow; a room page that was never shown
+    // nor next to the one shown holds its tiles without their documents
+    // until it is shown.
     QVERIFY(m_core->isCurrentHomepage());
     QObject *home = m_core->getSwipepages().at(2);
-    QVERIFY(tilesLoaded(home));
+    QTRY_VERIFY(tilesLoaded(home));
     const QStringList rooms = m_core->getRooms();
     QVERIFY2(rooms.size() >= 3, "the demo needs a room two pages away from home");
     QObject *far = pageOfRoom(rooms.last());
