@@ -97,7 +97,8 @@ void TestMdnsLive::browserFindsEveryService()
     QSignalSpy added(&browser, &MdnsBrowser::serviceAdded);
     QTRY_COMPARE_WITH_TIMEOUT(added.count(), 2, 15000);
     // Nothing of the other type, and each service once.
-    QTest::qWait(1500);
+    // What must not come: looked for over a window, scaled to the machine.
+    QTest::qWait(TestTime::scaled(1500));
     QCOMPARE(added.count(), 2);
 
     const MdnsService a = serviceNamed(added, "panel-a.local.");
@@ -143,7 +144,8 @@ void TestMdnsLive::resolverReportsEachAddressOnce()
 
     MdnsResolver nobody(&server, "nobody.local.");
     QSignalSpy none(&nobody, &MdnsResolver::resolved);
-    QTest::qWait(1500);
+    // What must not come: looked for over a window, scaled to the machine.
+    QTest::qWait(TestTime::scaled(1500));
     QCOMPARE(none.count(), 0);
 }
 

@@ -738,7 +738,8 @@ void TestDbManServices::consistencyFlag()
     // Started again before the 1000 ms ran out (no event ran in between):
     // past them, the flag is still set.
     QVERIFY(QMetaObject::invokeMethod(db, "onPersistentConsistencyInRun", Q_ARG(bool, true)));
-    QTest::qWait(1500);
+    // A time past the 1000 ms is the check itself: nothing may clear it.
+    QTest::qWait(TestTime::scaled(1500));
     QVERIFY(db->isConsistencyInRun());
     QVERIFY(QMetaObject::invokeMethod(db, "onPersistentConsistencyInRun", Q_ARG(bool, false)));
     QTRY_VERIFY_WITH_TIMEOUT(!db->isConsistencyInRun(), 3000);

@@ -314,6 +314,7 @@ void PairingPanel::reloadBroker()
         return;
     QElapsedTimer clock;
     clock.start();
+    // Polled: the broker is another process and says so only in its log.
     while (reloads() == before && clock.elapsed() < TestTime::scaled(10000))
         QThread::msleep(10);
 }
