@@ -72,11 +72,22 @@ AppCore::~AppCore()
     // core would answer their status by making a view on the engine going
     // away. The pages go now rather than at an event loop that may not come,
     // and with them the tiles whose contents may still be being made.
+    // The views made in the background belong to no one but the core; what
+    // they still make (list rows, loaded parts) must stop with them, before
+    // the engine.
+    QList<QPointer<QObject>> views;
     for (ComponentSlot &slot : componentSlots) {
         if (slot.component)
             disconnect(slot.component, nullptr, this, nullptr);
+        if (!slot.object && slot.incubator.isReady())
+            slot.object = slot.incubator.object();
+        if (slot.object && !slot.object->parent())
+            views.append(slot.object);
+        slot.object = nullptr;
         slot.incubator.clear();
     }
+    for (const QPointer<QObject> &view : qAsConst(views))
+        delete view.data();
     if (mainSwipeView)
         clearPages();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

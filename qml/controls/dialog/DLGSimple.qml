@@ -101,7 +101,13 @@ DLGSimpleForm {
         }
     }
 
+    // The id makes this content immediate rather than deferred; a dialog
+    // whose user sets its own content then only replaces it. A deferred
+    // content started by that replacement and cut off with a half made
+    // dialog would leave an object creation open in the engine for good,
+    // holding back every binding error reported after it.
     contentItem: ColumnLayout {
+        id: _textColumn
         spacing: 10
 
         Controls.CText {

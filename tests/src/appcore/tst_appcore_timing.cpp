@@ -62,6 +62,7 @@ private slots:
     void cleanup();
 
     void endedWhileViewsAreMade();
+    void endedOnceEveryViewIsMade();
     void demoSwitchedWhileTheInterfaceIsMade();
 
 private:
@@ -145,6 +146,8 @@ void TestAppCoreTiming::cleanupTestCase()
     }
     m_harness.reset();
     qInstallMessageHandler(previousHandler);
+    const QStringList seen = takeFaults();
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n'))));
 }
 
 void TestAppCoreTiming::init()
@@ -193,6 +196,24 @@ void TestAppCoreTiming::endedWhileViewsAreMade()
         return !statuses.isEmpty() && statuses.last().first().toInt() == NetMan::APP_GUI_STATUS_READY;
     }, TestTime::scaled(60000)));
     QVERIFY(QTest::qWaitFor([&] { return viewsBeingMade() > 0 && tilesBeingMade() > 0; }, TestTime::scaled(60000)));
+    m_core.reset();
+}
+
+void TestAppCoreTiming::endedOnceEveryViewIsMade()
+{
+    // Every view asked for, as opening each detail does, then the end. An
+    // object creation the views leave open in the engine holds back every
+    // binding error reported after it, and the engine names it when it
+    // goes.
+    start();
+    QSignalSpy statuses(m_core.get(), &AppCore::appGuiStatusChanged);
+    DbMan::getInstance()->getUser_pref()->demo_mode = true;
+    m_core->demo_modeChanged(true);
+    QVERIFY(QTest::qWaitFor([&] {
+        return !statuses.isEmpty() && statuses.last().first().toInt() == NetMan::APP_GUI_STATUS_READY;
+    }, TestTime::scaled(60000)));
+    for (int slot = AppCore::FirstIncubatedSlot; slot < AppCore::ComponentSlotCount; ++slot)
+        QVERIFY2(m_core->viewObject(slot), AppCore::componentUrls[slot]);
     m_core.reset();
 }
 

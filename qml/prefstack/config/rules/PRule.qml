@@ -247,6 +247,9 @@ Templates.PBase {
             visible: _flick.contentHeight > _flick.height
         }
 
+        // The rows take the column's width by its id, not from their
+        // parent: while the page goes they lose the parent before their
+        // bindings stop.
         Column {
             id: _content
             x: prule._margin
@@ -256,14 +259,14 @@ Templates.PBase {
 
             Controls.CTableCell {
                 id: _nameCell
-                width: parent.width
+                width: _content.width
                 title: qsTr("Name", "Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Name of the rule")
                 inputFieldControl: true
                 inputField.objectName: "ruleName"
             }
 
             Controls.CTableCell {
-                width: parent.width
+                width: _content.width
                 title: qsTr("Type", "Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Rule type info/selection")
                 disableClickAction: true
 
@@ -280,7 +283,7 @@ Templates.PBase {
             }
 
             Controls.CTableCell {
-                width: parent.width
+                width: _content.width
                 title: qsTr("Enabled", "Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Enable rule")
                 disableClickAction: true
 
@@ -294,7 +297,7 @@ Templates.PBase {
             }
 
             Controls.CTableSector {
-                width: parent.width
+                width: _content.width
                 title: "If" // the heading of the conditions stays as it is: not translated
             }
             Repeater {
@@ -330,7 +333,7 @@ Templates.PBase {
             }
 
             Controls.CTableSector {
-                width: parent.width
+                width: _content.width
                 title: ""
             }
             RuleCondition {
@@ -349,7 +352,7 @@ Templates.PBase {
             }
 
             Controls.CTableSector {
-                width: parent.width
+                width: _content.width
                 title: ""
             }
             RuleCondition {
