@@ -20,19 +20,23 @@ function(trelmark_test_data target)
 endfunction()
 
 # trelmark_add_test(<name> SOURCES <files...> [LIBS <targets...>] LABELS <labels...>
-#                   [ENVIRONMENT <VAR=value...>] [TIMEOUT <seconds>])
+#                   [ENVIRONMENT <VAR=value...>] [TIMEOUT <seconds>] [BUILD_ONLY])
 #
-# Builds a Qt Test executable and registers it with CTest. Every test runs
+# Builds a Qt Test executable and registers it with CTest (with BUILD_ONLY
+# only builds it, for a caller that registers its runs). Every test runs
 # through tests/support/run-isolated, which gives it a fresh HOME, XDG
 # folders and TMPDIR of its own, so tests running in parallel never share
 # files, sockets or settings.
 function(trelmark_add_test name)
-    cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(T "BUILD_ONLY" "TIMEOUT" "SOURCES;LIBS;LABELS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
     trelmark_test_waits(${name})
     if(TRELMARK_TSAN)
         target_link_libraries(${name} PRIVATE trelmark_tsan_hooks)
+    endif()
+    if(T_BUILD_ONLY)
+        return()
     endif()
     add_test(NAME ${name}
              COMMAND ${CMAKE_SOURCE_DIR}/tests/support/run-isolated $<TARGET_FILE:${name}>)
