@@ -100,11 +100,18 @@ Rectangle {
     }
 
     function _pushView(view) {
-        if (_mainStackView.busy)
+        if (!view || _mainStackView.busy)
             return
         _swipeDisable(true)
         _mainStackView.visible = true
-        _mainStackView.push(view)
+        // A view asked for again while it is on the stack (a second tap
+        // that waited for the first) is shown, not pushed twice.
+        if (_mainStackView.currentItem === view)
+            return
+        if (_mainStackView.find(function (item) { return item === view }))
+            _mainStackView.pop(view)
+        else
+            _mainStackView.push(view)
     }
 
     function showDetailView(view) { _pushView(view) }

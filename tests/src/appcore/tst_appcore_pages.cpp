@@ -1004,13 +1004,22 @@ void TestAppCorePages::detailViews()
         const QVariant view = m_core->showDetailView(QVariant::fromValue<QObject *>(element), QVariant());
         if (!available) {
             QVERIFY2(view.value<QObject *>() == nullptr, qPrintable(element->getId()));
+            // The schedulers show their panorama instead.
+            QTRY_VERIFY(!stack->property("busy").toBool());
+            QMetaObject::invokeMethod(m_frame, "clearMainStackView");
             continue;
         }
         QObject *shown = view.value<QObject *>();
         QVERIFY2(shown, qPrintable(element->getId()));
         QCOMPARE(shown->property("element").value<QObject *>(), element);
         QCOMPARE(stack->property("depth").toInt(), 2);
+        QCOMPARE(stack->property("currentItem").value<QObject *>(), shown);
         QTRY_VERIFY(!stack->property("busy").toBool());
+        // Asked for again while it is shown (a second tap that waited):
+        // it stays shown, once.
+        QCOMPARE(m_core->showDetailView(QVariant::fromValue<QObject *>(element), QVariant()).value<QObject *>(), shown);
+        QCOMPARE(stack->property("depth").toInt(), 2);
+        QCOMPARE(stack->property("currentItem").value<QObject *>(), shown);
         QMetaObject::invokeMethod(m_frame, "clearMainStackView");
         QCOMPARE(stack->property("depth").toInt(), 1);
     }
