@@ -964,7 +964,9 @@ void GuiDriver::shootDesigns(const QString &name)
 void GuiDriver::save(const QString &name)
 {
     QVERIFY2(QDir().mkpath(m_screens), qPrintable(m_screens));
-    // Transitions and images settle first.
+    // The preferences' slides end first; the rest of the transitions and
+    // the images settle for a moment after.
+    QVERIFY2(waitForPrefsSettled(), qPrintable(name));
     QTest::qWait(400);
     const QImage image = grab();
     QVERIFY2(!image.isNull(), qPrintable(name));
