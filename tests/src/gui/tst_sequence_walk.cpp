@@ -218,7 +218,8 @@ void TestSequenceWalk::overviewFromDetailPage()
     QVERIFY(list);
     // The demo's three sequences all switch the ceiling light.
     QTRY_COMPARE(list->property("count").toInt(), 3);
-    QVERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(overview()), QStringLiteral("Living room Evening")));
+    // The rows are made after the count.
+    QTRY_VERIFY(m_gui.pageShowsText(qobject_cast<QQuickItem *>(overview()), QStringLiteral("Living room Evening")));
     m_gui.shoot(QStringLiteral("sequence_overview_light"));
     GuiDriver::setDesign(Theme::THEME_INDEX_DARK);
     m_gui.shoot(QStringLiteral("sequence_overview_dark"));
