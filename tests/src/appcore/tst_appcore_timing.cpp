@@ -69,6 +69,8 @@ private:
     // The core and its window as the program starts them, wired to the
     // network manager as the program wires them.
     void start();
+    // Switches the started core to the demo; true once its interface is ready.
+    bool demoReady();
     // Number of background views the engine is still making.
     int viewsBeingMade() const;
     // Number of tile contents the engine is still making.
@@ -96,6 +98,16 @@ void TestAppCoreTiming::start()
     // What the start logged about the window fitting a small screen is
     // not the cases' concern.
     takeFaults();
+}
+
+bool TestAppCoreTiming::demoReady()
+{
+    QSignalSpy statuses(m_core.get(), &AppCore::appGuiStatusChanged);
+    DbMan::getInstance()->getUser_pref()->demo_mode = true;
+    m_core->demo_modeChanged(true);
+    return QTest::qWaitFor([&] {
+        return !statuses.isEmpty() && statuses.last().first().toInt() == NetMan::APP_GUI_STATUS_READY;
+    }, TestTime::scaled(60000));
 }
 
 int TestAppCoreTiming::viewsBeingMade() const
@@ -189,12 +201,7 @@ void TestAppCoreTiming::endedWhileViewsAreMade()
     // the background once the first room is shown: what is half made goes
     // with the core, before the engine that makes it.
     start();
-    QSignalSpy statuses(m_core.get(), &AppCore::appGuiStatusChanged);
-    DbMan::getInstance()->getUser_pref()->demo_mode = true;
-    m_core->demo_modeChanged(true);
-    QVERIFY(QTest::qWaitFor([&] {
-        return !statuses.isEmpty() && statuses.last().first().toInt() == NetMan::APP_GUI_STATUS_READY;
-    }, TestTime::scaled(60000)));
+    QVERIFY(demoReady());
     QVERIFY(QTest::qWaitFor([&] { return viewsBeingMade() > 0 && tilesBeingMade() > 0; }, TestTime::scaled(60000)));
     m_core.reset();
 }
@@ -206,12 +213,7 @@ void TestAppCoreTiming::endedOnceEveryViewIsMade()
     // binding error reported after it, and the engine names it when it
     // goes.
     start();
-    QSignalSpy statuses(m_core.get(), &AppCore::appGuiStatusChanged);
-    DbMan::getInstance()->getUser_pref()->demo_mode = true;
-    m_core->demo_modeChanged(true);
-    QVERIFY(QTest::qWaitFor([&] {
-        return !statuses.isEmpty() && statuses.last().first().toInt() == NetMan::APP_GUI_STATUS_READY;
-    }, TestTime::scaled(60000)));
+    QVERIFY(demoReady());
     for (int slot = AppCore::FirstIncubatedSlot; slot < AppCore::ComponentSlotCount; ++slot)
         QVERIFY2(m_core->viewObject(slot), AppCore::componentUrls[slot]);
     m_core.reset();
