@@ -198,8 +198,19 @@ void PanelSimulator::publishStatus(QJsonObject status, const QString &destinatio
     m_server->eventPublish(status, comunication::utility::QOS_2, false);
 }
 
+void PanelSimulator::holdAnswers(bool hold)
+{
+    m_holding = hold;
+    while (!m_holding && !m_held.isEmpty())
+        answer(m_held.takeFirst());
+}
+
 void PanelSimulator::answer(const QJsonObject &request)
 {
+    if (m_holding) {
+        m_held.append(request);
+        return;
+    }
     const QString topic = request.value(QStringLiteral("topic")).toString();
     const QList<QJsonObject> statuses = database_t::applyRequest(*m_database, request);
     for (const QJsonObject &status : statuses)

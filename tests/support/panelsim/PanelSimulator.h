@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -56,6 +57,11 @@ public:
     comunication::protoserver_t *server() const;
     int answeredRequests() const { return m_answered; }
 
+    // A panel that stays connected but answers nothing: while held, requests
+    // are kept; releasing answers the kept ones in the order they came.
+    void holdAnswers(bool hold);
+    int heldRequests() const { return m_held.size(); }
+
     // Sends the whole persistent and realtime database to one client (or
     // "all"), as after a client's ready announcement.
     void publishDatabase(const QString &destination = QStringLiteral("all"));
@@ -77,4 +83,6 @@ private:
     QString m_reportedComunication;
     int m_answered = 0;
     bool m_presented = false;
+    bool m_holding = false;
+    QList<QJsonObject> m_held;
 };

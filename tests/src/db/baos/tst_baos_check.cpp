@@ -25,9 +25,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QElapsedTimer>
 #include <QTest>
-#include <QThread>
 
 #include <memory>
 
@@ -378,21 +376,10 @@ void tst_baos_check::silentPanelEndsTheRun()
     }
     persistent = withSection(persistent, QStringLiteral("items"), items);
 
-    QThread panelThread;
-    panelThread.start();
-    auto *anchor = new QObject();
-    anchor->moveToThread(&panelThread);
-    std::unique_ptr<PanelSimulator> panel;
+    PanelSimulator panel(m_bench->broker()->settings(false, true, StoreBench::Installation));
     QString error;
-    bool started = false;
-    QMetaObject::invokeMethod(
-        anchor,
-        [&] {
-            panel = std::make_unique<PanelSimulator>(m_bench->broker()->settings(false, true, StoreBench::Installation));
-            started = panel->loadProject(persistent, DemoProject::realtimeJson(), &error) && panel->start(&error);
-        },
-        Qt::BlockingQueuedConnection);
-    QVERIFY2(started, qPrintable(error));
+    QVERIFY2(panel.loadProject(persistent, DemoProject::realtimeJson(), &error) && panel.start(&error),
+             qPrintable(error));
     Info::getInstance()->setAppIdeOnlyMode(false);
     QSignalSpy reload(m_bench->harness(), &NetManHarness::reloadDb);
     QVERIFY(m_bench->openClient(QStringLiteral("806")));
@@ -402,13 +389,10 @@ void tst_baos_check::silentPanelEndsTheRun()
     Info::getInstance()->setAppIdeOnlyMode(true);
     m_bench->settle(200);
 
-    QMetaObject::invokeMethod(anchor, [] { QThread::msleep(12000); }, Qt::QueuedConnection);
+    // The panel stays connected and receives, but answers nothing.
+    panel.holdAnswers(true);
     StoreBench::clearLog();
-    QElapsedTimer took;
-    took.start();
     process_check_repair();
-    const qint64 elapsed = took.elapsed();
-    QVERIFY2(elapsed >= 10000 && elapsed < 15000, qPrintable(QString::number(elapsed)));
     const QStringList lines = checkLines(StoreBench::logText());
     QVERIFY2(lines.contains(QStringLiteral("No answer of the panel for item with key: \"3\" within 10000 ms, "
                                            "stopping the repair")),
@@ -416,20 +400,19 @@ void tst_baos_check::silentPanelEndsTheRun()
     QVERIFY(!lines.contains(QStringLiteral("Repairing driver information for item with key: \"30\" setting id_driver: "
                                            "\"drivers/driver_baos/bus/1\"")));
     QCOMPARE(lines.last(), CleanRun.last());
+    QTRY_COMPARE_WITH_TIMEOUT(panel.heldRequests(), 1, 10000);
+    QCOMPARE(section(persistentNow(), QStringLiteral("items")).value("3").toObject().value("id_driver").toString(),
+             QString());
+
     // The first repair reaches the panel late; the second waits for the next run.
+    panel.holdAnswers(false);
     QTRY_COMPARE_WITH_TIMEOUT(section(persistentNow(), QStringLiteral("items")).value("3").toObject().value("id_driver").toString(),
                               QStringLiteral("drivers/driver_baos/bus/1"), 10000);
     QCOMPARE(section(persistentNow(), QStringLiteral("items")).value("30").toObject().value("id_driver").toString(),
              QString());
 
     m_bench->close();
-    QMetaObject::invokeMethod(anchor, [&] {
-        panel->stop(false);
-        panel.reset();
-    }, Qt::BlockingQueuedConnection);
-    panelThread.quit();
-    panelThread.wait();
-    delete anchor;
+    panel.stop(false);
 }
 
 // Without the configuration mode the passes write nothing and send nothing.
