@@ -120,9 +120,12 @@ Templates.RenderingDetail {
         function onCur_permChanged() { page._checkPermission() }
     }
 
+    // The rows come with an element: the page is made in the background
+    // before one is shown, and a reload resets the schedules under a row
+    // still being made.
     DataModelFilter {
         id: _filter
-        sourceModel: page.store ? page.store.model : null
+        sourceModel: page.store && page.element ? page.store.model : null
         filterMode: DataModelFilter.FILTER_MODEL_DEFAULT
         exactMatch: true
     }

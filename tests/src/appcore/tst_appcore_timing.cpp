@@ -12,12 +12,16 @@
 #include "Info.h"
 #include "NetMan.h"
 #include "NetManHarness.h"
+#include "SchedulerModel.h"
+#include "SchedulerStore.h"
 #include "TestTime.h"
 #include "UserPref.h"
 
 #include "classlogs.h"
 
 #include <QMutex>
+#include <QQmlApplicationEngine>
+#include <QQmlIncubationController>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -64,6 +68,7 @@ private slots:
     void endedWhileViewsAreMade();
     void endedOnceEveryViewIsMade();
     void demoSwitchedWhileTheInterfaceIsMade();
+    void schedulesReloadedWhileTheirOverviewIsMade();
 
 private:
     // The core and its window as the program starts them, wired to the
@@ -193,6 +198,33 @@ void TestAppCoreTiming::demoSwitchedWhileTheInterfaceIsMade()
             m_core->gotoRoom(rooms.at(round % rooms.size()));
     }
     QVERIFY(QTest::qWaitFor([&] { return !m_core->pagesPending(); }, TestTime::scaled(60000)));
+}
+
+void TestAppCoreTiming::schedulesReloadedWhileTheirOverviewIsMade()
+{
+    // The views made a step at a time, the schedules reloaded before every
+    // step as a database reload does, while the schedule overview is made:
+    // the overview holds no rows of its own before an element is shown.
+    start();
+    QVERIFY(demoReady());
+    SchedulerStore *store = DbMan::getInstance()->getScheduler_store();
+    QVERIFY(store && store->getModel()->rowCount() > 0);
+    int overview = -1;
+    for (int slot = AppCore::FirstIncubatedSlot; slot < AppCore::ComponentSlotCount; ++slot)
+        if (QLatin1String(AppCore::componentUrls[slot]) == QLatin1String("qrc:/scheduler/SCScheduleOverview.qml"))
+            overview = slot;
+    QVERIFY(overview >= 0);
+    QQmlIncubator &incubator = m_core->componentSlot(overview).incubator;
+    QVERIFY(QTest::qWaitFor([&] { return incubator.status() != QQmlIncubator::Null; }, TestTime::scaled(60000)));
+    QQmlIncubationController *controller = m_core->qmlEngine()->incubationController();
+    int reloads = 0;
+    while (incubator.isLoading()) {
+        store->reconnectDatabase();
+        ++reloads;
+        controller->incubateFor(0);
+    }
+    QVERIFY(incubator.isReady());
+    QVERIFY(reloads > 1);
 }
 
 void TestAppCoreTiming::endedWhileViewsAreMade()
