@@ -174,6 +174,7 @@ void baos_element_creation_t::clear_working_set()
     release(scenaries);
     room_name.clear();
     release(elements_origin);
+    release(rooms_origin);
     release(items_origin);
     release(thermostats_origin);
     release(scenaries_origin);
@@ -945,6 +946,16 @@ void baos_element_creation_t::backup_origin_objects()
         delete elements_origin.value(it.key(), nullptr);
         elements_origin.insert(it.key(), elementOf(it.key()).release());
     }
+    for (auto it = elements_origin.cbegin(); it != elements_origin.cend(); ++it) {
+        if (!it.value())
+            continue;
+        for (const QString &room : it.value()->getRooms()) {
+            if (room.isEmpty() || elements.contains(room) || rooms_origin.contains(room))
+                continue;
+            if (std::unique_ptr<ps_object_element_t> record = elementOf(room))
+                rooms_origin.insert(room, record.release());
+        }
+    }
     for (auto it = items.cbegin(); it != items.cend(); ++it) {
         delete items_origin.value(it.key(), nullptr);
         items_origin.insert(it.key(), itemOf(it.key()).release());
@@ -1171,6 +1182,8 @@ void baos_element_creation_t::rollback_element_changes()
     if (!data || !sent)
         return;
     for (auto it = elements_origin.cbegin(); it != elements_origin.cend(); ++it)
+        data->getElements()->requestSetElement(it.key(), it.value());
+    for (auto it = rooms_origin.cbegin(); it != rooms_origin.cend(); ++it)
         data->getElements()->requestSetElement(it.key(), it.value());
     for (auto it = items_origin.cbegin(); it != items_origin.cend(); ++it)
         data->getItems()->requestSetItem(it.key(), it.value());

@@ -118,6 +118,9 @@ private:
     QString room_name;
     element_map elements;
     element_map elements_origin;
+    // The rooms that held a changed element, as they were: a rollback puts
+    // their member order back after the element itself.
+    element_map rooms_origin;
     item_map items;
     item_map items_origin;
     thermostat_map thermostats;

@@ -35,7 +35,6 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 
 #include <memory>
 
@@ -395,22 +394,11 @@ void tst_baos_creation::roomWithMembers()
 // database is what it was, record by record, on both sides.
 void tst_baos_creation::panelDoesNotConfirm()
 {
-    QThread panelThread;
-    panelThread.start();
-    auto *anchor = new QObject();
-    anchor->moveToThread(&panelThread);
-    std::unique_ptr<PanelSimulator> panel;
+    PanelSimulator panel(m_bench->broker()->settings(false, true, StoreBench::Installation));
     QString error;
-    bool started = false;
-    QMetaObject::invokeMethod(
-        anchor,
-        [&] {
-            panel = std::make_unique<PanelSimulator>(m_bench->broker()->settings(false, true, StoreBench::Installation));
-            started = panel->loadProject(DemoProject::persistentJson(), DemoProject::realtimeJson(), &error)
-                      && panel->start(&error);
-        },
-        Qt::BlockingQueuedConnection);
-    QVERIFY2(started, qPrintable(error));
+    QVERIFY2(panel.loadProject(DemoProject::persistentJson(), DemoProject::realtimeJson(), &error)
+                 && panel.start(&error),
+             qPrintable(error));
 
     QSignalSpy reload(m_bench->harness(), &NetManHarness::reloadDb);
     QVERIFY(m_bench->openClient(QStringLiteral("705")));
@@ -423,8 +411,8 @@ void tst_baos_creation::panelDoesNotConfirm()
     QVERIFY(!logicKey.isEmpty());
     const auto before = records(db);
 
-    // The panel stops answering for longer than the wait.
-    QMetaObject::invokeMethod(anchor, [] { QThread::msleep(baos_element_creation_t::ApplyTimeoutMs + 2500); }, Qt::QueuedConnection);
+    // The panel stays connected but answers nothing for longer than the wait.
+    panel.holdAnswers(true);
     QSignalSpy message(DbMan::getInstance(), &DbMan::dbMsg);
     QVERIFY(!elements()->request_delete_element(logicKey));
     QCOMPARE(message.count(), 1);
@@ -432,22 +420,15 @@ void tst_baos_creation::panelDoesNotConfirm()
     QVERIFY(StoreBench::logText().contains(QStringLiteral("Unable to delete elements .... roolback")));
 
     // The panel answers the deletion and then the rollback.
+    QTRY_VERIFY_WITH_TIMEOUT(panel.heldRequests() >= 2, 10000);
+    panel.holdAnswers(false);
     QTRY_VERIFY_WITH_TIMEOUT(differences(before, records(db)).isEmpty(), 20000);
-    QStringList panelSide;
-    QMetaObject::invokeMethod(anchor, [&] { panelSide = differences(before, records(panel->database())); },
-                              Qt::BlockingQueuedConnection);
-    QCOMPARE(panelSide, QStringList());
+    QTRY_COMPARE_WITH_TIMEOUT(differences(before, records(panel.database())), QStringList(), 10000);
     const QJsonObject logic = before.value(QStringLiteral("elements")).value(logicKey).toObject();
     QVERIFY(!logic.isEmpty());
 
     m_bench->close();
-    QMetaObject::invokeMethod(anchor, [&] {
-        panel->stop(false);
-        panel.reset();
-    }, Qt::BlockingQueuedConnection);
-    panelThread.quit();
-    panelThread.wait();
-    delete anchor;
+    panel.stop(false);
 }
 
 QTEST_MAIN(tst_baos_creation)
