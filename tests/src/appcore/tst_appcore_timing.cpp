@@ -209,12 +209,7 @@ void TestAppCoreTiming::schedulesReloadedWhileTheirOverviewIsMade()
     QVERIFY(demoReady());
     SchedulerStore *store = DbMan::getInstance()->getScheduler_store();
     QVERIFY(store && store->getModel()->rowCount() > 0);
-    int overview = -1;
-    for (int slot = AppCore::FirstIncubatedSlot; slot < AppCore::ComponentSlotCount; ++slot)
-        if (QLatin1String(AppCore::componentUrls[slot]) == QLatin1String("qrc:/scheduler/SCScheduleOverview.qml"))
-            overview = slot;
-    QVERIFY(overview >= 0);
-    QQmlIncubator &incubator = m_core->componentSlot(overview).incubator;
+    QQmlIncubator &incubator = m_core->componentSlot(AppCore::SlotScheduleOverview).incubator;
     QVERIFY(QTest::qWaitFor([&] { return incubator.status() != QQmlIncubator::Null; }, TestTime::scaled(60000)));
     QQmlIncubationController *controller = m_core->qmlEngine()->incubationController();
     int reloads = 0;
