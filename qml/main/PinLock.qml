@@ -200,7 +200,6 @@ Item {
             Loader {
                 id: _barcodeLoader
                 anchors.fill: parent
-                asynchronous: true
                 active: false
                 source: "qrc:/controls/pin/PINBarcodeScan.qml"
                 onLoaded: {

@@ -155,7 +155,8 @@ ApplicationWindow {
     }
 
     function loadPref() {
-        prefLoader.source = "pref.qml"
+        // Read now; the loader makes its objects in the background.
+        prefLoader.sourceComponent = Qt.createComponent("pref.qml")
     }
 
     function showPrefs() {
@@ -599,7 +600,8 @@ ApplicationWindow {
             width: appWindow.width
             height: parent.height
             asynchronous: true
-            source: "runtime.qml"
+            // Read now; the loader makes its objects in the background.
+            sourceComponent: Qt.createComponent("runtime.qml")
             visible: status === Loader.Ready
             enabled: !_loadingScreen.visible
             onWidthChanged: appWindow.updateOrientation()

@@ -144,10 +144,9 @@ int AppCore::exec(int &argc, char **argv)
     QGuiApplication::setApplicationDisplayName(
         QStringLiteral("%1 %2").arg(Info::getAppInfoAppname(), Info::getAppInfoVersion()));
     QCoreApplication::setApplicationName(Info::getAppInfoAppname().replace(QLatin1Char(' '), QLatin1Char('_')));
-    // The type loader thread reads the main window's documents while the
-    // rest of the start runs here.
-    startMainWindowLoad();
-
+    // The type loader thread reads the first documents while the rest of
+    // the start, which makes nothing of QML, runs here.
+    startDocumentPreload();
     WinUtils::start_instance_server(Info::getAppInfoAppname(), this);
 
     app->installEventFilter(this);

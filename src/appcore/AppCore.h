@@ -313,6 +313,9 @@ public:
     // Asks the main window once to load the preferences window.
     void loadPrefWindow();
     void loadComponent(int slot);
+    void finishDocumentPreload();
+    // Reads the next view's document and starts making its object.
+    void loadNextView();
     void waitForComponent(ComponentSlot &slot, int limitMs);
     void waitForComponentReady(ComponentSlot &slot, int limitMs);
     static QString componentErrorsToString(const QList<QQmlError> &errors);
@@ -338,9 +341,14 @@ public:
     // components, the context properties and the main window; false when
     // the main window could not be loaded (reported to the user).
     bool loadMainWindow();
-    // The QML engine, and the main window's documents read in the
-    // background; loadMainWindow does this first if nobody did.
-    void startMainWindowLoad();
+    // The QML engine with its incubation controller (once).
+    void createEngine();
+    // The engine, and the main window's, the runtime view's and the pages'
+    // documents read on the type loader thread. Until loadMainWindow waits
+    // for them (finishDocumentPreload), this thread must make nothing of
+    // QML: neither the engine's trim of its document cache nor the making
+    // of objects is safe beside that thread's reading.
+    void startDocumentPreload();
     // Longest wait of the interface build for the main window's runtime view.
     void setInterfaceWaitLimit(int limitMs) { interfaceWaitLimitMs = limitMs; }
     int getInterfaceWaitLimit() const { return interfaceWaitLimitMs; }
@@ -707,8 +715,9 @@ private:
     QThread *netbonThread = nullptr;
     QQmlApplicationEngine *engine = nullptr;
     static constexpr char MainWindowUrl[] = "qrc:/main/main.qml";
-    QPointer<QQmlComponent> mainWindowPreload;
+    static constexpr char RuntimeViewUrl[] = "qrc:/main/runtime.qml";
     bool mainWindowLoadRequested = false;
+    QList<QQmlComponent *> documentPreloads;
     QPointer<QApplication> app;
     utility::logs::classlogs *logObject = nullptr;
     QPointer<QObject> appFrame;

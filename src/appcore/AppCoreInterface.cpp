@@ -83,7 +83,7 @@ static void reportComponentError(const QString &message)
     box->show();
 }
 
-void AppCore::startMainWindowLoad()
+void AppCore::createEngine()
 {
     if (engine)
         return;
@@ -91,10 +91,28 @@ void AppCore::startMainWindowLoad()
     engine = new QQmlApplicationEngine();
     incubator = new GuiIncubator();
     engine->setIncubationController(incubator);
-    // Reads the window's documents and imports on the type loader thread;
-    // nothing is made of them here.
-    mainWindowPreload = new QQmlComponent(engine, QUrl(QLatin1String(MainWindowUrl)), QQmlComponent::Asynchronous,
-                                          engine);
+}
+
+void AppCore::startDocumentPreload()
+{
+    if (engine)
+        return;
+    createEngine();
+    QStringList urls{QLatin1String(MainWindowUrl), QLatin1String(RuntimeViewUrl)};
+    for (int slot : componentCreationOrder) {
+        if (slot < FirstIncubatedSlot)
+            urls.append(QLatin1String(componentUrls[slot]));
+    }
+    for (const QString &url : qAsConst(urls))
+        documentPreloads.append(new QQmlComponent(engine, QUrl(url), QQmlComponent::Asynchronous, engine));
+}
+
+void AppCore::finishDocumentPreload()
+{
+    // A component asked for while its document is being read waits here
+    // until the type loader thread has read it.
+    for (QQmlComponent *preload : qAsConst(documentPreloads))
+        QQmlComponent waited(engine, preload->url(), QQmlComponent::PreferSynchronous);
 }
 
 bool AppCore::loadMainWindow()
@@ -102,7 +120,9 @@ bool AppCore::loadMainWindow()
     if (mainWindowLoadRequested)
         return getRoot() != nullptr;
     mainWindowLoadRequested = true;
-    startMainWindowLoad();
+    createEngine();
+    finishDocumentPreload();
+    preloadComponents();
     // The documents load with their texts in the user's language, so that
     // the language set while the interface is built changes none of them.
     loadTranslator(translationCode(preferredLanguage(true)));
@@ -110,10 +130,11 @@ bool AppCore::loadMainWindow()
     engine->rootContext()->setContextProperty(QStringLiteral("pairman"), pairman);
     engine->rootContext()->setContextProperty(QStringLiteral("dbman"), databaseManager());
 
-    // Waits for what the preload has not read yet. The load's own errors
-    // reach the log as warnings; the box says where to look.
+    // The load's own errors reach the log as warnings; the box says where
+    // to look.
     engine->load(QUrl(QLatin1String(MainWindowUrl)));
-    delete mainWindowPreload;
+    qDeleteAll(documentPreloads);
+    documentPreloads.clear();
     QObject *root = getRoot();
     if (!root) {
         reportStartupError(QStringLiteral("Main window could not be loaded, the interface cannot be shown.\n\n"
@@ -121,9 +142,6 @@ bool AppCore::loadMainWindow()
         return false;
     }
     connect(root, SIGNAL(readyGui()), this, SLOT(readyGui()), Qt::QueuedConnection);
-    // Queued behind the main window: the type loader thread reads documents
-    // in order, and the window's own load waits for everything ahead of it.
-    preloadComponents();
     return true;
 }
 
@@ -134,9 +152,8 @@ void AppCore::reportStartupError(const QString &message)
 
 void AppCore::preloadComponents()
 {
-    // The page documents load now; the views' documents wait for the first
-    // room (startViewIncubation), so that the runtime view's own documents
-    // are not queued behind them.
+    // The page components are made now, for the first page build; the
+    // views' once the first room is shown (startViewIncubation).
     for (int slot : componentCreationOrder) {
         if (slot < FirstIncubatedSlot)
             loadComponent(slot);
@@ -148,7 +165,12 @@ void AppCore::loadComponent(int slot)
     ComponentSlot &s = componentSlots[size_t(slot)];
     if (s.component || !engine)
         return;
-    s.component = new QQmlComponent(engine, QUrl(QLatin1String(componentUrls[slot])), QQmlComponent::Asynchronous);
+    // Read here while this thread waits, never in the background: the
+    // engine trims its cache of documents on the thread that asks for a new
+    // one, and a trim while its loader thread reads a document frees what
+    // that thread is about to use. Only the making of objects is spread
+    // over the event loop.
+    s.component = new QQmlComponent(engine, QUrl(QLatin1String(componentUrls[slot])), QQmlComponent::PreferSynchronous);
     if (slot < FirstIncubatedSlot)
         return;
     connect(s.component, &QQmlComponent::statusChanged, this, &AppCore::componentStatus);
@@ -179,10 +201,20 @@ void AppCore::startViewIncubation()
     if (viewIncubationStarted)
         return;
     viewIncubationStarted = true;
-    for (int slot : componentCreationOrder)
+    loadNextView();
+}
+
+void AppCore::loadNextView()
+{
+    // One document a turn of the event loop, so that the room just shown
+    // answers while the others are read.
+    for (int slot : componentCreationOrder) {
+        if (slot < FirstIncubatedSlot || componentSlots[size_t(slot)].component)
+            continue;
         loadComponent(slot);
-    // Components still loading start on their status change.
-    componentStatus(QQmlComponent::Ready);
+        QTimer::singleShot(0, this, &AppCore::loadNextView);
+        return;
+    }
 }
 
 void AppCore::ensureViewObject(int slot)

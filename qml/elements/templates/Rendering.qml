@@ -100,6 +100,19 @@ RenGen {
         return dbman.fileExists(":" + path) ? "qrc:" + path : ""
     }
 
+    // The header's and the content's documents while the tile wants them.
+    readonly property string _headerSource: _documentsWanted && element && folder !== ""
+                                            ? _documentSource("/elements/templates/Header" + designName + ".qml") : ""
+    readonly property string _contentSource: _documentsWanted && folder !== ""
+                                             ? _documentSource("/elements/" + folder + "/" + designName + ".qml") : ""
+
+    // A document's component, read at once; the loaders make its objects in
+    // the background. A document read in the background (a loader's
+    // source) can crash the engine, which trims its cache on this thread.
+    function _documentComponent(source) {
+        return source !== "" ? Qt.createComponent(source) : null
+    }
+
     function _isAdmin() {
         return !Info.adminOnPanel && !Info.adminOnSmartDevice
                 && (ThemeMan.cur_perm & PS_object_user_t.USER_PERMISSION_ADMIN_PREF)
@@ -430,7 +443,7 @@ RenGen {
         width: _background.width
         asynchronous: true
         active: tile._documentsWanted
-        source: tile.element && tile.folder !== "" ? tile._documentSource("/elements/templates/Header" + tile.designName + ".qml") : ""
+        sourceComponent: tile._documentComponent(tile._headerSource)
         onLoaded: {
             item.title = Qt.binding(function() {
                 return _content.item && _content.item.renderingLabel !== undefined ? _content.item.renderingLabel
@@ -453,7 +466,7 @@ RenGen {
         height: Math.max(0, _background.height - (_header.item ? _header.item.height : 0) - _margins)
         asynchronous: true
         active: tile._documentsWanted
-        source: tile.folder !== "" ? tile._documentSource("/elements/" + tile.folder + "/" + tile.designName + ".qml") : ""
+        sourceComponent: tile._documentComponent(tile._contentSource)
         onLoaded: {
             item.disableItemUpdates = true
             item.element = Qt.binding(function() { return tile.element })

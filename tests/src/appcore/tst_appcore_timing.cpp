@@ -21,6 +21,7 @@
 
 #include <QMutex>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlIncubationController>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -69,6 +70,7 @@ private slots:
     void endedOnceEveryViewIsMade();
     void demoSwitchedWhileTheInterfaceIsMade();
     void schedulesReloadedWhileTheirOverviewIsMade();
+    void documentsTrimmedWhileTheInterfaceIsMade();
 
 private:
     // The core and its window as the program starts them, wired to the
@@ -80,6 +82,8 @@ private:
     int viewsBeingMade() const;
     // Number of tile contents the engine is still making.
     int tilesBeingMade() const;
+    // The documents of the interface that are being read in the background.
+    QStringList documentsLoading() const;
 
     std::unique_ptr<NetManHarness> m_harness;
     std::unique_ptr<AppCore> m_core;
@@ -89,6 +93,8 @@ private:
 void TestAppCoreTiming::start()
 {
     m_core = std::make_unique<AppCore>();
+    // As the program's start does, before the rest of its start.
+    m_core->startDocumentPreload();
     connect(m_harness.get(), &NetManHarness::netmanStatusChanged, m_core.get(), &AppCore::onNetManagerStatusChanged);
     connect(m_harness.get(), &NetManHarness::connectStatusChanged, m_core.get(), &AppCore::onNetConnectStatusChanged);
     connect(m_harness.get(), &NetManHarness::reloadDb, m_core.get(), &AppCore::reloadDb);
@@ -134,6 +140,30 @@ int TestAppCoreTiming::tilesBeingMade() const
             count += loader->property("status").toInt() == LoaderLoading ? 1 : 0;
     }
     return count;
+}
+
+QStringList TestAppCoreTiming::documentsLoading() const
+{
+    QList<QObject *> owners = m_core->getSwipepages();
+    owners.append(m_core->getRoot());
+    QList<QQmlComponent *> components;
+    for (QObject *owner : owners) {
+        if (owner)
+            components += owner->findChildren<QQmlComponent *>();
+    }
+    for (int slot = 0; slot < AppCore::ComponentSlotCount; ++slot) {
+        const AppCore::ComponentSlot &s = m_core->componentSlot(slot);
+        if (s.component)
+            components.append(s.component);
+        if (s.object)
+            components += s.object->findChildren<QQmlComponent *>();
+    }
+    QStringList urls;
+    for (QQmlComponent *component : components) {
+        if (component->isLoading())
+            urls.append(component->url().toString());
+    }
+    return urls;
 }
 
 void TestAppCoreTiming::initTestCase()
@@ -220,6 +250,38 @@ void TestAppCoreTiming::schedulesReloadedWhileTheirOverviewIsMade()
     }
     QVERIFY(incubator.isReady());
     QVERIFY(reloads > 1);
+}
+
+void TestAppCoreTiming::documentsTrimmedWhileTheInterfaceIsMade()
+{
+    // The engine trims its cache of read documents on the thread that asks
+    // for a new one once the cache has grown. Here a trim comes at every
+    // turn of the event loop, from the start through the demo, every view
+    // and the first room's tiles being made. A trim frees what the engine's loader
+    // thread is about to use if that thread reads a document meanwhile: at
+    // no turn may a document be loading in the background.
+    QStringList loading;
+    QTimer trims;
+    trims.setInterval(0);
+    connect(&trims, &QTimer::timeout, this, [&] {
+        if (!m_core || !m_core->qmlEngine())
+            return;
+        for (const QString &url : documentsLoading()) {
+            if (!loading.contains(url))
+                loading.append(url);
+        }
+        m_core->qmlEngine()->trimComponentCache();
+    });
+    trims.start();
+    start();
+    QVERIFY(demoReady());
+    for (int slot = AppCore::FirstIncubatedSlot; slot < AppCore::ComponentSlotCount; ++slot)
+        QVERIFY2(m_core->viewObject(slot), AppCore::componentUrls[slot]);
+    QVERIFY(QTest::qWaitFor([&] { return tilesBeingMade() > 0 && documentsLoading().isEmpty(); },
+                            TestTime::scaled(60000)));
+    trims.stop();
+    QVERIFY2(loading.isEmpty(), qPrintable(loading.join(QLatin1Char('\n'))));
+    m_core.reset();
 }
 
 void TestAppCoreTiming::endedWhileViewsAreMade()
