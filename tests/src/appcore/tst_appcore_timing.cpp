@@ -257,9 +257,9 @@ void TestAppCoreTiming::documentsTrimmedWhileTheInterfaceIsMade()
     // The engine trims its cache of read documents on the thread that asks
     // for a new one once the cache has grown. Here a trim comes at every
     // turn of the event loop, from the start through the demo, every view
-    // and the first room's tiles being made. A trim frees what the engine's loader
-    // thread is about to use if that thread reads a document meanwhile: at
-    // no turn may a document be loading in the background.
+    // and the first room's tiles being made. A trim frees what the engine's
+    // loader thread is about to use if that thread reads a document
+    // meanwhile: at no turn may a document be loading in the background.
     QStringList loading;
     QTimer trims;
     trims.setInterval(0);
