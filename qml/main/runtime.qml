@@ -271,13 +271,20 @@ Rectangle {
         visible: false
         initialItem: Item {}
 
-        onWidthChanged: appFrame.checkPageColumns()
-        onBusyChanged: {
+        // Hidden, and the room pages below take input again, once no view
+        // is left: after an animated pop when it ends, after an immediate
+        // one (a reload empties the stack) at once. The depth changes before
+        // a pop's transition starts: looked at once the pop has returned.
+        function _hideWhenEmpty() {
             if (!busy && depth < 2 && visible) {
                 visible = false
                 appFrame._swipeDisable(false)
             }
         }
+
+        onWidthChanged: appFrame.checkPageColumns()
+        onBusyChanged: _hideWhenEmpty()
+        onDepthChanged: Qt.callLater(_hideWhenEmpty)
 
         pushEnter: Transition {
             NumberAnimation { property: "y"; from: _mainStackView.height; to: 0; duration: 200 }

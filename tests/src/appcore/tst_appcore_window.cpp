@@ -1048,6 +1048,8 @@ void TestAppCoreWindow::detailViewStack()
     expect(QStringLiteral("Function _disconnectEvents missing for"));
     m_core->reloadDb();
     QTRY_COMPARE(stack->property("depth").toInt(), 1);
+    // Emptied at once, it hides at once: nothing covers the room pages.
+    QTRY_VERIFY(!stack->property("visible").toBool());
     const bool named = std::any_of(seenMessages.cbegin(), seenMessages.cend(), [](const QString &m) {
         return m.contains(QLatin1String("Function _disconnectEvents missing for"));
     });

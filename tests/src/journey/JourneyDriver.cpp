@@ -14,6 +14,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QStyleHints>
 #include <QTest>
 
@@ -224,6 +225,11 @@ bool JourneyDriver::gotoRoomByTile(const QString &roomName, QString *why)
             *why = QStringLiteral("the home button does not lead home");
         return false;
     }
+    return tapRoomTile(roomName, why);
+}
+
+bool JourneyDriver::tapRoomTile(const QString &roomName, QString *why)
+{
     QQuickItem *tile = tileNamed(currentRuntimePage(), roomName);
     if (!waitTileStill(tile, why))
         return false;
@@ -238,6 +244,67 @@ bool JourneyDriver::gotoRoomByTile(const QString &roomName, QString *why)
     if (!there && why)
         *why = QStringLiteral("a tap on the tile of \"%1\" does not lead to its page").arg(roomName);
     return there && waitForViewIdle();
+}
+
+bool JourneyDriver::openDetail(const QString &name, QString *why)
+{
+    QQuickItem *tile = tileNamed(currentRuntimePage(), name);
+    if (!waitTileStill(tile, why))
+        return false;
+    const int before = runtimeDepth();
+    // The tile's title row: a spot free of its controls.
+    const QPointF at = tile->mapToScene(QPointF(tile->width() / 2, 8));
+    QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+    if (!waitUntil([&] { return runtimeDepth() == before + 1; }, 5000) || !waitForViewIdle()) {
+        if (why)
+            *why = QStringLiteral("a tap on the tile of \"%1\" opens no detail page").arg(name);
+        return false;
+    }
+    return true;
+}
+
+bool JourneyDriver::reloadSeen(const QSignalSpy &status)
+{
+    bool left = false;
+    for (const QList<QVariant> &change : status) {
+        const bool ready = change.at(0).toInt() == NetMan::APP_GUI_STATUS_READY;
+        if (!ready)
+            left = true;
+        else if (left)
+            return true;
+    }
+    return false;
+}
+
+int JourneyDriver::runtimeDepth() const
+{
+    QObject *stack = mainStack();
+    return stack ? stack->property("depth").toInt() : 0;
+}
+
+bool JourneyDriver::switchDemo(bool on, QString *why)
+{
+    if (!openPrefsPage({QStringLiteral("Local App preferences")}, why))
+        return false;
+    QQuickItem *page = currentPage();
+    const int row = entryRow(page, QStringLiteral("Demo mode"));
+    if (entryData(page, row, PrefModel::ROLE_SWITCH_CHECKED).toBool() != on) {
+        QSignalSpy status(m_core, &AppCore::appGuiStatusChanged);
+        if (!toggleEntrySwitch(QStringLiteral("Demo mode"), why))
+            return false;
+        // The switch reloads the project after a short delay.
+        if (!waitUntil([&status] { return reloadSeen(status); }, 60000)) {
+            if (why)
+                *why = QStringLiteral("the project is not loaded anew after the demo switch");
+            return false;
+        }
+    }
+    if (!waitForInterface(60000)) {
+        if (why)
+            *why = QStringLiteral("the loading screen stays after the demo switch");
+        return false;
+    }
+    return leavePrefs() && loginAdministrator(why) && closePrefs();
 }
 
 bool JourneyDriver::clickAdd(const QString &expectedTitle)

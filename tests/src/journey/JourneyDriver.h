@@ -13,6 +13,7 @@
 class AppCore;
 class QObject;
 class QQuickItem;
+class QSignalSpy;
 
 // A user's hands on the real main window, beyond the preferences: the
 // header's buttons, the + button, tiles and their context menu, the room
@@ -42,6 +43,22 @@ public:
     bool gotoHome();
     // The page of a room, as a tap on its tile on the home page leads there.
     bool gotoRoomByTile(const QString &roomName, QString *why = nullptr);
+    // A tap on the tile of a room on the page shown now, without going
+    // home first; true once the room's page shows.
+    bool tapRoomTile(const QString &roomName, QString *why = nullptr);
+    // A tap on the tile of an element on the room page shown now; true once
+    // its detail page shows on the runtime view's stack.
+    bool openDetail(const QString &name, QString *why = nullptr);
+    // The views on the runtime view's stack (1 when none is shown).
+    int runtimeDepth() const;
+    // The "Demo mode" switch of the application page; true once the project
+    // has loaded anew and the administrator is logged in again (a reload
+    // logs the user out), with the preferences closed.
+    bool switchDemo(bool on, QString *why = nullptr);
+    // Whether the spied AppCore::appGuiStatusChanged shows a reload: the
+    // interface left its ready state, under the loading screen, and came
+    // back.
+    static bool reloadSeen(const QSignalSpy &status);
     // The runtime page shown now, and the names on its tiles in order
     // (on a room page the room's own tile first).
     QObject *currentRuntimePage() const;

@@ -79,49 +79,8 @@ private slots:
     void demoAsShippedAfterRestart();
 
 private:
-    bool switchDemo(bool on, QString *why);
-
     QMap<QString, QByteArray> m_filesBefore;
 };
-
-// The switch of the application page; the project loads anew, which logs
-// the user out: the configuration mode is turned on again.
-bool JourneyDemo::switchDemo(bool on, QString *why)
-{
-    if (!m_gui.openPrefsPage({QStringLiteral("Local App preferences")}, why))
-        return false;
-    QQuickItem *page = m_gui.currentPage();
-    const int row = m_gui.entryRow(page, QStringLiteral("Demo mode"));
-    if (m_gui.entryData(page, row, PrefModel::ROLE_SWITCH_CHECKED).toBool() != on) {
-        QSignalSpy status(m_gui.core(), &AppCore::appGuiStatusChanged);
-        if (!m_gui.toggleEntrySwitch(QStringLiteral("Demo mode"), why))
-            return false;
-        // The switch reloads the project after a short delay, under the
-        // loading screen: the interface leaves its ready state and comes back.
-        const auto reloaded = [&status] {
-            bool left = false;
-            for (const QList<QVariant> &change : status) {
-                const bool ready = change.at(0).toInt() == NetMan::APP_GUI_STATUS_READY;
-                if (!ready)
-                    left = true;
-                else if (left)
-                    return true;
-            }
-            return false;
-        };
-        if (!QTest::qWaitFor(reloaded, 60000)) {
-            if (why)
-                *why = QStringLiteral("the project is not loaded anew after the demo switch");
-            return false;
-        }
-    }
-    if (!m_gui.waitForInterface(60000)) {
-        if (why)
-            *why = QStringLiteral("the loading screen stays after the demo switch");
-        return false;
-    }
-    return m_gui.leavePrefs() && m_gui.loginAdministrator(why) && m_gui.closePrefs();
-}
 
 void JourneyDemo::ownProjectFirst()
 {
@@ -137,7 +96,7 @@ void JourneyDemo::demoSwitchedOn()
     QVERIFY(JourneyDriver::waitProjectWritten());
     m_filesBefore = projectFiles();
     QString why;
-    QVERIFY2(switchDemo(true, &why), qPrintable(why));
+    QVERIFY2(m_gui.switchDemo(true, &why), qPrintable(why));
     const QStringList demoRooms = shippedDemoRooms();
     QVERIFY(!demoRooms.isEmpty());
     QVERIFY(m_gui.gotoHome());
@@ -183,7 +142,7 @@ void JourneyDemo::editsInTheDemo()
 void JourneyDemo::demoSwitchedOff()
 {
     QString why;
-    QVERIFY2(switchDemo(false, &why), qPrintable(why));
+    QVERIFY2(m_gui.switchDemo(false, &why), qPrintable(why));
     QVERIFY(m_gui.gotoHome());
     QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), QStringList{QStringLiteral("Own room")}, 20000);
     QCOMPARE(StoredProject::rooms().size(), 1);
@@ -195,12 +154,12 @@ void JourneyDemo::demoAsShippedAfterRestart()
     QVERIFY(m_gui.gotoHome());
     QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), QStringList{QStringLiteral("Own room")}, 20000);
     QString why;
-    QVERIFY2(switchDemo(true, &why), qPrintable(why));
+    QVERIFY2(m_gui.switchDemo(true, &why), qPrintable(why));
     QVERIFY(m_gui.gotoHome());
     QTRY_COMPARE_WITH_TIMEOUT(m_gui.homeTileNames(), shippedDemoRooms(), 20000);
     QVERIFY2(m_gui.gotoRoomByTile(shippedDemoRooms().value(0), &why), qPrintable(why));
     QVERIFY(!m_gui.tileNames(m_gui.currentRuntimePage()).contains(QStringLiteral("Demo lamp")));
-    QVERIFY2(switchDemo(false, &why), qPrintable(why));
+    QVERIFY2(m_gui.switchDemo(false, &why), qPrintable(why));
 }
 
 int main(int argc, char **argv)

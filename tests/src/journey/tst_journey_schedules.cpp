@@ -118,7 +118,7 @@ private slots:
 private:
     QObject *mainStack() const { return m_gui.mainStack(); }
     QObject *current() const { return mainStack() ? mainStack()->property("currentItem").value<QObject *>() : nullptr; }
-    int stackDepth() const { return mainStack() ? mainStack()->property("depth").toInt() : 0; }
+    int stackDepth() const { return m_gui.runtimeDepth(); }
     bool waitForPage(const QString &objectName);
     bool tap(QQuickItem *item);
     bool tapIn(QObject *page, const QString &name);
@@ -210,19 +210,8 @@ bool JourneySchedules::openDetail(const QString &name, QString *why)
     if (!page || page->property("pageTitle").toString() != Room) {
         if (!m_gui.gotoRoomByTile(Room, why))
             return false;
-        page = m_gui.currentRuntimePage();
     }
-    QQuickItem *tile = m_gui.tileNamed(page, name);
-    if (!m_gui.waitTileStill(tile, why))
-        return false;
-    const int before = stackDepth();
-    const QPointF at = tile->mapToScene(QPointF(tile->width() / 2, 8));
-    QTest::mouseClick(m_gui.window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
-    if (!JourneyDriver::waitUntil([&] { return stackDepth() == before + 1; }, 5000) || !m_gui.waitForViewIdle()) {
-        *why = QStringLiteral("a tap on the tile of \"%1\" opens no detail page").arg(name);
-        return false;
-    }
-    return true;
+    return m_gui.openDetail(name, why);
 }
 
 bool JourneySchedules::wheelTo(QQuickItem *tumbler, int index)
