@@ -44,7 +44,7 @@ public:
     QJsonObject getJdata() const;
     // Lower-case hex SHA-1 of the compact JSON text (UTF-8) of the data.
     QString getHash() const;
-    // Writes the data through QSaveFile (indented JSON, compact when
+    // Writes the data whole or not at all (indented JSON, compact when
     // `compact`); false and a log line when the file cannot be written.
     // `hash`, when given, gets the getHash() of the data written.
     bool saveToFile(const QString &path, bool compact = false, QString *hash = nullptr) const;

@@ -33,7 +33,7 @@ public:
     // nothing was loaded.
     bool loadFromJson(const QJsonObject &json, int persistentMajor, int &errors);
     QJsonObject getJdata() const;
-    // Writes the live state through QSaveFile (indented, compact when `compact`).
+    // Writes the live state whole or not at all (indented, compact when `compact`).
     bool saveToFile(const QString &path, bool compact = false) const;
 
     // Applies a status packet and emits the change signals.

@@ -5,7 +5,10 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QSaveFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -19,13 +22,18 @@ namespace {
 
 const QString LinkRefused = QStringLiteral("a symbolic link stands in place of the file, it is left as it is");
 
-// The placeholder QSaveFile's temporary file puts after the name: a dot and
-// six random letters.
-constexpr int PlaceholderLetters = 6;
+// A write goes to "<name>.trelmark-save-XXXXXX" beside the file first, six
+// letters or digits at random, and is renamed over the file once it is
+// whole on disk. Nobody names a copy that way by hand: a file of such a
+// name is what a write cut short left.
+const QString SaveMarker = QStringLiteral(".trelmark-save-");
+constexpr int SaveLetters = 6;
+const char SaveAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-bool isAsciiLetter(QChar c)
+bool isSaveLetter(QChar c)
 {
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+        || (c >= QLatin1Char('0') && c <= QLatin1Char('9'));
 }
 
 bool isDigits(QStringView text)
@@ -39,17 +47,56 @@ bool isDigits(QStringView text)
     return true;
 }
 
-// The file a temporary name of QSaveFile is made for, or an empty text.
-QString savedNameOf(const QString &name)
+QString errnoText(const char *what)
 {
-    const int dot = name.size() - PlaceholderLetters - 1;
-    if (dot < 1 || name.at(dot) != QLatin1Char('.'))
-        return QString();
-    for (int i = dot + 1; i < name.size(); ++i) {
-        if (!isAsciiLetter(name.at(i)))
-            return QString();
+    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+// Writes all bytes, through interruptions and partial writes.
+bool writeAll(int fd, const QByteArray &bytes, QString *error)
+{
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            *error = errnoText("cannot write");
+            return false;
+        }
+        if (n == 0) {
+            *error = QStringLiteral("short write");
+            return false;
+        }
+        data += n;
+        left -= n;
     }
-    return name.left(dot);
+    return true;
+}
+
+// A new temporary beside the file, made by this call (never an existing
+// file or a link); -1 with the reason when none can be made.
+int createTemporary(const QString &path, QByteArray *temporary, QString *error)
+{
+    const QByteArray base = QFile::encodeName(path + SaveMarker);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = base;
+        for (int i = 0; i < SaveLetters; ++i)
+            name.append(SaveAlphabet[QRandomGenerator::global()->bounded(int(sizeof(SaveAlphabet) - 1))]);
+        // The permissions a new file gets, less the process's umask.
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            *temporary = name;
+            return fd;
+        }
+        if (errno != EEXIST) {
+            *error = errnoText("cannot create the temporary file");
+            return -1;
+        }
+    }
+    *error = QStringLiteral("cannot create the temporary file: every name tried is taken");
+    return -1;
 }
 
 } // namespace
@@ -87,36 +134,61 @@ bool json_file_t::write(const QString &path, const QJsonObject &json, bool compa
 
 bool json_file_t::writeBytes(const QString &path, const QByteArray &bytes, QString *error, bool ownerOnly)
 {
-    // QSaveFile follows a link and replaces its target.
+    // A rename would replace the link itself, a write through it its target.
     if (isLink(path)) {
         *error = LinkRefused;
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
+    QByteArray temporary;
+    const int fd = createTemporary(path, &temporary, error);
+    if (fd < 0)
+        return false;
+    const auto fail = [&](const QString &reason) {
+        *error = reason;
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return false;
+    };
+    // The temporary file takes the permissions before it holds any data:
+    // owner-only, or those of the file it replaces.
+    struct stat old;
+    if (ownerOnly) {
+        if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
+            return fail(errnoText("cannot limit the permissions"));
+    } else if (::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if (::fchmod(fd, old.st_mode & 07777) != 0)
+            return fail(errnoText("cannot keep the permissions"));
+    }
+    QString reason;
+    if (!writeAll(fd, bytes, &reason))
+        return fail(reason);
+    // On disk before it replaces the old file.
+    if (::fsync(fd) != 0)
+        return fail(errnoText("cannot write"));
+    if (::close(fd) != 0) {
+        *error = errnoText("cannot write");
+        ::unlink(temporary.constData());
         return false;
     }
-    // The temporary file takes the permissions before it holds any data.
-    if (ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        *error = QStringLiteral("cannot limit the permissions: ") + file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    // A short write (a full disk, a size limit) is not always reported as
-    // an error: the size of what reached the disk is checked before the
-    // file replaces the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
-        *error = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("short write");
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
+    if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        *error = errnoText("cannot replace the file");
+        ::unlink(temporary.constData());
         return false;
     }
     error->clear();
     return true;
+}
+
+QString json_file_t::savedNameOf(const QString &name)
+{
+    const int marker = name.size() - SaveLetters - SaveMarker.size();
+    if (marker < 1 || !QStringView(name).mid(marker, SaveMarker.size()).startsWith(SaveMarker))
+        return QString();
+    for (int i = marker + SaveMarker.size(); i < name.size(); ++i) {
+        if (!isSaveLetter(name.at(i)))
+            return QString();
+    }
+    return name.left(marker);
 }
 
 bool json_file_t::keepCopy(const QString &path, const QString &copy, QString *error)

@@ -11,9 +11,10 @@ namespace database {
 namespace utility {
 
 // The JSON files of the panel database and of the configuration kept beside
-// it. Every write goes through QSaveFile, and none goes through a symbolic
-// link: a link in place of the file is refused with an error, and neither
-// the link nor its target is changed.
+// it. Every write goes to a temporary file beside the file, named
+// "<name>.trelmark-save-XXXXXX", which replaces the file once it is whole
+// on disk; none goes through a symbolic link: a link in place of the file
+// is refused with an error, and neither the link nor its target is changed.
 class json_file_t
 {
 public:
@@ -38,12 +39,15 @@ public:
     // Whether a file name is `wanted` or a name freeCopyPath gives for it.
     static bool isCopyName(const QString &name, const QString &wanted);
 
+    // The file a temporary of a write is for ("<name>" of
+    // "<name>.trelmark-save-XXXXXX"), or an empty text for any other name.
+    static QString savedNameOf(const QString &name);
     // Removes what writes cut short (a killed process) left in a folder:
-    // the temporary files of QSaveFile, "<name>.XXXXXX" with six letters,
-    // beside a file name `ours` accepts. Only regular files go; a link of
-    // such a name, a folder, anything else and any other name stay, and
-    // nothing goes when the folder itself is a link. Call before anything
-    // writes in the folder. Returns the names removed.
+    // the temporaries of writes, beside a file name `ours` accepts. Only
+    // regular files go; a link of such a name, a folder, anything else and
+    // any other name stay, and nothing goes when the folder itself is a
+    // link. Call before anything writes in the folder. Returns the names
+    // removed.
     static QStringList removeLeftovers(const QString &folder, const std::function<bool(const QString &name)> &ours);
 };
 

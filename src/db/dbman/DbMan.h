@@ -274,7 +274,7 @@ public:
     // The file's JSON object, or an empty object (logged) when it is
     // missing, unreadable, not JSON or not an object.
     QJsonObject readJsonFile(const QString &path);
-    // Writes the text as UTF-8 through QSaveFile; on failure emits dbError
+    // Writes the text as UTF-8 whole or not at all; on failure emits dbError
     // with DBMAN_ERROR_WRITE_FILE_FAILED and returns false.
     bool writeJsonFile(const QString &text, const QString &path);
     // A file handed in from outside, copied into the import and export

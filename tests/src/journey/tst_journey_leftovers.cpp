@@ -1,21 +1,27 @@
 // What saves cut short left behind, as a kill of the program in the middle
-// of a save leaves it: the temporary files beside the program's own files
-// in the configuration folder and the panels' folders are gone once the
-// program has started; names that only look like them, other folders, a
-// link of such a name (and what it points to) and a panel folder that is a
-// link stay as they were. The project saves as before, and after a restart
-// nothing more has gone.
+// of a save leaves it: the temporary files of the program's writer beside
+// its own files in the configuration folder and the panels' folders are
+// gone once the program has started, those of a writer really killed
+// halfway among them. A user's copies of the program's files, whatever
+// their names, other names that only look like temporaries, other folders,
+// a link of a temporary's name (and what it points to) and a panel folder
+// that is a link stay as they were. The project saves as before, and after
+// a restart nothing more has gone.
 #include "AppCore.h"
 #include "GuiDriver.h"
 #include "JourneyCase.h"
 #include "JourneyDriver.h"
 #include "JourneyRun.h"
 #include "StoredProject.h"
+#include "utility/json_file_t.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,40 +38,51 @@ struct Planted
 const QByteArray Content = QByteArrayLiteral("{\n    \"left\": \"behind\"\n}\n");
 
 const Planted Plants[] = {
-    // Beside the program's own files: removed.
-    {"conf/user_pref.json.QwErTy", File, true},
-    {"conf/devices.json.AbCdEf", File, true},
-    {"conf/user_pref.json.malformed-20250102030405006-2.ZzZzZz", File, true},
-    {"conf/0/database_persistent.json.XyZwVu", File, true},
-    {"conf/0/database_realtime.json.abcdef", File, true},
-    {"conf/0/comunication.json.GhIjKl", File, true},
-    {"conf/0/favorites.json.MnOpQr", File, true},
-    {"conf/0/device_info.json.StUvWx", File, true},
-    {"conf/0/version.json.BBBBBB", File, true},
-    {"conf/0/device_info.json.malformed.CcDdEe", File, true},
-    {"conf/0/database_persistent_unreadable.json.AAAAAA", File, true},
-    {"conf/0/database_realtime_unreadable.json-20250102030405006.aaaaaa", File, true},
-    {"conf/0/database_persistent_backup_v1.json.bbbbbb", File, true},
-    {"conf/3/etsimport.json.CcCcCc", File, true},
-    // Look-alikes: they stay.
-    {"conf/0/database_persistent.json.XyZwV", File, false},
-    {"conf/0/database_persistent.json.XyZwVuT", File, false},
-    {"conf/0/database_persistent.json.XyZ1Vu", File, false},
-    {"conf/0/database_persistent.json-XyZwVu", File, false},
-    {"conf/0/database_persistent.jsonXyZwVu", File, false},
-    {"conf/0/notes.json.AbCdEf", File, false},
-    {"conf/0/.XyZwVu", File, false},
-    {"conf/0/database_persistent_backup_vX.json.bbbbbb", File, false},
-    {"conf/0/device_info.json.malformed-2025.CcDdEe", File, false},
-    {"conf/0/user_pref.json.AbCdEf", File, false},
-    {"conf/database_persistent.json.AbCdEf", File, false},
-    {"conf/panel/database_persistent.json.AbCdEf", File, false},
-    {"database_persistent.json.AbCdEf", File, false},
-    {"conf/0/database_persistent.json.FoLdEr", Folder, false},
-    // A link of a leftover's name, and a panel folder that is a link.
-    {"conf/0/database_realtime.json.LiNkEd", Link, false},
+    // Temporaries of the writer beside the program's own files: removed.
+    {"conf/user_pref.json.trelmark-save-QwErTy", File, true},
+    {"conf/devices.json.trelmark-save-AbC123", File, true},
+    {"conf/user_pref.json.malformed-20250102030405006-2.trelmark-save-ZzZzZz", File, true},
+    {"conf/0/database_realtime.json.trelmark-save-abcdef", File, true},
+    {"conf/0/comunication.json.trelmark-save-GhIjKl", File, true},
+    {"conf/0/favorites.json.trelmark-save-MnOpQr", File, true},
+    {"conf/0/device_info.json.trelmark-save-StUvWx", File, true},
+    {"conf/0/version.json.trelmark-save-BBBBBB", File, true},
+    {"conf/0/device_info.json.malformed.trelmark-save-CcDdEe", File, true},
+    {"conf/0/database_persistent_unreadable.json.trelmark-save-AAAAAA", File, true},
+    {"conf/0/database_realtime_unreadable.json-20250102030405006.trelmark-save-aaaaaa", File, true},
+    {"conf/0/database_persistent_backup_v1.json.trelmark-save-bbbbbb", File, true},
+    {"conf/3/etsimport.json.trelmark-save-CcCcCc", File, true},
+    // A user's copies of the program's files: they stay.
+    {"conf/user_pref.json.backup", File, false},
+    {"conf/user_pref.json.before", File, false},
+    {"conf/devices.json.AbCdEf", File, false},
+    {"conf/0/database_persistent.json.backup", File, false},
+    {"conf/0/database_persistent.json.ORIGIN", File, false},
+    {"conf/0/database_persistent.json.XyZwVu", File, false},
+    {"conf/0/database_realtime.json.oldone", File, false},
+    {"conf/0/version.json.BBBBBB", File, false},
+    // Look-alikes of temporaries: they stay.
+    {"conf/0/database_persistent.json.trelmark-save-XyZwV", File, false},
+    {"conf/0/database_persistent.json.trelmark-save-XyZwVuT", File, false},
+    {"conf/0/database_persistent.json.trelmark-save-XyZ-Vu", File, false},
+    {"conf/0/database_persistent.json-trelmark-save-XyZwVu", File, false},
+    {"conf/0/database_persistent.jsontrelmark-save-XyZwVu", File, false},
+    {"conf/0/notes.json.trelmark-save-AbCdEf", File, false},
+    {"conf/0/.trelmark-save-XyZwVu", File, false},
+    {"conf/0/database_persistent_backup_vX.json.trelmark-save-bbbbbb", File, false},
+    {"conf/0/device_info.json.malformed-2025.trelmark-save-CcDdEe", File, false},
+    {"conf/0/user_pref.json.trelmark-save-AbCdEf", File, false},
+    {"conf/database_persistent.json.trelmark-save-AbCdEf", File, false},
+    {"conf/panel/database_persistent.json.trelmark-save-AbCdEf", File, false},
+    {"database_persistent.json.trelmark-save-AbCdEf", File, false},
+    {"conf/0/database_persistent.json.trelmark-save-FoLdEr", Folder, false},
+    // A link of a temporary's name, and a panel folder that is a link.
+    {"conf/0/database_realtime.json.trelmark-save-LiNkEd", Link, false},
     {"conf/7", Link, false},
 };
+
+// The files whose saves are cut short by a kill of the writer.
+const char *const CutSaves[] = {"conf/user_pref.json", "conf/0/database_persistent.json"};
 
 QString dataRoot()
 {
@@ -83,7 +100,7 @@ QString linkedFolder()
     return JourneyRun::sharedFolder() + QStringLiteral("/elsewhere");
 }
 
-const QString InLinkedFolder = QStringLiteral("database_persistent.json.AbCdEf");
+const QString InLinkedFolder = QStringLiteral("database_persistent.json.trelmark-save-AbCdEf");
 
 bool write(const QString &path)
 {
@@ -91,8 +108,48 @@ bool write(const QString &path)
     return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) && file.write(Content) == Content.size();
 }
 
+// The temporaries of saves of the file beside it.
+QStringList temporariesOf(const QString &path)
+{
+    const QFileInfo file(path);
+    QStringList names = QDir(file.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [&](const QString &name) {
+                                   return database::utility::json_file_t::savedNameOf(name) != file.fileName();
+                               }),
+                names.end());
+    return names;
+}
+
+// The program's writer saving the file again and again, killed while a
+// save is halfway: its temporary stays. A save that ended meanwhile made
+// the file itself, which goes again (the folders start without it).
+bool cutSave(const QString &path)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    // A save may end just as the kill comes: then it is tried again.
+    return JourneyDriver::waitUntil(
+        [&] {
+            QProcess writer;
+            writer.start(QString::fromLocal8Bit(TRELMARK_CUT_SAVE), {path});
+            if (!writer.waitForStarted())
+                return false;
+            const bool halfway = JourneyDriver::waitUntil([&] { return !temporariesOf(path).isEmpty(); });
+            writer.kill();
+            writer.waitForFinished();
+            QFile::remove(path);
+            return halfway && !temporariesOf(path).isEmpty();
+        },
+        60000);
+}
+
 bool plant(const QString &root)
 {
+    for (const char *file : CutSaves) {
+        if (!cutSave(root + QLatin1String(file)))
+            return false;
+    }
     if (!write(linkedFile()) || !write(linkedFolder() + QLatin1Char('/') + InLinkedFolder))
         return false;
     for (const Planted &p : Plants) {
@@ -139,6 +196,7 @@ private slots:
     void leftoversGone_data();
     void leftoversGone();
     void linksLeftAlone();
+    void cutSavesGone();
     void projectSaves();
 
     void nothingMoreAfterRestart_data();
@@ -185,7 +243,18 @@ void JourneyLeftovers::linksLeftAlone()
 {
     QCOMPARE(contentOf(linkedFile()), Content);
     QCOMPARE(contentOf(linkedFolder() + QLatin1Char('/') + InLinkedFolder), Content);
-    QCOMPARE(contentOf(dataRoot() + QStringLiteral("conf/0/database_realtime.json.LiNkEd")), Content);
+    QCOMPARE(contentOf(dataRoot() + QStringLiteral("conf/0/database_realtime.json.trelmark-save-LiNkEd")), Content);
+}
+
+// What the killed writer left is gone, and a save of the file since left
+// no temporary.
+void JourneyLeftovers::cutSavesGone()
+{
+    QVERIFY(JourneyDriver::waitProjectWritten());
+    for (const char *file : CutSaves) {
+        const QString path = dataRoot() + QLatin1String(file);
+        QVERIFY2(temporariesOf(path).isEmpty(), qPrintable(temporariesOf(path).join(QLatin1Char(' '))));
+    }
 }
 
 void JourneyLeftovers::projectSaves()
@@ -208,6 +277,7 @@ void JourneyLeftovers::nothingMoreAfterRestart()
     QCOMPARE(StoredProject::rooms().size(), 1);
     QCOMPARE(StoredProject::rooms(), StoredProject::elementsNamed(QStringLiteral("Kept room")));
     leftoversGone();
+    cutSavesGone();
 }
 
 int main(int argc, char **argv)
@@ -215,7 +285,7 @@ int main(int argc, char **argv)
     return JourneyRun::run<JourneyLeftovers>(
         argc, argv,
         {{QStringLiteral("start on leftovers"), JourneyRun::FirstHome,
-          {"leftoversGone", "linksLeftAlone", "projectSaves"}, plant},
+          {"leftoversGone", "linksLeftAlone", "cutSavesGone", "projectSaves"}, plant},
          {QStringLiteral("restart"), JourneyRun::FirstHome, {"nothingMoreAfterRestart"}}});
 }
 

@@ -5,6 +5,7 @@
 #include "migration/migration_t.h"
 #include "persistent/objects/elements/psoe_dimmer.h"
 #include "persistent/objects/elements/psoe_room.h"
+#include "utility/json_file_t.h"
 #include "utility/serializer.h"
 
 #include "JsonSerializer.h"
@@ -19,6 +20,7 @@
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using namespace database;
 using definition::service_t;
@@ -84,6 +86,8 @@ private slots:
     void badInput_data();
     void badInput();
     void failedWriteKeepsFile();
+    void writeKeepsPermissions_data();
+    void writeKeepsPermissions();
     void realtimeOfOtherMajorIsDropped();
 
 private:
@@ -360,6 +364,44 @@ void tst_database_files::failedWriteKeepsFile()
     QCOMPARE(readAll(path), saved);
     QCOMPARE(folder.entryList(QDir::Files), QStringList{QStringLiteral("database_persistent.json")});
     QVERIFY(logText().contains(QStringLiteral("Cannot write persistent database")));
+}
+
+void tst_database_files::writeKeepsPermissions_data()
+{
+    QTest::addColumn<int>("before"); // -1: no file
+    QTest::addColumn<bool>("ownerOnly");
+    QTest::addColumn<int>("after");
+    // Under the umask 027.
+    QTest::newRow("new file") << -1 << false << 0640;
+    QTest::newRow("new file, owner only") << -1 << true << 0600;
+    QTest::newRow("replaced file keeps its own") << 0604 << false << 0604;
+    QTest::newRow("replaced file, owner only") << 0644 << true << 0600;
+}
+
+// A write replaces the file with the permissions it had, gives a new one
+// those the umask leaves, and leaves nothing else in the folder.
+void tst_database_files::writeKeepsPermissions()
+{
+    QFETCH(int, before);
+    QFETCH(bool, ownerOnly);
+    QFETCH(int, after);
+    QDir folder(m_dir.filePath(QStringLiteral("modes/") + QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    const QString path = folder.filePath(QStringLiteral("user_pref.json"));
+    if (before >= 0) {
+        QVERIFY(writeAll(path, "{}"));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(before)), 0);
+    }
+    const mode_t mask = ::umask(027);
+    QString error;
+    const bool written = database::utility::json_file_t::writeBytes(path, "{\"a\": 1}", &error, ownerOnly);
+    ::umask(mask);
+    QVERIFY2(written, qPrintable(error));
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), after);
+    QCOMPARE(readAll(path), QByteArray("{\"a\": 1}"));
+    QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("user_pref.json")});
 }
 
 void tst_database_files::realtimeOfOtherMajorIsDropped()
