@@ -1,7 +1,8 @@
 // Arbitrary bytes as an ETS OPC export: read from a file and from memory,
 // then merged, typed and linked by a rule as the import does. Nothing may
-// crash or hang; both reads give the same rows, layout and count of skipped
-// lines, every address is a group address written without leading zeros,
+// crash or hang; both reads give the same rows, layout (and whether it was
+// uncertain) and count of skipped lines, an uncertain layout is the name in
+// the path, every address is a group address written without leading zeros,
 // no more rows and skipped lines than the input has lines, every type is a known tag,
 // a size placeholder or empty, a typeformat is "001" or empty, after the
 // type pass no placeholder is left, and a linked datapoint's status is the
@@ -63,9 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fail("a written file did not read");
     if (read.size() != rows.size())
         fail("file and memory give different rows");
-    if (fromFile.layout != fromMemory.layout || fromFile.skipped != fromMemory.skipped)
+    if (fromFile.layout != fromMemory.layout || fromFile.layoutUncertain != fromMemory.layoutUncertain
+        || fromFile.skipped != fromMemory.skipped)
         fail("file and memory give a different layout or skipped lines");
-    if (rows.size() + fromFile.skipped > bytes.count('\n'))
+    if (fromFile.layoutUncertain && fromFile.layout != EtsExportReader::NameInPath)
+        fail("an uncertain layout other than the name in the path");
+    // Lines end at a LF, a CR LF or a lone CR.
+    if (rows.size() + fromFile.skipped > bytes.count('\n') + bytes.count('\r') - bytes.count("\r\n"))
         fail("more rows and skipped lines than lines after the header");
 
     const QSet<QString> placeholders{QStringLiteral("1 BYTE"), QStringLiteral("2 BYTE"), QStringLiteral("3 BYTE"),

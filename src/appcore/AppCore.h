@@ -77,6 +77,9 @@ private:
     Q_PROPERTY(int etsImportProgress READ getEtsImportProgress NOTIFY etsImportProgressChanged)
     // Lines of the export file the last import left out (no group address).
     Q_PROPERTY(int etsImportSkippedLines READ getEtsImportSkippedLines NOTIFY etsImportSkippedLinesChanged)
+    // The lines of the last import's file did not tell which field holds
+    // the group address; it was read with the name in the group path.
+    Q_PROPERTY(bool etsImportLayoutUncertain READ getEtsImportLayoutUncertain NOTIFY etsImportLayoutUncertainChanged)
 
 public:
     enum PrefMenuMode {
@@ -299,6 +302,7 @@ public:
     PrefModel *getEtsImportSetDptModel() const;
     int getEtsImportProgress() const;
     int getEtsImportSkippedLines() const;
+    bool getEtsImportLayoutUncertain() const;
 
     // Link state (GUI thread).
     void setAppGuiStatus(int value);
@@ -414,6 +418,7 @@ signals:
     void etsImportSetDptModelChanged();
     void etsImportProgressChanged(int value);
     void etsImportSkippedLinesChanged(int count);
+    void etsImportLayoutUncertainChanged(bool uncertain);
     void requestDownloadOfflineProg();
     void requestWaitForDischargeOfflineProgData();
     void languageChanged(QString lang);

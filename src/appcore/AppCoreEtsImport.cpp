@@ -25,6 +25,7 @@ void AppCore::setUpEtsImport()
     connect(etsImport, &EtsImportSteps::dptModelChanged, this, &AppCore::etsImportSetDptModelChanged);
     connect(etsImport, &EtsImportSteps::progressChanged, this, &AppCore::etsImportProgressChanged);
     connect(etsImport, &EtsImportSteps::skippedLinesChanged, this, &AppCore::etsImportSkippedLinesChanged);
+    connect(etsImport, &EtsImportSteps::layoutUncertainChanged, this, &AppCore::etsImportLayoutUncertainChanged);
 }
 
 PrefModel *AppCore::getEtsImportSetDptModel() const
@@ -40,6 +41,11 @@ int AppCore::getEtsImportProgress() const
 int AppCore::getEtsImportSkippedLines() const
 {
     return etsImport->skippedLines();
+}
+
+bool AppCore::getEtsImportLayoutUncertain() const
+{
+    return etsImport->layoutUncertain();
 }
 
 void AppCore::setEtsImportFinalizeTimeout(int ms)

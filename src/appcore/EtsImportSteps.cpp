@@ -101,6 +101,14 @@ void EtsImportSteps::setSkippedLines(int count)
     emit skippedLinesChanged(count);
 }
 
+void EtsImportSteps::setLayoutUncertain(bool value)
+{
+    if (uncertain == value)
+        return;
+    uncertain = value;
+    emit layoutUncertainChanged(value);
+}
+
 void EtsImportSteps::releaseItems()
 {
     table.reset();
@@ -133,6 +141,7 @@ void EtsImportSteps::start(const QVariantMap &conf)
     active = true;
     setProgress(0);
     setSkippedLines(0);
+    setLayoutUncertain(false);
 
     const QString path = conf.value(QStringLiteral("file")).toString();
     if (path.isEmpty() || !QFileInfo::exists(path)) {
@@ -225,6 +234,7 @@ void EtsImportSteps::start(const QVariantMap &conf)
                               : "ETS export read with the name in the group path and the group address beside it:")
                       << read->rowCount() << "group addresses," << summary.skipped << "lines skipped";
     setSkippedLines(summary.skipped);
+    setLayoutUncertain(summary.layoutUncertain);
 
     importConf = EtsImportMerge::normalise(conf);
     releaseItems();

@@ -53,6 +53,8 @@ public:
     // Lines of the export file that gave no datapoint; kept until the next
     // import starts.
     int skippedLines() const { return skipped; }
+    // The file's lines did not tell its layout; kept as the skipped lines.
+    bool layoutUncertain() const { return uncertain; }
     void setFinalizeTimeout(int ms) { finalizeTimeoutMs = ms; }
 
 signals:
@@ -73,6 +75,7 @@ signals:
     void dptModelChanged();
     void progressChanged(int value);
     void skippedLinesChanged(int count);
+    void layoutUncertainChanged(bool uncertain);
 
 private:
     void reset();
@@ -85,6 +88,7 @@ private:
     void releaseItems();
     void setProgress(int value);
     void setSkippedLines(int count);
+    void setLayoutUncertain(bool value);
 
     QVariantMap importConf;
     QString driverId;
@@ -98,6 +102,7 @@ private:
     QTimer *finalizeTimer = nullptr;
     int readProgress = 0;
     int skipped = 0;
+    bool uncertain = false;
     int finalizeTimeoutMs = FinalizeTimeoutMs;
     QElapsedTimer pumpClock;
     unsigned pollCalls = 0;

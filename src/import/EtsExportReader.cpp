@@ -125,44 +125,60 @@ void splitPath(const Line &line, int end, LineFields *fields)
     fields->lastPartAt = last + 1;
 }
 
-// Whether [from, to) is a group address: three levels (main 0-31, middle
-// 0-7, sub 0-255), two levels (main 0-31, sub 0-2047) or free (0-65535),
-// decimal digits only. `plain`: written without leading zeros.
+// What [from, to) is as a group address: one of three levels (main 0-31,
+// middle 0-7, sub 0-255) or two levels (main 0-31, sub 0-2047), a free one
+// (0-65535), a broken one (empty, or decimal digits and "/" that make no
+// group address), or text. `plain`: written without leading zeros.
+enum AddressKind { AddressText, AddressBroken, AddressFree, AddressLevelled };
+
 template<class Line>
-bool groupAddressAt(const Line &line, int from, int to, bool *plain = nullptr)
+AddressKind addressKind(const Line &line, int from, int to, bool *plain = nullptr)
 {
     uint parts[3] = {0, 0, 0};
     int count = 0;
     uint value = 0;
     int digits = 0;
     bool zeros = false;
+    bool broken = from >= to;
     for (int i = from; i <= to; ++i) {
         if (i == to || line.at(i) == '/') {
             if (digits == 0 || count == 3)
-                return false;
-            parts[count++] = value;
+                broken = true;
+            else
+                parts[count++] = value;
             value = 0;
             digits = 0;
             continue;
         }
         const ushort c = line.at(i);
         if (c < '0' || c > '9')
-            return false;
+            return AddressText;
         if (digits > 0 && value == 0)
             zeros = true;
-        value = value * 10 + (c - '0');
+        // Beyond 65535 it is broken; the rest is still read for text.
+        if (value <= 65535)
+            value = value * 10 + (c - '0');
         ++digits;
         if (value > 65535)
-            return false;
+            broken = true;
     }
+    if (broken)
+        return AddressBroken;
     static const uint limits[3][3] = {{65535, 0, 0}, {31, 2047, 0}, {31, 7, 255}};
     for (int i = 0; i < count; ++i) {
         if (parts[i] > limits[count - 1][i])
-            return false;
+            return AddressBroken;
     }
     if (plain)
         *plain = !zeros;
-    return true;
+    return count == 1 ? AddressFree : AddressLevelled;
+}
+
+// Whether [from, to) is a valid group address.
+template<class Line>
+bool groupAddressAt(const Line &line, int from, int to, bool *plain = nullptr)
+{
+    return addressKind(line, from, to, plain) >= AddressFree;
 }
 
 // A group address of [from, to) without leading zeros.
@@ -191,38 +207,71 @@ QString plainAddress(const Line &line, int from, int to)
 
 using Layout = EtsExportReader::Layout;
 
-// What a line says of its file's layout: +1 for the group address in the
-// path (its last part is one, the second field is none), -1 for the name
-// in the path (the other way round), 0 when it cannot tell.
-template<class Line>
-int layoutVote(const Line &line, const LineFields &fields)
+// How strongly a field reads as the group address. A name may well be a
+// bare number, hardly ever a group address of two or three levels.
+constexpr int FreeWeight = 1;
+constexpr int LevelledWeight = 16;
+
+// What a line says of its file's layout, from what its last part of the
+// group path and its second field are: above 0 for the group address in the
+// path (at the end of the group path), below 0 for the name in the path
+// (the group address in the second field), by how much the one field reads
+// more as the group address than the other. A line with an empty or broken
+// field says nothing: it is the line that is damaged, not the layout.
+int layoutScore(AddressKind inPath, AddressKind inSecond)
 {
-    const bool inPath = groupAddressAt(line, fields.lastPartAt, fields.pathEnd);
-    const bool inSecond = groupAddressAt(line, fields.secondAt, fields.secondAt + fields.secondSize);
-    return inPath == inSecond ? 0 : (inPath ? 1 : -1);
+    if (inPath == AddressBroken || inSecond == AddressBroken)
+        return 0;
+    const auto weight = [](AddressKind kind) {
+        return kind == AddressLevelled ? LevelledWeight : (kind == AddressFree ? FreeWeight : 0);
+    };
+    return weight(inPath) - weight(inSecond);
 }
 
-// The layout of a file from the votes of its lines; without a majority for
-// the group address in the path, the name is in the path. Also the room
-// the texts of either layout take.
+template<class Line>
+AddressKind kindInPath(const Line &line, const LineFields &fields)
+{
+    return addressKind(line, fields.lastPartAt, fields.pathEnd);
+}
+
+template<class Line>
+AddressKind kindInSecond(const Line &line, const LineFields &fields)
+{
+    return addressKind(line, fields.secondAt, fields.secondAt + fields.secondSize);
+}
+
+// The layout of a file from the scores of its lines: the group address in
+// the path when they say so in sum, else the name in the path. A file
+// whose lines say neither, while some would give a datapoint with the
+// group address in the path, is uncertain. Also the room the texts of
+// either layout take.
 struct LayoutCount
 {
-    int addressInPath = 0;
-    int nameInPath = 0;
+    qint64 score = 0;
+    bool addressInPathReads = false;
     qint64 charsAddressInPath = 0;
     qint64 charsNameInPath = 0;
 
     template<class Line>
     void add(const Line &line, const LineFields &fields)
     {
-        const int vote = layoutVote(line, fields);
-        addressInPath += vote > 0;
-        nameInPath += vote < 0;
+        const AddressKind inPath = kindInPath(line, fields);
+        score += layoutScore(inPath, kindInSecond(line, fields));
+        addressInPathReads = addressInPathReads || inPath >= AddressFree;
         charsAddressInPath += fields.secondSize + fields.pathEnd - fields.lastPartAt;
         charsNameInPath += fields.nameSize + fields.secondSize;
     }
-    Layout layout() const { return addressInPath > nameInPath ? EtsExportReader::AddressInPath : EtsExportReader::NameInPath; }
+    Layout layout() const { return score > 0 ? EtsExportReader::AddressInPath : EtsExportReader::NameInPath; }
+    bool uncertain() const { return score == 0 && addressInPathReads; }
     qint64 chars() const { return layout() == EtsExportReader::AddressInPath ? charsAddressInPath : charsNameInPath; }
+
+    void warnIfUncertain() const
+    {
+        if (uncertain())
+            qWarning().noquote() << QStringLiteral("ETS export: the lines do not tell which field holds the group "
+                                                   "address; read with the name in the group path and the group "
+                                                   "address in the second field");
+    }
 };
 
 // Name and group address of a line in a layout; false when the group
@@ -353,26 +402,41 @@ bool rowOf(const QStringRef &text, LineFields &fields, Layout layout, EtsExportR
     return true;
 }
 
+// Where the line that starts at `from` ends: at a LF, a CR LF or a lone
+// CR, as ETS and other tools end their lines.
+int lineBreakAt(const QString &text, int from)
+{
+    const QChar *units = text.constData();
+    const int size = text.size();
+    for (int i = from; i < size; ++i) {
+        const ushort c = units[i].unicode();
+        if (c == '\n' || c == '\r')
+            return i;
+    }
+    return size;
+}
+
+// Where the next line starts after a line break at `at`.
+int afterBreak(const QString &text, int at)
+{
+    const bool crLf = text.at(at) == QLatin1Char('\r') && at + 1 < text.size() && text.at(at + 1) == QLatin1Char('\n');
+    return at + (crLf ? 2 : 1);
+}
+
 // Hands over the lines of a text after the header, without the line
 // break, with their line numbers (the header is line 1).
 template<class Visit>
 void forEachTextLine(const QString &text, const std::atomic_bool *abort, Visit visit)
 {
-    int start = text.indexOf(QLatin1Char('\n'));
-    if (start < 0)
-        return;
-    ++start;
-    int number = 1;
     const int size = text.size();
-    while (start < size && !aborted(abort)) {
-        int end = text.indexOf(QLatin1Char('\n'), start);
-        if (end < 0)
-            end = size;
-        int stop = end;
-        if (stop > start && text.at(stop - 1) == QLatin1Char('\r'))
-            --stop;
-        visit(text.midRef(start, stop - start), ++number);
-        start = end + 1;
+    int end = lineBreakAt(text, 0);
+    int number = 1;
+    while (end < size && !aborted(abort)) {
+        const int start = afterBreak(text, end);
+        if (start >= size)
+            break;
+        end = lineBreakAt(text, start);
+        visit(text.midRef(start, end - start), ++number);
     }
 }
 
@@ -533,11 +597,9 @@ EtsExportReader::Result forEachLine(QFile *file, const std::atomic_bool *abort, 
     QByteArray chunk;
     QByteArray carry;
     qint64 done = 0;
-    const auto hand = [&visit](const char *data, int size) {
-        if (size > 0 && data[size - 1] == '\r')
-            --size;
-        visit(reinterpret_cast<const uchar *>(data), size);
-    };
+    // The last chunk ended in a CR: a LF that opens the next one ends no line.
+    bool afterCr = false;
+    const auto hand = [&visit](const char *data, int size) { visit(reinterpret_cast<const uchar *>(data), size); };
     while (!file->atEnd()) {
         if (aborted(abort))
             return EtsExportReader::ReadAborted;
@@ -550,14 +612,23 @@ EtsExportReader::Result forEachLine(QFile *file, const std::atomic_bool *abort, 
         progress(done);
         const char *data = chunk.constData();
         const int size = chunk.size();
-        int start = 0;
+        int start = afterCr && data[0] == '\n' ? 1 : 0;
+        afterCr = false;
+        // Lines end at a LF, a CR LF or a lone CR. The next LF is kept while
+        // it lies ahead, so that a file of CRs alone is not searched anew
+        // for every line.
+        int lf = -1;
         while (start < size) {
-            const auto *found = static_cast<const char *>(std::memchr(data + start, '\n', size_t(size - start)));
-            if (!found) {
+            if (lf < start) {
+                const auto *found = static_cast<const char *>(std::memchr(data + start, '\n', size_t(size - start)));
+                lf = found ? int(found - data) : size;
+            }
+            const auto *cr = static_cast<const char *>(std::memchr(data + start, '\r', size_t(lf - start)));
+            if (!cr && lf == size) {
                 carry.append(data + start, size - start);
                 break;
             }
-            const int end = int(found - data);
+            const int end = cr ? int(cr - data) : lf;
             if (carry.isEmpty()) {
                 hand(data + start, end - start);
             } else {
@@ -566,6 +637,10 @@ EtsExportReader::Result forEachLine(QFile *file, const std::atomic_bool *abort, 
                 carry.clear();
             }
             start = end + 1;
+            if (cr && start < size && data[start] == '\n')
+                ++start;
+            else if (cr && start == size)
+                afterCr = true;
             if (aborted(abort))
                 return EtsExportReader::ReadAborted;
         }
@@ -615,7 +690,8 @@ bool EtsExportReader::parseLine(const QString &line, EtsExportRow *row)
     LineFields fields;
     if (!splitLine(units, &fields))
         return false;
-    const Layout layout = layoutVote(units, fields) > 0 ? AddressInPath : NameInPath;
+    const Layout layout =
+        layoutScore(kindInPath(units, fields), kindInSecond(units, fields)) > 0 ? AddressInPath : NameInPath;
     return rowOf(QStringRef(&line), fields, layout, row);
 }
 
@@ -641,6 +717,7 @@ QVector<EtsExportRow> EtsExportReader::parseText(const QString &text, const std:
             count.add(TextLine{ref.unicode(), ref.size()}, fields);
     });
     const Layout layout = count.layout();
+    count.warnIfUncertain();
     QVector<EtsExportRow> rows;
     SkipLog skips;
     forEachTextLine(text, abort, [&](const QStringRef &ref, int number) {
@@ -657,6 +734,7 @@ QVector<EtsExportRow> EtsExportReader::parseText(const QString &text, const std:
     skips.finish();
     if (summary) {
         summary->layout = layout;
+        summary->layoutUncertain = count.uncertain();
         summary->skipped = skips.count();
     }
     return rows;
@@ -717,6 +795,7 @@ EtsExportReader::Result EtsExportReader::readTable(const QString &path, EtsImpor
     if (count.chars() > std::numeric_limits<int>::max() / 2)
         return ReadFailed;
 
+    count.warnIfUncertain();
     table->reserveText(int(count.chars()) + 64);
     table->reserveRows(rows);
     TableFiller filler(table, valid && !ascii, count.layout());
@@ -733,6 +812,7 @@ EtsExportReader::Result EtsExportReader::readTable(const QString &path, EtsImpor
     filler.skipped().finish();
     if (summary) {
         summary->layout = count.layout();
+        summary->layoutUncertain = count.uncertain();
         summary->skipped = filler.skipped().count();
     }
     if (bytesRead)

@@ -30,13 +30,19 @@ public:
     // group address as the last part of the group path and the name in the
     // second field; older exports have the name as the path's third part
     // and the group address in the second field. A file is read in one
-    // layout, decided from its lines.
+    // layout, decided from its lines: a group address of two or three
+    // levels tells far more than a bare number, which may be a name, and a
+    // line with an empty or broken field tells nothing. A file that does
+    // not tell is read with the name in the path.
     enum Layout { NameInPath = 0, AddressInPath };
 
     // What a read found besides its rows.
     struct Summary
     {
         Layout layout = NameInPath;
+        // The lines did not tell the layout, and some of them would have
+        // given a datapoint in the other one.
+        bool layoutUncertain = false;
         // Data lines that gave no datapoint: no valid group address, or
         // fewer than four fields. Empty lines are not counted.
         int skipped = 0;
@@ -63,7 +69,8 @@ public:
     // The text of an export: UTF-8 when the bytes are valid UTF-8 (byte
     // order mark removed), Latin-1 otherwise.
     static QString decode(const QByteArray &bytes);
-    // Every row of an export's text; the first line is the header.
+    // Every row of an export's text; the first line is the header. Lines
+    // end at a LF, a CR LF or a lone CR.
     static QVector<EtsExportRow> parseText(const QString &text, const std::atomic_bool *abort = nullptr,
                                            Summary *summary = nullptr);
 

@@ -315,7 +315,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Neue Favoriten können erst hinzugefügt werden, wenn vorhandene Favoriten von der Favoritenseite entfernt wurden</translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+139"/>
+        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+148"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
         <translation>Datei nicht gefunden!</translation>
@@ -883,7 +883,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>BAOS-Datenpunkte werden geprüft und repariert...</translation>
     </message>
     <message>
-        <location filename="../../../src/db/baos/baos_element_creation_t.cpp" line="+1143"/>
+        <location filename="../../../src/db/baos/baos_element_creation_t.cpp" line="+1154"/>
         <source>Writing &quot;%1&quot; and its datapoints to the panel...</source>
         <comment>Visualization::Loading::Text - A BAOS element and its datapoints are written</comment>
         <translation>&quot;%1&quot; und seine Datenpunkte werden in das Panel geschrieben...</translation>
@@ -6730,7 +6730,19 @@ Treiber wirklich löschen?</translation>
         <translation>Abschließen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>File layout uncertain</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - The lines of the export file do not tell which field holds the group address</comment>
+        <translation>Dateiaufbau unklar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Names read from the group path, group addresses from the second field</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Subtitle - How an export file of uncertain layout was read</comment>
+        <translation>Namen aus dem Gruppenpfad gelesen, Gruppenadressen aus dem zweiten Feld</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Lines skipped</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Lines of the export file without a valid group address</comment>
         <translation>Übersprungene Zeilen</translation>
@@ -8541,7 +8553,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <translation>Neue Regel</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+149"/>
         <source>Name</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Name of the rule</comment>
         <translation>Name</translation>
@@ -9336,7 +9348,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <translation>Übersicht</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+134"/>
         <source>Delete schedule?</source>
         <translation>Zeitschaltuhr löschen?</translation>
     </message>
@@ -9549,7 +9561,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
 <context>
     <name>TDate</name>
     <message>
-        <location filename="../../../qml/controls/tumbler/TDate.qml" line="+12"/>
+        <location filename="../../../qml/controls/tumbler/TDate.qml" line="+11"/>
         <source>January</source>
         <translation>Januar</translation>
     </message>

@@ -310,7 +310,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+139"/>
+        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+148"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
         <translation></translation>
@@ -878,7 +878,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location filename="../../../src/db/baos/baos_element_creation_t.cpp" line="+1143"/>
+        <location filename="../../../src/db/baos/baos_element_creation_t.cpp" line="+1154"/>
         <source>Writing &quot;%1&quot; and its datapoints to the panel...</source>
         <comment>Visualization::Loading::Text - A BAOS element and its datapoints are written</comment>
         <translation></translation>
@@ -6723,7 +6723,19 @@ Do you really want to delete the driver?</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>File layout uncertain</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - The lines of the export file do not tell which field holds the group address</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Names read from the group path, group addresses from the second field</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Subtitle - How an export file of uncertain layout was read</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Lines skipped</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Lines of the export file without a valid group address</comment>
         <translation></translation>
@@ -8532,7 +8544,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <translation></translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+149"/>
         <source>Name</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Name of the rule</comment>
         <translation></translation>
@@ -9326,7 +9338,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <translation></translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+134"/>
         <source>Delete schedule?</source>
         <translation></translation>
     </message>
@@ -9539,7 +9551,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
 <context>
     <name>TDate</name>
     <message>
-        <location filename="../../../qml/controls/tumbler/TDate.qml" line="+12"/>
+        <location filename="../../../qml/controls/tumbler/TDate.qml" line="+11"/>
         <source>January</source>
         <translation></translation>
     </message>

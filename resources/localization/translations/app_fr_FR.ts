@@ -315,7 +315,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Impossible d&apos;ajouter de nouveaux favoris tant que des favoris existants n&apos;ont pas été retirés de la page des favoris</translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+139"/>
+        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+148"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
         <translation>Fichier introuvable !</translation>
@@ -883,7 +883,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Vérification et réparation des points de données BAOS...</translation>
     </message>
     <message>
-        <location filename="../../../src/db/baos/baos_element_creation_t.cpp" line="+1143"/>
+        <location filename="../../../src/db/baos/baos_element_creation_t.cpp" line="+1154"/>
         <source>Writing &quot;%1&quot; and its datapoints to the panel...</source>
         <comment>Visualization::Loading::Text - A BAOS element and its datapoints are written</comment>
         <translation>Écriture de « %1 » et de ses points de données dans le panneau...</translation>
@@ -6730,7 +6730,19 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <translation>Finaliser</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>File layout uncertain</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - The lines of the export file do not tell which field holds the group address</comment>
+        <translation>Structure du fichier incertaine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Names read from the group path, group addresses from the second field</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Subtitle - How an export file of uncertain layout was read</comment>
+        <translation>Noms lus dans le chemin de groupe, adresses de groupe dans le deuxième champ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Lines skipped</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Lines of the export file without a valid group address</comment>
         <translation>Lignes ignorées</translation>
@@ -8541,7 +8553,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <translation>Nouvelle règle</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+149"/>
         <source>Name</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Name of the rule</comment>
         <translation>Nom</translation>
@@ -9336,7 +9348,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+134"/>
         <source>Delete schedule?</source>
         <translation>Supprimer la programmation ?</translation>
     </message>
@@ -9549,7 +9561,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
 <context>
     <name>TDate</name>
     <message>
-        <location filename="../../../qml/controls/tumbler/TDate.qml" line="+12"/>
+        <location filename="../../../qml/controls/tumbler/TDate.qml" line="+11"/>
         <source>January</source>
         <translation>Janvier</translation>
     </message>

@@ -315,7 +315,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Non è possibile aggiungere nuovi preferiti finché non si rimuovono preferiti esistenti dalla pagina dei preferiti</translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+139"/>
+        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+148"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
         <translation>File non trovato!</translation>
@@ -883,7 +883,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Verifica e riparazione dei datapoint BAOS in corso...</translation>
     </message>
     <message>
-        <location filename="../../../src/db/baos/baos_element_creation_t.cpp" line="+1143"/>
+        <location filename="../../../src/db/baos/baos_element_creation_t.cpp" line="+1154"/>
         <source>Writing &quot;%1&quot; and its datapoints to the panel...</source>
         <comment>Visualization::Loading::Text - A BAOS element and its datapoints are written</comment>
         <translation>Scrittura di &quot;%1&quot; e dei suoi datapoint nel pannello...</translation>
@@ -6730,7 +6730,19 @@ Eliminare davvero il driver?</translation>
         <translation>Finalizza</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
+        <source>File layout uncertain</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - The lines of the export file do not tell which field holds the group address</comment>
+        <translation>Struttura del file incerta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Names read from the group path, group addresses from the second field</source>
+        <comment>Preferences::Datapoints::EtsImport::Process::Entry::Subtitle - How an export file of uncertain layout was read</comment>
+        <translation>Nomi letti dal percorso di gruppo, indirizzi di gruppo dal secondo campo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Lines skipped</source>
         <comment>Preferences::Datapoints::EtsImport::Process::Entry::Title - Lines of the export file without a valid group address</comment>
         <translation>Righe saltate</translation>
@@ -8541,7 +8553,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
         <translation>Nuova regola</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+149"/>
         <source>Name</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Title - Name of the rule</comment>
         <translation>Nome</translation>
@@ -9336,7 +9348,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
         <translation>Panoramica</translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+134"/>
         <source>Delete schedule?</source>
         <translation>Eliminare il programma orario?</translation>
     </message>
@@ -9549,7 +9561,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
 <context>
     <name>TDate</name>
     <message>
-        <location filename="../../../qml/controls/tumbler/TDate.qml" line="+12"/>
+        <location filename="../../../qml/controls/tumbler/TDate.qml" line="+11"/>
         <source>January</source>
         <translation>Gennaio</translation>
     </message>

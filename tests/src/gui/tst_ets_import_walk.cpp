@@ -2,9 +2,10 @@
 // data: the entry page with its validation boxes, the file dialog, the bus
 // choice, the options and the rule editor; the whole import wizard, with a
 // type chosen on the type pages, into the panel's datapoints, ending with
-// the count of lines skipped; closing the
-// wizard asks first; an unreadable file ends it with its box. Any QML
-// warning, error or binding loop fails the walk.
+// the count of lines skipped; closing the wizard asks first; an
+// unreadable file ends it with its box; a file whose layout cannot be told
+// is imported with a warning. Any QML warning, error or binding loop fails
+// the walk.
 //
 // The demo panel runs in KNX BAOS mode, where the configuration menu lists
 // no datapoints: the entry page is pushed by name on the configuration
@@ -97,6 +98,7 @@ private slots:
     void entryPageOptionsAndRules();
     void wholeImportWithTypeChoice();
     void closingAsksAndUnreadableFileEnds();
+    void uncertainLayoutIsShown();
 
 private:
     bool clickTool(int type);
@@ -355,6 +357,9 @@ void TestEtsImportWalk::wholeImportWithTypeChoice()
     QQuickItem *skipped = m_gui.cellOf(QStringLiteral("Lines skipped"));
     QVERIFY(skipped && skipped->isVisible());
     QCOMPARE(skipped->property("selectionText").toString(), QStringLiteral("2"));
+    // The file tells its layout.
+    QQuickItem *layout = m_gui.cellOf(QStringLiteral("File layout uncertain"));
+    QVERIFY(!layout || !layout->isVisible());
     QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_SAVE));
     m_gui.shootDesigns(QStringLiteral("ets_import_done"));
     QVERIFY(m_gui.waitForWizardEnd(depth));
@@ -416,6 +421,62 @@ void TestEtsImportWalk::closingAsksAndUnreadableFileEnds()
     QVERIFY(m_gui.answerBox("btnOk"));
     QVERIFY(m_gui.waitForWizardEnd(depth));
     QCOMPARE(items()->getStoreKeys().size(), before);
+}
+
+// An export whose lines do not tell which field holds the group address:
+// the wizard reads it with the name in the group path, says so once the
+// file is read and again at the end, beside the line it skipped.
+void TestEtsImportWalk::uncertainLayoutIsShown()
+{
+    QVariantMap conf = dbman()->getEtsimportconf();
+    conf.insert(QStringLiteral("file"), fixture(QStringLiteral("ets_layout_tie.esf")));
+    conf.insert(QStringLiteral("driver_key"), m_busKey);
+    conf.insert(QStringLiteral("opt_enable_imru"), false);
+    dbman()->setEtsimportconf(conf);
+    QVERIFY(openEntryPage());
+    const int depth = m_gui.depth();
+    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
+    QTRY_VERIFY(m_gui.prefsShown() && m_gui.depth() == depth + 1);
+    QVERIFY(m_gui.waitForStackIdle());
+    QQuickItem *tasks = m_gui.currentPage();
+    QQuickItem *layout = m_gui.cellOf(QStringLiteral("File layout uncertain"));
+    QVERIFY(!layout || !layout->isVisible());
+
+    GuiMessages::expect(QtWarningMsg, QStringLiteral("ETS export: the lines do not tell which field holds the group "
+                                                     "address; read with the name in the group path and the group "
+                                                     "address in the second field"));
+    GuiMessages::expect(QtWarningMsg, QStringLiteral("ETS export line 2 skipped: \"Flur\" is no KNX group address"));
+    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
+    // The panel's datapoints that the file's addresses meet ask for a type.
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.depth() == depth + 2, 20000);
+    QVERIFY(m_gui.waitForStackIdle());
+    QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("Choose datapoint type")));
+    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
+    QTRY_VERIFY_WITH_TIMEOUT(m_gui.depth() == depth + 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_gui.prefWindow()->property("navBarToolBtnType").toInt(),
+                              int(AppCore::PREF_NAVBAR_TOOLBTN_SAVE), 20000);
+    QCOMPARE(m_gui.currentPage(), tasks);
+    layout = m_gui.cellOf(QStringLiteral("File layout uncertain"));
+    QVERIFY(layout && layout->isVisible());
+    QVERIFY2(m_gui.isText(layout->property("subtitle").toString(),
+                          QStringLiteral("Names read from the group path, group addresses from the second field")),
+             qPrintable(layout->property("subtitle").toString()));
+    QQuickItem *skipped = m_gui.cellOf(QStringLiteral("Lines skipped"));
+    QVERIFY(skipped && skipped->isVisible());
+    QCOMPARE(skipped->property("selectionText").toString(), QStringLiteral("1"));
+    m_gui.shootDesigns(QStringLiteral("ets_import_uncertain"));
+    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_SAVE));
+    QVERIFY(m_gui.waitForWizardEnd(depth));
+
+    const auto bath = itemByName(QStringLiteral("Bad"));
+    const auto scene = itemByName(QStringLiteral("3"));
+    QVERIFY(bath && scene);
+    QCOMPARE(bath->getCommand(), QStringLiteral("1/1/2"));
+    QCOMPARE(scene->getCommand(), QStringLiteral("7"));
+    QVERIFY(!itemByName(QStringLiteral("Flur")));
+    int reports = 0;
+    const QString faults = m_gui.takeFaultsBesideGroupAddressReports(&reports);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 int main(int argc, char **argv)

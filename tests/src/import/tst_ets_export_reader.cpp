@@ -1,7 +1,7 @@
 // The ETS OPC export reader: size texts, group paths, group addresses,
-// lines and whole files in both layouts and both encodings, the layout of a
-// file decided from its lines, lines without a group address, and files
-// that cannot be read.
+// lines and whole files in both layouts, both encodings and all line ends,
+// the layout of a file decided from its lines or left uncertain, lines
+// without a group address, and files that cannot be read.
 
 #include "EtsExportReader.h"
 
@@ -55,6 +55,10 @@ private slots:
     void abortStops();
     void fileAndMemoryAgree_data();
     void fileAndMemoryAgree();
+    void layouts_data();
+    void layouts();
+    void lineBreakAcrossChunks_data();
+    void lineBreakAcrossChunks();
 };
 
 void tst_ets_export_reader::sizes_data()
@@ -435,6 +439,175 @@ void tst_ets_export_reader::fileAndMemoryAgree()
         fromMemory << rowText(row);
     QCOMPARE(fromFile, rows);
     QCOMPARE(fromMemory, rows);
+}
+
+namespace {
+
+const char UncertainLayout[] = "ETS export: the lines do not tell which field holds the group address; read with "
+                               "the name in the group path and the group address in the second field";
+
+QString skippedNoAddress(int line, const QString &address)
+{
+    return QStringLiteral("ETS export line %1 skipped: \"%2\" is no KNX group address").arg(line).arg(address);
+}
+
+QByteArray fixtureBytes(const QString &name)
+{
+    QFile file(fixture(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void tst_ets_export_reader::layouts_data()
+{
+    QTest::addColumn<QString>("file"); // a fixture, or "" for the bytes
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("layout");
+    QTest::addColumn<bool>("uncertain");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("warnings");
+    const int nameInPath = EtsExportReader::NameInPath, addressInPath = EtsExportReader::AddressInPath;
+
+    // Names that are numbers are free group addresses too; the group
+    // address of three levels beside them tells the layout, and the line
+    // whose address is missing is skipped, in both layouts.
+    QTest::newRow("older layout, numbers for names, an address missing")
+        << "ets_numbers_name_in_path.esf" << QByteArray() << nameInPath << false
+        << QStringList{"1|4/0/1|1 BYTE|001", "2|4/0/2|1 BYTE|001", "3|4/0/3|dtp_1|"}
+        << QStringList{skippedNoAddress(5, "")};
+    QTest::newRow("older layout, numbers for names, an address out of range")
+        << "" << QByteArray("h\nS.Z.1\t4/0/1\t(1 Bit)\t\nS.Z.2\t4/0/2\t(1 Bit)\t\nS.Z.3\t4/8/3\t(1 Bit)\t\n")
+        << nameInPath << false << QStringList{"1|4/0/1|dtp_1|", "2|4/0/2|dtp_1|"}
+        << QStringList{skippedNoAddress(4, "4/8/3")};
+    QTest::newRow("ETS layout, numbers for names, an address out of range")
+        << "ets_numbers_address_in_path.esf" << QByteArray() << addressInPath << false
+        << QStringList{"1|4/0/1|1 BYTE|001", "2|4/0/2|1 BYTE|001", "3|4/0/3|dtp_1|"}
+        << QStringList{skippedNoAddress(5, "4/8/4")};
+    QTest::newRow("ETS layout, two levels beside a number")
+        << "" << QByteArray("h\nS.Z.1/20\t5\t(1 Bit)\t\n") << addressInPath << false
+        << QStringList{"5|1/20|dtp_1|"} << QStringList();
+    // One group address of three levels outweighs bare numbers.
+    QTest::newRow("three levels outweigh numbers")
+        << "" << QByteArray("h\nS.Z.7\tLicht\t(1 Bit)\t\nS.Z.8\tFlur\t(1 Bit)\t\nS.Z.1\t4/0/1\t(1 Bit)\t\n")
+        << nameInPath << false << QStringList{"1|4/0/1|dtp_1|"}
+        << QStringList{skippedNoAddress(2, "Licht"), skippedNoAddress(3, "Flur")};
+    // A file that cannot be told: the older layout, with a warning.
+    QTest::newRow("a line of each layout and one of numbers")
+        << "ets_layout_tie.esf" << QByteArray() << nameInPath << true
+        << QStringList{"Bad|1/1/2|dtp_1|", "3|7|dtp_1|"}
+        << QStringList{UncertainLayout, skippedNoAddress(2, "Flur")};
+    QTest::newRow("numbers in both fields")
+        << "" << QByteArray("h\nS.Z.1\t2\t(1 Bit)\t\nS.Z.3\t4\t(1 Bit)\t\n") << nameInPath << true
+        << QStringList{"1|2|dtp_1|", "3|4|dtp_1|"} << QStringList{UncertainLayout};
+    // Nothing to tell where no line has a group address in its path.
+    QTest::newRow("no address in any path")
+        << "" << QByteArray("h\nS.Z.Licht\t\t(1 Bit)\t\nS.Z.Flur\tx\t(1 Bit)\t\n") << nameInPath << false
+        << QStringList() << QStringList{skippedNoAddress(2, ""), skippedNoAddress(3, "x")};
+    // Lines that end in a CR alone, as ETS writes them, or mixed.
+    QTest::newRow("CR line ends, latin-1")
+        << "ets_cr_only.esf" << QByteArray() << addressInPath << false
+        << QStringList{QStringLiteral("Licht Küche schalten|1/1/1|dtp_1|"),
+                       QStringLiteral("Licht Küche status|1/1/2|dtp_1|"), "Temp. Bad Ist|3/1/1|2 BYTE|"}
+        << QStringList{skippedNoAddress(5, "1/8/1")};
+    QTest::newRow("mixed line ends")
+        << ""
+        << QByteArray("h\rS.Z.Licht\t1/1/1\t(1 Bit)\t\r\nS.Z.Flur\t1/1/2\t(1 Bit)\t\n\rS.Z.Bad\t1/8/3\t(1 Bit)\t\r")
+        << nameInPath << false << QStringList{"Licht|1/1/1|dtp_1|", "Flur|1/1/2|dtp_1|"}
+        << QStringList{skippedNoAddress(5, "1/8/3")};
+}
+
+// Files in either layout, read from the file and from memory: the layout
+// is never the swapped one, a damaged line is skipped and counted, a file
+// that cannot be told is read in the older layout and says so.
+void tst_ets_export_reader::layouts()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, warnings);
+    QTemporaryDir dir;
+    QString path = file.isEmpty() ? QString() : fixture(file);
+    if (file.isEmpty()) {
+        path = dir.filePath(QStringLiteral("export.esf"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    } else {
+        bytes = fixtureBytes(file);
+        QVERIFY(!bytes.isEmpty());
+    }
+    int skipped = 0;
+    for (int i = 0; i < 2; ++i) {
+        for (const QString &warning : warnings)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    }
+    for (const QString &warning : warnings)
+        skipped += warning.startsWith(QLatin1String("ETS export line "));
+
+    QVector<EtsExportRow> read;
+    EtsExportReader::Summary fromFile, fromMemory;
+    fromFile.layoutUncertain = !FETCHED(bool, uncertain);
+    fromMemory.layoutUncertain = !FETCHED(bool, uncertain);
+    QCOMPARE(EtsExportReader::readFile(path, &read, nullptr, nullptr, nullptr, &fromFile), EtsExportReader::ReadOk);
+    const QVector<EtsExportRow> parsed =
+        EtsExportReader::parseText(EtsExportReader::decode(bytes), nullptr, &fromMemory);
+    QStringList fileRows, memoryRows;
+    for (const EtsExportRow &row : read)
+        fileRows << rowText(row);
+    for (const EtsExportRow &row : parsed)
+        memoryRows << rowText(row);
+    QCOMPARE(fileRows, rows);
+    QCOMPARE(memoryRows, rows);
+    for (const EtsExportReader::Summary &summary : {fromFile, fromMemory}) {
+        QCOMPARE(int(summary.layout), FETCHED(int, layout));
+        QCOMPARE(summary.layoutUncertain, FETCHED(bool, uncertain));
+        QCOMPARE(summary.skipped, skipped);
+    }
+}
+
+void tst_ets_export_reader::lineBreakAcrossChunks_data()
+{
+    QTest::addColumn<QByteArray>("lineBreak");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("CR") << QByteArray("\r");
+    QTest::newRow("LF") << QByteArray("\n");
+}
+
+// A line break that falls on the end of a chunk read: every line keeps its
+// number, a CR LF split between two chunks is one line break.
+void tst_ets_export_reader::lineBreakAcrossChunks()
+{
+    QFETCH(QByteArray, lineBreak);
+    QByteArray bytes = "header" + lineBreak;
+    int lines = 1;
+    const QByteArray line = "H.M.Name\t1/1/1\t(1 Bit)\t";
+    // Lines up to one whose break opens on the last byte of the first
+    // chunk (a CR LF with its CR last).
+    while (bytes.size() + 2 * (line.size() + lineBreak.size()) < EtsExportReader::ChunkSize) {
+        bytes += line + lineBreak;
+        ++lines;
+    }
+    const int fill = int(EtsExportReader::ChunkSize) - 1 - bytes.size() - line.size();
+    bytes += "H.M.Name" + QByteArray(fill, 'x') + line.mid(8) + lineBreak;
+    ++lines;
+    QVERIFY(bytes.size() >= EtsExportReader::ChunkSize);
+    QCOMPARE(bytes.at(int(EtsExportReader::ChunkSize) - 1), lineBreak.at(0));
+    bytes += "H.M.Name\t1/9/1\t(1 Bit)\t" + lineBreak + "H.M.Name\t1/1/2\t(1 Bit)\t" + lineBreak;
+    lines += 2;
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(skippedNoAddress(lines - 1, "1/9/1")));
+    QTemporaryDir dir;
+    QFile out(dir.filePath(QStringLiteral("export.esf")));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    QVector<EtsExportRow> rows;
+    EtsExportReader::Summary summary;
+    QCOMPARE(EtsExportReader::readFile(out.fileName(), &rows, nullptr, nullptr, nullptr, &summary),
+             EtsExportReader::ReadOk);
+    QCOMPARE(rows.size(), lines - 2);
+    QCOMPARE(summary.skipped, 1);
+    QCOMPARE(rowText(rows.last()), QStringLiteral("Name|1/1/2|dtp_1|"));
 }
 
 QTEST_GUILESS_MAIN(tst_ets_export_reader)

@@ -1,8 +1,9 @@
 // The four steps of the ETS import run by the application core against a
 // real panel database on the network thread: the whole road into the item
 // table, the options, an export as ETS writes it imported twice into the
-// database on disk, failures that end the import with an error, the wait
-// for the database with its time-out, and aborts at each point.
+// database on disk, exports whose layout is hard to tell, failures that end
+// the import with an error, the wait for the database with its time-out,
+// and aborts at each point.
 
 #include "AppCore.h"
 #include "DbMan.h"
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 // A column of the current data row, as an expression.
@@ -106,6 +108,8 @@ private slots:
     void options();
     void reimportChangesNothing_data();
     void reimportChangesNothing();
+    void layouts_data();
+    void layouts();
     void failures_data();
     void failures();
     void timeoutThenAbort();
@@ -420,6 +424,66 @@ void tst_ets_import_steps::reimportChangesNothing()
     QCOMPARE(first.value(QStringLiteral("items")).toObject().value(QStringLiteral("objects_list")).toObject().size(),
              items.size());
     QCOMPARE(QJsonDocument::fromJson(onDisk[1]).object(), QJsonDocument::fromJson(onDisk[0]).object());
+}
+
+void tst_ets_import_steps::layouts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("imported"); // "name:command" of the file's datapoints
+    QTest::addColumn<int>("skipped");
+    QTest::addColumn<bool>("uncertain");
+    QTest::newRow("older layout, numbers for names, an address missing")
+        << "ets_numbers_name_in_path.esf" << QStringList{"1:4/0/1", "2:4/0/2", "3:4/0/3"} << 1 << false;
+    QTest::newRow("ETS layout, numbers for names, an address out of range")
+        << "ets_numbers_address_in_path.esf" << QStringList{"1:4/0/1", "2:4/0/2", "3:4/0/3"} << 1 << false;
+    QTest::newRow("a line of each layout") << "ets_layout_tie.esf" << QStringList{"Bad:1/1/2", "3:7"} << 1 << true;
+    QTest::newRow("CR line ends")
+        << "ets_cr_only.esf"
+        << QStringList{QStringLiteral("Licht Küche schalten:1/1/1"), QStringLiteral("Licht Küche status:1/1/2"),
+                       "Temp. Bad Ist:3/1/1"}
+        << 1 << false;
+}
+
+// Exports whose layout the numbers in them could swap, and one with lines
+// ending in a CR alone, imported into the database: each datapoint carries
+// its name and its group address, the damaged line is counted, and the
+// core tells when the file could not show its layout.
+void tst_ets_import_steps::layouts()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, imported);
+    QFETCH(int, skipped);
+    QFETCH(bool, uncertain);
+    static int lastIndex = 440;
+    QVERIFY(m_bench->openLocal(QString::number(++lastIndex), project(), NetTestProject::realtime()));
+    for (int i = 0; i < skipped; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^ETS export line \\d+ skipped")));
+    if (uncertain)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^ETS export: the lines do not tell")));
+    runToDptChoice(conf(file));
+    m_core->etsImportApplyRules();
+    m_core->etsImportFinalize();
+    QTRY_VERIFY_WITH_TIMEOUT(m_order.contains(QStringLiteral("done")), 10000);
+    QCOMPARE(m_core->getEtsImportSkippedLines(), skipped);
+    QCOMPARE(m_core->getEtsImportLayoutUncertain(), uncertain);
+
+    // The panel's datapoints that the file does not replace, and the file's.
+    QStringList expected = imported;
+    for (const QString &kept : {QStringLiteral("Alt Küche:1/1/1"), QStringLiteral("Alt Flur:8/8/8"),
+                                QStringLiteral("Uhr:5")}) {
+        const QString address = kept.section(QLatin1Char(':'), 1);
+        const bool replaced = std::any_of(imported.cbegin(), imported.cend(), [&](const QString &entry) {
+            return entry.section(QLatin1Char(':'), 1) == address;
+        });
+        if (!replaced)
+            expected << kept;
+    }
+    QStringList items;
+    for (const QString &row : table())
+        items << row.section(QLatin1Char(':'), 1, 2);
+    expected.sort();
+    items.sort();
+    QCOMPARE(items, expected);
 }
 
 void tst_ets_import_steps::failures_data()

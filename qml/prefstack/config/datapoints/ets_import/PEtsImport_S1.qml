@@ -292,6 +292,17 @@ Templates.PList {
                 entryDisableClickAction: true
                 permission: petsProcess._permAdminPref
             },
+            // Once read: the file's lines did not tell which field holds
+            // the group address.
+            PrefModelElement {
+                id: _rowLayout
+                entryTitle: qsTr("File layout uncertain", "Preferences::Datapoints::EtsImport::Process::Entry::Title - The lines of the export file do not tell which field holds the group address")
+                entrySubtitle: qsTr("Names read from the group path, group addresses from the second field", "Preferences::Datapoints::EtsImport::Process::Entry::Subtitle - How an export file of uncertain layout was read")
+                entryEnableSelectionText: true
+                entryDisableClickAction: true
+                entryVisible: petsProcess._status >= 2 && appcore.etsImportLayoutUncertain
+                permission: petsProcess._permAdminPref
+            },
             // When done: the lines of the file that gave no datapoint.
             PrefModelElement {
                 id: _rowSkipped
@@ -319,6 +330,7 @@ Templates.PList {
 
         required property int index
         required property string entryTitle
+        required property string entrySubtitle
         required property string entrySelectionText
         required property bool entryChecked
         required property bool entryVisible
@@ -328,7 +340,9 @@ Templates.PList {
         width: ListView.view ? ListView.view.width : 0
         tcIndex: index
         title: entryTitle
-        selectionControl: true
+        subtitle: entrySubtitle
+        // A row that explains itself takes the whole width.
+        selectionControl: entrySubtitle === ""
         selectionText: entrySelectionText
         selected: entryChecked
         visible: entryVisible
