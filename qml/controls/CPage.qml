@@ -29,7 +29,9 @@ Item {
     property var _connectedView: null
     // The administrator's add button floats over the runtime view's bottom
     // right corner (side and margin as the runtime view places it): the
-    // tiles can be scrolled up from under it.
+    // tiles of a page that scrolls can be scrolled up from under it. A page
+    // whose tiles fit stays put.
+    readonly property bool _gridOverflows: grid.height > page.height
     readonly property int _permissionAdminPref: PS_object_user_t.USER_PERMISSION_ADMIN_PREF
     readonly property real _addButtonRoom: !Info.adminOnPanel && !Info.adminOnSmartDevice
                                            && (ThemeMan.cur_perm & _permissionAdminPref) === _permissionAdminPref
@@ -40,6 +42,23 @@ Item {
     function _interactionRunning(running) {
         frame.interactive = !running
         interactionRunning(running)
+    }
+
+    // Scrolls the frame until the item (a tile, whose menu covers it) lies
+    // whole in view, above the add button where the page scrolls, as far as
+    // the frame's bounds allow; an item higher than that shows its top.
+    function _showWhole(item) {
+        var top = item.mapToItem(frame.contentItem, 0, 0).y
+        var shown = frame.height - frame.bottomMargin
+        var y = Math.min(top, Math.max(frame.contentY, top + item.height - shown))
+        var least = frame.originY - frame.topMargin
+        var most = Math.max(least, frame.originY + frame.contentHeight + frame.bottomMargin - frame.height)
+        y = Math.max(least, Math.min(y, most))
+        if (y === frame.contentY)
+            return
+        frame.cancelFlick()
+        reveal.to = y
+        reveal.restart()
     }
 
     function setPageTitle(text) {
@@ -122,11 +141,23 @@ Item {
         flickableDirection: Flickable.VerticalFlick
         clip: true
         contentWidth: width
-        contentHeight: grid.height > page.height ? grid.height : page.height - ThemeMan.pageTopBottomMargins - frame.y
-        bottomMargin: page._addButtonRoom
-        boundsBehavior: grid.height > page.height ? Flickable.DragOverBounds : Flickable.StopAtBounds
+        contentHeight: page._gridOverflows ? grid.height : page.height - ThemeMan.pageTopBottomMargins - frame.y
+        bottomMargin: page._gridOverflows ? page._addButtonRoom : 0
+        boundsBehavior: page._gridOverflows ? Flickable.DragOverBounds : Flickable.StopAtBounds
 
         onHeightChanged: grid.checkLayout()
+        // The user's own scrolling wins over bringing a tile into view.
+        onMovementStarted: reveal.stop()
+
+        NumberAnimation {
+            id: reveal
+            target: frame
+            property: "contentY"
+            duration: 150
+            easing.type: Easing.OutQuad
+            // The page may have changed its size meanwhile.
+            onFinished: frame.returnToBounds()
+        }
 
         Grid {
             id: grid
@@ -158,6 +189,10 @@ Item {
 
             function _interactionRunning(running) {
                 page._interactionRunning(running)
+            }
+
+            function _showWhole(tile) {
+                page._showWhole(tile)
             }
 
             function setTitle(text) {

@@ -277,10 +277,17 @@ RenGen {
             if (_menu.active)
                 closeContextMenu()
             else
-                _menu.active = true
+                _openContextMenu()
         }
         if (withDragging && authenticatedDragging() && dragAllowed())
             startDragging(_tileArea)
+    }
+
+    // The menu covers the tile: on a page the tile comes whole into view.
+    function _openContextMenu() {
+        _menu.active = true
+        if (parent && typeof parent._showWhole === "function")
+            parent._showWhole(tile)
     }
 
     function closeContextMenu() {

@@ -187,13 +187,18 @@ Item {
         }
 
         // With the administrator's add button over the bottom right corner the
-        // last row scrolls up from under it; without it nothing scrolls.
+        // last row of a page higher than the frame scrolls up from under it; a
+        // page whose tiles fit (two rows of three) does not move under the
+        // wheel or a drag, with the button or without.
         function test_roomUnderTheAddButton_data() {
             return [
-                { tag: "administrator, one column", perm: -1, adminOnPanel: false, columns: 1, side: 0.65 * ThemeMan.btnSize },
-                { tag: "administrator, three columns", perm: -1, adminOnPanel: false, columns: 3, side: ThemeMan.btnSize },
-                { tag: "administrator on the panel", perm: -1, adminOnPanel: true, columns: 3, side: -1 },
-                { tag: "user", perm: 0, adminOnPanel: false, columns: 3, side: -1 }
+                { tag: "administrator, one column", perm: -1, adminOnPanel: false, columns: 1, tiles: 6,
+                  side: 0.65 * ThemeMan.btnSize },
+                { tag: "administrator, three columns", perm: -1, adminOnPanel: false, columns: 3, tiles: 9,
+                  side: ThemeMan.btnSize },
+                { tag: "administrator, tiles fit", perm: -1, adminOnPanel: false, columns: 3, tiles: 6, side: -1 },
+                { tag: "administrator on the panel", perm: -1, adminOnPanel: true, columns: 3, tiles: 6, side: -1 },
+                { tag: "user", perm: 0, adminOnPanel: false, columns: 3, tiles: 6, side: -1 }
             ]
         }
 
@@ -209,14 +214,20 @@ Item {
 
         function checkRoomUnderTheAddButton(data) {
             Info.adminOnPanel = data.adminOnPanel
-            var page = makePage(6)
+            var page = makePage(data.tiles)
             var frame = findChild(page, "Control_Page_frame")
-            frame.contentY = frame.contentHeight + frame.bottomMargin - frame.height
-            var scrolled = Math.max(0, frame.contentY)
             if (data.side < 0) {
                 compare(frame.bottomMargin, 0)
+                // Delivered at once: a movement they caused has begun.
+                mouseWheel(frame, frame.width / 2, frame.height / 2, 0, -120)
+                mouseDrag(frame, frame.width / 2, frame.height / 2, 0, -200)
+                verify(!frame.moving)
+                waitForRendering(frame)
+                compare(frame.contentY, 0)
                 return
             }
+            frame.contentY = frame.contentHeight + frame.bottomMargin - frame.height
+            var scrolled = Math.max(0, frame.contentY)
             // The grid's bottom stands 10 pixels above the button's top; the
             // button stands 10 above the bottom of the area that holds the
             // swipe view (the page's bottom plus the view's margin).
@@ -224,6 +235,42 @@ Item {
             var buttonTop = page.height + ThemeMan.renderingMargins - 10 - data.side - ThemeMan.offsetMainBottom
             verify(scrolled > 0)
             verify(gridBottom <= buttonTop - 10 + 0.5, "grid ends at " + gridBottom + ", the button starts at " + buttonTop)
+        }
+
+        // A tile the frame's edge cuts comes whole into view (its menu covers
+        // it), for the administrator above the add button; a tile in view
+        // stays where it is. Three rows of 290 in a frame of 580.
+        function test_tileComesWholeIntoView_data() {
+            var addButton = ThemeMan.btnSize + ThemeMan.offsetMainBottom + 10
+            return [
+                { tag: "cut at the top", perm: 0, tile: 3, from: 390, to: 290 },
+                { tag: "cut at the bottom", perm: 0, tile: 6, from: 100, to: 290 },
+                { tag: "under the add button", perm: -1, tile: 6, from: 290, to: 290 + addButton },
+                { tag: "in view", perm: 0, tile: 3, from: 100, to: 100 }
+            ]
+        }
+
+        function test_tileComesWholeIntoView(data) {
+            ThemeMan.setCurrentUserPermission("99", data.perm)
+            try {
+                checkTileComesWholeIntoView(data)
+            } finally {
+                ThemeMan.setCurrentUserPermission(root.saved.user, root.saved.perm)
+            }
+        }
+
+        function checkTileComesWholeIntoView(data) {
+            ThemeMan.pageColumns = 3
+            var page = makePage(9)
+            var frame = findChild(page, "Control_Page_frame")
+            var tile = page.pageGrid.children[data.tile]
+            // The grid places its tiles before the next frame.
+            tryCompare(page.pageGrid.children[8], "y", 580)
+            frame.contentY = data.from
+            page.pageGrid._showWhole(tile)
+            tryCompare(frame, "contentY", data.to)
+            var top = tile.mapToItem(frame, 0, 0).y
+            verify(top >= 0 && top + tile.height <= frame.height - frame.bottomMargin, "the tile stands at " + top)
         }
 
         function test_setTitle() {

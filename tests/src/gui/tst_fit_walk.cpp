@@ -7,6 +7,9 @@
 // menu page and every page one step below it, opened through the rows with
 // an arrow, at 800x480 and at 1024x600, where the preferences take their
 // narrowest width; their title stands in the middle of the navigation bar.
+// The home page and the rooms are seen at both sizes too: a page whose tiles
+// fit does not move under the wheel or a drag, and a tile's menu opens whole
+// inside the window.
 // Any QML warning, error or binding loop fails the walk too.
 //
 // With TRELMARK_SCREENS_DIR set (scripts/screens, on a real X server) the
@@ -20,6 +23,7 @@
 #include "GuiWalk.h"
 #include "Info.h"
 #include "PrefModel.h"
+#include "RoomPageCheck.h"
 #include "Theme.h"
 #include "UserPref.h"
 
@@ -254,21 +258,31 @@ void TestFitWalk::rooms_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("tileDesign");
+    QTest::addColumn<QSize>("size");
     for (const QString &language : Languages) {
         for (const int design : {int(UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_CLASSIC),
-                                 int(UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_SLIM)})
-            QTest::newRow(qPrintable(language + QLatin1Char('_') + tileDesignName(design))) << language << design;
+                                 int(UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_SLIM)}) {
+            for (const QSize &size : {PanelSize, QSize(1024, 600)})
+                QTest::newRow(qPrintable(QStringLiteral("%1_%2_%3x%4")
+                                             .arg(language, tileDesignName(design))
+                                             .arg(size.width())
+                                             .arg(size.height())))
+                    << language << design << size;
+        }
     }
 }
 
-// The home page and every room: the header, the tiles and what they show.
+// The home page and every room: at the panel's size the header, the tiles
+// and what they show fit; at each size a page whose tiles fit stays put
+// under the wheel and a drag, and a tile's menu opens whole.
 void TestFitWalk::rooms()
 {
     QFETCH(QString, language);
     QFETCH(int, tileDesign);
+    QFETCH(QSize, size);
     useLanguage(language);
-    m_gui.window()->resize(PanelSize);
-    QTRY_COMPARE(frame()->size(), QSizeF(PanelSize));
+    m_gui.window()->resize(size);
+    QTRY_COMPARE(frame()->size(), QSizeF(size));
     setTileDesign(tileDesign);
     QMetaObject::invokeMethod(m_gui.root(), "hidePrefs");
     QVERIFY(m_gui.waitPrefsClosed());
@@ -291,12 +305,13 @@ void TestFitWalk::rooms()
         QVERIFY(page);
         QTRY_VERIFY(pageSettled(page));
         m_gui.waitForFrame();
-        for (const QString &fault : m_gui.textsOutOfFrame(page))
+        for (const QString &fault : size == PanelSize ? m_gui.textsOutOfFrame(page) : QStringList())
             faults << (room.isEmpty() ? QStringLiteral("home") : room) + QStringLiteral(": ") + fault;
+        faults << RoomPageCheck(m_gui, page).faults();
     }
     auto *header = frame()->findChild<QQuickItem *>(QStringLiteral("mainHeader"));
     QVERIFY(header);
-    for (const QString &fault : m_gui.textsOutOfFrame(header))
+    for (const QString &fault : size == PanelSize ? m_gui.textsOutOfFrame(header) : QStringList())
         faults << QStringLiteral("header: ") + fault;
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }

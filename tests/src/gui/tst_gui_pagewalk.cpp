@@ -1,10 +1,11 @@
 // The page walk: the real program core on the real main window with the
 // demo data. It opens the preferences through the header, opens every page
 // through the entries a user clicks (and a few by keyboard), checks each
-// page's title and a text it shows, and goes back. It runs in every language
-// and design (see CMakeLists.txt), where a raw value or an untranslated text
-// on the screen fails it. Any QML warning, error or binding loop fails the
-// walk.
+// page's title and a text it shows, and goes back. On the home page and
+// every room of the runtime view a page whose tiles fit stays put and a
+// tile's menu opens whole. It runs in every language and design (see
+// CMakeLists.txt), where a raw value or an untranslated text on the screen
+// fails it. Any QML warning, error or binding loop fails the walk.
 //
 // With TRELMARK_SCREENS_DIR set (scripts/screens, on a real X server) the
 // walk also writes one picture of the main window and of every page.
@@ -15,6 +16,7 @@
 #include "GuiWalk.h"
 #include "Info.h"
 #include "PrefModel.h"
+#include "RoomPageCheck.h"
 #include "Theme.h"
 #include "UserPref.h"
 
@@ -56,6 +58,7 @@ private slots:
     void disabledInDemo_data();
     void disabledInDemo();
     void resourcesRefreshFromToolButton();
+    void roomPages();
 
 private:
     void setDeveloperOptions(bool on);
@@ -348,6 +351,34 @@ void TestGuiPageWalk::resourcesRefreshFromToolButton()
     QVERIFY(reloaded);
     QVERIFY(m_gui.goBack());
     QCOMPARE(pref->property("navBarToolBtnType").toInt(), int(AppCore::PREF_NAVBAR_TOOLBTN_NONE));
+}
+
+// The home page and every room of the runtime view, the preferences closed,
+// for the administrator: a page whose tiles fit stays put under the wheel
+// and a drag, and a tile's menu opens whole inside the window.
+void TestGuiPageWalk::roomPages()
+{
+    AppCore *core = m_gui.core();
+    QObject *runtime = core->getAppFrame();
+    QMetaObject::invokeMethod(m_gui.root(), "hidePrefs");
+    QVERIFY(m_gui.waitPrefsClosed());
+    QStringList faults;
+    for (const QString &room : QStringList{QString()} + core->getRooms()) {
+        if (room.isEmpty()) {
+            QMetaObject::invokeMethod(runtime, "gotoHome");
+            QTRY_VERIFY(core->isCurrentHomepage());
+        } else {
+            core->gotoRoom(room);
+            QTRY_COMPARE(core->getCurrentRoomId(), room);
+        }
+        QVERIFY(m_gui.waitForViewIdle());
+        auto *page = core->getMainSwipeView()->property("currentItem").value<QQuickItem *>();
+        QVERIFY(page);
+        faults << RoomPageCheck(m_gui, page).faults();
+    }
+    QMetaObject::invokeMethod(runtime, "gotoHome");
+    QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences again");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 int main(int argc, char **argv)

@@ -4,12 +4,14 @@
 // every element type through a tap on its tile, sets values through the
 // tiles and sees them come back in the item store and on the tile, and
 // checks the home, favourites and plug-ins pages, the home page at three
-// window sizes and the single-room mode.
+// window sizes and the single-room mode. On every room page it visits, in
+// the configuration mode, a page whose tiles fit stays put under the wheel
+// and a drag, and a tile's menu opens whole inside the window.
 // Any QML warning, error or binding loop fails the walk.
 //
 // With TRELMARK_SCREENS_DIR set (scripts/screens, on a real X server) the
 // walk writes a picture of the home page at three window sizes, of every
-// room and of every detail page, light and dark.
+// room and of every detail page, light and dark, and of tiles' menus.
 #include "AppCore.h"
 #include "DbMan.h"
 #include "ElementStore.h"
@@ -19,6 +21,7 @@
 #include "Info.h"
 #include "ItemStore.h"
 #include "NetMan.h"
+#include "RoomPageCheck.h"
 #include "Theme.h"
 #include "UserPref.h"
 
@@ -33,6 +36,8 @@
 #include <QQuickWindow>
 #include <QStyleHints>
 #include <QtTest>
+
+#include <climits>
 
 using database::persistent::objects::ps_object_element_t;
 using database::persistent::objects::psoe_room;
@@ -99,6 +104,11 @@ private slots:
     void inputStaysInPanel();
     void windowSizes_data();
     void windowSizes();
+    void tilesInViewStayPut_data();
+    void tilesInViewStayPut();
+    void resizedRoomPageComesBack();
+    void tileMenuLiesWhole_data();
+    void tileMenuLiesWhole();
     void rooms_data();
     void rooms();
     void detailPages_data();
@@ -114,6 +124,12 @@ private:
     QObject *stack() const { return frame()->findChild<QObject *>(QStringLiteral("_mainStackView")); }
     QQuickItem *tileOf(QObject *page, const QString &id) const;
     QObject *pageOfRoom(const QString &key) const;
+    // The configuration mode on, with the administrator logged in (whose add
+    // button floats over the view's corner), or off, logged out.
+    bool setConfigurationMode(bool on);
+    // The room shown at a window size in the configuration mode: its page
+    // once laid out at that size.
+    QQuickItem *showRoomAsAdministrator(const QString &room, const QSize &size, int tileDesign);
     bool tapTile(QQuickItem *tile, QString *why = nullptr);
     void setTileDesign(int design);
     bool setMiddleValues(ps_object_element_t *element, QString *why);
@@ -166,6 +182,43 @@ QObject *TestRuntimeWalk::pageOfRoom(const QString &key) const
 {
     auto *room = qobject_cast<psoe_room *>(elements()->getElement(key));
     return room ? room->getPagePtr() : nullptr;
+}
+
+bool TestRuntimeWalk::setConfigurationMode(bool on)
+{
+    Info::getInstance()->setIdeConfigMode(on);
+    const QString user = on ? QStringLiteral("99") : QStringLiteral("0");
+    return QTest::qWaitFor([&] { return Theme::getInstance()->getCur_user() == user; });
+}
+
+QQuickItem *TestRuntimeWalk::showRoomAsAdministrator(const QString &room, const QSize &size, int tileDesign)
+{
+    Theme *theme = Theme::getInstance();
+    if (!setConfigurationMode(true))
+        return nullptr;
+    setTileDesign(tileDesign);
+    m_gui.window()->resize(size);
+    m_core->gotoRoom(room);
+    auto *page = qobject_cast<QQuickItem *>(pageOfRoom(room));
+    auto *frame = page ? page->findChild<QQuickItem *>(QStringLiteral("Control_Page_frame")) : nullptr;
+    if (!frame || !QTest::qWaitFor([&] { return m_core->getCurrentRoomId() == room; }) || !m_gui.waitForViewIdle()
+        || !RoomPageCheck(m_gui, page).waitInPlace())
+        return nullptr;
+    const qreal width = size.width() - 2 * theme->getRenderingMargins() - 2 * theme->getPageLeftRightMargins();
+    const int design = tileDesign == UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_SLIM ? ps_object_element_t::ELEMENT_DESIGN_SLIM
+                                                                                : ps_object_element_t::ELEMENT_DESIGN_CLASSIC;
+    const bool laidOut = QTest::qWaitFor([&] {
+        if (qRound(frame->width()) != qRound(width))
+            return false;
+        for (const QQuickItem *tile : RoomPageCheck(m_gui, page).tiles()) {
+            if (tile->property("design").toInt() != design)
+                return false;
+        }
+        return true;
+    });
+    // The grid places its tiles as the next frame is made.
+    m_gui.waitForFrame();
+    return laidOut ? page : nullptr;
 }
 
 // Scrolls the tile into its page's view and waits until it stands still
@@ -533,19 +586,6 @@ static QPointF emptySpotOverTile(QQuickItem *item, QQuickItem *grid)
     return QPointF();
 }
 
-// A turn of the mouse wheel at a point of the window, as the mouse gives it.
-static void turnWheel(QQuickWindow *window, const QPointF &at)
-{
-    // Stamped as the platform stamps its events.
-    static QElapsedTimer clock;
-    if (!clock.isValid())
-        clock.start();
-    QWheelEvent wheel(at, window->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
-    wheel.setTimestamp(ulong(1000 + clock.elapsed()));
-    QGuiApplication::sendEvent(window, &wheel);
-}
-
 // Input over the preferences, a box, the PIN lock or a detail page reaches
 // only them: the room page behind does not scroll, and the panel stays
 // open. With nothing over the page, the same wheel turn at the same point
@@ -661,7 +701,7 @@ void TestRuntimeWalk::inputStaysInPanel()
     QObject *slideOut = m_gui.root()->property("animPrefSideOut").value<QObject *>();
     QVERIFY(slideOut);
     if (input == QLatin1String("wheel")) {
-        turnWheel(window, at);
+        RoomPageCheck::turnWheel(window, at);
     } else if (input == QLatin1String("click")) {
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
     } else {
@@ -701,7 +741,7 @@ void TestRuntimeWalk::inputStaysInPanel()
     // has given the page back its input.
     if (input == QLatin1String("wheel")) {
         m_gui.waitForFrame();
-        QTRY_VERIFY((turnWheel(window, at), flicks.count() > 0 || moves.count() > 0));
+        QTRY_VERIFY((RoomPageCheck::turnWheel(window, at), flicks.count() > 0 || moves.count() > 0));
         QTRY_VERIFY(page->property("contentY").toReal() > 0);
         QTRY_VERIFY(toTop());
     }
@@ -721,7 +761,8 @@ void TestRuntimeWalk::windowSizes_data()
 }
 
 // The home page at the panel's sizes and a large screen: the tiles fill
-// the width, and every title shows whole.
+// the width, every title shows whole, and the page is checked as every room
+// page is.
 void TestRuntimeWalk::windowSizes()
 {
     QFETCH(QSize, size);
@@ -748,7 +789,153 @@ void TestRuntimeWalk::windowSizes()
         QTRY_VERIFY2(!title->property("truncated").toBool(), qPrintable(title->property("text").toString()));
     }
     m_gui.shoot(QString::fromLatin1(QTest::currentDataTag()));
+    // In the configuration mode the page stays put where its tiles fit, and
+    // a tile's menu comes whole.
+    QVERIFY(setConfigurationMode(true));
+    const QStringList faults = RoomPageCheck(m_gui, qobject_cast<QQuickItem *>(home)).faults();
+    QVERIFY(setConfigurationMode(false));
     QMetaObject::invokeMethod(m_gui.root(), "checkOrientation");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestRuntimeWalk::tilesInViewStayPut_data()
+{
+    QTest::addColumn<int>("tileDesign");
+    QTest::newRow("small") << int(UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_CLASSIC);
+    QTest::newRow("slim") << int(UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_SLIM);
+}
+
+// At 1024x600 a room page whose tiles all lie in view does not move under
+// the mouse wheel, a drag or a flick, in the configuration mode too, where
+// the add button floats over the view's corner.
+void TestRuntimeWalk::tilesInViewStayPut()
+{
+    QFETCH(int, tileDesign);
+    // The orientation check at the end sizes the window anew.
+    GuiWalk::expectScreenFit();
+    QStringList fitting;
+    QStringList moved;
+    for (const QString &room : m_core->getRooms()) {
+        QQuickItem *page = showRoomAsAdministrator(room, QSize(1024, 600), tileDesign);
+        QVERIFY2(page, qPrintable(room));
+        RoomPageCheck check(m_gui, page);
+        if (!check.tilesFit())
+            continue;
+        fitting << room;
+        const QString fault = check.movedByWheelAndDrag(check.tiles().first());
+        if (!fault.isEmpty())
+            moved << fault;
+    }
+    QVERIFY(setConfigurationMode(false));
+    QMetaObject::invokeMethod(m_gui.root(), "checkOrientation");
+    QVERIFY2(!fitting.isEmpty(), "no room's tiles fit at 1024x600");
+    QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1Char('\n'))));
+}
+
+// A room page scrolled to its end at 800x480 and then shown at 1024x600,
+// where its tiles fit, comes back to its top: no tile stays under the
+// header, the page does not move under the wheel or a drag, and a long
+// press opens a tile's menu whole.
+void TestRuntimeWalk::resizedRoomPageComesBack()
+{
+    GuiWalk::expectScreenFit();
+    // The room with the fewest tiles: more than fit at 800x480, all at
+    // 1024x600.
+    QString room;
+    int fewest = INT_MAX;
+    for (const QString &key : m_core->getRooms()) {
+        auto *roomElement = qobject_cast<psoe_room *>(elements()->getElement(key));
+        if (roomElement && roomElement->getElement_list().size() < fewest) {
+            fewest = roomElement->getElement_list().size();
+            room = key;
+        }
+    }
+    QQuickItem *page = showRoomAsAdministrator(room, QSize(800, 480), UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_CLASSIC);
+    QVERIFY(page);
+    RoomPageCheck check(m_gui, page);
+    QQuickItem *frame = check.frame();
+    QVERIFY2(!check.tilesFit(), "the room's tiles fit at 800x480");
+    QQuickItem *first = check.tiles().first();
+    const QPointF at = check.freeSpot(first);
+    QVERIFY(!at.isNull());
+    QQuickWindow *window = m_gui.window();
+    QTRY_VERIFY((RoomPageCheck::turnWheel(window, at), frame->property("atYEnd").toBool()));
+    QTRY_VERIFY(!frame->property("moving").toBool());
+    QVERIFY(frame->property("contentY").toReal() > 0);
+    m_gui.shoot(QStringLiteral("room_scrolled_800x480_light"));
+
+    QVERIFY(showRoomAsAdministrator(room, QSize(1024, 600), UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_CLASSIC));
+    QVERIFY2(check.tilesFit(), "the room's tiles do not fit at 1024x600");
+    m_gui.shoot(QStringLiteral("room_resized_light"));
+    // The first tile shows whole below the header.
+    QTRY_VERIFY2(check.shownArea(first).contains(first->mapRectToScene(QRectF(0, 0, first->width(), first->height()))),
+                 qPrintable(QStringLiteral("the page's content stands at %1").arg(frame->property("contentY").toReal())));
+    QCOMPARE(frame->property("contentY").toReal(), 0.0);
+    const QString menu = check.menuFault(first, RoomPageCheck::Open::LongPress, QStringLiteral("room_resized_menu_light"));
+    const QString moved = check.movedByWheelAndDrag(first);
+    QVERIFY(setConfigurationMode(false));
+    QMetaObject::invokeMethod(m_gui.root(), "checkOrientation");
+    QVERIFY2(menu.isEmpty(), qPrintable(menu));
+    QVERIFY2(moved.isEmpty(), qPrintable(moved));
+}
+
+void TestRuntimeWalk::tileMenuLiesWhole_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::addColumn<bool>("cutAtTop");
+    QTest::newRow("long_press_cut_at_top") << int(RoomPageCheck::Open::LongPress) << true;
+    QTest::newRow("long_press_cut_at_bottom") << int(RoomPageCheck::Open::LongPress) << false;
+    QTest::newRow("right_click_cut_at_top") << int(RoomPageCheck::Open::RightClick) << true;
+    QTest::newRow("right_click_cut_at_bottom") << int(RoomPageCheck::Open::RightClick) << false;
+}
+
+// The menu of a tile that the page's edge cuts, under the header or at the
+// window's bottom, opens whole: the page brings the tile into view.
+void TestRuntimeWalk::tileMenuLiesWhole()
+{
+    QFETCH(int, how);
+    QFETCH(bool, cutAtTop);
+    GuiWalk::expectScreenFit();
+    // The room with the most tiles.
+    QString room;
+    int most = 0;
+    for (const QString &key : m_core->getRooms()) {
+        auto *roomElement = qobject_cast<psoe_room *>(elements()->getElement(key));
+        if (roomElement && roomElement->getElement_list().size() > most) {
+            most = roomElement->getElement_list().size();
+            room = key;
+        }
+    }
+    QQuickItem *page = showRoomAsAdministrator(room, QSize(1024, 600), UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_CLASSIC);
+    QVERIFY(page);
+    RoomPageCheck check(m_gui, page);
+    QQuickItem *frame = check.frame();
+    QVERIFY2(!check.tilesFit(), "the room's tiles fit at 1024x600");
+    // A third of a tile of the second row hidden under the header, or of
+    // the last tile below the window's bottom.
+    const QList<QQuickItem *> tiles = check.tiles();
+    QQuickItem *tile = tiles.last();
+    for (QQuickItem *t : tiles) {
+        if (cutAtTop && t->y() > 0) {
+            tile = t;
+            break;
+        }
+    }
+    const qreal contentY = cutAtTop ? tile->y() + tile->height() / 3 : tile->y() + tile->height() * 2 / 3 - frame->height();
+    QVERIFY(contentY > 0);
+    QMetaObject::invokeMethod(frame, "cancelFlick");
+    frame->setProperty("contentY", contentY);
+    m_gui.waitForFrame();
+    const QRectF whole = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
+    QVERIFY2(!check.shownArea(tile).contains(whole), "the tile shows whole");
+
+    const QString fault = check.menuFault(tile, RoomPageCheck::Open(how),
+                                          QStringLiteral("tile_menu_%1_light").arg(QString::fromLatin1(QTest::currentDataTag())));
+    QMetaObject::invokeMethod(frame, "cancelFlick");
+    frame->setProperty("contentY", 0);
+    QVERIFY(setConfigurationMode(false));
+    QMetaObject::invokeMethod(m_gui.root(), "checkOrientation");
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void TestRuntimeWalk::rooms_data()
@@ -813,6 +1000,14 @@ void TestRuntimeWalk::rooms()
             QTRY_VERIFY2(tile->property("content").value<QObject *>(), qPrintable(element->getId()));
     }
     m_gui.shoot(QString::fromLatin1(QTest::currentDataTag()));
+
+    // In the configuration mode, where the add button floats over the view's
+    // corner: the page stays put where its tiles fit, and a tile's menu comes
+    // whole.
+    QVERIFY(setConfigurationMode(true));
+    const QStringList faults = RoomPageCheck(m_gui, qobject_cast<QQuickItem *>(page)).faults();
+    QVERIFY(setConfigurationMode(false));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestRuntimeWalk::detailPages_data()
