@@ -10813,19 +10813,19 @@ Stellen Sie außerdem sicher, dass die Softwareversion auf dem %1 vor der Inbetr
         <location line="+2"/>
         <source>AUTO-COM-PRE-ECO-OFF</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 1</comment>
-        <translation>AUTO-COM-PRE-ECO-OFF</translation>
+        <translation>AUTO-COM-PRE-ECO-AUS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-PRE-ECO-OFF</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 2</comment>
-        <translation>COM-PRE-ECO-OFF</translation>
+        <translation>COM-PRE-ECO-AUS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-STBY-NIGHT-FROST</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 3</comment>
-        <translation>COM-STBY-NIGHT-FROST</translation>
+        <translation>COM-STBY-NACHT-FROST</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10837,7 +10837,7 @@ Stellen Sie außerdem sicher, dass die Softwareversion auf dem %1 vor der Inbetr
         <location line="+2"/>
         <source>COM-STBY-NIGHT-FROST ANALOGUE RTH</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 100</comment>
-        <translation>COM-STBY-NIGHT-FROST ANALOGUE RTH</translation>
+        <translation>COM-STBY-NACHT-FROST ANALOGER RTR</translation>
     </message>
 </context>
 <context>

@@ -1683,13 +1683,13 @@ SEQUENZA</translation>
         <location filename="../../../src/db/stores/ElementActionTable.cpp" line="+50"/>
         <source>on</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;on&apos;</comment>
-        <translation>on</translation>
+        <translation>acceso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>off</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;off&apos;</comment>
-        <translation>off</translation>
+        <translation>spento</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1749,13 +1749,13 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>OFF</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;OFF&apos;</comment>
-        <translation>OFF</translation>
+        <translation>SPENTO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ON</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;ON&apos;</comment>
-        <translation>ON</translation>
+        <translation>ACCESO</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1935,7 +1935,7 @@ SEQUENZA</translation>
         <location filename="../../../src/db/stores/ElementFunctionTable.cpp" line="+63"/>
         <source>On/Off</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF default</comment>
-        <translation>On/Off</translation>
+        <translation>Acceso/Spento</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2067,7 +2067,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>Fan on/off</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_FAN_ONOFF</comment>
-        <translation>Ventilatore on/off</translation>
+        <translation>Ventilatore acceso/spento</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2085,13 +2085,13 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>Heating on/off</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_HEATING_ONOFF</comment>
-        <translation>Riscaldamento on/off</translation>
+        <translation>Riscaldamento acceso/spento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cooling on/off</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_COOLING_ONOFF</comment>
-        <translation>Raffrescamento on/off</translation>
+        <translation>Raffrescamento acceso/spento</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2391,7 +2391,7 @@ SEQUENZA</translation>
         <location line="+10"/>
         <source>On/off</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;on/off&apos;</comment>
-        <translation>On/off</translation>
+        <translation>Acceso/spento</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2517,25 +2517,25 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>On/Off (status only)</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;on/off status only&apos;</comment>
-        <translation>On/Off (solo stato)</translation>
+        <translation>Acceso/Spento (solo stato)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Off/speed 1-3 (status only)</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;off/speed 1-3 status only&apos;</comment>
-        <translation>Off/velocità 1-3 (solo stato)</translation>
+        <translation>Spento/velocità 1-3 (solo stato)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto/[Man On/Off]</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;auto/man on/off&apos;</comment>
-        <translation>Auto/[Man On/Off]</translation>
+        <translation>Auto/[Man Acceso/Spento]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto/[Man Off/Speed 1-3]</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;auto/man off/speed 1-3&apos;</comment>
-        <translation>Auto/[Man Off/Velocità 1-3]</translation>
+        <translation>Auto/[Man Spento/Velocità 1-3]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2553,13 +2553,13 @@ SEQUENZA</translation>
         <location line="+2"/>
         <source>AUTO-COM-PRE-ECO-OFF</source>
         <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;AUTO-COM-PRE-ECO-OFF&apos;</comment>
-        <translation>AUTO-COM-PRE-ECO-OFF</translation>
+        <translation>AUTO-COM-PRE-ECO-SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-PRE-ECO-OFF</source>
         <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;COM-PRE-ECO-OFF&apos;</comment>
-        <translation>COM-PRE-ECO-OFF</translation>
+        <translation>COM-PRE-ECO-SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2571,7 +2571,7 @@ SEQUENZA</translation>
         <location line="+2"/>
         <source>ON-OFF</source>
         <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;ON-OFF&apos;</comment>
-        <translation>ON-OFF</translation>
+        <translation>ACCESO-SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2613,7 +2613,7 @@ SEQUENZA</translation>
         <location line="+2"/>
         <source>OFF</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; status 4</comment>
-        <translation>OFF</translation>
+        <translation>SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2643,7 +2643,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>OFF</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-PRE-ECO-OFF&apos; status 4</comment>
-        <translation>OFF</translation>
+        <translation>SPENTO</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2685,13 +2685,13 @@ SEQUENZA</translation>
         <location line="+2"/>
         <source>ON</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;ON-OFF&apos; status 1</comment>
-        <translation>ON</translation>
+        <translation>ACCESO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OFF</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;ON-OFF&apos; status 0</comment>
-        <translation>OFF</translation>
+        <translation>SPENTO</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2711,14 +2711,14 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;ON-OFF&apos; status &apos;OFF&apos;</comment>
-        <translation>OFF</translation>
+        <translation>SPENTO</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>ON</source>
         <comment>Visualization::Element::Label - Fan mode &apos;ON-OFF&apos; status &apos;ON&apos;</comment>
-        <translation>ON</translation>
+        <translation>ACCESO</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2764,25 +2764,25 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>MAN OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;MAN OFF&apos;</comment>
-        <translation>MAN OFF</translation>
+        <translation>MAN SPENTO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAN ON</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;MAN ON&apos;</comment>
-        <translation>MAN ON</translation>
+        <translation>MAN ACCESO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AUTO OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;AUTO OFF&apos;</comment>
-        <translation>AUTO OFF</translation>
+        <translation>AUTO SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AUTO ON</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;AUTO ON&apos;</comment>
-        <translation>AUTO ON</translation>
+        <translation>AUTO ACCESO</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2794,7 +2794,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>MAN OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;MAN OFF&apos;</comment>
-        <translation>MAN OFF</translation>
+        <translation>MAN SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2818,7 +2818,7 @@ SEQUENZA</translation>
         <location line="+2"/>
         <source>AUTO OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;AUTO OFF&apos;</comment>
-        <translation>AUTO OFF</translation>
+        <translation>AUTO SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3016,25 +3016,25 @@ SEQUENZA</translation>
         <location line="+3"/>
         <source>On</source>
         <comment>Visualization::Element::Switch::Label - Default label for status 1</comment>
-        <translation>On</translation>
+        <translation>Acceso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
         <comment>Visualization::Element::Switch::Label - Default label for status 0</comment>
-        <translation>Off</translation>
+        <translation>Spento</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>On</source>
         <comment>Visualization::Element::SwitchAutoMan::Label - Default label for status 1</comment>
-        <translation>On</translation>
+        <translation>Acceso</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Off</source>
         <comment>Visualization::Element::SwitchAutoMan::Label - Default label for status 0</comment>
-        <translation>Off</translation>
+        <translation>Spento</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -10813,31 +10813,31 @@ Assicurarsi inoltre che la versione software del %1 sia aggiornata prima della m
         <location line="+2"/>
         <source>AUTO-COM-PRE-ECO-OFF</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 1</comment>
-        <translation>AUTO-COM-PRE-ECO-OFF</translation>
+        <translation>AUTO-COM-PRE-ECO-SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-PRE-ECO-OFF</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 2</comment>
-        <translation>COM-PRE-ECO-OFF</translation>
+        <translation>COM-PRE-ECO-SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-STBY-NIGHT-FROST</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 3</comment>
-        <translation>COM-STBY-NIGHT-FROST</translation>
+        <translation>COM-STBY-NOTTE-ANTIGELO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ON-OFF</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 4</comment>
-        <translation>ON-OFF</translation>
+        <translation>ACCESO-SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-STBY-NIGHT-FROST ANALOGUE RTH</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 100</comment>
-        <translation>COM-STBY-NIGHT-FROST ANALOGUE RTH</translation>
+        <translation>COM-STBY-NOTTE-ANTIGELO TERMOSTATO ANALOGICO</translation>
     </message>
 </context>
 <context>
