@@ -949,13 +949,13 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <location line="+22"/>
         <source>position</source>
         <comment>Visualization::ElementRaffstore::DetailView::Label - Section of the blind&apos;s position</comment>
-        <translation>position</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>inclination</source>
         <comment>Visualization::ElementRaffstore::DetailView::Label - Section of the lamellae&apos;s inclination</comment>
-        <translation>neigung</translation>
+        <translation>Neigung</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/rgb/Detail.qml" line="+83"/>
@@ -1695,19 +1695,19 @@ TASTE</translation>
         <location line="+1"/>
         <source>play</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;play&apos;</comment>
-        <translation>wiedergabe</translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>pause</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;pause&apos;</comment>
-        <translation>pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>stop</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;stop&apos;</comment>
-        <translation>stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1767,19 +1767,19 @@ TASTE</translation>
         <location line="+1"/>
         <source>speed 1</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;speed 1&apos;</comment>
-        <translation>stufe 1</translation>
+        <translation>Stufe 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>speed 2</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;speed 2&apos;</comment>
-        <translation>stufe 2</translation>
+        <translation>Stufe 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>speed 3</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;speed 3&apos;</comment>
-        <translation>stufe 3</translation>
+        <translation>Stufe 3</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1845,13 +1845,13 @@ TASTE</translation>
         <location line="+1"/>
         <source>day</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;day&apos;</comment>
-        <translation>tag</translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>night</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;night&apos;</comment>
-        <translation>nacht</translation>
+        <translation>Nacht</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1863,7 +1863,7 @@ TASTE</translation>
         <location line="+1"/>
         <source>alarm</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;alarm&apos;</comment>
-        <translation>alarm</translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1917,13 +1917,13 @@ TASTE</translation>
         <location line="+1"/>
         <source>pressed value</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;pressed value&apos;</comment>
-        <translation>wert gedrückt</translation>
+        <translation>Wert beim Drücken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>released value</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;released value&apos;</comment>
-        <translation>wert losgelassen</translation>
+        <translation>Wert beim Loslassen</translation>
     </message>
     <message>
         <location line="+338"/>
@@ -3858,7 +3858,7 @@ TASTE</translation>
         <location line="+1"/>
         <source>Please contact the %1 support</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - Failed to create PIN hash code description</comment>
-        <translation>Bitte wenden Sie sich an den %1 Support</translation>
+        <translation>Bitte wenden Sie sich an den %1-Support</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5270,7 +5270,7 @@ TASTE</translation>
         <location line="+12"/>
         <source>physical address</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - TP physical address</comment>
-        <translation>physikalische Adresse</translation>
+        <translation>Physikalische Adresse</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -7308,13 +7308,13 @@ Treiber wirklich löschen?</translation>
         <location filename="../../../qml/prefstack/config/datapoints/items/PItems.qml" line="+34"/>
         <source>command</source>
         <comment>Preferences::Configuration::Datapoints::DatapointList::Entry::Subtitle - Command address word</comment>
-        <translation>befehl</translation>
+        <translation>Befehl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>status</source>
         <comment>Preferences::Configuration::Datapoints::DatapointList::Entry::Subtitle - Status address word</comment>
-        <translation>status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+90"/>
@@ -7755,19 +7755,19 @@ Treiber wirklich löschen?</translation>
         <location filename="../../../qml/prefstack/config/notifications/PNNotification.qml" line="+36"/>
         <source>info</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Selection - Verbosity info</comment>
-        <translation>info</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>warning</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Selection - Verbosity warning</comment>
-        <translation>warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>alarm</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Selection - Verbosity alarm</comment>
-        <translation>alarm</translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -8454,7 +8454,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <location line="+1"/>
         <source>trigger</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Rule type &apos;trigger&apos;</comment>
-        <translation>auslösen</translation>
+        <translation>bei Auslösung</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8472,7 +8472,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <location line="+1"/>
         <source>Please enter a name for the rules</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Name required description</comment>
-        <translation>Bitte einen Namen für die Regeln eingeben</translation>
+        <translation>Bitte einen Namen für die Regel eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8611,7 +8611,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <location line="+44"/>
         <source>Timeout</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::TimeoutSelection::Title - Timeout selection title</comment>
-        <translation>Zeitüberschreitung</translation>
+        <translation>Zeitlimit</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -8636,7 +8636,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <location line="+11"/>
         <source>Timeout</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Timeout selection</comment>
-        <translation>Zeitüberschreitung</translation>
+        <translation>Zeitlimit</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -457,7 +457,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location line="+3"/>
         <source>DEMO MODE</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;demo&apos;</comment>
-        <translation>MODE DEMO</translation>
+        <translation>MODE DÉMO</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1917,13 +1917,13 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>pressed value</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;pressed value&apos;</comment>
-        <translation>valeur appuyée</translation>
+        <translation>valeur à l&apos;appui</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>released value</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;released value&apos;</comment>
-        <translation>valeur relâchée</translation>
+        <translation>valeur au relâchement</translation>
     </message>
     <message>
         <location line="+338"/>
@@ -3064,7 +3064,7 @@ SÉQUENCE</translation>
         <location line="+2"/>
         <source>Up/Down step</source>
         <comment>Visualization::Element::Label - Element function Movement control up/down step</comment>
-        <translation>Pas monter/descendre</translation>
+        <translation>Haut/Bas pas à pas</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -4473,7 +4473,7 @@ SÉQUENCE</translation>
         <location line="+67"/>
         <source>grid mode</source>
         <comment>Preferences::Configuration::Visualization::Design::GridModeSelection::Title - Design grid mode selection title</comment>
-        <translation>mode grille</translation>
+        <translation>Mode grille</translation>
     </message>
     <message>
         <location line="+71"/>
@@ -4724,7 +4724,7 @@ SÉQUENCE</translation>
         <location line="+11"/>
         <source>Device not in pairing mode!</source>
         <comment>Preferences::DevicesList::Device::Popup::Title - Device not in pairing mode</comment>
-        <translation>Appareil pas en mode appairage !</translation>
+        <translation>L&apos;appareil n&apos;est pas en mode d&apos;appairage !</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4958,7 +4958,7 @@ SÉQUENCE</translation>
         <location line="+64"/>
         <source>Serial</source>
         <comment>Preferences::DevicesList::Menu::Entry::Subtitle - Device serial number</comment>
-        <translation>Série</translation>
+        <translation>N° de série</translation>
     </message>
 </context>
 <context>
@@ -5270,7 +5270,7 @@ SÉQUENCE</translation>
         <location line="+12"/>
         <source>physical address</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - TP physical address</comment>
-        <translation>adresse physique</translation>
+        <translation>Adresse physique</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -7290,7 +7290,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location filename="../../../qml/prefstack/config/datapoints/items/PItem_TypeSelection.qml" line="+13"/>
         <source>Data type</source>
         <comment>Preferences::Configuration::Datapoints::TypeSelection::Header - Datapoint type</comment>
-        <translation>Type de donnée</translation>
+        <translation>Type de données</translation>
     </message>
 </context>
 <context>
@@ -8454,7 +8454,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <location line="+1"/>
         <source>trigger</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Rule type &apos;trigger&apos;</comment>
-        <translation>déclencher</translation>
+        <translation>sur déclenchement</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8472,43 +8472,43 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <location line="+1"/>
         <source>Please enter a name for the rules</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Name required description</comment>
-        <translation>Veuillez saisir un nom pour les règles</translation>
+        <translation>Veuillez saisir un nom pour la règle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid if condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Invalid &apos;if&apos; condition</comment>
-        <translation>Condition si invalide</translation>
+        <translation>Condition SI non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please correct the if condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Invalid &apos;if&apos; condition description</comment>
-        <translation>Veuillez corriger la condition si</translation>
+        <translation>Veuillez corriger la condition SI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid then condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Invalid &apos;then&apos; condition</comment>
-        <translation>Condition alors invalide</translation>
+        <translation>Condition ALORS non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please correct the then condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Invalid &apos;then&apos; condition description</comment>
-        <translation>Veuillez corriger la condition alors</translation>
+        <translation>Veuillez corriger la condition ALORS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid else condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Invalid &apos;else&apos; condition</comment>
-        <translation>Condition sinon invalide</translation>
+        <translation>Condition SINON non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please correct the else condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Invalid &apos;else&apos; condition description</comment>
-        <translation>Veuillez corriger la condition sinon</translation>
+        <translation>Veuillez corriger la condition SINON</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8611,7 +8611,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <location line="+44"/>
         <source>Timeout</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::TimeoutSelection::Title - Timeout selection title</comment>
-        <translation>Délai dépassé</translation>
+        <translation>Délai</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -8636,7 +8636,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <location line="+11"/>
         <source>Timeout</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Timeout selection</comment>
-        <translation>Délai dépassé</translation>
+        <translation>Délai</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -9051,7 +9051,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <source>With this version &quot;%1&quot; the data structure has changed (%3-&gt;%4).
  The data has been converted. Please update your %2 configuration tool</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 6001) database migration done description (on panel only)</comment>
-        <translation>Avec cette version &quot;%1&quot;, la structure des données a changé (%3-&gt;%4).
+        <translation>Avec cette version « %1 », la structure des données a changé (%3-&gt;%4).
  Les données ont été converties. Veuillez mettre à jour votre outil de configuration %2</translation>
     </message>
     <message>
@@ -9232,7 +9232,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
     <message>
         <location line="+0"/>
         <source>weekday</source>
-        <translation>jour de semaine</translation>
+        <translation>jour de la semaine</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1917,13 +1917,13 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>pressed value</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;pressed value&apos;</comment>
-        <translation>valore premuto</translation>
+        <translation>valore alla pressione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>released value</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;released value&apos;</comment>
-        <translation>valore rilasciato</translation>
+        <translation>valore al rilascio</translation>
     </message>
     <message>
         <location line="+338"/>
@@ -4473,7 +4473,7 @@ SEQUENZA</translation>
         <location line="+67"/>
         <source>grid mode</source>
         <comment>Preferences::Configuration::Visualization::Design::GridModeSelection::Title - Design grid mode selection title</comment>
-        <translation>modalità griglia</translation>
+        <translation>Modalità griglia</translation>
     </message>
     <message>
         <location line="+71"/>
@@ -4958,7 +4958,7 @@ SEQUENZA</translation>
         <location line="+64"/>
         <source>Serial</source>
         <comment>Preferences::DevicesList::Menu::Entry::Subtitle - Device serial number</comment>
-        <translation>Serie</translation>
+        <translation>N. di serie</translation>
     </message>
 </context>
 <context>
@@ -5270,7 +5270,7 @@ SEQUENZA</translation>
         <location line="+12"/>
         <source>physical address</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - TP physical address</comment>
-        <translation>indirizzo fisico</translation>
+        <translation>Indirizzo fisico</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -8454,7 +8454,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
         <location line="+1"/>
         <source>trigger</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Rule type &apos;trigger&apos;</comment>
-        <translation>attiva</translation>
+        <translation>su trigger</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8472,43 +8472,43 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
         <location line="+1"/>
         <source>Please enter a name for the rules</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Name required description</comment>
-        <translation>Inserire un nome per le regole</translation>
+        <translation>Inserire un nome per la regola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid if condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Invalid &apos;if&apos; condition</comment>
-        <translation>Condizione se non valida</translation>
+        <translation>Condizione SE non valida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please correct the if condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Invalid &apos;if&apos; condition description</comment>
-        <translation>Correggere la condizione se</translation>
+        <translation>Correggere la condizione SE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid then condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Invalid &apos;then&apos; condition</comment>
-        <translation>Condizione allora non valida</translation>
+        <translation>Condizione ALLORA non valida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please correct the then condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Invalid &apos;then&apos; condition description</comment>
-        <translation>Correggere la condizione allora</translation>
+        <translation>Correggere la condizione ALLORA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid else condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Invalid &apos;else&apos; condition</comment>
-        <translation>Condizione altrimenti non valida</translation>
+        <translation>Condizione ALTRIMENTI non valida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please correct the else condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Invalid &apos;else&apos; condition description</comment>
-        <translation>Correggere la condizione altrimenti</translation>
+        <translation>Correggere la condizione ALTRIMENTI</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -9232,7 +9232,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
     <message>
         <location line="+0"/>
         <source>weekday</source>
-        <translation>giorno feriale</translation>
+        <translation>giorno della settimana</translation>
     </message>
     <message>
         <location line="+1"/>
