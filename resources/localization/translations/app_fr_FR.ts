@@ -375,7 +375,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location filename="../../../qml/elements/schedulers/Base.qml" line="+16"/>
         <source>Schedules panorama</source>
         <comment>Visualization::ElementSchedulesPanorama::Label - Element name label</comment>
-        <translation>Aperçu des programmations horaires</translation>
+        <translation>Panorama des programmations</translation>
     </message>
 </context>
 <context>
@@ -2493,7 +2493,7 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>Schedules panorama</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;schedulers panorama&apos;</comment>
-        <translation>Aperçu des programmations</translation>
+        <translation>Panorama des programmations</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3100,7 +3100,7 @@ SÉQUENCE</translation>
         <location line="+8"/>
         <source>CLASSIC</source>
         <comment>Preferences::RoomList::Room::Menu::Label - CLASSIC design</comment>
-        <translation>CLASSIQUE</translation>
+        <translation>CLASSIC</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4368,7 +4368,7 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>REMOVE</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Button - Remove datapoint link</comment>
-        <translation>SUPPRIMER</translation>
+        <translation>RETIRER</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -4625,7 +4625,7 @@ SÉQUENCE</translation>
         <location filename="../../../qml/prefstack/config/visu/design/PDesign_Guifunc.qml" line="+27"/>
         <source>REMOVE</source>
         <comment>Preferences::Configuration::Visualization::Design::DatapointSelection::Label - Remove link to linked datapoint</comment>
-        <translation>SUPPRIMER</translation>
+        <translation>RETIRER</translation>
     </message>
     <message>
         <location line="+80"/>
@@ -5111,7 +5111,7 @@ SÉQUENCE</translation>
         <location line="+7"/>
         <source>Programming mode</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Programming mode</comment>
-        <translation>Mode programmation</translation>
+        <translation>Mode de programmation</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5654,7 +5654,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location filename="../../../qml/prefstack/elements/PElement_Functions.qml" line="+30"/>
         <source>REMOVE</source>
         <comment>Preferences::ElementsList::Element::Functions::Label - Remove link to linked datapoint</comment>
-        <translation>SUPPRIMER</translation>
+        <translation>RETIRER</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -7479,13 +7479,13 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+13"/>
         <source>ETS programming mode</source>
         <comment>Preferences::Main::Menu::Entry::Title - ETS programming mode</comment>
-        <translation>Mode programmation ETS</translation>
+        <translation>Mode de programmation ETS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable/Disable ETS programming mode</source>
         <comment>Preferences::Main::Menu::Entry::Subtitle - ETS programming mode</comment>
-        <translation>Activer/désactiver le mode programmation ETS</translation>
+        <translation>Activer/désactiver le mode de programmation ETS</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -8234,7 +8234,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+8"/>
         <source>Schedules panorama</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Schedules panorama</comment>
-        <translation>Vue d&apos;ensemble des programmations</translation>
+        <translation>Panorama des programmations</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8585,7 +8585,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
     <message>
         <location filename="../../../qml/prefstack/config/plugins/scheduler_panorama/PSchedulerPanorama.qml" line="+20"/>
         <source>Schedules panorama</source>
-        <translation>Aperçu des programmations horaires</translation>
+        <translation>Panorama des programmations</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -8666,7 +8666,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <location line="+8"/>
         <source>REMOVE</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Label - Remove link to linked datapoint</comment>
-        <translation>SUPPRIMER</translation>
+        <translation>RETIRER</translation>
     </message>
 </context>
 <context>
@@ -11005,7 +11005,7 @@ Assurez-vous également que la version logicielle du %1 est mise à jour avant l
         <location line="+2"/>
         <source>Schedules</source>
         <comment>Preferences::Configuration::Users::Label - Localized name for permission SCHEDULES</comment>
-        <translation>Programmes horaires</translation>
+        <translation>Programmations horaires</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11059,7 +11059,7 @@ Assurez-vous également que la version logicielle du %1 est mise à jour avant l
         <location line="+3"/>
         <source>Manage schedules</source>
         <comment>Preferences::Configuration::Users::Label - Localized description for permission SCHEDULES</comment>
-        <translation>Gérer les programmes horaires</translation>
+        <translation>Gérer les programmations horaires</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -375,7 +375,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location filename="../../../qml/elements/schedulers/Base.qml" line="+16"/>
         <source>Schedules panorama</source>
         <comment>Visualization::ElementSchedulesPanorama::Label - Element name label</comment>
-        <translation>Panoramica programmi orari</translation>
+        <translation>Panorama programmi orari</translation>
     </message>
 </context>
 <context>
@@ -383,12 +383,12 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
     <message>
         <location filename="../../../qml/controls/color/COLPresets.qml" line="+33"/>
         <source>Preset already existing</source>
-        <translation>Preimpostazione già esistente</translation>
+        <translation>Preset già esistente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing datapoints</source>
-        <translation>Punti dati mancanti</translation>
+        <translation>Datapoint mancanti</translation>
     </message>
 </context>
 <context>
@@ -1212,13 +1212,13 @@ SEQUENZA</translation>
         <location line="+170"/>
         <source>Twisted Pair</source>
         <comment>Preferences::Configuration::Drivers::Label - Interface type twisted pair (USB)</comment>
-        <translation>Twisted Pair</translation>
+        <translation>Doppino</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IP tunneling</source>
         <comment>Preferences::Configuration::Drivers::Label - Interface type IP tunneling</comment>
-        <translation>IP tunneling</translation>
+        <translation>Tunneling IP</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2433,7 +2433,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>Custom slider</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;custom slider&apos;</comment>
-        <translation>Slider personalizzato</translation>
+        <translation>Cursore personalizzato</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2469,7 +2469,7 @@ SEQUENZA</translation>
         <location line="+2"/>
         <source>Presence simulation</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;presence simulation&apos;</comment>
-        <translation>Simulazione presenza</translation>
+        <translation>Simulazione di presenza</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2493,7 +2493,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>Schedules panorama</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;schedulers panorama&apos;</comment>
-        <translation>Panoramica programmazioni</translation>
+        <translation>Panorama programmi orari</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3100,7 +3100,7 @@ SEQUENZA</translation>
         <location line="+8"/>
         <source>CLASSIC</source>
         <comment>Preferences::RoomList::Room::Menu::Label - CLASSIC design</comment>
-        <translation>CLASSICO</translation>
+        <translation>CLASSIC</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3295,7 +3295,7 @@ SEQUENZA</translation>
         <location line="+17"/>
         <source>Enable developer options</source>
         <comment>Preferences::About::PinLock::Title - Enable developer options</comment>
-        <translation>Attiva opzioni sviluppatore</translation>
+        <translation>Abilita opzioni sviluppatore</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -3329,7 +3329,7 @@ SEQUENZA</translation>
         <location line="+106"/>
         <source>Disabled</source>
         <comment>Preferences::App::Menu::Entry::Selection - Demo mode disabled</comment>
-        <translation>Disattivato</translation>
+        <translation>Disabilitato</translation>
     </message>
     <message>
         <location line="-90"/>
@@ -3415,7 +3415,7 @@ SEQUENZA</translation>
         <location line="+15"/>
         <source>Enable demo mode</source>
         <comment>Preferences::App::Menu::Entry::Subtitle - Demo mode</comment>
-        <translation>Attiva modalità demo</translation>
+        <translation>Abilita modalità demo</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -3454,7 +3454,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>Enable/disable developer options</source>
         <comment>Preferences::App::Developer::Menu::Entry::Subtitle - Developer options</comment>
-        <translation>Attiva/disattiva opzioni sviluppatore</translation>
+        <translation>Abilita/disabilita opzioni sviluppatore</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3502,7 +3502,7 @@ SEQUENZA</translation>
         <location line="+51"/>
         <source>Enable logging</source>
         <comment>Preferences::App::Log::Menu::Entry::Title - Enable logging</comment>
-        <translation>Attiva log</translation>
+        <translation>Abilita log</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -4224,13 +4224,13 @@ SEQUENZA</translation>
         <location line="+7"/>
         <source>Datapoints</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - Datapoints</comment>
-        <translation>Punti dati</translation>
+        <translation>Datapoint</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage datapoints</source>
         <comment>Preferences::Configuration::Menu::Entry::Subtitle - Datapoints</comment>
-        <translation>Gestisci punti dati</translation>
+        <translation>Gestisci datapoint</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -5630,7 +5630,7 @@ Eliminare davvero il driver?</translation>
         <location line="+11"/>
         <source>Presence simulation</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Presence simulation</comment>
-        <translation>Simulazione presenza</translation>
+        <translation>Simulazione di presenza</translation>
     </message>
 </context>
 <context>
@@ -5700,7 +5700,7 @@ Eliminare davvero il driver?</translation>
         <location line="+9"/>
         <source>Enable scheduling</source>
         <comment>Preferences::ElementsList::Element::Generic::Menu::Entry::Title - Enable scheduling</comment>
-        <translation>Abilita programmazione</translation>
+        <translation>Abilita programmi orari</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6568,7 +6568,7 @@ Eliminare davvero il driver?</translation>
         <location line="+1"/>
         <source>Enable/Disable import rules</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Apply import rules</comment>
-        <translation>Attiva/Disattiva regole di importazione</translation>
+        <translation>Abilita/disabilita regole di importazione</translation>
     </message>
 </context>
 <context>
@@ -6895,7 +6895,7 @@ Eliminare davvero il driver?</translation>
         <location line="+1"/>
         <source>Corrupt schedule section.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to corrupt schedule sector (BAOS) description</comment>
-        <translation>Sezione programmazione danneggiata.</translation>
+        <translation>Sezione programmi orari danneggiata.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6931,7 +6931,7 @@ Eliminare davvero il driver?</translation>
         <location line="+4"/>
         <source>Scheduler export exceeds the maximum size of %1KByte; please reduce size by reducing schedulers before downloading.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Scheduler critical size description</comment>
-        <translation>L&apos;esportazione delle programmazioni supera la dimensione massima di %1KByte; ridurre la dimensione riducendo le programmazioni prima del download.</translation>
+        <translation>L&apos;esportazione dei programmi orari supera la dimensione massima di %1KByte; ridurre la dimensione riducendo i programmi orari prima del download.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7341,7 +7341,7 @@ Eliminare davvero il driver?</translation>
         <location line="+11"/>
         <source>Datapoints</source>
         <comment>Preferences::Configuration::Resources::Label - Datapoints</comment>
-        <translation>Punti dati</translation>
+        <translation>Datapoint</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7395,7 +7395,7 @@ Eliminare davvero il driver?</translation>
         <location line="+2"/>
         <source>Schedules</source>
         <comment>Preferences::Configuration::Resources::Title - Schedules</comment>
-        <translation>Programmazioni</translation>
+        <translation>Programmi orari</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7407,7 +7407,7 @@ Eliminare davvero il driver?</translation>
         <location line="+10"/>
         <source>Schedules</source>
         <comment>Preferences::Configuration::Resources::Label - Schedules</comment>
-        <translation>Programmazioni</translation>
+        <translation>Programmi orari</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7461,7 +7461,7 @@ Eliminare davvero il driver?</translation>
         <location line="+1"/>
         <source>Enable/Disable configuration mode</source>
         <comment>Preferences::Main::Menu::Entry::Subtitle - Configuration mode</comment>
-        <translation>Attiva/disattiva modalità configurazione</translation>
+        <translation>Abilita/disabilita modalità configurazione</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -7479,13 +7479,13 @@ Eliminare davvero il driver?</translation>
         <location line="+13"/>
         <source>ETS programming mode</source>
         <comment>Preferences::Main::Menu::Entry::Title - ETS programming mode</comment>
-        <translation>Modalità programmazione ETS</translation>
+        <translation>Modalità di programmazione ETS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable/Disable ETS programming mode</source>
         <comment>Preferences::Main::Menu::Entry::Subtitle - ETS programming mode</comment>
-        <translation>Attiva/disattiva modalità programmazione ETS</translation>
+        <translation>Abilita/disabilita modalità di programmazione ETS</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -7575,7 +7575,7 @@ Eliminare davvero il driver?</translation>
         <location line="+1"/>
         <source>time schedules, sequences ...</source>
         <comment>Preferences::Main::Menu::Entry::Subtitle - Save user changes</comment>
-        <translation>programmazioni, sequenze ...</translation>
+        <translation>programmi orari, sequenze ...</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8210,7 +8210,7 @@ Eliminare davvero il driver?</translation>
         <location line="+8"/>
         <source>Presence simulation</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Presence simulation</comment>
-        <translation>Simulazione presenza</translation>
+        <translation>Simulazione di presenza</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8234,13 +8234,13 @@ Eliminare davvero il driver?</translation>
         <location line="+8"/>
         <source>Schedules panorama</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Schedules panorama</comment>
-        <translation>Panoramica programmazioni</translation>
+        <translation>Panorama programmi orari</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>List of all available schedules</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Schedules panorama</comment>
-        <translation>Elenco di tutte le programmazioni disponibili</translation>
+        <translation>Elenco di tutti i programmi orari disponibili</translation>
     </message>
 </context>
 <context>
@@ -8265,7 +8265,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
         <location line="+44"/>
         <source>Enable presence simulation</source>
         <comment>Preferences::Configuration::Plugins::PresenceSimulation::Menu::Entry::Title - Enable presence simulation</comment>
-        <translation>Attiva simulazione di presenza</translation>
+        <translation>Abilita simulazione di presenza</translation>
     </message>
 </context>
 <context>
@@ -8585,12 +8585,12 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
     <message>
         <location filename="../../../qml/prefstack/config/plugins/scheduler_panorama/PSchedulerPanorama.qml" line="+20"/>
         <source>Schedules panorama</source>
-        <translation>Panoramica programmi orari</translation>
+        <translation>Panorama programmi orari</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Enable schedules panorama</source>
-        <translation>Attiva panoramica programmi orari</translation>
+        <translation>Abilita panorama programmi orari</translation>
     </message>
 </context>
 <context>
@@ -9052,7 +9052,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
  The data has been converted. Please update your %2 configuration tool</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 6001) database migration done description (on panel only)</comment>
         <translation>Con questa versione &quot;%1&quot; la struttura dei dati è cambiata (%3-&gt;%4).
- I dati sono stati convertiti. Aggiornare il tool di configurazione %2</translation>
+ I dati sono stati convertiti. Aggiornare lo strumento di configurazione %2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -10846,7 +10846,7 @@ Assicurarsi inoltre che la versione software del %1 sia aggiornata prima della m
         <location filename="../../../src/db/local/UserPref.cpp" line="+21"/>
         <source>Disabled</source>
         <comment>Preferences::App::Autostart::Label - Autostart disabled</comment>
-        <translation>Disattivato</translation>
+        <translation>Disabilitato</translation>
     </message>
     <message>
         <location line="+2"/>
