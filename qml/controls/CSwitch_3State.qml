@@ -29,6 +29,9 @@ Item {
     property int _target: CSwitch_3State.AUTO
     readonly property real _btnMargin: track.height / 10
     readonly property real _fontSize: Math.max(2, (cursor.height - 2 * _btnMargin) * 0.35)
+    // On a track shorter than three cursors the disc at the neighbouring
+    // place reaches into a label's box: the label's word keeps clear of it.
+    readonly property real _besideDisc: Math.max(_btnMargin, cursor.width - autoPosition - _btnMargin / 2)
     property bool _pressIgnored: false
     property bool _dragging: false
     property real _dragOffset: 0
@@ -206,11 +209,16 @@ Item {
             height: track.height
             visible: !control.statusOnly
             padding: control._btnMargin
+            leftPadding: modelData === CSwitch_3State.OFF ? control._btnMargin : control._besideDisc
+            rightPadding: modelData === CSwitch_3State.ON ? control._btnMargin : control._besideDisc
             text: control._labelOf(modelData).toLowerCase()
             color: control._switchPalette.text.color
             font.family: control._switchPalette.text.font.family
             font.bold: control._switchPalette.text.font.bold
             font.pixelSize: control._fontSize
+            // A word longer than the box is made smaller rather than cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 2
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

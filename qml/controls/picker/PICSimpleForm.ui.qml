@@ -38,6 +38,9 @@ Button {
         color: pickerForm.textColor
         horizontalAlignment: pickerForm.textAlignment
         verticalAlignment: Text.AlignVCenter
+        // A value longer than the button is made smaller rather than cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12
         elide: Text.ElideRight
     }
 

@@ -8,25 +8,25 @@
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
-        <translation>Senden der Logs fehlgeschlagen!</translation>
+        <translation>Senden der Protokolle fehlgeschlagen!</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Send logs failed, due to missing destination information</source>
         <comment>Preferences::App::Log::Popup::Text - Sending logs per mail failed description</comment>
-        <translation>Senden der Logs fehlgeschlagen: Empfängerangaben fehlen</translation>
+        <translation>Senden der Protokolle fehlgeschlagen: Empfängerangaben fehlen</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Logs sent successfully!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail succeed</comment>
-        <translation>Logs erfolgreich gesendet!</translation>
+        <translation>Protokolle erfolgreich gesendet!</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Share logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Share diagnostics files failed</comment>
-        <translation>Teilen der Logs fehlgeschlagen!</translation>
+        <translation>Teilen der Protokolle fehlgeschlagen!</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -375,7 +375,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <location filename="../../../qml/elements/schedulers/Base.qml" line="+16"/>
         <source>Schedules panorama</source>
         <comment>Visualization::ElementSchedulesPanorama::Label - Element name label</comment>
-        <translation>Zeitprogramm-Übersicht</translation>
+        <translation>Zeitschaltuhr-Panorama</translation>
     </message>
 </context>
 <context>
@@ -949,13 +949,13 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <location line="+22"/>
         <source>position</source>
         <comment>Visualization::ElementRaffstore::DetailView::Label - Section of the blind&apos;s position</comment>
-        <translation>position</translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>inclination</source>
         <comment>Visualization::ElementRaffstore::DetailView::Label - Section of the lamellae&apos;s inclination</comment>
-        <translation>neigung</translation>
+        <translation>Neigung</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/rgb/Detail.qml" line="+83"/>
@@ -991,7 +991,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <location line="+1"/>
         <source>Please assign button</source>
         <comment>Visualization::ElementSequence::DetailView::Button::Label - Sequence button unassigned</comment>
-        <translation>Bitte Taste zuweisen</translation>
+        <translation>Bitte Taster zuweisen</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -1009,13 +1009,13 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <location line="+27"/>
         <source>Do you really want to delete the sequence button assignment?</source>
         <comment>Visualization::ElementSequence::DetailView::Popup::Text - Delete assignment confirmation prompt description text</comment>
-        <translation>Möchten Sie die Zuweisung der Sequenztaste wirklich löschen?</translation>
+        <translation>Möchten Sie die Zuweisung des Sequenztasters wirklich löschen?</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>PRESS BUTTON NOW</source>
         <comment>Visualization::ElementSequence::DetailView::Button::Label - Sequence button complete assignment</comment>
-        <translation>JETZT TASTE DRÜCKEN</translation>
+        <translation>JETZT TASTER DRÜCKEN</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1023,7 +1023,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
 BUTTON</source>
         <comment>Visualization::ElementSequence::DetailView::Button::Label - Sequence button</comment>
         <translation>SEQUENZ-
-TASTE</translation>
+TASTER</translation>
     </message>
     <message>
         <location filename="../../../qml/elements/shutter_percent/Detail.qml" line="+50"/>
@@ -1695,19 +1695,19 @@ TASTE</translation>
         <location line="+1"/>
         <source>play</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;play&apos;</comment>
-        <translation>wiedergabe</translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>pause</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;pause&apos;</comment>
-        <translation>pause</translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>stop</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;stop&apos;</comment>
-        <translation>stopp</translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1767,19 +1767,19 @@ TASTE</translation>
         <location line="+1"/>
         <source>speed 1</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;speed 1&apos;</comment>
-        <translation>stufe 1</translation>
+        <translation>Stufe 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>speed 2</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;speed 2&apos;</comment>
-        <translation>stufe 2</translation>
+        <translation>Stufe 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>speed 3</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;speed 3&apos;</comment>
-        <translation>stufe 3</translation>
+        <translation>Stufe 3</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1845,13 +1845,13 @@ TASTE</translation>
         <location line="+1"/>
         <source>day</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;day&apos;</comment>
-        <translation>tag</translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>night</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;night&apos;</comment>
-        <translation>nacht</translation>
+        <translation>Nacht</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1863,7 +1863,7 @@ TASTE</translation>
         <location line="+1"/>
         <source>alarm</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;alarm&apos;</comment>
-        <translation>alarm</translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1917,13 +1917,13 @@ TASTE</translation>
         <location line="+1"/>
         <source>pressed value</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;pressed value&apos;</comment>
-        <translation>wert gedrückt</translation>
+        <translation>Wert beim Drücken</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>released value</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;released value&apos;</comment>
-        <translation>wert losgelassen</translation>
+        <translation>Wert beim Loslassen</translation>
     </message>
     <message>
         <location line="+338"/>
@@ -2493,7 +2493,7 @@ TASTE</translation>
         <location line="+1"/>
         <source>Schedules panorama</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;schedulers panorama&apos;</comment>
-        <translation>Zeitplanübersicht</translation>
+        <translation>Zeitschaltuhr-Panorama</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3100,7 +3100,7 @@ TASTE</translation>
         <location line="+8"/>
         <source>CLASSIC</source>
         <comment>Preferences::RoomList::Room::Menu::Label - CLASSIC design</comment>
-        <translation>KLASSISCH</translation>
+        <translation>CLASSIC</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3858,7 +3858,7 @@ TASTE</translation>
         <location line="+1"/>
         <source>Please contact the %1 support</source>
         <comment>Preferences::Configuration::Users::UsersList::User::Popup::Text - Failed to create PIN hash code description</comment>
-        <translation>Bitte wenden Sie sich an den %1 Support</translation>
+        <translation>Bitte wenden Sie sich an den %1-Support</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -5270,7 +5270,7 @@ TASTE</translation>
         <location line="+12"/>
         <source>physical address</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - TP physical address</comment>
-        <translation>physikalische Adresse</translation>
+        <translation>Physikalische Adresse</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -5700,7 +5700,7 @@ Treiber wirklich löschen?</translation>
         <location line="+9"/>
         <source>Enable scheduling</source>
         <comment>Preferences::ElementsList::Element::Generic::Menu::Entry::Title - Enable scheduling</comment>
-        <translation>Zeitplanung aktivieren</translation>
+        <translation>Zeitschaltuhren aktivieren</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5962,7 +5962,7 @@ Treiber wirklich löschen?</translation>
         <location line="+9"/>
         <source>Enable humidity</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Enable humidity</comment>
-        <translation>Luftfeuchte aktivieren</translation>
+        <translation>Luftfeuchtigkeit aktivieren</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5998,7 +5998,7 @@ Treiber wirklich löschen?</translation>
         <location line="+10"/>
         <source>Offset min. value</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementThermostat::Menu::Entry::Title - Offset min. value</comment>
-        <translation>Verschiebung Min.-Wert</translation>
+        <translation>Offset Min.-Wert</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -6013,7 +6013,7 @@ Treiber wirklich löschen?</translation>
         <location filename="../../../qml/prefstack/elements/parameters/PElement_Param06.qml" line="+16"/>
         <source>Invert play/pause</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementMusic::Menu::Entry::Title - Invert play/pause</comment>
-        <translation>Play/Pause invertieren</translation>
+        <translation>Wiedergabe/Pause invertieren</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6164,7 +6164,7 @@ Treiber wirklich löschen?</translation>
         <location line="+9"/>
         <source>Enable sequence button</source>
         <comment>Preferences::ElementsList::Element::Parameter::ElementScenario::Menu::Entry::Title - Enable sequence button</comment>
-        <translation>Sequenztaste aktivieren</translation>
+        <translation>Sequenztaster aktivieren</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -6907,7 +6907,7 @@ Treiber wirklich löschen?</translation>
         <location line="+1"/>
         <source>Corrupt schedule section.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to corrupt schedule sector (BAOS) description</comment>
-        <translation>Beschädigter Zeitplanabschnitt.</translation>
+        <translation>Beschädigter Zeitschaltuhr-Abschnitt.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6943,7 +6943,7 @@ Treiber wirklich löschen?</translation>
         <location line="+4"/>
         <source>Scheduler export exceeds the maximum size of %1KByte; please reduce size by reducing schedulers before downloading.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Scheduler critical size description</comment>
-        <translation>Der Zeitplan-Export überschreitet die maximale Größe von %1KByte; bitte vor dem Herunterladen die Größe durch Reduzieren der Zeitpläne verringern.</translation>
+        <translation>Der Zeitschaltuhr-Export überschreitet die maximale Größe von %1KByte; bitte vor dem Herunterladen die Größe durch Reduzieren der Zeitschaltuhren verringern.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7320,13 +7320,13 @@ Treiber wirklich löschen?</translation>
         <location filename="../../../qml/prefstack/config/datapoints/items/PItems.qml" line="+34"/>
         <source>command</source>
         <comment>Preferences::Configuration::Datapoints::DatapointList::Entry::Subtitle - Command address word</comment>
-        <translation>befehl</translation>
+        <translation>Befehl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>status</source>
         <comment>Preferences::Configuration::Datapoints::DatapointList::Entry::Subtitle - Status address word</comment>
-        <translation>status</translation>
+        <translation>Status</translation>
     </message>
     <message>
         <location line="+90"/>
@@ -7407,7 +7407,7 @@ Treiber wirklich löschen?</translation>
         <location line="+2"/>
         <source>Schedules</source>
         <comment>Preferences::Configuration::Resources::Title - Schedules</comment>
-        <translation>Zeitpläne</translation>
+        <translation>Zeitschaltuhren</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7419,7 +7419,7 @@ Treiber wirklich löschen?</translation>
         <location line="+10"/>
         <source>Schedules</source>
         <comment>Preferences::Configuration::Resources::Label - Schedules</comment>
-        <translation>Zeitpläne</translation>
+        <translation>Zeitschaltuhren</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7587,7 +7587,7 @@ Treiber wirklich löschen?</translation>
         <location line="+1"/>
         <source>time schedules, sequences ...</source>
         <comment>Preferences::Main::Menu::Entry::Subtitle - Save user changes</comment>
-        <translation>Zeitpläne, Sequenzen ...</translation>
+        <translation>Zeitschaltuhren, Sequenzen ...</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -7767,19 +7767,19 @@ Treiber wirklich löschen?</translation>
         <location filename="../../../qml/prefstack/config/notifications/PNNotification.qml" line="+36"/>
         <source>info</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Selection - Verbosity info</comment>
-        <translation>info</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>warning</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Selection - Verbosity warning</comment>
-        <translation>warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>alarm</source>
         <comment>Preferences::Configuration::Notifications::NotificationsList::Notification::Menu::Entry::Selection - Verbosity alarm</comment>
-        <translation>alarm</translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -8246,13 +8246,13 @@ Treiber wirklich löschen?</translation>
         <location line="+8"/>
         <source>Schedules panorama</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Schedules panorama</comment>
-        <translation>Zeitplanübersicht</translation>
+        <translation>Zeitschaltuhr-Panorama</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>List of all available schedules</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Schedules panorama</comment>
-        <translation>Liste aller verfügbaren Zeitpläne</translation>
+        <translation>Liste aller verfügbaren Zeitschaltuhren</translation>
     </message>
 </context>
 <context>
@@ -8439,7 +8439,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <location line="+1"/>
         <source>Enable main music play/pause control</source>
         <comment>Preferences::RoomsList::Room::MainFunctions::Menu::Entry::Subtitle - Main music</comment>
-        <translation>Zentrale Musiksteuerung Play/Pause aktivieren</translation>
+        <translation>Zentrale Musiksteuerung Wiedergabe/Pause aktivieren</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8466,7 +8466,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <location line="+1"/>
         <source>trigger</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Rule type &apos;trigger&apos;</comment>
-        <translation>auslösen</translation>
+        <translation>bei Auslösung</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8484,7 +8484,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <location line="+1"/>
         <source>Please enter a name for the rules</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Name required description</comment>
-        <translation>Bitte einen Namen für die Regeln eingeben</translation>
+        <translation>Bitte einen Namen für die Regel eingeben</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8597,7 +8597,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
     <message>
         <location filename="../../../qml/prefstack/config/plugins/scheduler_panorama/PSchedulerPanorama.qml" line="+20"/>
         <source>Schedules panorama</source>
-        <translation>Zeitprogramm-Übersicht</translation>
+        <translation>Zeitschaltuhr-Panorama</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -8611,7 +8611,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <location filename="../../../qml/prefstack/config/plugins/smartbuttons/PSmartbuttons.qml" line="+27"/>
         <source>Sequence button</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Button::Label - Sequence button plugin title</comment>
-        <translation>Sequenztaste</translation>
+        <translation>Sequenztaster</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -8623,7 +8623,7 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <location line="+44"/>
         <source>Timeout</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::TimeoutSelection::Title - Timeout selection title</comment>
-        <translation>Zeitüberschreitung</translation>
+        <translation>Zeitlimit</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -8642,13 +8642,13 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <location line="+41"/>
         <source>Enable sequence button</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Enable sequence button plugin</comment>
-        <translation>Sequenztaste aktivieren</translation>
+        <translation>Sequenztaster aktivieren</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Timeout</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Timeout selection</comment>
-        <translation>Zeitüberschreitung</translation>
+        <translation>Zeitlimit</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -9501,13 +9501,13 @@ Daher wird dringend empfohlen, nach jeder Änderung, die die Aufzeichnung oder W
         <location filename="../../../src/db/stores/ScenaryStore.cpp" line="+446"/>
         <source>Sequence button</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Label - Localized name for sequence smartbutton datapoint (BAOS mode)</comment>
-        <translation>Sequenztaste</translation>
+        <translation>Sequenztaster</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Sequence button LED</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Label - Localized name for sequence smartbutton RGB LED datapoint (BAOS mode)</comment>
-        <translation>Sequenztasten-LED</translation>
+        <translation>Sequenztaster-LED</translation>
     </message>
 </context>
 <context>
@@ -10825,19 +10825,19 @@ Stellen Sie außerdem sicher, dass die Softwareversion auf dem %1 vor der Inbetr
         <location line="+2"/>
         <source>AUTO-COM-PRE-ECO-OFF</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 1</comment>
-        <translation>AUTO-COM-PRE-ECO-OFF</translation>
+        <translation>AUTO-COM-PRE-ECO-AUS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-PRE-ECO-OFF</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 2</comment>
-        <translation>COM-PRE-ECO-OFF</translation>
+        <translation>COM-PRE-ECO-AUS</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-STBY-NIGHT-FROST</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 3</comment>
-        <translation>COM-STBY-NIGHT-FROST</translation>
+        <translation>COM-STBY-NACHT-FROST</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10849,7 +10849,7 @@ Stellen Sie außerdem sicher, dass die Softwareversion auf dem %1 vor der Inbetr
         <location line="+2"/>
         <source>COM-STBY-NIGHT-FROST ANALOGUE RTH</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 100</comment>
-        <translation>COM-STBY-NIGHT-FROST ANALOGUE RTH</translation>
+        <translation>COM-STBY-NACHT-FROST ANALOGER RTR</translation>
     </message>
 </context>
 <context>
@@ -11017,7 +11017,7 @@ Stellen Sie außerdem sicher, dass die Softwareversion auf dem %1 vor der Inbetr
         <location line="+2"/>
         <source>Schedules</source>
         <comment>Preferences::Configuration::Users::Label - Localized name for permission SCHEDULES</comment>
-        <translation>Zeitpläne</translation>
+        <translation>Zeitschaltuhren</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11071,7 +11071,7 @@ Stellen Sie außerdem sicher, dass die Softwareversion auf dem %1 vor der Inbetr
         <location line="+3"/>
         <source>Manage schedules</source>
         <comment>Preferences::Configuration::Users::Label - Localized description for permission SCHEDULES</comment>
-        <translation>Zeitpläne verwalten</translation>
+        <translation>Zeitschaltuhren verwalten</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -375,7 +375,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location filename="../../../qml/elements/schedulers/Base.qml" line="+16"/>
         <source>Schedules panorama</source>
         <comment>Visualization::ElementSchedulesPanorama::Label - Element name label</comment>
-        <translation>Aperçu des programmations horaires</translation>
+        <translation>Panorama des programmations</translation>
     </message>
 </context>
 <context>
@@ -457,7 +457,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <location line="+3"/>
         <source>DEMO MODE</source>
         <comment>Visualization::ConnectionStatus::Popup::Label - Connection status name &apos;demo&apos;</comment>
-        <translation>MODE DEMO</translation>
+        <translation>MODE DÉMO</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1917,13 +1917,13 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>pressed value</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;pressed value&apos;</comment>
-        <translation>valeur appuyée</translation>
+        <translation>valeur à l&apos;appui</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>released value</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;released value&apos;</comment>
-        <translation>valeur relâchée</translation>
+        <translation>valeur au relâchement</translation>
     </message>
     <message>
         <location line="+338"/>
@@ -2493,7 +2493,7 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>Schedules panorama</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;schedulers panorama&apos;</comment>
-        <translation>Aperçu des programmations</translation>
+        <translation>Panorama des programmations</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3064,7 +3064,7 @@ SÉQUENCE</translation>
         <location line="+2"/>
         <source>Up/Down step</source>
         <comment>Visualization::Element::Label - Element function Movement control up/down step</comment>
-        <translation>Pas monter/descendre</translation>
+        <translation>Haut/Bas pas à pas</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -3100,7 +3100,7 @@ SÉQUENCE</translation>
         <location line="+8"/>
         <source>CLASSIC</source>
         <comment>Preferences::RoomList::Room::Menu::Label - CLASSIC design</comment>
-        <translation>CLASSIQUE</translation>
+        <translation>CLASSIC</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -4368,7 +4368,7 @@ SÉQUENCE</translation>
         <location line="+1"/>
         <source>REMOVE</source>
         <comment>Preferences::Configuration::Plugins::DateTimeSync::Entry::Button - Remove datapoint link</comment>
-        <translation>SUPPRIMER</translation>
+        <translation>RETIRER</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -4473,7 +4473,7 @@ SÉQUENCE</translation>
         <location line="+67"/>
         <source>grid mode</source>
         <comment>Preferences::Configuration::Visualization::Design::GridModeSelection::Title - Design grid mode selection title</comment>
-        <translation>mode grille</translation>
+        <translation>Mode grille</translation>
     </message>
     <message>
         <location line="+71"/>
@@ -4625,7 +4625,7 @@ SÉQUENCE</translation>
         <location filename="../../../qml/prefstack/config/visu/design/PDesign_Guifunc.qml" line="+27"/>
         <source>REMOVE</source>
         <comment>Preferences::Configuration::Visualization::Design::DatapointSelection::Label - Remove link to linked datapoint</comment>
-        <translation>SUPPRIMER</translation>
+        <translation>RETIRER</translation>
     </message>
     <message>
         <location line="+80"/>
@@ -4724,7 +4724,7 @@ SÉQUENCE</translation>
         <location line="+11"/>
         <source>Device not in pairing mode!</source>
         <comment>Preferences::DevicesList::Device::Popup::Title - Device not in pairing mode</comment>
-        <translation>Appareil pas en mode appairage !</translation>
+        <translation>L&apos;appareil n&apos;est pas en mode d&apos;appairage !</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4958,7 +4958,7 @@ SÉQUENCE</translation>
         <location line="+64"/>
         <source>Serial</source>
         <comment>Preferences::DevicesList::Menu::Entry::Subtitle - Device serial number</comment>
-        <translation>Série</translation>
+        <translation>N° de série</translation>
     </message>
 </context>
 <context>
@@ -5111,7 +5111,7 @@ SÉQUENCE</translation>
         <location line="+7"/>
         <source>Programming mode</source>
         <comment>Preferences::Configuration::Drivers::Status::Entry::Title - Programming mode</comment>
-        <translation>Mode programmation</translation>
+        <translation>Mode de programmation</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -5270,7 +5270,7 @@ SÉQUENCE</translation>
         <location line="+12"/>
         <source>physical address</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - TP physical address</comment>
-        <translation>adresse physique</translation>
+        <translation>Adresse physique</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -5654,7 +5654,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location filename="../../../qml/prefstack/elements/PElement_Functions.qml" line="+30"/>
         <source>REMOVE</source>
         <comment>Preferences::ElementsList::Element::Functions::Label - Remove link to linked datapoint</comment>
-        <translation>SUPPRIMER</translation>
+        <translation>RETIRER</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -7302,7 +7302,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location filename="../../../qml/prefstack/config/datapoints/items/PItem_TypeSelection.qml" line="+13"/>
         <source>Data type</source>
         <comment>Preferences::Configuration::Datapoints::TypeSelection::Header - Datapoint type</comment>
-        <translation>Type de donnée</translation>
+        <translation>Type de données</translation>
     </message>
 </context>
 <context>
@@ -7491,13 +7491,13 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+13"/>
         <source>ETS programming mode</source>
         <comment>Preferences::Main::Menu::Entry::Title - ETS programming mode</comment>
-        <translation>Mode programmation ETS</translation>
+        <translation>Mode de programmation ETS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable/Disable ETS programming mode</source>
         <comment>Preferences::Main::Menu::Entry::Subtitle - ETS programming mode</comment>
-        <translation>Activer/désactiver le mode programmation ETS</translation>
+        <translation>Activer/désactiver le mode de programmation ETS</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -8246,7 +8246,7 @@ Voulez-vous vraiment supprimer le pilote ?</translation>
         <location line="+8"/>
         <source>Schedules panorama</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Schedules panorama</comment>
-        <translation>Vue d&apos;ensemble des programmations</translation>
+        <translation>Panorama des programmations</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8466,7 +8466,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <location line="+1"/>
         <source>trigger</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Rule type &apos;trigger&apos;</comment>
-        <translation>déclencher</translation>
+        <translation>sur déclenchement</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8484,43 +8484,43 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <location line="+1"/>
         <source>Please enter a name for the rules</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Name required description</comment>
-        <translation>Veuillez saisir un nom pour les règles</translation>
+        <translation>Veuillez saisir un nom pour la règle</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid if condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Invalid &apos;if&apos; condition</comment>
-        <translation>Condition si invalide</translation>
+        <translation>Condition SI non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please correct the if condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Invalid &apos;if&apos; condition description</comment>
-        <translation>Veuillez corriger la condition si</translation>
+        <translation>Veuillez corriger la condition SI</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid then condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Invalid &apos;then&apos; condition</comment>
-        <translation>Condition alors invalide</translation>
+        <translation>Condition ALORS non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please correct the then condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Invalid &apos;then&apos; condition description</comment>
-        <translation>Veuillez corriger la condition alors</translation>
+        <translation>Veuillez corriger la condition ALORS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid else condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Invalid &apos;else&apos; condition</comment>
-        <translation>Condition sinon invalide</translation>
+        <translation>Condition SINON non valide</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please correct the else condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Invalid &apos;else&apos; condition description</comment>
-        <translation>Veuillez corriger la condition sinon</translation>
+        <translation>Veuillez corriger la condition SINON</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8597,7 +8597,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
     <message>
         <location filename="../../../qml/prefstack/config/plugins/scheduler_panorama/PSchedulerPanorama.qml" line="+20"/>
         <source>Schedules panorama</source>
-        <translation>Aperçu des programmations horaires</translation>
+        <translation>Panorama des programmations</translation>
     </message>
     <message>
         <location line="+51"/>
@@ -8623,7 +8623,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <location line="+44"/>
         <source>Timeout</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::TimeoutSelection::Title - Timeout selection title</comment>
-        <translation>Délai dépassé</translation>
+        <translation>Délai</translation>
     </message>
     <message>
         <location line="+66"/>
@@ -8648,7 +8648,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <location line="+11"/>
         <source>Timeout</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Menu::Entry::Title - Timeout selection</comment>
-        <translation>Délai dépassé</translation>
+        <translation>Délai</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8678,7 +8678,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <location line="+8"/>
         <source>REMOVE</source>
         <comment>Preferences::Configuration::Plugins::SequenceButton::Label - Remove link to linked datapoint</comment>
-        <translation>SUPPRIMER</translation>
+        <translation>RETIRER</translation>
     </message>
 </context>
 <context>
@@ -9063,7 +9063,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <source>With this version &quot;%1&quot; the data structure has changed (%3-&gt;%4).
  The data has been converted. Please update your %2 configuration tool</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 6001) database migration done description (on panel only)</comment>
-        <translation>Avec cette version &quot;%1&quot;, la structure des données a changé (%3-&gt;%4).
+        <translation>Avec cette version « %1 », la structure des données a changé (%3-&gt;%4).
  Les données ont été converties. Veuillez mettre à jour votre outil de configuration %2</translation>
     </message>
     <message>
@@ -9244,7 +9244,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
     <message>
         <location line="+0"/>
         <source>weekday</source>
-        <translation>jour de semaine</translation>
+        <translation>jour de la semaine</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10825,19 +10825,19 @@ Assurez-vous également que la version logicielle du %1 est mise à jour avant l
         <location line="+2"/>
         <source>AUTO-COM-PRE-ECO-OFF</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 1</comment>
-        <translation>AUTO-COM-PRE-ECO-OFF</translation>
+        <translation>AUTO-COM-PRE-ECO-ARRÊT</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-PRE-ECO-OFF</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 2</comment>
-        <translation>COM-PRE-ECO-OFF</translation>
+        <translation>COM-PRE-ECO-ARRÊT</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-STBY-NIGHT-FROST</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 3</comment>
-        <translation>COM-STBY-NIGHT-FROST</translation>
+        <translation>COM-STBY-NUIT-HORS-GEL</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -10849,7 +10849,7 @@ Assurez-vous également que la version logicielle du %1 est mise à jour avant l
         <location line="+2"/>
         <source>COM-STBY-NIGHT-FROST ANALOGUE RTH</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 100</comment>
-        <translation>COM-STBY-NIGHT-FROST ANALOGUE RTH</translation>
+        <translation>COM-STBY-NUIT-HORS-GEL THERMOSTAT ANALOGIQUE</translation>
     </message>
 </context>
 <context>
@@ -11017,7 +11017,7 @@ Assurez-vous également que la version logicielle du %1 est mise à jour avant l
         <location line="+2"/>
         <source>Schedules</source>
         <comment>Preferences::Configuration::Users::Label - Localized name for permission SCHEDULES</comment>
-        <translation>Programmes horaires</translation>
+        <translation>Programmations horaires</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -11071,7 +11071,7 @@ Assurez-vous également que la version logicielle du %1 est mise à jour avant l
         <location line="+3"/>
         <source>Manage schedules</source>
         <comment>Preferences::Configuration::Users::Label - Localized description for permission SCHEDULES</comment>
-        <translation>Gérer les programmes horaires</translation>
+        <translation>Gérer les programmations horaires</translation>
     </message>
     <message>
         <location line="+3"/>

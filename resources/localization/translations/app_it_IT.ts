@@ -375,7 +375,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <location filename="../../../qml/elements/schedulers/Base.qml" line="+16"/>
         <source>Schedules panorama</source>
         <comment>Visualization::ElementSchedulesPanorama::Label - Element name label</comment>
-        <translation>Panoramica programmi orari</translation>
+        <translation>Panorama programmi orari</translation>
     </message>
 </context>
 <context>
@@ -383,12 +383,12 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
     <message>
         <location filename="../../../qml/controls/color/COLPresets.qml" line="+33"/>
         <source>Preset already existing</source>
-        <translation>Preimpostazione già esistente</translation>
+        <translation>Preset già esistente</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Missing datapoints</source>
-        <translation>Punti dati mancanti</translation>
+        <translation>Datapoint mancanti</translation>
     </message>
 </context>
 <context>
@@ -1212,13 +1212,13 @@ SEQUENZA</translation>
         <location line="+170"/>
         <source>Twisted Pair</source>
         <comment>Preferences::Configuration::Drivers::Label - Interface type twisted pair (USB)</comment>
-        <translation>Twisted Pair</translation>
+        <translation>Doppino</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>IP tunneling</source>
         <comment>Preferences::Configuration::Drivers::Label - Interface type IP tunneling</comment>
-        <translation>IP tunneling</translation>
+        <translation>Tunneling IP</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1683,13 +1683,13 @@ SEQUENZA</translation>
         <location filename="../../../src/db/stores/ElementActionTable.cpp" line="+50"/>
         <source>on</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;on&apos;</comment>
-        <translation>on</translation>
+        <translation>acceso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>off</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;off&apos;</comment>
-        <translation>off</translation>
+        <translation>spento</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1749,13 +1749,13 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>OFF</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;OFF&apos;</comment>
-        <translation>OFF</translation>
+        <translation>SPENTO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ON</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;ON&apos;</comment>
-        <translation>ON</translation>
+        <translation>ACCESO</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1917,13 +1917,13 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>pressed value</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;pressed value&apos;</comment>
-        <translation>valore premuto</translation>
+        <translation>valore alla pressione</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>released value</source>
         <comment>Visualization::Element::Action::Label - Element Action &apos;released value&apos;</comment>
-        <translation>valore rilasciato</translation>
+        <translation>valore al rilascio</translation>
     </message>
     <message>
         <location line="+338"/>
@@ -1935,7 +1935,7 @@ SEQUENZA</translation>
         <location filename="../../../src/db/stores/ElementFunctionTable.cpp" line="+63"/>
         <source>On/Off</source>
         <comment>Visualization::Element::Label - Element function KEY_ONOFF default</comment>
-        <translation>On/Off</translation>
+        <translation>Acceso/Spento</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2067,7 +2067,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>Fan on/off</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_FAN_ONOFF</comment>
-        <translation>Ventilatore on/off</translation>
+        <translation>Ventilatore acceso/spento</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2085,13 +2085,13 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>Heating on/off</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_HEATING_ONOFF</comment>
-        <translation>Riscaldamento on/off</translation>
+        <translation>Riscaldamento acceso/spento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cooling on/off</source>
         <comment>Visualization::Element::Label - Element function KEY_THERMO_COOLING_ONOFF</comment>
-        <translation>Raffrescamento on/off</translation>
+        <translation>Raffrescamento acceso/spento</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2391,7 +2391,7 @@ SEQUENZA</translation>
         <location line="+10"/>
         <source>On/off</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;on/off&apos;</comment>
-        <translation>On/off</translation>
+        <translation>Acceso/spento</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2433,7 +2433,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>Custom slider</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;custom slider&apos;</comment>
-        <translation>Slider personalizzato</translation>
+        <translation>Cursore personalizzato</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2469,7 +2469,7 @@ SEQUENZA</translation>
         <location line="+2"/>
         <source>Presence simulation</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;presence simulation&apos;</comment>
-        <translation>Simulazione presenza</translation>
+        <translation>Simulazione di presenza</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2493,7 +2493,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>Schedules panorama</source>
         <comment>Preferences::ElementsList::Element::Label - Element type &apos;schedulers panorama&apos;</comment>
-        <translation>Panoramica programmazioni</translation>
+        <translation>Panorama programmi orari</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2517,25 +2517,25 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>On/Off (status only)</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;on/off status only&apos;</comment>
-        <translation>On/Off (solo stato)</translation>
+        <translation>Acceso/Spento (solo stato)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Off/speed 1-3 (status only)</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;off/speed 1-3 status only&apos;</comment>
-        <translation>Off/velocità 1-3 (solo stato)</translation>
+        <translation>Spento/velocità 1-3 (solo stato)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto/[Man On/Off]</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;auto/man on/off&apos;</comment>
-        <translation>Auto/[Man On/Off]</translation>
+        <translation>Auto/[Man Acceso/Spento]</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto/[Man Off/Speed 1-3]</source>
         <comment>Preferences::ElementsList::Element::Label - Fan type &apos;auto/man off/speed 1-3&apos;</comment>
-        <translation>Auto/[Man Off/Velocità 1-3]</translation>
+        <translation>Auto/[Man Spento/Velocità 1-3]</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2553,13 +2553,13 @@ SEQUENZA</translation>
         <location line="+2"/>
         <source>AUTO-COM-PRE-ECO-OFF</source>
         <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;AUTO-COM-PRE-ECO-OFF&apos;</comment>
-        <translation>AUTO-COM-PRE-ECO-OFF</translation>
+        <translation>AUTO-COM-PRE-ECO-SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-PRE-ECO-OFF</source>
         <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;COM-PRE-ECO-OFF&apos;</comment>
-        <translation>COM-PRE-ECO-OFF</translation>
+        <translation>COM-PRE-ECO-SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2571,7 +2571,7 @@ SEQUENZA</translation>
         <location line="+2"/>
         <source>ON-OFF</source>
         <comment>Preferences::ElementsList::Element::Label - Thermostat operation mode type &apos;ON-OFF&apos;</comment>
-        <translation>ON-OFF</translation>
+        <translation>ACCESO-SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2613,7 +2613,7 @@ SEQUENZA</translation>
         <location line="+2"/>
         <source>OFF</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;AUTO-COM-PRE-ECO-OFF&apos; status 4</comment>
-        <translation>OFF</translation>
+        <translation>SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2643,7 +2643,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>OFF</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;COM-PRE-ECO-OFF&apos; status 4</comment>
-        <translation>OFF</translation>
+        <translation>SPENTO</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2685,13 +2685,13 @@ SEQUENZA</translation>
         <location line="+2"/>
         <source>ON</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;ON-OFF&apos; status 1</comment>
-        <translation>ON</translation>
+        <translation>ACCESO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OFF</source>
         <comment>Visualization::Element::Label - Thermostat operation mode &apos;ON-OFF&apos; status 0</comment>
-        <translation>OFF</translation>
+        <translation>SPENTO</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2711,14 +2711,14 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;ON-OFF&apos; status &apos;OFF&apos;</comment>
-        <translation>OFF</translation>
+        <translation>SPENTO</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>ON</source>
         <comment>Visualization::Element::Label - Fan mode &apos;ON-OFF&apos; status &apos;ON&apos;</comment>
-        <translation>ON</translation>
+        <translation>ACCESO</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2764,25 +2764,25 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>MAN OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;MAN OFF&apos;</comment>
-        <translation>MAN OFF</translation>
+        <translation>MAN SPENTO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>MAN ON</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;MAN ON&apos;</comment>
-        <translation>MAN ON</translation>
+        <translation>MAN ACCESO</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AUTO OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;AUTO OFF&apos;</comment>
-        <translation>AUTO OFF</translation>
+        <translation>AUTO SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>AUTO ON</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_ON-OFF&apos; status &apos;AUTO ON&apos;</comment>
-        <translation>AUTO ON</translation>
+        <translation>AUTO ACCESO</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2794,7 +2794,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>MAN OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;MAN OFF&apos;</comment>
-        <translation>MAN OFF</translation>
+        <translation>MAN SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2818,7 +2818,7 @@ SEQUENZA</translation>
         <location line="+2"/>
         <source>AUTO OFF</source>
         <comment>Visualization::Element::Label - Fan mode &apos;AUTO-MAN_OFF-SPEED1-3&apos; status &apos;AUTO OFF&apos;</comment>
-        <translation>AUTO OFF</translation>
+        <translation>AUTO SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3016,25 +3016,25 @@ SEQUENZA</translation>
         <location line="+3"/>
         <source>On</source>
         <comment>Visualization::Element::Switch::Label - Default label for status 1</comment>
-        <translation>On</translation>
+        <translation>Acceso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Off</source>
         <comment>Visualization::Element::Switch::Label - Default label for status 0</comment>
-        <translation>Off</translation>
+        <translation>Spento</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>On</source>
         <comment>Visualization::Element::SwitchAutoMan::Label - Default label for status 1</comment>
-        <translation>On</translation>
+        <translation>Acceso</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Off</source>
         <comment>Visualization::Element::SwitchAutoMan::Label - Default label for status 0</comment>
-        <translation>Off</translation>
+        <translation>Spento</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3100,7 +3100,7 @@ SEQUENZA</translation>
         <location line="+8"/>
         <source>CLASSIC</source>
         <comment>Preferences::RoomList::Room::Menu::Label - CLASSIC design</comment>
-        <translation>CLASSICO</translation>
+        <translation>CLASSIC</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3295,7 +3295,7 @@ SEQUENZA</translation>
         <location line="+17"/>
         <source>Enable developer options</source>
         <comment>Preferences::About::PinLock::Title - Enable developer options</comment>
-        <translation>Attiva opzioni sviluppatore</translation>
+        <translation>Abilita opzioni sviluppatore</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -3329,7 +3329,7 @@ SEQUENZA</translation>
         <location line="+106"/>
         <source>Disabled</source>
         <comment>Preferences::App::Menu::Entry::Selection - Demo mode disabled</comment>
-        <translation>Disattivato</translation>
+        <translation>Disabilitato</translation>
     </message>
     <message>
         <location line="-90"/>
@@ -3415,7 +3415,7 @@ SEQUENZA</translation>
         <location line="+15"/>
         <source>Enable demo mode</source>
         <comment>Preferences::App::Menu::Entry::Subtitle - Demo mode</comment>
-        <translation>Attiva modalità demo</translation>
+        <translation>Abilita modalità demo</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -3454,7 +3454,7 @@ SEQUENZA</translation>
         <location line="+1"/>
         <source>Enable/disable developer options</source>
         <comment>Preferences::App::Developer::Menu::Entry::Subtitle - Developer options</comment>
-        <translation>Attiva/disattiva opzioni sviluppatore</translation>
+        <translation>Abilita/disabilita opzioni sviluppatore</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3502,7 +3502,7 @@ SEQUENZA</translation>
         <location line="+51"/>
         <source>Enable logging</source>
         <comment>Preferences::App::Log::Menu::Entry::Title - Enable logging</comment>
-        <translation>Attiva log</translation>
+        <translation>Abilita log</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -4224,13 +4224,13 @@ SEQUENZA</translation>
         <location line="+7"/>
         <source>Datapoints</source>
         <comment>Preferences::Configuration::Menu::Entry::Title - Datapoints</comment>
-        <translation>Punti dati</translation>
+        <translation>Datapoint</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Manage datapoints</source>
         <comment>Preferences::Configuration::Menu::Entry::Subtitle - Datapoints</comment>
-        <translation>Gestisci punti dati</translation>
+        <translation>Gestisci datapoint</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -4473,7 +4473,7 @@ SEQUENZA</translation>
         <location line="+67"/>
         <source>grid mode</source>
         <comment>Preferences::Configuration::Visualization::Design::GridModeSelection::Title - Design grid mode selection title</comment>
-        <translation>modalità griglia</translation>
+        <translation>Modalità griglia</translation>
     </message>
     <message>
         <location line="+71"/>
@@ -4958,7 +4958,7 @@ SEQUENZA</translation>
         <location line="+64"/>
         <source>Serial</source>
         <comment>Preferences::DevicesList::Menu::Entry::Subtitle - Device serial number</comment>
-        <translation>Serie</translation>
+        <translation>N. di serie</translation>
     </message>
 </context>
 <context>
@@ -5270,7 +5270,7 @@ SEQUENZA</translation>
         <location line="+12"/>
         <source>physical address</source>
         <comment>Preferences::Configuration::Drivers::Knx::Entry::Title - TP physical address</comment>
-        <translation>indirizzo fisico</translation>
+        <translation>Indirizzo fisico</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -5630,7 +5630,7 @@ Eliminare davvero il driver?</translation>
         <location line="+11"/>
         <source>Presence simulation</source>
         <comment>Preferences::ElementsList::Element::Menu::Entry::Title - Presence simulation</comment>
-        <translation>Simulazione presenza</translation>
+        <translation>Simulazione di presenza</translation>
     </message>
 </context>
 <context>
@@ -5700,7 +5700,7 @@ Eliminare davvero il driver?</translation>
         <location line="+9"/>
         <source>Enable scheduling</source>
         <comment>Preferences::ElementsList::Element::Generic::Menu::Entry::Title - Enable scheduling</comment>
-        <translation>Abilita programmazione</translation>
+        <translation>Abilita programmi orari</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6568,7 +6568,7 @@ Eliminare davvero il driver?</translation>
         <location line="+1"/>
         <source>Enable/Disable import rules</source>
         <comment>Preferences::Datapoints::EtsImport::Options::Entry::Subtitle - Apply import rules</comment>
-        <translation>Attiva/Disattiva regole di importazione</translation>
+        <translation>Abilita/disabilita regole di importazione</translation>
     </message>
 </context>
 <context>
@@ -6907,7 +6907,7 @@ Eliminare davvero il driver?</translation>
         <location line="+1"/>
         <source>Corrupt schedule section.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Backup failed due to corrupt schedule sector (BAOS) description</comment>
-        <translation>Sezione programmazione danneggiata.</translation>
+        <translation>Sezione programmi orari danneggiata.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -6943,7 +6943,7 @@ Eliminare davvero il driver?</translation>
         <location line="+4"/>
         <source>Scheduler export exceeds the maximum size of %1KByte; please reduce size by reducing schedulers before downloading.</source>
         <comment>Preferences::Configuration::Exportimport::Popup::Text - Scheduler critical size description</comment>
-        <translation>L&apos;esportazione delle programmazioni supera la dimensione massima di %1KByte; ridurre la dimensione riducendo le programmazioni prima del download.</translation>
+        <translation>L&apos;esportazione dei programmi orari supera la dimensione massima di %1KByte; ridurre la dimensione riducendo i programmi orari prima del download.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7353,7 +7353,7 @@ Eliminare davvero il driver?</translation>
         <location line="+11"/>
         <source>Datapoints</source>
         <comment>Preferences::Configuration::Resources::Label - Datapoints</comment>
-        <translation>Punti dati</translation>
+        <translation>Datapoint</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -7407,7 +7407,7 @@ Eliminare davvero il driver?</translation>
         <location line="+2"/>
         <source>Schedules</source>
         <comment>Preferences::Configuration::Resources::Title - Schedules</comment>
-        <translation>Programmazioni</translation>
+        <translation>Programmi orari</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -7419,7 +7419,7 @@ Eliminare davvero il driver?</translation>
         <location line="+10"/>
         <source>Schedules</source>
         <comment>Preferences::Configuration::Resources::Label - Schedules</comment>
-        <translation>Programmazioni</translation>
+        <translation>Programmi orari</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -7473,7 +7473,7 @@ Eliminare davvero il driver?</translation>
         <location line="+1"/>
         <source>Enable/Disable configuration mode</source>
         <comment>Preferences::Main::Menu::Entry::Subtitle - Configuration mode</comment>
-        <translation>Attiva/disattiva modalità configurazione</translation>
+        <translation>Abilita/disabilita modalità configurazione</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -7491,13 +7491,13 @@ Eliminare davvero il driver?</translation>
         <location line="+13"/>
         <source>ETS programming mode</source>
         <comment>Preferences::Main::Menu::Entry::Title - ETS programming mode</comment>
-        <translation>Modalità programmazione ETS</translation>
+        <translation>Modalità di programmazione ETS</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Enable/Disable ETS programming mode</source>
         <comment>Preferences::Main::Menu::Entry::Subtitle - ETS programming mode</comment>
-        <translation>Attiva/disattiva modalità programmazione ETS</translation>
+        <translation>Abilita/disabilita modalità di programmazione ETS</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -7587,7 +7587,7 @@ Eliminare davvero il driver?</translation>
         <location line="+1"/>
         <source>time schedules, sequences ...</source>
         <comment>Preferences::Main::Menu::Entry::Subtitle - Save user changes</comment>
-        <translation>programmazioni, sequenze ...</translation>
+        <translation>programmi orari, sequenze ...</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -8222,7 +8222,7 @@ Eliminare davvero il driver?</translation>
         <location line="+8"/>
         <source>Presence simulation</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Presence simulation</comment>
-        <translation>Simulazione presenza</translation>
+        <translation>Simulazione di presenza</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -8246,13 +8246,13 @@ Eliminare davvero il driver?</translation>
         <location line="+8"/>
         <source>Schedules panorama</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Title - Schedules panorama</comment>
-        <translation>Panoramica programmazioni</translation>
+        <translation>Panorama programmi orari</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>List of all available schedules</source>
         <comment>Preferences::Configuration::Plugins::Menu::Entry::Subtitle - Schedules panorama</comment>
-        <translation>Elenco di tutte le programmazioni disponibili</translation>
+        <translation>Elenco di tutti i programmi orari disponibili</translation>
     </message>
 </context>
 <context>
@@ -8277,7 +8277,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
         <location line="+44"/>
         <source>Enable presence simulation</source>
         <comment>Preferences::Configuration::Plugins::PresenceSimulation::Menu::Entry::Title - Enable presence simulation</comment>
-        <translation>Attiva simulazione di presenza</translation>
+        <translation>Abilita simulazione di presenza</translation>
     </message>
 </context>
 <context>
@@ -8466,7 +8466,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
         <location line="+1"/>
         <source>trigger</source>
         <comment>Preferences::Configuration::RulesList::Rule::Menu::Entry::Selection - Rule type &apos;trigger&apos;</comment>
-        <translation>attiva</translation>
+        <translation>su trigger</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -8484,43 +8484,43 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
         <location line="+1"/>
         <source>Please enter a name for the rules</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Name required description</comment>
-        <translation>Inserire un nome per le regole</translation>
+        <translation>Inserire un nome per la regola</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid if condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Invalid &apos;if&apos; condition</comment>
-        <translation>Condizione se non valida</translation>
+        <translation>Condizione SE non valida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please correct the if condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Invalid &apos;if&apos; condition description</comment>
-        <translation>Correggere la condizione se</translation>
+        <translation>Correggere la condizione SE</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid then condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Invalid &apos;then&apos; condition</comment>
-        <translation>Condizione allora non valida</translation>
+        <translation>Condizione ALLORA non valida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please correct the then condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Invalid &apos;then&apos; condition description</comment>
-        <translation>Correggere la condizione allora</translation>
+        <translation>Correggere la condizione ALLORA</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Invalid else condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Title - Invalid &apos;else&apos; condition</comment>
-        <translation>Condizione altrimenti non valida</translation>
+        <translation>Condizione ALTRIMENTI non valida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Please correct the else condition</source>
         <comment>Preferences::Configuration::RulesList::Rule::Popup::Text - Invalid &apos;else&apos; condition description</comment>
-        <translation>Correggere la condizione altrimenti</translation>
+        <translation>Correggere la condizione ALTRIMENTI</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -8597,12 +8597,12 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
     <message>
         <location filename="../../../qml/prefstack/config/plugins/scheduler_panorama/PSchedulerPanorama.qml" line="+20"/>
         <source>Schedules panorama</source>
-        <translation>Panoramica programmi orari</translation>
+        <translation>Panorama programmi orari</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>Enable schedules panorama</source>
-        <translation>Attiva panoramica programmi orari</translation>
+        <translation>Abilita panorama programmi orari</translation>
     </message>
 </context>
 <context>
@@ -9064,7 +9064,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
  The data has been converted. Please update your %2 configuration tool</source>
         <comment>Visualization::Notifications::SystemInfo::Text - (Info code 6001) database migration done description (on panel only)</comment>
         <translation>Con questa versione &quot;%1&quot; la struttura dei dati è cambiata (%3-&gt;%4).
- I dati sono stati convertiti. Aggiornare il tool di configurazione %2</translation>
+ I dati sono stati convertiti. Aggiornare lo strumento di configurazione %2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -9244,7 +9244,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
     <message>
         <location line="+0"/>
         <source>weekday</source>
-        <translation>giorno feriale</translation>
+        <translation>giorno della settimana</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -10825,31 +10825,31 @@ Assicurarsi inoltre che la versione software del %1 sia aggiornata prima della m
         <location line="+2"/>
         <source>AUTO-COM-PRE-ECO-OFF</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 1</comment>
-        <translation>AUTO-COM-PRE-ECO-OFF</translation>
+        <translation>AUTO-COM-PRE-ECO-SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-PRE-ECO-OFF</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 2</comment>
-        <translation>COM-PRE-ECO-OFF</translation>
+        <translation>COM-PRE-ECO-SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-STBY-NIGHT-FROST</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 3</comment>
-        <translation>COM-STBY-NIGHT-FROST</translation>
+        <translation>COM-STBY-NOTTE-ANTIGELO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>ON-OFF</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 4</comment>
-        <translation>ON-OFF</translation>
+        <translation>ACCESO-SPENTO</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>COM-STBY-NIGHT-FROST ANALOGUE RTH</source>
         <comment>Preferences::ElementsList::Element::Parameter::Menu::Entry::Selection - Operating mode type 100</comment>
-        <translation>COM-STBY-NIGHT-FROST ANALOGUE RTH</translation>
+        <translation>COM-STBY-NOTTE-ANTIGELO TERMOSTATO ANALOGICO</translation>
     </message>
 </context>
 <context>
@@ -10858,7 +10858,7 @@ Assicurarsi inoltre che la versione software del %1 sia aggiornata prima della m
         <location filename="../../../src/db/local/UserPref.cpp" line="+21"/>
         <source>Disabled</source>
         <comment>Preferences::App::Autostart::Label - Autostart disabled</comment>
-        <translation>Disattivato</translation>
+        <translation>Disabilitato</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -336,6 +336,48 @@ Item {
             }
         }
 
+        // A state's word longer than the background's box, as Italian and
+        // French have them, is made smaller to stand whole, never cut, and
+        // clear of the cursor's disc beside it, also on a track too short
+        // for three boxes side by side (as on the detail page).
+        function test_threeStateLongLabels_data() {
+            var rows = []
+            var labels = [
+                { state: "off", name: "bkgLabel2", label: "labelOff", text: "spento", beside: Controls.CSwitch_3State.AUTO },
+                { state: "on", name: "bkgLabel3", label: "labelOn", text: "marche", beside: Controls.CSwitch_3State.AUTO },
+                { state: "auto", name: "bkgLabel0", label: "labelAuto", text: "automatico", beside: Controls.CSwitch_3State.OFF }
+            ]
+            var tracks = [{ name: "tile", width: 150 }, { name: "short track", width: 125 }]
+            for (var t = 0; t < tracks.length; ++t) {
+                for (var i = 0; i < labels.length; ++i) {
+                    var row = Object.assign({}, labels[i])
+                    row.tag = labels[i].state + ", " + tracks[t].name
+                    row.width = tracks[t].width
+                    rows.push(row)
+                }
+            }
+            return rows
+        }
+
+        function test_threeStateLongLabels(data) {
+            var control = createTemporaryObject(switch3Component, root, { width: data.width })
+            control.setStatus(data.beside)
+            control[data.label] = data.text
+            var label = childNamed(control, data.name)
+            var cursor = childNamed(control, "cursor")
+            waitForRendering(control)
+            compare(label.text, data.text)
+            verify(!label.truncated, data.text + " is cut")
+            var area = label.width - label.leftPadding - label.rightPadding
+            verify(label.contentWidth <= area)
+            var left = label.x + label.leftPadding + (area - label.contentWidth) / 2
+            var right = left + label.contentWidth
+            var margin = control.height / 10
+            var disc = { left: cursor.x + margin, right: cursor.x + cursor.width - margin }
+            verify(right <= disc.left || left >= disc.right,
+                   data.text + " from " + left + " to " + right + " under the disc from " + disc.left + " to " + disc.right)
+        }
+
         function test_threeStateDrag() {
             var control = createTemporaryObject(switch3Component, root)
             var action = spyOn(control, "valueAction")

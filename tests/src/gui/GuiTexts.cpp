@@ -20,6 +20,15 @@ const QRegularExpression &rawValue()
     return raw;
 }
 
+// The English words for a switched state, which German, Italian and French
+// have words of their own for: "off" anywhere, "on" alone or in capitals
+// (French writes a pronoun "on").
+const QRegularExpression &englishState()
+{
+    static const QRegularExpression state(QStringLiteral("\\b(?i:off)\\b|\\bON\\b|^(?i:on)$"));
+    return state;
+}
+
 // A text with placeholders as a pattern of the whole shown text; none for
 // a text with too little of its own to tell it from others.
 QRegularExpression patternOf(const QString &text)
@@ -73,11 +82,16 @@ const GuiTexts &GuiTexts::of(const QString &language)
     static QMap<QString, std::shared_ptr<GuiTexts>> made;
     std::shared_ptr<GuiTexts> &texts = made[code];
     if (!texts)
-        texts.reset(new GuiTexts(code));
+        texts.reset(new GuiTexts(code, QStringLiteral(TRELMARK_TRANSLATIONS_DIR "/app_%1.ts").arg(code)));
     return *texts;
 }
 
-GuiTexts::GuiTexts(const QString &language)
+GuiTexts GuiTexts::fromFile(const QString &language, const QString &path)
+{
+    return GuiTexts(language, path);
+}
+
+GuiTexts::GuiTexts(const QString &language, const QString &path)
     : m_language(language)
     , m_english(language.startsWith(QLatin1String("en")))
 {
@@ -85,7 +99,7 @@ GuiTexts::GuiTexts(const QString &language)
         m_loaded = true;
         return;
     }
-    read(QStringLiteral(TRELMARK_TRANSLATIONS_DIR "/app_%1.ts").arg(language));
+    read(path);
     if (m_loaded)
         readLiterals();
 }
@@ -268,8 +282,15 @@ QString GuiTexts::rawFault(const QString &shown) const
 QString GuiTexts::untranslatedFault(const QString &shown) const
 {
     const QString text = shown.trimmed();
-    if (text.isEmpty() || m_english || m_shownTranslations.contains(text))
+    if (text.isEmpty() || m_english)
         return QString();
+    // The catalogue's own text, unless it keeps the English word for a state.
+    if (m_shownTranslations.contains(text)) {
+        const QRegularExpressionMatch state = englishState().match(text);
+        if (!state.hasMatch())
+            return QString();
+        return QStringLiteral("English \"%1\" in the %2 catalogue's text").arg(state.captured(), m_language);
+    }
     if (m_untranslated.contains(text))
         return QStringLiteral("English: the %1 catalogue has no translation").arg(m_language);
     if (m_literals.contains(text))

@@ -18,11 +18,15 @@ public:
     // The catalogue of the language ("de_DE", or "de" as the program falls
     // back), read from the sources once; English needs none.
     static const GuiTexts &of(const QString &language);
+    // The texts of the catalogue file given, for the language given.
+    static GuiTexts fromFile(const QString &language, const QString &path);
 
     QString language() const { return m_language; }
     bool english() const { return m_english; }
     // Whether the catalogue could be read (English needs none).
     bool loaded() const { return m_loaded; }
+    // Every text the catalogue gives for an English one.
+    QStringList catalogueTexts() const { return m_shownTranslations.values(); }
 
     // The forms the English text takes on the screen: its translations, or
     // itself where the language has none for it.
@@ -39,7 +43,9 @@ public:
     // undefined, null, NaN or object written out, a placeholder left
     // unfilled, a translation key), or, in a language other than English,
     // an English text that the catalogue translates or leaves without a
-    // translation.
+    // translation, or a text of the catalogue that keeps the English word
+    // for a state ("on", "off"), which the language has a word of its own
+    // for.
     QString faultOf(const QString &shown) const;
     // The two halves of it: what is wrong in any language, and what is
     // English in another language.
@@ -47,7 +53,7 @@ public:
     QString untranslatedFault(const QString &shown) const;
 
 private:
-    explicit GuiTexts(const QString &language);
+    GuiTexts(const QString &language, const QString &path);
     void read(const QString &path);
     void readLiterals();
 

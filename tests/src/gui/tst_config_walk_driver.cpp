@@ -115,6 +115,9 @@ private:
     QObject *entryInstance(const QString &title);
     bool clickSave();
     bool clickAdd(QQuickItem *page);
+    // The demo's bus as its rows and its status page name it: the driver
+    // and its interface type, each in the run's language.
+    QString busTitle() const;
 
     GuiDriver m_gui;
 };
@@ -166,6 +169,11 @@ QObject *TestConfigWalkDriver::entryInstance(const QString &title)
     QQuickItem *page = m_gui.currentPage();
     const int row = m_gui.entryRow(page, title);
     return row < 0 ? nullptr : m_gui.entryData(page, row, PrefModel::ROLE_INSTANCE).value<QObject *>();
+}
+
+QString TestConfigWalkDriver::busTitle() const
+{
+    return m_gui.shown(QStringLiteral("KNX")) + QLatin1Char(' ') + m_gui.shown(QStringLiteral("Twisted Pair"));
 }
 
 bool TestConfigWalkDriver::clickSave()
@@ -252,7 +260,7 @@ void TestConfigWalkDriver::busStatus()
     QVERIFY(m_gui.waitForStackIdle());
     QQuickItem *status = m_gui.currentPage();
     QCOMPARE(status->property("_driverKey").toString(), QStringLiteral("1"));
-    QVERIFY2(m_gui.titleIs(QStringLiteral("KNX Twisted Pair")), qPrintable(m_gui.navTitle()));
+    QCOMPARE(m_gui.navTitle(), busTitle());
     const int row = m_gui.entryRow(status, QStringLiteral("Status"));
     QVERIFY(row >= 0);
     QVERIFY(m_gui.isText(m_gui.entryData(status, row, PrefModel::ROLE_SELECTION_TEXT).toString(), QStringLiteral("ENABLED")));
@@ -373,7 +381,7 @@ void TestConfigWalkDriver::datapointCreateAndEdit()
     QVERIFY2(m_gui.openEntry(QStringLiteral("Driver"), &why), qPrintable(why));
     QVERIFY2(m_gui.titleIs(QStringLiteral("Add datapoint")), qPrintable(m_gui.navTitle()));
     QQuickItem *choice = m_gui.currentPage();
-    QVERIFY(m_gui.pageShowsText(choice, QStringLiteral("KNX Twisted Pair")));
+    QVERIFY(m_gui.pageShowsText(choice, busTitle()));
     QVERIFY(m_gui.clickItem(m_gui.entryCell(choice, 0)));
     QTRY_COMPARE(m_gui.depth(), depth + 1);
     QVERIFY(m_gui.waitForStackIdle());

@@ -1,8 +1,11 @@
 // The walks' check of the shown texts: what it takes for a raw value, a
-// translation key or an untranslated text, in English and in German, on
-// the catalogues and sources of the checkout.
+// translation key, an untranslated text or a kept English word for a
+// state, on the catalogues and sources of the checkout and on catalogues of
+// its own.
 #include "GuiTexts.h"
 
+#include <QTemporaryDir>
+#include <QXmlStreamWriter>
 #include <QtTest>
 
 class TestGuiTexts : public QObject
@@ -12,6 +15,9 @@ class TestGuiTexts : public QObject
 private slots:
     void faults_data();
     void faults();
+    void keptStateWords_data();
+    void keptStateWords();
+    void cataloguesKeepNoStateWord();
     void forms();
 };
 
@@ -51,6 +57,15 @@ void TestGuiTexts::faults_data()
     QTest::newRow("filled translation") << "de_DE" << "Nur die ersten 300 Elemente kopiert" << "";
     QTest::newRow("data") << "fr_FR" << "Living room shutter" << "";
     QTest::newRow("text marked not translated") << "de_DE" << "If" << "";
+
+    // The words for a state are the language's own.
+    QTest::newRow("state on") << "it_IT" << "On" << "English";
+    QTest::newRow("state off in capitals") << "it_IT" << "OFF" << "English";
+    QTest::newRow("fan mode") << "it_IT" << "MAN ON" << "English";
+    QTest::newRow("switch function") << "it_IT" << "On/Off" << "English";
+    QTest::newRow("Italian state") << "it_IT" << "Acceso" << "";
+    QTest::newRow("German state") << "de_DE" << "AUS" << "";
+    QTest::newRow("French state") << "fr_FR" << "Marche/Arrêt" << "";
 }
 
 void TestGuiTexts::faults()
@@ -66,6 +81,81 @@ void TestGuiTexts::faults()
         QVERIFY2(found.isEmpty(), qPrintable(found));
     else
         QVERIFY2(found.startsWith(fault), qPrintable(found));
+}
+
+// A catalogue whose texts keep the English word for a state, as its own
+// translation or within one: each is English on the screen, while words
+// that only begin like it, and the French pronoun "on", are not.
+void TestGuiTexts::keptStateWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<bool>("english");
+
+    QTest::newRow("on as itself") << "it_IT" << "On" << "On" << true;
+    QTest::newRow("on in lower case") << "it_IT" << "on" << "on" << true;
+    QTest::newRow("off in capitals") << "it_IT" << "OFF" << "OFF" << true;
+    QTest::newRow("fan mode") << "it_IT" << "AUTO ON" << "AUTO ON" << true;
+    QTest::newRow("operation modes") << "de_DE" << "COM-PRE-ECO-OFF" << "COM-PRE-ECO-OFF" << true;
+    QTest::newRow("within a translation") << "it_IT" << "Fan on/off" << "Ventilatore on/off" << true;
+    QTest::newRow("in a fan type") << "fr_FR" << "Auto/[Man On/Off]" << "Auto/[Man On/Off]" << true;
+    QTest::newRow("the language's state") << "it_IT" << "On" << "Acceso" << false;
+    QTest::newRow("a word beginning with off") << "de_DE" << "Offline mode" << "Offline-Modus" << false;
+    QTest::newRow("a word beginning with on") << "fr_FR" << "Online" << "Online" << false;
+    QTest::newRow("French pronoun") << "fr_FR" << "You can retry" << "On peut réessayer" << false;
+    QTest::newRow("kept abbreviation") << "it_IT" << "AUTO" << "AUTO" << false;
+}
+
+void TestGuiTexts::keptStateWords()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, source);
+    QFETCH(QString, translation);
+    QFETCH(bool, english);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("app.ts")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QXmlStreamWriter ts(&file);
+    ts.writeStartDocument();
+    ts.writeStartElement(QStringLiteral("TS"));
+    ts.writeAttribute(QStringLiteral("language"), language);
+    ts.writeStartElement(QStringLiteral("context"));
+    ts.writeTextElement(QStringLiteral("name"), QStringLiteral("Ctx"));
+    ts.writeStartElement(QStringLiteral("message"));
+    ts.writeTextElement(QStringLiteral("source"), source);
+    ts.writeTextElement(QStringLiteral("translation"), translation);
+    ts.writeEndDocument();
+    file.close();
+
+    const GuiTexts texts = GuiTexts::fromFile(language, file.fileName());
+    QVERIFY(texts.loaded());
+    const QString found = texts.faultOf(translation);
+    if (english)
+        QVERIFY2(found.startsWith(QLatin1String("English")), qPrintable(translation));
+    else
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+}
+
+// No text of the German, Italian and French catalogues keeps an English
+// word for a state, wherever it shows.
+void TestGuiTexts::cataloguesKeepNoStateWord()
+{
+    for (const char *language : {"de_DE", "it_IT", "fr_FR"}) {
+        const GuiTexts &texts = GuiTexts::of(QLatin1String(language));
+        QVERIFY(texts.loaded());
+        QStringList faults;
+        const QStringList shown = texts.catalogueTexts();
+        for (const QString &text : shown) {
+            const QString fault = texts.untranslatedFault(text);
+            if (!fault.isEmpty())
+                faults << QStringLiteral("\"%1\": %2").arg(text, fault);
+        }
+        faults.sort();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
 }
 
 // An English entry is found by any of its translations; a text translated

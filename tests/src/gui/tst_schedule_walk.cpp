@@ -9,7 +9,8 @@
 // walk.
 //
 // With TRELMARK_SCREENS_DIR set (scripts/screens, on a real X server) the
-// walk writes pictures of the four pages, light and dark.
+// walk writes pictures of the four pages, light and dark, and of the task
+// editor on a monthly task.
 #include "AppCore.h"
 #include "DbMan.h"
 #include "ElementStore.h"
@@ -347,6 +348,7 @@ void TestScheduleWalk::newScheduleWithTasks()
     setForm("pickArgMonthlyType", "currentIndex", 1);
     setForm("pickArgMonthlyDay", "currentIndex", 1);
     QVERIFY(setDays({2}));
+    m_gui.shootDesigns(QStringLiteral("schedule_task_editor_monthly"));
     QVERIFY(click(taskEditor(), QStringLiteral("detailBack")));
     QVERIFY(waitFor(editor()));
     QTRY_COMPARE(tasks->property("count").toInt(), 2);

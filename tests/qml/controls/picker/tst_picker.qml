@@ -125,6 +125,28 @@ TestCase {
         compare(picker.text, "chosen by the page")
     }
 
+    // A value longer than the button, as the task editor's "weekday" is in
+    // Italian and French, is made smaller to stand whole; a short one keeps
+    // its size.
+    function test_simpleLongText_data() {
+        return [
+            { tag: "long", text: "giorno della settimana", smaller: true },
+            { tag: "short", text: "Wochentag", smaller: false }
+        ]
+    }
+
+    function test_simpleLongText(data) {
+        var picker = makeInWindow(simpleComponent)
+        picker.model = ["giorno", data.text]
+        picker.currentIndex = 1
+        var label = picker.contentItem
+        waitForRendering(picker)
+        compare(label.text, data.text)
+        verify(!label.truncated, data.text + " is cut")
+        verify(label.contentWidth <= label.width)
+        compare(label.fontInfo.pixelSize < 20, data.smaller)
+    }
+
     function test_simpleCommitAndRollback_data() {
         return [
             { tag: "OK commits", steps: 2, close: "ok", index: 4, text: "Friday", accepted: 1, rejected: 0 },
