@@ -124,6 +124,7 @@ private slots:
     void pageStackUpdateWithoutRebuild();
     void elementReplaced();
     void detailViews();
+    void homeWhileAViewLeaves();
     void reloadDuringReload();
     void linkRestartInDemoMode();
     void guiStatusRules();
@@ -1035,6 +1036,44 @@ void TestAppCorePages::detailViews()
     QCOMPARE(AppCore::detailViewSlot(ps_object_element_t::ELEMENT_TYPE_THERMO_LOGIC, QStringLiteral("DetailFanModeSelection")), -1);
     QCOMPARE(AppCore::detailViewSlot(ps_object_element_t::ELEMENT_TYPE_SCENARIO, QStringLiteral("anything")),
              int(AppCore::SlotDetailScenario));
+}
+
+// Home asked for while a view slides out (back tapped, then home at once):
+// the stack goes back to the pages and takes the next view.
+void TestAppCorePages::homeWhileAViewLeaves()
+{
+    QObject *stack = m_frame->findChild<QObject *>("_mainStackView");
+    // Two elements whose detail views differ.
+    QList<ps_object_element_t *> two;
+    QList<int> viewSlots;
+    for (ps_object_element_t *element : elements()->getObjects_list()) {
+        const int slot = AppCore::detailViewSlot(element->getTypeIndex(), QStringLiteral("none"));
+        if (slot >= 0 && m_core->viewObject(slot) && !viewSlots.contains(slot) && two.size() < 2) {
+            two << element;
+            viewSlots << slot;
+        }
+    }
+    QCOMPARE(two.size(), 2);
+    const auto idle = [stack] { return !stack->property("busy").toBool(); };
+    for (ps_object_element_t *element : qAsConst(two)) {
+        QVERIFY(m_core->showDetailView(QVariant::fromValue<QObject *>(element), QVariant()).value<QObject *>());
+        QTRY_VERIFY(idle());
+    }
+    QCOMPARE(stack->property("depth").toInt(), 3);
+
+    QVERIFY(QMetaObject::invokeMethod(m_frame, "popTopView"));
+    QVERIFY(!idle());
+    QVERIFY(QMetaObject::invokeMethod(m_frame, "gotoHome"));
+    QTRY_VERIFY(idle());
+    QCOMPARE(stack->property("depth").toInt(), 1);
+
+    QObject *shown = m_core->showDetailView(QVariant::fromValue<QObject *>(two.first()), QVariant()).value<QObject *>();
+    QVERIFY(shown);
+    QCOMPARE(stack->property("depth").toInt(), 2);
+    QCOMPARE(stack->property("currentItem").value<QObject *>(), shown);
+    QTRY_VERIFY(idle());
+    QMetaObject::invokeMethod(m_frame, "clearMainStackView");
+    QCOMPARE(stack->property("depth").toInt(), 1);
 }
 
 void TestAppCorePages::reloadDuringReload()
