@@ -138,7 +138,9 @@ int Bench::run()
         QQuickItem *ok = topOkButton();
         if (!ok || !gui.clickItem(ok))
             break;
-        QTest::qWait(300);
+        // The next box once this one has gone from the screen.
+        if (!QTest::qWaitFor([&] { return !gui.visibleItems().contains(ok); }, 10000))
+            break;
     }
     if (gui.openBox()) {
         std::fprintf(stderr, "the message boxes did not close\n");

@@ -164,8 +164,18 @@ Rectangle {
                 }
             }
         }
-        _mainStackView.pop(null)
+        _popToRoot()
         appcore.gotoPage((appcore.pluginspageVisible ? 1 : 0) + (appcore.favoritesVisible ? 1 : 0))
+    }
+
+    // Back to the pages. While a view slides, at once: a pop with a
+    // transition over one still running leaves the StackView busy for good
+    // (Qt 5.15), and busy it takes no view any more.
+    function _popToRoot() {
+        if (_mainStackView.busy)
+            _mainStackView.pop(null, StackView.Immediate)
+        else
+            _mainStackView.pop(null)
     }
 
     function checkGlowEffects() {
@@ -389,7 +399,7 @@ Rectangle {
         onBtnClicked: {
             switch (buttonEnum) {
             case ThemeMan.NAVBAR_BTN_FAVORITES:
-                _mainStackView.pop(null)
+                appFrame._popToRoot()
                 if (appcore.mainSwipeView)
                     appcore.mainSwipeView.currentIndex = appcore.pluginspageVisible ? 1 : 0
                 break
@@ -403,7 +413,7 @@ Rectangle {
                 appFrame.showNotificationsPopup()
                 break
             case ThemeMan.NAVBAR_BTN_PLUGINS:
-                _mainStackView.pop(null)
+                appFrame._popToRoot()
                 if (appcore.mainSwipeView)
                     appcore.mainSwipeView.currentIndex = 0
                 break

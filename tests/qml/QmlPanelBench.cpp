@@ -4,6 +4,7 @@
 #include "DbMan.h"
 #include "NetMan.h"
 #include "NetManHarness.h"
+#include "QueuedWork.h"
 
 #include <QJsonValue>
 #include <QSignalSpy>
@@ -47,7 +48,7 @@ bool QmlPanelBench::openDemo()
     dbman->createDatabase();
     // The favourites file, as the program reads it for a panel.
     dbman->readFavorites();
-    settle(100);
+    settle();
     m_requests.clear();
     return true;
 }
@@ -61,13 +62,12 @@ void QmlPanelBench::close()
     m_harness->settle();
 }
 
-void QmlPanelBench::settle(int ms)
+void QmlPanelBench::settle()
 {
     if (m_harness)
-        m_harness->settle(ms);
-    QTest::qWait(TestTime::scaled(ms));
-    if (m_harness)
-        m_harness->settle(ms);
+        m_harness->settle();
+    else
+        QVERIFY(QueuedWork::deliver(3));
 }
 
 QVariantList QmlPanelBench::valueRequests() const

@@ -30,8 +30,8 @@ public:
     Q_INVOKABLE bool openDemo();
     // Unlinks the stores and shuts NetMan down.
     Q_INVOKABLE void close();
-    // Lets queued work of both threads settle.
-    Q_INVOKABLE void settle(int ms = 50);
+    // Lets queued work of both threads run (NetManHarness::settle).
+    Q_INVOKABLE void settle();
 
     // The item value requests since the last clear, in order: objects
     // {"item": key, "value": text}.

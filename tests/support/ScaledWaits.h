@@ -3,7 +3,8 @@
 // Included first in every test program and test support library: the
 // QTRY_* waits and QTest::qWaitFor of Qt Test take their time limit times
 // the tests' time factor (TestTime), so that a slow or loaded machine gives
-// them longer.
+// them longer. A plain QTest::qWait is left as it is: a window that looks
+// for what must not happen names its time with TestTime::window.
 #include "TestTime.h"
 
 #include <QtTest/qtestcase.h>

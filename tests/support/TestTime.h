@@ -18,4 +18,11 @@ public:
     }
 
     static int scaled(int ms) { return int(ms * factor()); }
+
+    // The window over which a check looks for what must not happen: `ms`
+    // (enough on a quiet machine) times the factor, after `programMs`, a
+    // time of the program itself (a timer that must not fire), which no
+    // machine changes. Used where nothing marks the end of what could come,
+    // such as a peer's late answer.
+    static int window(int ms, int programMs = 0) { return programMs + scaled(ms); }
 };

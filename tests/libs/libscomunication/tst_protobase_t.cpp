@@ -229,7 +229,9 @@ void tst_protobase_t::connectionRefused()
     QSignalSpy roleConnect(ep.get(), &TestEndpoint::connectSeen);
     QCOMPARE(ep->connect(QString(), async), result);
     QTRY_VERIFY(!connected.isEmpty());
-    QTest::qWait(TestTime::scaled(300));
+    // A second signal would come from the broker closing the connection,
+    // at a time nothing here marks: looked for over a window.
+    QTest::qWait(TestTime::window(300));
     QCOMPARE(connected.count(), 1);
     QCOMPARE(argInt(connected, 0, 0), answer);
     QCOMPARE(roleConnect.count(), 1);
@@ -306,7 +308,8 @@ void tst_protobase_t::tlsSetupErrorRefuses()
     if (first != 0)
         QTRY_VERIFY(!connected.isEmpty());
     else
-        QTest::qWait(TestTime::scaled(300));
+        // The handshake fails at a time nothing here marks: over a window.
+        QTest::qWait(TestTime::window(300));
     const int seen = connected.count();
     QVERIFY(seen <= 1);
     if (first != 0)
@@ -320,7 +323,8 @@ void tst_protobase_t::tlsSetupErrorRefuses()
     const int second = ep->connect(QString(), false);
     QVERIFY(second != 0);
     QTRY_COMPARE(connected.count(), seen + 1);
-    QTest::qWait(TestTime::scaled(300));
+    // What must not follow is looked for over a window.
+    QTest::qWait(TestTime::window(300));
     QCOMPARE(connected.count(), seen + 1);
     QCOMPARE(argInt(connected, seen, 0), second);
     QVERIFY(!ep->connected());
@@ -434,7 +438,9 @@ void tst_protobase_t::subscribeWithPlaceholders()
 
     server->publish(QStringLiteral("local/@installation_id/@sender/all/status/DB/persistent"),
                     QJsonObject{{"k", 2}}, cu::QOS_2, false);
-    QTest::qWait(TestTime::scaled(300));
+    // Another client's message would come through the broker at a time
+    // nothing here marks: looked for over a window.
+    QTest::qWait(TestTime::window(300));
     QCOMPARE(received.count(), 1);
     client->disconnection(false);
     server->disconnection(false);
@@ -448,7 +454,12 @@ void tst_protobase_t::unsubscribeUnknownTopic()
     QSignalSpy unsubscribed(ep.get(), &TestEndpoint::unsubscribed);
     ep->unsubscribe(QStringLiteral("local/@installation_id/never/all/x"));
     QVERIFY(logText().contains(QStringLiteral("No mid for local/1234/never/all/x in messages")));
-    QTest::qWait(TestTime::scaled(200));
+    // The broker answers a connection's requests in order: had the
+    // unsubscription gone out, its answer would come before that of a
+    // subscription after it.
+    QSignalSpy subscribed(ep.get(), &TestEndpoint::subscribed);
+    ep->subscribe(QStringLiteral("local/@installation_id/marker/all/x"), cu::QOS_1);
+    QTRY_COMPARE(subscribed.count(), 1);
     QVERIFY(unsubscribed.isEmpty());
     ep->disconnection(false);
 }
@@ -554,8 +565,12 @@ void tst_protobase_t::packetNotCompliant()
     ep->publish(QJsonObject{{"payload", 1}}, cu::QOS_2, false);
     QVERIFY(ep->getMessages()->getPublications().isEmpty());
     QCOMPARE(logText().count(QStringLiteral("Packet not compliant!")), 2);
-    QTest::qWait(TestTime::scaled(200));
-    QVERIFY(published.isEmpty());
+    // The broker acknowledges a connection's publications in order: had
+    // one of them gone out, its acknowledgement would come before that of
+    // a publication after them.
+    ep->publish(QStringLiteral("local/@installation_id/@sender/all/x"), QJsonValue(1), cu::QOS_2, false);
+    QTRY_COMPARE(published.count(), 1);
+    QCOMPARE(published.at(0).at(1).toString(), QStringLiteral("local/1234/pub-bad/all/x"));
     ep->disconnection(false);
 }
 

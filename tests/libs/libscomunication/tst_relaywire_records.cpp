@@ -110,7 +110,9 @@ void tst_relaywire_records::recordCopies()
                               cu::STATE_ACKNOWLEDGED, this);
     QVERIFY(!original.parent());
     original.setDubflag(true);
-    QTest::qWait(5);
+    // Copied once the clock has passed the original's time, so that a new
+    // time would show.
+    QTRY_VERIFY(QDateTime::currentDateTime() > original.getTimeCreation());
     const cm::classpublish copy(original);
     QCOMPARE(copy.getTimeCreation(), original.getTimeCreation());
     QCOMPARE(copy.getTopic(), QStringLiteral("t"));

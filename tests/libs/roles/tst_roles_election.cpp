@@ -360,7 +360,9 @@ void tst_roles_election::noMasterNothingSent()
     // Publications leave in order: the next one arrives right behind the first.
     cli->publish_presentation(QStringLiteral("own_server"));
     QTRY_COMPARE(wire.messages().count(), 2);
-    QTest::qWait(TestTime::scaled(100));
+    // A third would come through the broker at a time nothing here marks:
+    // looked for over a window.
+    QTest::qWait(TestTime::window(100));
     QCOMPARE(wire.messages().count(), 2);
     QVERIFY(wire.messages().at(1).at(1).toString().endsWith(QStringLiteral("/connection/presentation")));
     cli->disconnection(false);

@@ -1,6 +1,7 @@
 // The pairing exchange through a real broker: a pairing client with the
 // code as user name and client id, the server's pairing responder.
 #include "MosquittoBroker.h"
+#include "QueuedWork.h"
 #include "RawPeer.h"
 #include "RoleTestKit.h"
 
@@ -203,8 +204,12 @@ void tst_roles_pairing::oneCodeAtATime()
     QTRY_COMPARE(answered.count(), 1);
     QCOMPARE(answered.at(0).at(0).toString(), QStringLiteral("forward-bridge/local/C2/pairing/response"));
     srv.unsubscribe_pairing();
-    srv.publish_pairing(QJsonObject{{"ok", true}}); // no code: not published
-    QTest::qWait(TestTime::scaled(200));
+    // No code: not published. A publication is booked as it leaves, until
+    // the broker acknowledges it.
+    const int booked = srv.getMessages()->getPublications().size();
+    srv.publish_pairing(QJsonObject{{"ok", true}});
+    QCOMPARE(srv.getMessages()->getPublications().size(), booked);
+    QVERIFY(QueuedWork::deliver());
     QCOMPARE(answered.count(), 1);
     pairing.disconnection(false);
     srv.disconnection(false);

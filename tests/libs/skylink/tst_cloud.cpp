@@ -1,5 +1,6 @@
 #include "Cloud.h"
 #include "CloudServer.h"
+#include "QueuedWork.h"
 #include "classlogs.h"
 
 #include <QDir>
@@ -145,8 +146,10 @@ QJsonObject tst_cloud::outcome(Cloud *cloud, QSignalSpy &spy, const QJsonObject 
         return returned;
     if (spy.isEmpty() && !spy.wait(TestTime::scaled(10000)))
         return QJsonObject{{QStringLiteral("no reply"), true}};
-    // Exactly one answer per request.
-    QTest::qWait(TestTime::scaled(50));
+    // Exactly one answer per request: a second one would come from the
+    // network layer at a time nothing here marks, so it is looked for over
+    // a window.
+    QTest::qWait(TestTime::window(50));
     if (spy.count() != 1)
         return QJsonObject{{QStringLiteral("replies"), spy.count()}};
     return spy.takeFirst().at(0).toJsonObject();
@@ -856,12 +859,16 @@ void tst_cloud::destroyWhilePending()
     QVERIFY(logIn(cloud.get()));
     QSignalSpy spy(cloud.get(), &Cloud::cloudReply);
     // Slow enough that a busy machine still sees the call before the answer.
-    QVERIFY(cloud->get(m_server->baseUrl() + "/slow?seconds=3").isEmpty());
+    const QString slow = QStringLiteral("/slow?seconds=3&case=destroyed");
+    QVERIFY(cloud->get(m_server->baseUrl() + slow).isEmpty());
     QTRY_VERIFY(callsSince(0).contains("GET /slow"));
     QCOMPARE(spy.count(), 0);
     cloud.reset();
-    // Past the time the answer comes: nothing of the destroyed client may act on it.
-    QTest::qWait(TestTime::scaled(3500));
+    // Once the server has answered (it logs the answer as it sends it) and
+    // what that queued here has been delivered: nothing of the destroyed
+    // client may act on it.
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->log().contains(QStringLiteral("GET ") + slow), 15000);
+    QVERIFY(QueuedWork::deliver(3));
 }
 
 void tst_cloud::secretsNeverLogged()

@@ -1,5 +1,6 @@
 #include "classlogs.h"
 
+#include "QueuedWork.h"
 #include "SmtpServer.h"
 
 #include <QElapsedTimer>
@@ -99,6 +100,8 @@ void tst_classlogs_mail::cleanupTestCase()
     delete m_logs;
 }
 
+// Flushes the log on its thread; a mail still under way there is
+// cancelled and says so in a status, which has arrived when this returns.
 void tst_classlogs_mail::settle()
 {
     QVERIFY(QMetaObject::invokeMethod(m_logs, "stopLogging", Qt::BlockingQueuedConnection));
@@ -151,7 +154,9 @@ void tst_classlogs_mail::mailReachesServer()
     QVERIFY(status.isValid());
     emit logSendMail(subject, body, m_files, to, from);
     QVERIFY(status.wait(TestTime::scaled(15000)));
-    QTest::qWait(TestTime::scaled(100));
+    // One status: no mail is left under way to give another.
+    settle();
+    QVERIFY(QueuedWork::deliver());
     QCOMPARE(status.count(), 1);
     QCOMPARE(status.at(0).at(0).toString(), sent);
 
@@ -243,8 +248,9 @@ void tst_classlogs_mail::failureAnsweredOnce()
     emit logSendMail(QStringLiteral("log"), QStringLiteral("body"), m_files, mailTo, mailFrom);
 
     if (peer == QLatin1String("silent") || peer == QLatin1String("stop")) {
-        // The log thread goes on writing lines while the mail waits.
-        QTest::qWait(300);
+        // The log thread goes on writing lines while the mail waits for the
+        // server's greeting.
+        QTRY_VERIFY(silent.hasPendingConnections());
         m_logs->log_asynch(QStringLiteral("still logging"), logs::LOG_LEVEL_INFO,
                            QStringLiteral("test"), QStringLiteral("src"), 1);
         QVERIFY(QMetaObject::invokeMethod(m_logs, [] {}, Qt::BlockingQueuedConnection));
@@ -256,7 +262,9 @@ void tst_classlogs_mail::failureAnsweredOnce()
 
     QVERIFY(status.count() == 1 || status.wait(timeoutMs + 5000));
     const qint64 elapsed = clock.elapsed();
-    QTest::qWait(TestTime::scaled(200));
+    // One status: no mail is left under way to give another.
+    settle();
+    QVERIFY(QueuedWork::deliver());
     QCOMPARE(status.count(), 1);
     const QString text = status.at(0).at(0).toString();
     QVERIFY2(text.contains(expected), qPrintable(text));
@@ -280,7 +288,9 @@ void tst_classlogs_mail::everyRequestAnswered()
     emit logSendMail(QStringLiteral("second"), QStringLiteral("2"), {}, QString(), from);
     emit logSendMail(QStringLiteral("third"), QStringLiteral("3"), {m_files.at(0)}, to, from);
     QTRY_COMPARE_WITH_TIMEOUT(status.count(), 3, 15000);
-    QTest::qWait(TestTime::scaled(200));
+    // No mail is left under way to give a fourth.
+    settle();
+    QVERIFY(QueuedWork::deliver());
     QCOMPARE(status.count(), 3);
 
     QStringList texts;

@@ -7,6 +7,7 @@
 #include "MdnsCache.h"
 #include "MdnsResolver.h"
 #include "MdnsServer.h"
+#include "QueuedWork.h"
 #include "NetworkNamespace.h"
 
 #include <QtTest>
@@ -35,6 +36,31 @@ MdnsRecord pointerTo(const QByteArray &instance)
     MdnsRecord pointer(Type.toUtf8(), TypePtr, 4500);
     pointer.setTarget(instance);
     return pointer;
+}
+
+// Whether a response from the `first` message of the spy on carries a
+// record of that name, or pointing to it, in any letter case.
+bool heardOf(const QSignalSpy &heard, const QByteArray &name, int first = 0)
+{
+    for (int i = first; i < heard.count(); ++i) {
+        const MdnsMessage message = heard.at(i).at(0).value<MdnsMessage>();
+        if (!message.isResponse())
+            continue;
+        for (const MdnsRecord &record : message.records()) {
+            if (record.name().compare(name, Qt::CaseInsensitive) == 0
+                || record.target().compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Asks the network, as any host may, for the records of a name.
+void ask(MdnsServer *server, const QByteArray &name, quint16 type)
+{
+    MdnsMessage message;
+    message.addQuery(MdnsQuery(name, type));
+    server->sendMessage(message);
 }
 
 MdnsService serviceNamed(const QSignalSpy &spy, const QByteArray &host)
@@ -96,9 +122,17 @@ void TestMdnsLive::browserFindsEveryService()
     MdnsBrowser browser(&server, Type.toUtf8(), &cache);
     QSignalSpy added(&browser, &MdnsBrowser::serviceAdded);
     QTRY_COMPARE_WITH_TIMEOUT(added.count(), 2, 15000);
-    // Nothing of the other type, and each service once.
-    // What must not come: looked for over a window, scaled to the machine.
-    QTest::qWait(TestTime::scaled(1500));
+    // Nothing of the other type, and each service once: the responder's
+    // answers to another server's questions carry both services again and
+    // the other type's, and the browser hears them all.
+    QSignalSpy heard(&server, &MdnsServer::messageReceived);
+    MdnsServer asker;
+    ask(&asker, Type.toUtf8(), TypePtr);
+    ask(&asker, "_other._tcp.local.", TypePtr);
+    QTRY_VERIFY_WITH_TIMEOUT(heardOf(heard, "Hall panel." + Type.toUtf8()) && heardOf(heard, "Cellar panel." + Type.toUtf8())
+                                 && heardOf(heard, "printer._other._tcp.local."),
+                             15000);
+    QVERIFY(QueuedWork::deliver());
     QCOMPARE(added.count(), 2);
 
     const MdnsService a = serviceNamed(added, "panel-a.local.");
@@ -131,21 +165,31 @@ void TestMdnsLive::serversOfOneProcessAllHear()
 void TestMdnsLive::resolverReportsEachAddressOnce()
 {
     MdnsServer server;
+    QSignalSpy heard(&server, &MdnsServer::messageReceived);
     MdnsResolver resolver(&server, "PANEL-B.local");
     QSignalSpy resolved(&resolver, &MdnsResolver::resolved);
     QTRY_VERIFY_WITH_TIMEOUT(resolved.count() >= 1, 10000);
-    // The resolver keeps asking; an address heard again is not reported again.
-    QTest::qWait(2500);
+    // An address heard again is not reported again: asked for once more
+    // by another server, the responder's answer reaches the resolver too.
+    const int before = heard.count();
+    MdnsServer asker;
+    ask(&asker, "panel-b.local.", TypeA);
+    QTRY_VERIFY_WITH_TIMEOUT(heardOf(heard, "panel-b.local.", before), 15000);
+    QVERIFY(QueuedWork::deliver());
     QList<QHostAddress> addresses;
     for (const QList<QVariant> &arguments : resolved)
         addresses << arguments.at(0).value<QHostAddress>();
     QVERIFY(addresses.contains(QHostAddress("127.0.0.2")));
     QCOMPARE(addresses.count(QHostAddress("127.0.0.2")), 1);
 
+    // A resolver reports what answers bring: answers for other names reach
+    // it and bring nothing for it.
     MdnsResolver nobody(&server, "nobody.local.");
     QSignalSpy none(&nobody, &MdnsResolver::resolved);
-    // What must not come: looked for over a window, scaled to the machine.
-    QTest::qWait(TestTime::scaled(1500));
+    const int again = heard.count();
+    ask(&asker, "panel-b.local.", TypeA);
+    QTRY_VERIFY_WITH_TIMEOUT(heardOf(heard, "panel-b.local.", again), 15000);
+    QVERIFY(QueuedWork::deliver());
     QCOMPARE(none.count(), 0);
 }
 
@@ -182,6 +226,14 @@ void TestMdnsLive::floodOfInstancesIsBounded()
     MdnsServer flooder;
     const int Flood = 20000;
     const int PerMessage = 50;
+    QSignalSpy heard(&server, &MdnsServer::messageReceived);
+    int floods = 0;
+    connect(&server, &MdnsServer::messageReceived, this, [&floods](const MdnsMessage &message) {
+        const QList<MdnsRecord> records = message.records();
+        if (message.isResponse() && !records.isEmpty() && records.first().target().startsWith("flood-"))
+            ++floods;
+    });
+    int sent = 0;
     for (int first = 0; first < Flood; first += PerMessage) {
         MdnsMessage message;
         message.setResponse(true);
@@ -191,8 +243,11 @@ void TestMdnsLive::floodOfInstancesIsBounded()
             message.addRecord(pointer);
         }
         flooder.sendMessage(message);
-        // Paced, so that the receiving sockets keep up.
-        QTest::qWait(2);
+        ++sent;
+        // Paced, so that the receiving socket keeps up: the next once the
+        // browser's server has taken this one.
+        while (floods < sent)
+            QVERIFY(heard.wait(TestTime::scaled(5000)));
     }
     QTRY_COMPARE_WITH_TIMEOUT(browser.instanceCount(), MdnsBrowser::MaxInstances, 30000);
 

@@ -1,5 +1,6 @@
 #include "BarcodeScanFilter.h"
 #include "QrCodec.h"
+#include "QueuedWork.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -207,7 +208,8 @@ void TestBarcodeScanFilter::inactiveFilterReadsNothing()
     std::unique_ptr<QVideoFilterRunnable> runnable(filter.createFilterRunnable());
     const QVideoFrame out = runnable->run(&frame, surfaceFormat(frame), {});
     QVERIFY(out.isValid());
-    QTest::qWait(TestTime::scaled(100));
+    // A frame taken announces its decoding queued to the filter's thread.
+    QVERIFY(QueuedWork::deliver());
     QCOMPARE(started.count(), 0);
 }
 

@@ -138,7 +138,8 @@ Item {
             var list = data.list.map(function (entry) { return entry === "@" ? text.font.family : entry })
             text._nativeFonts = list
             tryCompare(text, "renderType", data.native ? Text.NativeRendering : Text.QtRendering)
-            wait(testTime.scaled(20))
+            // It stays, also once what is queued has been delivered.
+            wait(0)
             compare(text.renderType, data.native ? Text.NativeRendering : Text.QtRendering)
         }
 

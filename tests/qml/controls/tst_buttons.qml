@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.12
 import Core.Theme 1.0
 import "qrc:/controls" as Controls
+import "../Hold.js" as Hold
 
 // Push buttons and the check button: the theme reaches what they draw in
 // both designs, and presses, long presses, leaving and keys give the
@@ -235,7 +236,7 @@ Item {
                 mouseClick(control, cx, cy)
             } else if (data.action === "hold") {
                 mousePress(control, cx, cy)
-                wait(1200)
+                Hold.untilHeld(testCase, control, testTime.scaled(5000))
                 mouseRelease(control, cx, cy)
             } else {
                 mousePress(control, cx, cy)
@@ -391,7 +392,7 @@ Item {
             mousePress(control)
             compare(control.opacity, data.status ? 1 : 0.5)
             if (data.hold) {
-                wait(1200)
+                Hold.untilHeld(testCase, control, testTime.scaled(5000))
                 // Once the long press is taken the button looks released.
                 compare(control.opacity, data.longs > 0 || data.status ? 1 : 0.5)
             }

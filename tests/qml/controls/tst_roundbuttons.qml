@@ -2,6 +2,7 @@ import QtQuick 2.12
 import QtTest 1.12
 import Core.Theme 1.0
 import "qrc:/controls" as Controls
+import "../Hold.js" as Hold
 
 // The generic round button and the up/down pair: what each click logic
 // sends, long presses, the status-only look and the countdown arc.
@@ -189,7 +190,7 @@ Item {
             var disc = childNamed(control, "disc")
             var button = ThemeMan.palette.control.ctrlButton
             mousePress(control)
-            wait(500)
+            Hold.untilHeld(testCase, control, testTime.scaled(5000))
             compare(longAction.count, data.longs)
             if (data.enabled) {
                 compare(longAction.signalArguments[0][0], 1)
@@ -236,10 +237,13 @@ Item {
             // machine may deliver late.
             tryVerify(function() { return arc.degree < data.degree }, testTime.scaled(5000))
             verify(arc.degree > 0)
-            // Stopped by the page: no timeout signal.
+            // Stopped by the page: no timeout signal, and no countdown left
+            // running to give one.
             control.countdown_running = false
             verify(!arc.visible)
-            wait(testTime.scaled(50))
+            for (var i = 0; i < control.resources.length; ++i)
+                verify(!control.resources[i].running, "an animation still runs")
+            wait(0)
             compare(over.count, 0)
         }
 
@@ -280,7 +284,7 @@ Item {
             waitForRendering(control)
             mousePress(target)
             if (data.hold)
-                wait(500)
+                Hold.untilHeld(testCase, target, testTime.scaled(5000))
             mouseRelease(target)
             compare(running.count, 2)
             compare(running.signalArguments[0][0], true)

@@ -49,6 +49,21 @@ Item {
             return found
         }
 
+        // Whether none of the switch's own animations runs.
+        function still(control) {
+            for (var i = 0; i < control.resources.length; ++i) {
+                var animation = control.resources[i]
+                if (animation.duration !== undefined && animation.running)
+                    return false
+            }
+            return true
+        }
+
+        // A tap acts when the knob arrives: once the switch stands still.
+        function waitStill(control) {
+            tryVerify(function() { return still(control) }, testTime.scaled(3000), "the switch still")
+        }
+
         function trackColours(control) {
             var stops = childNamed(control, "track").gradient.stops
             return [stops[0].color, stops[1].color]
@@ -176,7 +191,7 @@ Item {
             mouseClick(control, 100, 20)
             mouseClick(control, 20, 20)
             tryCompare(control, "userActionRunning", false)
-            wait(testTime.scaled(50))
+            waitStill(control)
             compare(action.count, 1)
             compare(action.signalArguments[0][0], 1)
             compare(running.count, 2)
@@ -193,7 +208,7 @@ Item {
             // The state it already shows: nothing moves, nothing changes.
             control.setStatusAnimated(true)
             compare(control.rollbackValue, false)
-            wait(testTime.scaled(20))
+            verify(still(control))
             compare(knob.x, knobOn)
 
             control.setStatusAnimated(0)
@@ -303,7 +318,7 @@ Item {
             compare(childNamed(control, "knob").visible, !data.statusOnly)
             compare(childNamed(control, "knobLabel").visible, false)
             mouseClick(control, 100, 20)
-            wait(testTime.scaled(200))
+            waitStill(control)
             compare(action.count, data.statusOnly ? 0 : 1)
         }
 
@@ -461,7 +476,7 @@ Item {
             compare(status.text, "auto")
             compare(status.font.pixelSize, 25)
             mouseClick(control, 140, 25)
-            wait(testTime.scaled(200))
+            waitStill(control)
             compare(action.count, 0)
         }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12
 import QtTest 1.12
 import Core.Theme 1.0
 import "qrc:/controls" as Controls
+import "../Hold.js" as Hold
 
 // Preference table cell and sector: click against swipe, EDIT / DELETE,
 // long press, the cell's own switch, inline input with validator and focus
@@ -37,6 +38,7 @@ Item {
     SignalSpy { id: thumbSpy; signalName: "thumbnailClicked" }
 
     TestCase {
+        id: cellCase
         name: "CTableCell"
         when: windowShown
 
@@ -197,7 +199,7 @@ Item {
             for (var round = 0; round < 2; ++round) {
                 if (data.longPress) {
                     mousePress(cell, 100, 40)
-                    wait(1150)
+                    Hold.untilHeld(cellCase, cell, testTime.scaled(5000))
                     mouseRelease(cell, 100, 40)
                 } else {
                     mouseClick(cell, 100, 40, Qt.RightButton)
@@ -253,6 +255,19 @@ Item {
             ]
         }
 
+        // The switch reports when its handle stops: once no animation of
+        // the switch runs.
+        function waitSwitchStill(cell) {
+            var cellSwitch = findChild(cell, "cellSwitch")
+            tryVerify(function() {
+                for (var i = 0; i < cellSwitch.resources.length; ++i) {
+                    if (cellSwitch.resources[i].running)
+                        return false
+                }
+                return true
+            }, testTime.scaled(3000), "the switch still")
+        }
+
         function test_switchDrag(data) {
             var cell = makeCell({ switchControl: true })
             var groove = findChild(cell, "switchGroove")
@@ -263,7 +278,7 @@ Item {
             compare(handle.x, Math.max(0, Math.min(data.to - handle.width / 2, groove.width - handle.width)))
             mouseRelease(groove, data.to, 12)
             tryCompare(handle, "x", data.state ? groove.width - handle.width : 0)
-            wait(testTime.scaled(50))
+            waitSwitchStill(cell)
             compare(switchSpy.count, data.reports)
             compare(cell.switchChecked, data.state)
         }
@@ -282,7 +297,7 @@ Item {
             tryCompare(handle, "x", 0)
             tryCompare(switchSpy, "count", 1)
             compare(switchSpy.signalArguments[0][0], false)
-            wait(testTime.scaled(100))
+            waitSwitchStill(cell)
             compare(switchSpy.count, 1)
         }
 
@@ -296,7 +311,7 @@ Item {
             compare(handle.x, 0)
             cell.switchChecked = true
             compare(handle.x, groove.width - handle.width)
-            wait(testTime.scaled(50))
+            waitSwitchStill(cell)
             compare(switchSpy.count, 0)
         }
 

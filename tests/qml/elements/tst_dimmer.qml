@@ -83,7 +83,7 @@ Item {
         function waitSent(expected) {
             tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, testTime.scaled(3000),
                       expected.length + " values sent")
-            panelbench.settle(20)
+            panelbench.settle()
             compare(JSON.stringify(panelbench.valueRequests()), JSON.stringify(expected))
         }
 
@@ -132,9 +132,14 @@ Item {
             var doc = createTemporaryObject(detailComponent, root, { element: element })
             setItem("2", "10")
             tryCompare(doc, "status_dimming", 10)
-            wait(testTime.scaled(200))
-            panelbench.clearRequests()
+            // Clicked once the handle stands at the value, and the requests
+            // so far have arrived.
             var slider = findChild(doc, "slider_dimming")
+            tryVerify(function() {
+                return findChild(slider, "handle").x === slider._xForValue(slider._clampValue(slider._statusValue))
+            }, testTime.scaled(3000), "the handle in place")
+            panelbench.settle()
+            panelbench.clearRequests()
             var area = findChild(slider, "sliderArea")
             // Three quarters along the bar (the handle is 2 wide).
             mouseClick(area, 2 + (area.width - 2) * 0.75, area.height / 2)
@@ -147,9 +152,15 @@ Item {
             var doc = createTemporaryObject(smallComponent, root, { element: element })
             setItem("1", "0")
             tryCompare(doc, "status_onoff", false)
-            wait(testTime.scaled(200))
+            // The switch takes no press while it moves to a reported state:
+            // pressed once its knob stands where the state puts it, and the
+            // requests so far have arrived.
+            var control = findChild(doc, "switch_onoff")
+            tryVerify(function() { return findChild(control, "knob").x === control._knobX(control._state) },
+                      testTime.scaled(3000), "the knob in place")
+            panelbench.settle()
             panelbench.clearRequests()
-            mouseClick(findChild(doc, "switch_onoff"))
+            mouseClick(control)
             waitSent([{ item: "1", value: "1" }])
             tryCompare(doc, "status_onoff", true)
         }
@@ -165,7 +176,7 @@ Item {
             doc.canceledCodeInput(doc.prompts[0], null)
             compare(slider._statusValue, 20)
             compare(doc.text_dimming, "20%")
-            panelbench.settle(50)
+            panelbench.settle()
             compare(panelbench.valueRequests().length, 0)
         }
 

@@ -123,8 +123,16 @@ Item {
             tryVerify(function() { return tile.content !== null && tile.content !== undefined }, testTime.scaled(3000), "content loaded")
             // The tile feeds the content; the content listens to nothing itself.
             verify(tile.content.disableItemUpdates)
-            // Its first values arrive 100 ms after loading.
-            wait(testTime.scaled(200))
+            // Its first values arrive on the tile's timers after loading:
+            // checked once none of them runs.
+            tryVerify(function() {
+                for (var i = 0; i < tile.resources.length; ++i) {
+                    var timer = tile.resources[i]
+                    if (timer.triggeredOnStart !== undefined && timer.running)
+                        return false
+                }
+                return true
+            }, testTime.scaled(3000), "first values given")
             check(data, tile.content)
         }
 

@@ -88,7 +88,7 @@ Item {
         }
 
         function sent() {
-            panelbench.settle(50)
+            panelbench.settle()
             return panelbench.valueRequests()
         }
 

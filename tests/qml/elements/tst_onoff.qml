@@ -127,7 +127,7 @@ Item {
         function waitSent(expected) {
             tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, testTime.scaled(3000),
                       expected.length + " values sent")
-            panelbench.settle(20)
+            panelbench.settle()
             compare(JSON.stringify(panelbench.valueRequests()), JSON.stringify(expected))
         }
 
@@ -192,10 +192,14 @@ Item {
             var doc = createTemporaryObject(onoffSmall, root, { element: makeOnoff(data.flags, 1) })
             setItem("3", data.sent === "1" ? "0" : "1")
             tryCompare(doc, "status_onoff", !data.on)
-            // The switch takes no press while it moves to a reported state.
-            wait(testTime.scaled(200))
-            panelbench.clearRequests()
+            // The switch takes no press while it moves to a reported state:
+            // pressed once its knob stands where the state puts it, and the
+            // requests so far have arrived.
             var control = switchOf(doc)
+            tryVerify(function() { return findChild(control, "knob").x === control._knobX(control._state) },
+                      testTime.scaled(3000), "the knob in place")
+            panelbench.settle()
+            panelbench.clearRequests()
             mouseClick(control)
             waitSent([{ item: "3", value: data.sent }])
             tryVerify(function() { return dbman.item_store.getRealtimeValue("3") === data.sent }, testTime.scaled(3000))
@@ -214,7 +218,7 @@ Item {
             compare(doc.prompts.length, 1)
             doc.canceledCodeInput(doc.prompts[0], null)
             compare(control._state, false)
-            panelbench.settle(50)
+            panelbench.settle()
             compare(panelbench.valueRequests().length, 0)
         }
 
@@ -308,7 +312,7 @@ Item {
         function waitSent(expected) {
             tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, testTime.scaled(3000),
                       expected.length + " values sent")
-            panelbench.settle(20)
+            panelbench.settle()
             compare(JSON.stringify(panelbench.valueRequests()), JSON.stringify(expected))
         }
 
@@ -357,9 +361,14 @@ Item {
             var start = data.sent === "3" ? "2" : "3"
             dbman.item_store.request_set_value("26", start)
             tryCompare(doc, "status_3state", Number(start), testTime.scaled(3000))
-            wait(testTime.scaled(200))
-            panelbench.clearRequests()
+            // The switch takes no press while it moves to a reported state:
+            // pressed once its cursor stands where the state puts it, and the
+            // requests so far have arrived.
             var control = findChild(doc, "switch_3state")
+            tryVerify(function() { return findChild(control, "cursor").x === control._positionOf(control._state) },
+                      testTime.scaled(3000), "the cursor in place")
+            panelbench.settle()
+            panelbench.clearRequests()
             mouseClick(control, control.width * data.x, control.height / 2)
             waitSent([{ item: "26", value: data.sent }])
             tryCompare(doc, "status_3state", Number(data.sent), testTime.scaled(3000))
@@ -375,7 +384,7 @@ Item {
             compare(doc.prompts.length, 1)
             doc.canceledCodeInput(doc.prompts[0], null)
             compare(control._state, 0)
-            panelbench.settle(50)
+            panelbench.settle()
             compare(panelbench.valueRequests().length, 0)
         }
     }

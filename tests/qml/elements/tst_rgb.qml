@@ -69,7 +69,7 @@ Item {
     function waitSent(test, expected) {
         test.tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, testTime.scaled(3000),
                        expected.length + " values sent")
-        panelbench.settle(20)
+        panelbench.settle()
         test.compare(JSON.stringify(panelbench.valueRequests()), JSON.stringify(expected))
     }
 
@@ -291,7 +291,7 @@ Item {
             compare(doc.prompts, [doc.actionTagColor])
             doc.canceledCodeInput(doc.prompts[0], null)
             tryVerify(function() { return root.nearColor(wheel.currentColor, "#0000FF") }, testTime.scaled(2000), "the wheel is back")
-            panelbench.settle(50)
+            panelbench.settle()
             compare(panelbench.valueRequests(), [])
         }
 
@@ -405,7 +405,7 @@ Item {
             doc.canceledCodeInput(doc.prompts[0], null)
             compare(findChild(doc, "slider_dimming")._statusValue, 10)
             compare(doc.colorText(findChild(doc, "color_picker").currentColor), "#0000FF")
-            panelbench.settle(50)
+            panelbench.settle()
             compare(panelbench.valueRequests(), [])
         }
 
@@ -424,7 +424,7 @@ Item {
         function test_addingAnExistingPresetStoresNothing() {
             show("FF;A0;40", "40")
             findChild(doc, "presetBar").addPreset()
-            panelbench.settle(200)
+            panelbench.settle()
             compare(element.preset_keys(), ["1", "2"])
             compare(panelbench.requests().length, 0)
         }
@@ -439,7 +439,7 @@ Item {
             panelbench.clearRequests()
             show("10;20;30", "50")
             findChild(doc, "presetBar").addPreset()
-            panelbench.settle(200)
+            panelbench.settle()
             compare(element.preset_keys(), ["1", "2"])
             compare(panelbench.requests().length, 0)
         }
@@ -450,7 +450,7 @@ Item {
             findChild(doc, "presetBar")._guarded(1)
             compare(doc.prompts.length, 1)
             doc.canceledCodeInput(doc.prompts[0], null)
-            panelbench.settle(200)
+            panelbench.settle()
             compare(element.preset_keys(), ["1", "2"])
         }
 
@@ -481,7 +481,7 @@ Item {
             show("AA;20;30", "50")
             panelbench.clearRequests()
             bar.addPreset()
-            panelbench.settle(200)
+            panelbench.settle()
             compare(element.preset_keys().length, 10)
             compare(panelbench.requests().length, 0)
         }
@@ -530,7 +530,7 @@ Item {
             panelbench.clearRequests()
             bar.saveEdit()
             compare(doc.preset_mode, doc.preset_mode_selected)
-            panelbench.settle(200)
+            panelbench.settle()
             compare(panelbench.requests().length, 0)
         }
 

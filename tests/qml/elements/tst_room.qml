@@ -122,7 +122,7 @@ Item {
         }
 
         function sent() {
-            panelbench.settle(50)
+            panelbench.settle()
             var out = {}
             var requests = panelbench.valueRequests()
             for (var i = 0; i < requests.length; ++i)

@@ -79,7 +79,7 @@ Item {
     function waitSent(test, expected) {
         test.tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, testTime.scaled(3000),
                        expected.length + " values sent")
-        panelbench.settle(20)
+        panelbench.settle()
         test.compare(JSON.stringify(panelbench.valueRequests()), JSON.stringify(expected))
     }
 
@@ -151,7 +151,7 @@ Item {
         function test_knxSceneStopSendsNothing() {
             var doc = createTemporaryObject(slimComponent, root, { element: makeKnxScene("5", 0) })
             doc.cmd_play_stop(false, true)
-            panelbench.settle(50)
+            panelbench.settle()
             compare(panelbench.valueRequests(), [])
         }
 
@@ -171,7 +171,7 @@ Item {
             compare(doc.is_running, data.running)
             mouseClick(findChild(doc, "button_play_stop"))
             compare(store.triggered, data.triggered)
-            panelbench.settle(50)
+            panelbench.settle()
             compare(panelbench.valueRequests(), [])
         }
 

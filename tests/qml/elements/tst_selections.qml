@@ -107,7 +107,7 @@ Item {
         }
 
         function sent() {
-            panelbench.settle(50)
+            panelbench.settle()
             return panelbench.valueRequests()
         }
 

@@ -3,6 +3,7 @@ import QtTest 1.12
 import Core.Theme 1.0
 import Core.CoreDatabase 1.0
 import Core.Elements 1.0
+import "../Hold.js" as Hold
 
 // Shutter, shutter with position and venetian blind over the demo panel:
 // item values into the sliders and texts, the buttons' and sliders'
@@ -50,6 +51,7 @@ Item {
     }
 
     TestCase {
+        id: shuttersCase
         name: "Shutters"
         when: windowShown
 
@@ -104,7 +106,7 @@ Item {
         }
 
         function sent() {
-            panelbench.settle(50)
+            panelbench.settle()
             return panelbench.valueRequests()
         }
 
@@ -161,7 +163,7 @@ Item {
             var button = findChild(updown, data.button)
             if (data.long) {
                 mousePress(button, button.width / 2, button.height / 2)
-                wait(testTime.scaled(button.longActionTimeout + 300))
+                Hold.untilHeld(shuttersCase, button, testTime.scaled(button.longActionTimeout + 5000))
                 mouseRelease(button, button.width / 2, button.height / 2)
             } else {
                 mouseClick(button, button.width / 2, button.height / 2)

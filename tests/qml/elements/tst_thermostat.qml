@@ -130,7 +130,7 @@ Item {
         }
 
         function sent() {
-            panelbench.settle(50)
+            panelbench.settle()
             return panelbench.valueRequests()
         }
 
@@ -277,13 +277,26 @@ Item {
             ]
         }
 
+        // The mode bits settle on a timer of the document: settled once no
+        // timer of it runs.
+        function waitBitsSettled(doc) {
+            tryVerify(function() {
+                for (var i = 0; i < doc.resources.length; ++i) {
+                    var timer = doc.resources[i]
+                    if (timer.triggeredOnStart !== undefined && timer.running)
+                        return false
+                }
+                return true
+            }, testTime.scaled(3000), "the bits settled")
+        }
+
         function test_modeBits(data) {
             var doc = keep(document("Base", thermostat(PSOE_thermostat.THERMOSTAT_FLAG_ENABLE_OPM_BITS, undefined, undefined, data.without)))
             doc.opm_status = PSOE_thermostat.OPM_MODE_PRE
             for (var i = 0; i < data.bits.length; ++i)
                 doc.setStatus(key(data.bits[i][0]), data.bits[i][1])
             compare(doc.opm_status, PSOE_thermostat.OPM_MODE_PRE, "not before the settling time")
-            wait(testTime.scaled(250))
+            waitBitsSettled(doc)
             compare(doc.opm_status, data.mode)
         }
 
@@ -291,7 +304,7 @@ Item {
             var doc = keep(document("Base", thermostat(PSOE_thermostat.THERMOSTAT_FLAG_ENABLE_OPM_BITS)))
             doc.setStatus(key(ElementStore.ELEMENT_FUNCTION_THERMO_OPM_BIT_ECO), "1")
             doc.setStatus(key(ElementStore.ELEMENT_FUNCTION_THERMO_OPM), "1")
-            wait(testTime.scaled(250))
+            waitBitsSettled(doc)
             compare(doc.opm_status, PSOE_thermostat.OPM_MODE_COM)
         }
 

@@ -41,7 +41,7 @@ Item {
     function waitSent(test, expected) {
         test.tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, testTime.scaled(3000),
                        expected.length + " values sent")
-        panelbench.settle(20)
+        panelbench.settle()
         test.compare(JSON.stringify(panelbench.valueRequests()), JSON.stringify(expected))
     }
 
@@ -277,7 +277,7 @@ Item {
             compare(findChild(doc, "slider_white_tune")._statusValue, 5000)
             compare(findChild(doc, "slider_dimming")._statusValue, 20)
             compare(doc.current_white_tune, 5000)
-            panelbench.settle(50)
+            panelbench.settle()
             compare(panelbench.valueRequests(), [])
         }
 
@@ -285,7 +285,7 @@ Item {
             addPreset(3000, 60)
             panelbench.clearRequests()
             findChild(doc, "presetBar").addPreset()
-            panelbench.settle(200)
+            panelbench.settle()
             compare(element.preset_keys(), ["1"])
             compare(panelbench.requests().length, 0)
         }

@@ -89,7 +89,7 @@ Item {
     function waitSent(test, expected) {
         test.tryVerify(function() { return panelbench.valueRequests().length >= expected.length }, testTime.scaled(3000),
                        expected.length + " values sent")
-        panelbench.settle(20)
+        panelbench.settle()
         test.compare(JSON.stringify(panelbench.valueRequests()), JSON.stringify(expected))
     }
 
@@ -186,7 +186,7 @@ Item {
             if (data.sent.length > 0) {
                 root.waitSent(buttonTest, data.sent)
             } else {
-                panelbench.settle(100)
+                panelbench.settle()
                 compare(panelbench.valueRequests(), [])
             }
         }

@@ -79,9 +79,9 @@ Item {
             return cell
         }
 
-        // A click far enough from the last one not to make a double click.
+        // Qt Quick Test stamps its clicks a double click's interval apart:
+        // a click makes no double click with the last.
         function click(item) {
-            wait(testTime.scaled(Qt.styleHints.mouseDoubleClickInterval + 20))
             mouseClick(item)
         }
 

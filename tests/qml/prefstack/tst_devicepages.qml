@@ -311,7 +311,8 @@ Item {
             page.searchInputChanged("")
 
             var spy = createTemporaryObject(signalSpyComponent, root, { target: page, signalName: "didSelection" })
-            wait(testTime.scaled(Qt.styleHints.mouseDoubleClickInterval + 20))
+            // Qt Quick Test stamps its clicks a double click's interval
+            // apart: this one makes no double click with the last.
             mouseClick(cells(page)[0])
             compare(spy.count, 1)
             var args = spy.signalArguments[0]

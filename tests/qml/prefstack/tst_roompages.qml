@@ -87,8 +87,9 @@ Item {
             return cell
         }
 
+        // Qt Quick Test stamps its clicks a double click's interval apart:
+        // a click makes no double click with the last.
         function click(item) {
-            wait(testTime.scaled(Qt.styleHints.mouseDoubleClickInterval + 20))
             mouseClick(item)
         }
 
@@ -128,7 +129,7 @@ Item {
 
         // The element requests sent since the last clear: key -> payload.
         function elementRequests() {
-            panelbench.settle(50)
+            panelbench.settle()
             var out = {}
             var prefix = "request/DB/persistent/elements/objects_list/"
             var requests = panelbench.requests()

@@ -1,5 +1,6 @@
 #include "AppCore.h"
 #include "Info.h"
+#include "QueuedWork.h"
 #include "classlogs.h"
 
 #include <QApplication>
@@ -140,11 +141,8 @@ void TestAppCoreLogging::rotatesAtSizeLimit()
 {
     // 5120 KB a file: a little more than that moves the file to ".1".
     const QString line(1000, QLatin1Char('r'));
-    for (int i = 0; i < 5400; ++i) {
+    for (int i = 0; i < 5400; ++i)
         LOG_ASYNCH(LOG_LEVEL_INFO, line);
-        if (i % 500 == 0)
-            QTest::qWait(5);
-    }
     LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("after rotation"));
     QVERIFY(waitForLog("after rotation", 30000));
     const QString first = QStringLiteral("%1log/%2.1.log").arg(Info::getInstance()->getDataRootFolder(),
@@ -168,9 +166,10 @@ void TestAppCoreLogging::stopAndRestartThread()
     m_core->stopLocalLog();
     // Stopping again does nothing.
     m_core->stopLocalLog();
-    // Lines of the stopped time are written once the thread runs again.
+    // Lines of the stopped time are written once the thread runs again:
+    // with the thread ended, nothing but this thread could write them.
     LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("while stopped"));
-    QTest::qWait(TestTime::scaled(100));
+    QVERIFY(QueuedWork::deliver());
     QVERIFY(!logText().contains("while stopped"));
 
     m_core->enableLocalLog(true, LOG_LEVEL_INFO);

@@ -17,6 +17,7 @@
 #include "MaximalProject.h"
 #include "NetMan.h"
 #include "NetManHarness.h"
+#include "QueuedWork.h"
 #include "ScenaryStore.h"
 #include "Theme.h"
 #include "ThermoModel.h"
@@ -124,6 +125,7 @@ private slots:
     void pageStackUpdateWithoutRebuild();
     void elementReplaced();
     void detailViews();
+    void homeWhileAViewLeaves();
     void reloadDuringReload();
     void linkRestartInDemoMode();
     void guiStatusRules();
@@ -151,7 +153,7 @@ private:
     QQuickItem *tileOf(QObject *page, const QString &id) const;
     QObject *roomPage(const QString &key) const;
     int pageCount() const;
-    void settle(int ms = 100);
+    void settle();
 
     std::unique_ptr<NetManHarness> m_harness;
     std::unique_ptr<AppCore> m_core;
@@ -227,10 +229,9 @@ int TestAppCorePages::pageCount() const
     return count.toInt();
 }
 
-void TestAppCorePages::settle(int ms)
+void TestAppCorePages::settle()
 {
-    m_harness->settle(ms);
-    QTest::qWait(ms);
+    m_harness->settle();
 }
 
 void TestAppCorePages::loadProject(const QString &root, const QString &index, bool demo)
@@ -338,9 +339,10 @@ void TestAppCorePages::initTestCase()
 
 void TestAppCorePages::cleanupTestCase()
 {
-    // The tiles go before the engine, their contents no longer loading.
+    // The tiles go before the engine, their contents no longer loading:
+    // the pages are deleted later, when what is queued is delivered.
     m_core->clearPages();
-    QTest::qWait(200);
+    QVERIFY(QueuedWork::deliver(3));
     m_core.reset();
     if (m_harness) {
         emit m_harness->net_shutdown();
@@ -696,10 +698,10 @@ void TestAppCorePages::dropRefused()
     }
     const QStringList before = tileIds(page);
     // Requests of the case before have left first.
-    settle(200);
+    settle();
     QSignalSpy published(m_harness.get(), &NetManHarness::onPublish);
     m_core->dropElement(tile, at.x(), at.y(), grid);
-    settle(200);
+    settle();
     QStringList topics;
     for (const QList<QVariant> &packet : qAsConst(published))
         topics << packet.at(0).toJsonObject().value(QStringLiteral("topic")).toString();
@@ -725,7 +727,7 @@ void TestAppCorePages::dropFavourites()
     // At once, without a database request.
     QCOMPARE(favorites->getElement_list(), (QStringList{"103", "101", "102"}));
     QCOMPARE(tileIds(page), (QStringList{"103", "101", "102"}));
-    settle(200);
+    settle();
     QCOMPARE(published.count(), 0);
     for (const char *key : {"101", "102", "103"})
         m_core->favoritesRemove(elements()->getElement(QLatin1String(key)));
@@ -794,7 +796,7 @@ void TestAppCorePages::copySequence()
     QVERIFY(!scene.isEmpty());
     QTRY_VERIFY(elements()->getElement(scene));
     QVERIFY(elements()->getElement(scene)->getFlag(psoe_scenario::SCENARIO_FLAG_KNX_SCENARIO));
-    settle(200);
+    settle();
     QCOMPARE(scenarios()->getScenaryCount(), count + 1);
     loadDemo();
 }
@@ -1037,6 +1039,44 @@ void TestAppCorePages::detailViews()
              int(AppCore::SlotDetailScenario));
 }
 
+// Home asked for while a view slides out (back tapped, then home at once):
+// the stack goes back to the pages and takes the next view.
+void TestAppCorePages::homeWhileAViewLeaves()
+{
+    QObject *stack = m_frame->findChild<QObject *>("_mainStackView");
+    // Two elements whose detail views differ.
+    QList<ps_object_element_t *> two;
+    QList<int> viewSlots;
+    for (ps_object_element_t *element : elements()->getObjects_list()) {
+        const int slot = AppCore::detailViewSlot(element->getTypeIndex(), QStringLiteral("none"));
+        if (slot >= 0 && m_core->viewObject(slot) && !viewSlots.contains(slot) && two.size() < 2) {
+            two << element;
+            viewSlots << slot;
+        }
+    }
+    QCOMPARE(two.size(), 2);
+    const auto idle = [stack] { return !stack->property("busy").toBool(); };
+    for (ps_object_element_t *element : qAsConst(two)) {
+        QVERIFY(m_core->showDetailView(QVariant::fromValue<QObject *>(element), QVariant()).value<QObject *>());
+        QTRY_VERIFY(idle());
+    }
+    QCOMPARE(stack->property("depth").toInt(), 3);
+
+    QVERIFY(QMetaObject::invokeMethod(m_frame, "popTopView"));
+    QVERIFY(!idle());
+    QVERIFY(QMetaObject::invokeMethod(m_frame, "gotoHome"));
+    QTRY_VERIFY(idle());
+    QCOMPARE(stack->property("depth").toInt(), 1);
+
+    QObject *shown = m_core->showDetailView(QVariant::fromValue<QObject *>(two.first()), QVariant()).value<QObject *>();
+    QVERIFY(shown);
+    QCOMPARE(stack->property("depth").toInt(), 2);
+    QCOMPARE(stack->property("currentItem").value<QObject *>(), shown);
+    QTRY_VERIFY(idle());
+    QMetaObject::invokeMethod(m_frame, "clearMainStackView");
+    QCOMPARE(stack->property("depth").toInt(), 1);
+}
+
 void TestAppCorePages::reloadDuringReload()
 {
     // A second reload while one builds: the build stops at its next test,
@@ -1121,7 +1161,7 @@ void TestAppCorePages::maximalProjectShowsFirst300()
     QCOMPARE(boxes().first()->property("dlgText").toString(), QStringLiteral("Max. amount of allowed elements reached!"));
     QCOMPARE(boxes().first()->property("informativeText").toString(),
              QStringLiteral("Only first 300 elements will be considered"));
-    settle(300);
+    settle();
     // No element was deleted: no request without a payload.
     for (const QList<QVariant> &args : published) {
         const QJsonObject packet = args.first().toJsonObject();

@@ -10,6 +10,7 @@
 #include "Info.h"
 #include "NetMan.h"
 #include "NetManHarness.h"
+#include "QueuedWork.h"
 #include "Theme.h"
 #include "UserPref.h"
 #include "UserStore.h"
@@ -770,7 +771,8 @@ void TestAppCoreWindow::prefWizardNesting()
     QCOMPARE(exits(), (QVariantList{2}));
     call(pref, "prefStackPopWizard");
     QTRY_VERIFY(!prefs->property("visible").toBool());
-    QTest::qWait(TestTime::scaled(300));
+    // Gone for good, once what the slide's end queued has been delivered.
+    QVERIFY(QueuedWork::deliver(3));
     QVERIFY(!prefs->property("visible").toBool());
     QCOMPARE(exits(), QVariantList());
     QVERIFY(!m_frame->property("lockRuntime").toBool());
@@ -806,10 +808,13 @@ void TestAppCoreWindow::pinLogin()
     m_window->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
 
-    // A wrong PIN: no user, the box stays, no timer.
+    // A wrong PIN: refused (the box shakes to its end), no user, the box
+    // stays, no timer.
+    QSignalSpy refused(box, SIGNAL(mismatchAnimationDone()));
     typeDigits(QStringLiteral("9999"));
     QTest::keyClick(m_window, Qt::Key_Return);
-    QTest::qWait(TestTime::scaled(1500));
+    QVERIFY(refused.wait(TestTime::scaled(5000)));
+    QVERIFY(QueuedWork::deliver());
     QVERIFY(lock->property("visible").toBool());
     QCOMPARE(currentUser(), QStringLiteral("0"));
     QVERIFY(!child("timerLogout")->property("running").toBool());

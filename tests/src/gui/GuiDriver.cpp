@@ -395,9 +395,9 @@ bool GuiDriver::clickItem(QQuickItem *item)
     if (!w || !item || !isVisibleOnScreen(item))
         return false;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    // Qt Test stamps its clicks a double click's interval apart, so that two
+    // never make a double click, however soon they follow each other.
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    // Double clicks are told apart by time.
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4 + 10);
     return true;
 }
 
@@ -430,7 +430,8 @@ bool GuiDriver::pressKey(int key)
     if (!w)
         return false;
     QTest::keyClick(w, Qt::Key(key));
-    QTest::qWait(20);
+    // What the key queued is delivered before the next one.
+    QCoreApplication::processEvents();
     return true;
 }
 
@@ -668,6 +669,60 @@ bool GuiDriver::waitForPrefsSettled(int timeoutMs)
         timeoutMs);
 }
 
+bool GuiDriver::waitForStill(int timeoutMs)
+{
+    QQuickWindow *w = window();
+    if (!w)
+        return false;
+    // What still moves, named.
+    QStringList still;
+    const auto moving = [this, w, &still] {
+        still.clear();
+        // The objects of the window: QML's own tree and, for delegates and
+        // popups, what hangs below each visible item.
+        QSet<QObject *> objects;
+        for (QObject *o : w->contentItem()->findChildren<QObject *>())
+            objects.insert(o);
+        if (QObject *main = root()) {
+            for (QObject *o : main->findChildren<QObject *>())
+                objects.insert(o);
+        }
+        for (QQuickItem *item : visibleItems()) {
+            for (QObject *o : item->findChildren<QObject *>())
+                objects.insert(o);
+        }
+        for (QObject *o : qAsConst(objects)) {
+            // An animation of a limited run (one that runs forever, as a
+            // busy indicator's, never ends); a transition by what it moves
+            // (its own running flag may stay set once it was cut short).
+            const bool moves = (o->inherits("QQuickAbstractAnimation") && o->property("loops").toInt() >= 1
+                                && o->property("running").toBool())
+                               || (o->inherits("QQuickStackView") && o->property("busy").toBool())
+                               || (o->inherits("QQuickFlickable") && o->property("moving").toBool())
+                               || (o->inherits("QQuickPopup") && o->property("visible").toBool()
+                                   && !o->property("opened").toBool())
+                               // An image still loading (QQuickImageBase::Loading).
+                               || (o->inherits("QQuickImageBase") && o->property("status").toInt() == 2);
+            if (moves) {
+                QStringList names;
+                for (QObject *up = o; up && names.size() < 3; up = up->parent()) {
+                    if (!up->objectName().isEmpty())
+                        names.prepend(up->objectName());
+                }
+                still << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(o->metaObject()->className()),
+                                                      names.join(QLatin1Char('/')));
+            }
+        }
+        return !still.isEmpty();
+    };
+    if (!waitFor([&] { return !moving(); }, timeoutMs)) {
+        qWarning().noquote() << "the window does not stand still:" << still.join(QStringLiteral(", "));
+        return false;
+    }
+    waitForFrame();
+    return true;
+}
+
 QList<QQuickItem *> GuiDriver::visibleItems() const
 {
     QList<QQuickItem *> items;
@@ -845,9 +900,11 @@ bool GuiDriver::waitTileStill(QQuickItem *tile, QString *why)
     }
     QRectF at(-1, -1, 0, 0);
     QRectF before;
+    // Still: at the same place in two frames in a row (a running animation
+    // moves it from one frame to the next).
     const bool still = QTest::qWaitFor([&] {
         before = at;
-        QTest::qWait(60);
+        waitForFrame();
         at = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
         // Across the window's whole width: a page still swiping in shows
         // part of its tiles only.
@@ -958,16 +1015,16 @@ void GuiDriver::shootDesigns(const QString &name)
             break;
     }
     setDesign(runDesign());
-    QTest::qWait(300);
+    waitForStill();
 }
 
 void GuiDriver::save(const QString &name)
 {
     QVERIFY2(QDir().mkpath(m_screens), qPrintable(m_screens));
-    // The preferences' slides end first; the rest of the transitions and
-    // the images settle for a moment after.
+    // The preferences' slides end first, then the rest of the transitions
+    // and the images.
     QVERIFY2(waitForPrefsSettled(), qPrintable(name));
-    QTest::qWait(400);
+    QVERIFY2(waitForStill(), qPrintable(name));
     const QImage image = grab();
     QVERIFY2(!image.isNull(), qPrintable(name));
     // Pictures of another language than English are named after it first.

@@ -154,6 +154,10 @@ public:
     // Waits until the preferences stand still: no slide or resize running,
     // and either slid in with an idle page stack or gone.
     bool waitForPrefsSettled(int timeoutMs = 10000);
+    // Waits until the window stands still: no animation of a limited run
+    // running, no page stack, list or popup moving, no image loading; then
+    // lets it render.
+    bool waitForStill(int timeoutMs = 10000);
 
     // The runtime view: its page stack, which waits until the stack and the
     // swipe view stand still, and a tile scrolled into its page's view that

@@ -347,7 +347,12 @@ void TestConfigWalkDriver::knxBusAddEditDelete()
     list = m_gui.currentPage();
     QMetaObject::invokeMethod(list, "askDelete", Q_ARG(QVariant, key));
     QTRY_VERIFY(m_gui.openBox());
-    QVERIFY(m_gui.boxText(m_gui.openBox()).startsWith(m_gui.shown(QStringLiteral("ATTENTION!")) + QStringLiteral(" / ")));
+    const QString place = QStringLiteral("Delete driver confirmation");
+    QCOMPARE(m_gui.boxText(m_gui.openBox()),
+             m_gui.shown(QStringLiteral("ATTENTION!"), place) + QStringLiteral(" / ")
+                 + m_gui.shown(QStringLiteral("Deleting the driver will erease its reference from all datapoints.\n"
+                                              "Do you really want to delete the driver?"),
+                               place));
     QVERIFY(m_gui.answerBox("btnYes"));
     QTRY_COMPARE(drivers()->getModelknx()->count(), before);
     QVERIFY(!knxBus(key));

@@ -12,7 +12,9 @@
 #include "GuiMessages.h"
 #include "GuiWalk.h"
 #include "Info.h"
+#include "NetMan.h"
 #include "PrefModel.h"
+#include "QueuedWork.h"
 #include "Theme.h"
 
 #include "persistent/objects/ps_object_element_t.h"
@@ -411,7 +413,8 @@ void TestConfigWalkElement::refusedInputReachesNothing()
     // The wizard stays open with the input, and nothing was stored.
     QCOMPARE(m_gui.depth(), depth);
     QVERIFY(m_gui.prefsShown());
-    QTest::qWait(TestTime::scaled(500));
+    // Once what the wizard queued has been through the network thread.
+    QVERIFY(QueuedWork::roundTrip(NetMan::getInstance(), 2));
     QCOMPARE(elementKeys(), before);
 }
 
@@ -459,7 +462,8 @@ void TestConfigWalkElement::subPagesOpen()
     const QStringList before = elementKeys();
     QVERIFY(back());
     QVERIFY(waitPrefsClosed());
-    QTest::qWait(TestTime::scaled(300));
+    // Once what the pages queued has been through the network thread.
+    QVERIFY(QueuedWork::roundTrip(NetMan::getInstance(), 2));
     QCOMPARE(elementKeys(), before);
 }
 
@@ -587,9 +591,11 @@ void TestConfigWalkElement::wizardAfterThePanel()
         QVERIFY(!m_gui.titleIs(QStringLiteral("Add Element")));
     } else {
         QVERIFY(m_gui.waitPrefsClosed());
-        // It stays closed: no wizard opens after the slide.
+        // It stays closed: no wizard opens after the slide, once what the
+        // slide's end queued has been delivered.
         QVERIFY(m_gui.waitForPrefsSettled());
-        QTest::qWait(TestTime::scaled(500));
+        QVERIFY(QueuedWork::deliver(3));
+        QVERIFY(m_gui.waitForPrefsSettled());
         QVERIFY(m_gui.prefsGone());
     }
 }

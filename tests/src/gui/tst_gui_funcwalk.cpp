@@ -16,6 +16,7 @@
 #include "NotifyStore.h"
 #include "PrefModel.h"
 #include "PrefModelElement.h"
+#include "QueuedWork.h"
 #include "RulesModel.h"
 #include "RulesStore.h"
 #include "Theme.h"
@@ -113,6 +114,11 @@ private:
     // Types into a row of the current page the way its cell reports typing.
     void typeInto(QQuickItem *page, int row, const QString &text);
     bool save(QQuickItem *page);
+    // The message the page gave (its English title), answered.
+    void answerMessage(const QString &title);
+    // A save the page's checks refused: their message, answered, and the
+    // page still on top.
+    void checkRefused(QQuickItem *page, const QString &title);
     int messageBoxes() const;
 
     GuiDriver m_gui;
@@ -171,6 +177,24 @@ void TestGuiFuncWalk::typeInto(QQuickItem *page, int row, const QString &text)
 bool TestGuiFuncWalk::save(QQuickItem *page)
 {
     return QMetaObject::invokeMethod(page, "aboutToSave");
+}
+
+void TestGuiFuncWalk::answerMessage(const QString &title)
+{
+    QTRY_VERIFY(m_gui.openBox());
+    QVERIFY2(m_gui.isText(m_gui.openBox()->property("dlgText").toString(), title),
+             qPrintable(m_gui.boxText(m_gui.openBox())));
+    QVERIFY(m_gui.answerBox("btnOk"));
+}
+
+void TestGuiFuncWalk::checkRefused(QQuickItem *page, const QString &title)
+{
+    answerMessage(title);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_gui.waitForPrefsSettled());
+    QVERIFY(m_gui.prefsShown());
+    QCOMPARE(m_gui.currentPage(), page);
 }
 
 void TestGuiFuncWalk::pages_data()
@@ -242,12 +266,12 @@ void TestGuiFuncWalk::userChecks_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("pin");
     QTest::addColumn<QString>("repeat");
-    QTest::addColumn<bool>("saved");
-    QTest::newRow("name taken") << "" << "Anna" << "9911" << "9911" << false;
-    QTest::newRow("pins differ") << "" << "Otto" << "1234" << "1235" << false;
-    QTest::newRow("admin pin too short") << "99" << "" << "1234" << "1234" << false;
-    QTest::newRow("no pin") << "" << "Paul" << "" << "" << false;
-    QTest::newRow("default user without pin") << "0" << "" << "" << "" << true;
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("name taken") << "" << "Anna" << "9911" << "9911" << "Name already in use!";
+    QTest::newRow("pins differ") << "" << "Otto" << "1234" << "1235" << "PIN codes not matching!";
+    QTest::newRow("admin pin too short") << "99" << "" << "1234" << "1234" << "Invalid PIN code";
+    QTest::newRow("no pin") << "" << "Paul" << "" << "" << "PIN code required!";
+    QTest::newRow("default user without pin") << "0" << "" << "" << "" << "";
 }
 
 // The checks of the user page keep it open with its message; a page that
@@ -258,7 +282,7 @@ void TestGuiFuncWalk::userChecks()
     QFETCH(QString, name);
     QFETCH(QString, pin);
     QFETCH(QString, repeat);
-    QFETCH(bool, saved);
+    QFETCH(QString, refusal);
     QVariantMap params;
     if (!key.isEmpty())
         params.insert(QStringLiteral("user_key"), key);
@@ -271,13 +295,10 @@ void TestGuiFuncWalk::userChecks()
     if (!repeat.isEmpty())
         typeInto(page, 2, repeat);
     QVERIFY(save(page));
-    if (saved) {
+    if (refusal.isEmpty())
         QTRY_VERIFY(m_gui.currentPage() != page || !m_gui.prefsShown());
-    } else {
-        QTest::qWait(TestTime::scaled(300));
-        QVERIFY(m_gui.waitForPrefsSettled());
-        QCOMPARE(m_gui.currentPage(), page);
-    }
+    else
+        checkRefused(page, refusal);
 }
 
 // All users' permissions at once: a tag switched and saved reaches the table.
@@ -311,9 +332,9 @@ void TestGuiFuncWalk::notificationSaved()
     QVERIFY(notify);
     // No message yet: the page stays.
     QVERIFY(save(page));
-    QTest::qWait(TestTime::scaled(200));
-    QVERIFY(m_gui.waitForPrefsSettled());
-    QCOMPARE(m_gui.currentPage(), page);
+    checkRefused(page, QStringLiteral("Message required!"));
+    if (QTest::currentTestFailed())
+        return;
     notify->setProperty("message", QStringLiteral("A window is open."));
     QVERIFY(save(page));
     QTRY_COMPARE_WITH_TIMEOUT(store->getModel_notification()->count(), before + 1, 5000);
@@ -330,12 +351,18 @@ void TestGuiFuncWalk::vanishedNotificationNotEdited()
     NotifyStore *store = DbMan::getInstance()->getNotify_store();
     const int before = store->getModel_notification()->count();
     openWizard(AppCore::PREF_MODE_WIZARD_NOTIFICATION, {{QStringLiteral("notify_key"), QStringLiteral("77")}});
-    // The wizard closes again at once (the preferences may come back).
+    // The wizard closes again at once (the preferences may come back) and
+    // says why.
     QTRY_VERIFY_WITH_TIMEOUT(!m_gui.prefsShown() || !m_gui.currentPage()
                                  || !m_gui.currentPage()->property("notify_key").isValid(),
                              5000);
+    answerMessage(QStringLiteral("Notification not found!"));
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_gui.waitForPrefsSettled());
-    QTest::qWait(TestTime::scaled(200));
+    // Nothing made, once what the wizard queued has been through the
+    // network thread.
+    QVERIFY(QueuedWork::roundTrip(NetMan::getInstance(), 2));
     QCOMPARE(store->getModel_notification()->count(), before);
     QVERIFY(!store->getModel_notification()->keyExists(QStringLiteral("77")));
 }
@@ -352,9 +379,9 @@ void TestGuiFuncWalk::recipientSaved()
     typeInto(page, 0, QStringLiteral("Hannah"));
     typeInto(page, 1, QStringLiteral("not an address"));
     QVERIFY(save(page));
-    QTest::qWait(TestTime::scaled(200));
-    QVERIFY(m_gui.waitForPrefsSettled());
-    QCOMPARE(m_gui.currentPage(), page);
+    checkRefused(page, QStringLiteral("E-mail address invalid!"));
+    if (QTest::currentTestFailed())
+        return;
     typeInto(page, 1, QStringLiteral("hannah@example.org"));
     QVERIFY(save(page));
     QTRY_COMPARE_WITH_TIMEOUT(store->getModel_email_notification()->count(), before + 1, 5000);
@@ -394,33 +421,25 @@ void TestGuiFuncWalk::sequenceButtonSaved()
 
 QQuickItem *TestGuiFuncWalk::openList(const QStringList &entries)
 {
-    // The preferences may still be sliding in after the last editor.
-    // A wizard opened from outside the preferences closes them again.
-    QTest::qWait(500);
-    if (!m_gui.prefsShown())
-        m_gui.openPrefs();
-    m_gui.waitForStackIdle();
-    // An editor that closed goes back to the list it came from.
-    QTest::qWait(300);
-    if (!m_gui.backToFirstPage()) {
-        QTest::qWait(1000);
-        m_gui.backToFirstPage();
+    // The preferences may still be sliding after the last editor (a wizard
+    // opened from outside them closes them again): once they stand still,
+    // opened again where they are gone.
+    if (!m_gui.waitForPrefsSettled()) {
+        qWarning("the preferences do not come to rest");
+        return nullptr;
     }
-    m_gui.waitForStackIdle();
+    if (!m_gui.prefsShown() && !m_gui.openPrefs()) {
+        qWarning("the preferences do not open");
+        return nullptr;
+    }
+    // An editor that closed goes back to the list it came from.
+    if (!m_gui.waitForStackIdle() || !m_gui.backToFirstPage()) {
+        qWarning("the preferences do not go back to their first page from \"%s\"", qPrintable(m_gui.navTitle()));
+        return nullptr;
+    }
     for (const QString &entry : entries) {
         QString why;
-        // The window may still be sliding after the last wizard closed.
-        bool opened = m_gui.openEntry(entry, &why);
-        for (int attempt = 0; !opened && attempt < 10; ++attempt) {
-            QTest::qWait(500);
-            if (!m_gui.prefsShown())
-                m_gui.openPrefs();
-            m_gui.backToFirstPage();
-            if (entry != entries.first())
-                break;
-            opened = m_gui.openEntry(entry, &why);
-        }
-        if (!opened) {
+        if (!m_gui.openEntry(entry, &why)) {
             qWarning("%s", qPrintable(why));
             return nullptr;
         }
@@ -740,11 +759,17 @@ void TestGuiFuncWalk::vanishedRuleNotEdited()
     RulesStore *store = DbMan::getInstance()->getRules_store();
     const int before = store->getModel()->count();
     openWizard(AppCore::PREF_MODE_WIZARD_RULE, {{QStringLiteral("rule_key"), QStringLiteral("77")}});
+    // The wizard closes again at once and says why.
     QTRY_VERIFY_WITH_TIMEOUT(!m_gui.prefsShown() || !m_gui.currentPage()
                                  || !m_gui.currentPage()->property("rule_key").isValid(),
                              5000);
+    answerMessage(QStringLiteral("Rule not found!"));
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_gui.waitForPrefsSettled());
-    QTest::qWait(TestTime::scaled(200));
+    // Nothing made, once what the wizard queued has been through the
+    // network thread.
+    QVERIFY(QueuedWork::roundTrip(NetMan::getInstance(), 2));
     QCOMPARE(store->getModel()->count(), before);
     QVERIFY(!store->getModel()->keyExists(QStringLiteral("77")));
 }

@@ -16,6 +16,7 @@
 #include "GuiWalk.h"
 #include "Info.h"
 #include "PrefModel.h"
+#include "QueuedWork.h"
 #include "RoomPageCheck.h"
 #include "Theme.h"
 #include "UserPref.h"
@@ -329,7 +330,8 @@ void TestGuiPageWalk::disabledInDemo()
 
     const int depth = m_gui.depth();
     QVERIFY(m_gui.clickItem(m_gui.entryCell(page, row)));
-    QTest::qWait(TestTime::scaled(300));
+    // Nothing opens, once what the click queued has been delivered.
+    QVERIFY(QueuedWork::deliver(3));
     QVERIFY(m_gui.waitForStackIdle());
     QCOMPARE(m_gui.depth(), depth);
     QCOMPARE(m_gui.currentPage(), page);

@@ -134,7 +134,7 @@ void tst_notification_panel::raisedOnThePanelReachesTheOpenCentre()
     QTRY_VERIFY_WITH_TIMEOUT(NetMan::getInstance()->isServerOnline(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(reload.count() >= 1, 10000);
     m_bench->createDatabase();
-    m_bench->settle(200);
+    m_bench->settle();
 
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("appcore"), m_core.get());

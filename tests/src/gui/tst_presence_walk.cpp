@@ -19,6 +19,7 @@
 #include "PresSimActionModel.h"
 #include "PrefModel.h"
 #include "PresSimModel.h"
+#include "QueuedWork.h"
 #include "Theme.h"
 #include "UserPref.h"
 
@@ -719,7 +720,8 @@ void TestPresenceWalk::withoutAdministration()
     QVERIFY(click(child(page, QStringLiteral("dayRow0"))));
     QTRY_VERIFY(child(page, QStringLiteral("actionRow0")));
     QVERIFY(click(child(page, QStringLiteral("actionRow0"))));
-    QTest::qWait(TestTime::scaled(300));
+    // Nothing opens, once what the click queued has been delivered.
+    QVERIFY(QueuedWork::deliver(3));
     QVERIFY(m_gui.waitForViewIdle());
     QCOMPARE(top(), page);
     m_gui.shoot(QStringLiteral("presence_hour_no_admin_light"));
@@ -736,9 +738,10 @@ void TestPresenceWalk::pluginPage()
     QCOMPARE(page->property("_enable").toBool(), true);
     m_gui.shoot(QStringLiteral("presence_plugin_light"));
 
-    // Saved on: the playing simulation is left playing.
+    // Saved on: the playing simulation is left playing, once the save has
+    // been through the network thread.
     QVERIFY(QMetaObject::invokeMethod(page, "aboutToSave"));
-    QTest::qWait(TestTime::scaled(300));
+    QVERIFY(QueuedWork::roundTrip(NetMan::getInstance(), 2));
     QCOMPARE(panelState(), QStringLiteral("play"));
 
     QVERIFY(openPlugin());

@@ -21,6 +21,7 @@
 #include "Info.h"
 #include "ItemStore.h"
 #include "NetMan.h"
+#include "QueuedWork.h"
 #include "RoomPageCheck.h"
 #include "Theme.h"
 #include "UserPref.h"
@@ -230,8 +231,8 @@ bool TestRuntimeWalk::tapTile(QQuickItem *tile, QString *why)
     if (!m_gui.waitTileStill(tile, why))
         return false;
     const QPointF at = tile->mapToScene(QPointF(tile->width() / 2, 8));
+    // Stamped a double click's interval after any click before (Qt Test).
     QTest::mouseClick(m_gui.window(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() / 4 + 10);
     return true;
 }
 
@@ -1048,8 +1049,8 @@ void TestRuntimeWalk::detailPages()
     QVERIFY2(tapTile(tile, &why), qPrintable(why));
     if (!view) {
         // No detail page for this type (or not in this build): the tap
-        // opens nothing.
-        QTest::qWait(TestTime::scaled(300));
+        // opens nothing, once what it queued has been delivered.
+        QVERIFY(QueuedWork::deliver(3));
         QVERIFY(m_gui.waitForViewIdle());
         QCOMPARE(stack()->property("depth").toInt(), 1);
         return;
@@ -1188,7 +1189,7 @@ void TestRuntimeWalk::dragTileInConfigurationMode()
     const int steps = 12;
     for (int i = 1; i <= steps; ++i) {
         QTest::mouseMove(w, from + (to - from) * i / steps);
-        QTest::qWait(20);
+        m_gui.waitForFrame();
     }
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to);
 

@@ -19,6 +19,7 @@
 #include "GuiWalk.h"
 #include "NetMan.h"
 #include "PanoramaModel.h"
+#include "QueuedWork.h"
 #include "SchedulerModel.h"
 #include "SchedulerStore.h"
 #include "TaskModel.h"
@@ -234,9 +235,11 @@ void TestScheduleWalk::setForm(const char *control, const char *property, const 
 
 // Scrolls the flickables around an item until it is in view, as a user
 // would before tapping it; then taps it.
+// Tapped once the window stands still, as a user taps what has stopped
+// moving (a row that opens moves the rows below it).
 bool TestScheduleWalk::tap(QQuickItem *item)
 {
-    return m_gui.tapInView(item);
+    return m_gui.waitForStill() && m_gui.tapInView(item);
 }
 
 bool TestScheduleWalk::setDays(const QList<int> &days)
@@ -473,6 +476,10 @@ void TestScheduleWalk::panoramaFromOverview()
     QVERIFY(stored().value(key)->getEnabled());
     QVERIFY(clickInRow(first, "CSSwitch"));
     QTRY_VERIFY(!stored().value(key)->getEnabled());
+    // Rebuilt on the panel's notices, which come through the network
+    // thread; the rows are looked up once it stands still again.
+    QVERIFY(QueuedWork::roundTrip(NetMan::getInstance(), 2));
+    QVERIFY(m_gui.waitForStill());
     QTRY_VERIFY(!model->rowData(garden, PanoramaModel::ROLE_ROOM_COLLAPSED).toBool());
 
     // Opening it shows the editor on a copy.

@@ -365,11 +365,15 @@ void TestSequenceWalk::discardAsksFirst()
     // Cancel keeps the page; Yes closes it and drops the edit.
     QVERIFY(m_gui.clickItem(discard->property("btnCancel").value<QQuickItem *>()));
     QTRY_VERIFY(!discard->property("opened").toBool());
+    // Its dimmed cover takes clicks until the closing animation is over.
+    QTRY_VERIFY(!discard->property("visible").toBool());
     QCOMPARE(current(), editor());
     QVERIFY(click(editor(), QStringLiteral("detailBack")));
     QTRY_VERIFY(discard->property("opened").toBool());
     QVERIFY(m_gui.clickItem(discard->property("btnYes").value<QQuickItem *>()));
     QTRY_COMPARE(current(), overview());
+    // The edit goes with the page, once it has left.
+    QVERIFY(waitIdle());
     QCOMPARE(scenario->getName(), stored);
     QCOMPARE(scenarios()->getScenaryNameByKey(id), stored);
 }

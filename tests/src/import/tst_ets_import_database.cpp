@@ -248,7 +248,7 @@ void tst_ets_import_database::importedDatabase()
     m_core->etsImportFinalize();
     QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 30000);
     QCOMPARE(aborted.count(), 0);
-    m_bench->settle(100);
+    m_bench->settle();
 
     database::persistent::persistent_t *persistent = NetMan::getInstance()->database->getPersistent();
     QString actual;

@@ -514,7 +514,7 @@ void tst_ets_import_steps::failures()
         map.insert(QStringLiteral("driver_key"), QString());
     m_core->etsImportStart(map);
     QCOMPARE(m_order, QStringList({"aborted"}));
-    m_bench->settle(100);
+    m_bench->settle();
     QCOMPARE(table(), before);
 }
 
@@ -533,7 +533,7 @@ void tst_ets_import_steps::timeoutThenAbort()
     m_core->etsImportAbort();
     QCOMPARE(m_order.last(), QStringLiteral("aborted"));
     QVERIFY(!dbman()->getItem_store()->etsImportPending);
-    m_bench->settle(600);
+    m_bench->settle();
     QCOMPARE(m_order.count(QStringLiteral("timeout")), 1);
     QVERIFY(!m_order.contains(QStringLiteral("done")));
     m_core->setEtsImportFinalizeTimeout(AppCore::EtsImportFinalizeTimeoutMs);
@@ -552,7 +552,7 @@ void tst_ets_import_steps::abortWhileMerging()
     m_core->etsImportApplyUpdates();
     QCOMPARE(m_order, QStringList({"generating", "generated", "applyingUpdates", "aborted"}));
     QVERIFY(!m_core->getEtsImportSetDptModel());
-    m_bench->settle(100);
+    m_bench->settle();
     QCOMPARE(table(), before);
 }
 

@@ -9,6 +9,7 @@
 #include "ElementStore.h"
 #include "Info.h"
 #include "NetMan.h"
+#include "QueuedWork.h"
 #include "Theme.h"
 #include "classlogs.h"
 #include "database_t.h"
@@ -122,13 +123,11 @@ void tst_TerminalImport::onNetworkThread(const std::function<void()> &function)
     QMetaObject::invokeMethod(net, function, Qt::BlockingQueuedConnection);
 }
 
+// Lets queued work on both threads run (three times back and forth) and
+// waits for the end of a consistency check.
 void tst_TerminalImport::settle()
 {
-    for (int i = 0; i < 3; ++i) {
-        onNetworkThread([] {});
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-    }
+    QVERIFY(QueuedWork::roundTrip(net, 3));
     QTRY_VERIFY_WITH_TIMEOUT(!db->isConsistencyInRun(), 10000);
 }
 

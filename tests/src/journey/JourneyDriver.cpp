@@ -385,10 +385,11 @@ bool JourneyDriver::tileMenu(QQuickItem *tile, const char *button, QString *why)
         return false;
     }
     // The menu fades in before it takes clicks.
-    waitUntil([&] { return tile->findChild<QQuickItem *>(QStringLiteral("contextMenuBackground"))
-                               && found->parentItem() && qFuzzyCompare(qreal(1.0), found->parentItem()->opacity()); },
-              1000);
-    QTest::qWait(300);
+    if (!waitUntil([found] { return isOpaqueOnScreen(found); }, 5000)) {
+        if (why)
+            *why = QStringLiteral("the tile's menu does not fade in");
+        return false;
+    }
     return clickItem(found);
 }
 
@@ -419,7 +420,7 @@ bool JourneyDriver::dragTileOnto(QQuickItem *tile, QQuickItem *target, QString *
     const int steps = 12;
     for (int i = 1; i <= steps; ++i) {
         QTest::mouseMove(w, from + (to - from) * i / steps);
-        QTest::qWait(20);
+        waitForFrame();
     }
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to);
     if (!waitUntil([tile] { return !tile->property("dragging").toBool(); }, 5000)) {

@@ -132,8 +132,9 @@ void JourneyDemo::editsInTheDemo()
     } else {
         QVERIFY2(m_gui.addElement(room, QStringLiteral("On/off"), QStringLiteral("Demo lamp"), &why), qPrintable(why));
     }
-    // Nothing of the demo reaches a file of the project.
-    QTest::qWait(TestTime::scaled(3000));
+    // Nothing of the demo reaches a file of the project, once the edit has
+    // been through the network thread and no save is pending.
+    QVERIFY(JourneyDriver::waitProjectWritten());
     QCOMPARE(projectFiles().keys(), m_filesBefore.keys());
     for (const QString &file : m_filesBefore.keys())
         QVERIFY2(projectFiles().value(file) == m_filesBefore.value(file), qPrintable(file + QStringLiteral(" changed")));

@@ -163,9 +163,11 @@ bool JourneySchedules::waitForPage(const QString &objectName)
 
 // Scrolls the flickables around an item until it is in view, as a user
 // would, then clicks it.
+// Tapped once the window stands still, as a user taps what has stopped
+// moving (a row that opens moves the rows below it).
 bool JourneySchedules::tap(QQuickItem *item)
 {
-    return m_gui.tapInView(item);
+    return m_gui.waitForStill() && m_gui.tapInView(item);
 }
 
 bool JourneySchedules::tapIn(QObject *page, const QString &name)
@@ -226,8 +228,10 @@ bool JourneySchedules::wheelTo(QQuickItem *tumbler, int index)
         const QPoint angle(0, forward <= count / 2 ? -120 : 120);
         QWheelEvent wheel(centre, m_gui.window()->mapToGlobal(centre.toPoint()), QPoint(), angle, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
+        const int before = tumbler->property("currentIndex").toInt();
         QGuiApplication::sendEvent(m_gui.window(), &wheel);
-        QTest::qWait(30);
+        // The next notch once this one has turned it.
+        JourneyDriver::waitUntil([&] { return tumbler->property("currentIndex").toInt() != before; }, 2000);
     }
     return JourneyDriver::waitUntil([&] { return tumbler->property("currentIndex").toInt() == index; }, 2000);
 }
@@ -566,11 +570,17 @@ bool JourneySchedules::showsOnPanorama(QString *why)
         *why = QStringLiteral("the panorama shows no room \"%1\" to open").arg(Room);
         return false;
     }
+    // Its rows are made as the room opens.
     QQuickItem *elements = nullptr;
     if (!JourneyDriver::waitUntil([&] {
             elements = group->findChild<QQuickItem *>(QStringLiteral("panoramaElements"));
-            return elements && elements->property("count").toInt() == Plans.size() && listRow(elements, 0)
-                && listRow(elements, 0)->isVisible();
+            if (!elements || elements->property("count").toInt() != Plans.size())
+                return false;
+            for (int i = 0; i < Plans.size(); ++i) {
+                if (!listRow(elements, i) || !listRow(elements, i)->isVisible())
+                    return false;
+            }
+            return true;
         }, 5000)) {
         *why = QStringLiteral("the room \"%1\" of the panorama does not list %2 elements").arg(Room).arg(Plans.size());
         return false;

@@ -1,6 +1,7 @@
 #include "NetManHarness.h"
 
 #include "NetMan.h"
+#include "QueuedWork.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,12 +76,9 @@ void NetManHarness::onNetworkThread(const std::function<void()> &function)
     QMetaObject::invokeMethod(NetMan::getInstance(), function, Qt::BlockingQueuedConnection);
 }
 
-void NetManHarness::settle(int ms)
+void NetManHarness::settle()
 {
-    onNetworkThread([] {});
-    QTest::qWait(TestTime::scaled(ms));
-    onNetworkThread([] {});
-    QCoreApplication::processEvents();
+    QVERIFY(QueuedWork::roundTrip(NetMan::getInstance(), 3));
 }
 
 QStringList NetManHarness::eventsOf(const QString &name) const

@@ -28,8 +28,10 @@ public:
     NetMan *netman() const;
     // Runs a function on the network thread and waits for it.
     void onNetworkThread(const std::function<void()> &function);
-    // Lets queued work on the network thread and here settle.
-    void settle(int ms = 50);
+    // Lets queued work on the network thread and here run, without waiting
+    // for a time: three times back and forth, for work that goes from one
+    // thread to the other and back.
+    void settle();
 
     QStringList events;
     // The events of one signal name, with their first argument.

@@ -1,6 +1,7 @@
 #include "CloudMan.h"
 #include "CloudServer.h"
 #include "Info.h"
+#include "QueuedWork.h"
 #include "classlogs.h"
 
 #include <QDir>
@@ -141,8 +142,10 @@ tst_cloudman::Outcome tst_cloudman::request(const QString &user, const QString &
                                    Q_ARG(QString, description)))
         return outcome;
     outcome.answered = QTest::qWaitFor([&] { return delivered > 0; }, 30000);
-    // Nothing else may follow.
-    QTest::qWait(TestTime::scaled(100));
+    // Nothing else may follow: what the cloud manager's thread queued by
+    // now has been delivered.
+    if (!QueuedWork::roundTrip(m_cloudman))
+        outcome.answered = false;
     outcome.successes = success.count();
     outcome.failures = failed.count();
     if (!success.isEmpty())

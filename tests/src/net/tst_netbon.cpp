@@ -189,7 +189,9 @@ void TestNetBon::abortRightAfterStart()
     emit probe.nbRequestScanDevice(5000);
     emit probe.nbRequestScanDeviceAbort();
     QTRY_COMPARE_WITH_TIMEOUT(probe.scans.size(), 1, 3000);
-    QTest::qWait(TestTime::scaled(1000));
+    // A scan the abort left running would report again at its end:
+    // looked for past its 5 s.
+    QTest::qWait(TestTime::window(500, 5000));
     QCOMPARE(probe.scans.size(), 1);
     QVERIFY(probe.scans.at(0).rows.isEmpty());
     QVERIFY(!probe.scans.at(0).running);
@@ -203,7 +205,7 @@ void TestNetBon::resolvesHostName()
     // The answer came before the time-out, which reports no empty address
     // afterwards: waited past the time-out.
     QCOMPARE(probe.addresses.at(0), QStringLiteral("127.0.0.2"));
-    QTest::qWait(5000 + TestTime::scaled(500));
+    QTest::qWait(TestTime::window(500, 5000));
     QCOMPARE(probe.addresses.size(), 1);
 }
 

@@ -252,7 +252,7 @@ void tst_netman_client::connectsToPanel()
         return item ? item->getValue() : QString();
     };
     QTRY_COMPARE_WITH_TIMEOUT(itemValue(), QStringLiteral("40"), 5000);
-    m_harness->settle(200);
+    m_harness->settle();
     const QJsonObject saved =
         NetTestProject::readJson(m_root.path() + QLatin1Char('/') + index + QStringLiteral("/database_persistent.json"));
     QCOMPARE(saved.value(QStringLiteral("general")).toObject().value(QStringLiteral("description")).toString(),
@@ -321,7 +321,10 @@ void tst_netman_client::requestRoad()
     QCOMPARE(changed.last().at(1).toString(), QStringLiteral("13"));
     QVERIFY(changed.last().at(2).toJsonObject().value(QStringLiteral("rollback")).toBool());
     QVERIFY(!netman->database->getPersistent()->getData()->getItems()->list(QStringLiteral("13")));
-    QTest::qWait(TestTime::scaled(500));
+    // Nothing went to the broker: what the client would have published
+    // would reach the observer, another client, at a time nothing here
+    // marks, so it is looked for over a window.
+    QTest::qWait(TestTime::window(500));
     QCOMPARE(observer.topics.size(), 2);
     QVERIFY(!netman->isServerOnline());
     QVERIFY(logText().contains(QStringLiteral("Master id error")));
@@ -374,7 +377,7 @@ void tst_netman_client::pauseAndResume()
              qPrintable(shown.join(QLatin1Char(','))));
     connectivity.clear();
     emit m_harness->dbRequestResumeConnection();
-    m_harness->settle(300);
+    m_harness->settle();
     QVERIFY(connectivity.isEmpty());
 
     // A resume right after the pause waits for the client to be gone first.
@@ -408,7 +411,7 @@ void tst_netman_client::statusTopicKeepsItsPath()
     // A missing user is refused with its text and nothing is sent.
     QSignalSpy published(m_harness.get(), &NetManHarness::onPublish);
     m_harness->onNetworkThread([netman] { netman->onRequestSetUserEnabled(QStringLiteral("ghost"), false); });
-    m_harness->settle(200);
+    m_harness->settle();
     QCOMPARE(published.count(), 0);
     QVERIFY(logText().contains(QStringLiteral("Cannot set enable \"0\" for realtime user with key: ghost, due key "
                                               "not available in users map, aborting")));
@@ -518,7 +521,7 @@ void tst_netman_client::offlineProgramming()
         return;
     }
     QVERIFY(prompt.wait(TestTime::scaled(5000)));
-    m_harness->settle(200);
+    m_harness->settle();
     QCOMPARE(prompt.count(), 1);
     QCOMPARE(reload.count(), 0);
     QCOMPARE(netman->database->getPersistent()->getHash(), localHash);

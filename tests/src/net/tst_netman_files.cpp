@@ -318,13 +318,15 @@ void tst_netman_files::savesAreDebounced()
         item.setName(QStringLiteral("Edit %1").arg(i));
         items->requestSetItem(QStringLiteral("1"), &item);
         QTRY_VERIFY_WITH_TIMEOUT(netman->isPersistentSavePending(), 1000);
+        // A second to the next change: the time between changes is the
+        // input here, below the 2 s the save waits for quiet.
         QTest::qWait(1000);
         QCOMPARE(saveLines(), 0);
     }
     clock.start();
     QTRY_VERIFY_WITH_TIMEOUT(!netman->isPersistentSavePending(), 3000);
     QVERIFY2(clock.elapsed() >= 500, qPrintable(QString::number(clock.elapsed())));
-    m_harness->settle(500);
+    m_harness->settle();
     QCOMPARE(saveLines(), 1);
     QCOMPARE(itemsOf(NetTestProject::readJson(persistentFile(QStringLiteral("burst"))))
                  .value(QStringLiteral("1")).toObject().value(QStringLiteral("name")).toString(),
@@ -354,7 +356,7 @@ void tst_netman_files::realtimeSavesAreSpaced()
             .value(QStringLiteral("2")).toObject()
             .value(QStringLiteral("value")).toString();
     };
-    m_harness->settle(1000);
+    m_harness->settle();
 
     setValue(100);
     QTRY_COMPARE_WITH_TIMEOUT(valueInFile(), QStringLiteral("100"), 2000);
@@ -364,6 +366,7 @@ void tst_netman_files::realtimeSavesAreSpaced()
     clock.start();
     for (int value = 101; value <= 130; ++value) {
         setValue(value);
+        // A value every 40 ms: the rate of the values is the input here.
         QTest::qWait(40);
         if (valueInFile() != seen) {
             seen = valueInFile();
@@ -388,7 +391,9 @@ void tst_netman_files::realtimeChangesUnderMutex()
 
     netman->mutex.lock();
     netman->database->getCommand()->requestResetDatabase(database::definition::cmd_type_database_reset_t::realtime);
-    QTest::qWait(TestTime::scaled(500));
+    // The network thread waits for the mutex, so no round trip through it
+    // comes back meanwhile: nothing may arrive over a window.
+    QTest::qWait(TestTime::window(500));
     QCOMPARE(notifications.count(), 0);
     QCOMPARE(description.count(), 0);
     netman->mutex.unlock();
@@ -441,6 +446,8 @@ void tst_netman_files::killedSaveKeepsFile()
             return process.canReadLine() || process.state() == QProcess::NotRunning;
         }, 60000)); // a sanitizer build starts slowly on a loaded machine
         QCOMPARE(process.readLine(), QByteArray("saving\n"));
+        // Killed at a moment of the save drawn at random: the moment is the
+        // input here.
         QTest::qWait(100 + QRandomGenerator::global()->bounded(400));
         process.kill();
         QVERIFY(process.waitForFinished(TestTime::scaled(5000)));

@@ -321,7 +321,7 @@ void tst_netman_local::demoRefusals()
     m_harness->onNetworkThread([&] { call(netman); });
     m_harness->onNetworkThread([netman] { netman->onRequestGetRtUsers(); });
     QVERIFY(users.wait(TestTime::scaled(2000)));
-    m_harness->settle(100);
+    m_harness->settle();
     QCOMPARE(published.count(), 0);
     QVERIFY(logText().contains(text));
 }
@@ -354,7 +354,7 @@ void tst_netman_local::wholeDatabaseRequest()
     QSignalSpy published(m_harness.get(), &NetManHarness::onPublish);
     QSignalSpy reload(m_harness.get(), &NetManHarness::reloadDb);
     m_harness->onNetworkThread([netman, json] { netman->onGuiRequestSetDb(json); });
-    m_harness->settle(300);
+    m_harness->settle();
     QCOMPARE(published.count(), sent ? 1 : 0);
     if (sent) {
         QTRY_VERIFY_WITH_TIMEOUT(!reload.isEmpty(), 2000);

@@ -216,7 +216,7 @@ void tst_netman_timeouts::timeoutEndsWithTheLink()
                                    QString(), false, QString());
     QTRY_COMPARE(ints(status), QList<int>({0, 2}));
     // Past the disconnection time-out the old link had started: it never fires here.
-    QTest::qWait(15000 + TestTime::scaled(2000));
+    QTest::qWait(TestTime::window(2000, 15000));
     QCOMPARE(ints(status), QList<int>({0, 2}));
 }
 

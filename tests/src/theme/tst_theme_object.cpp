@@ -238,7 +238,9 @@ void TestThemeObject::designSwitchAnnouncesEveryProperty()
     QCOMPARE(total, 244 + 2 * 8);
     QCOMPARE(paletteLeaf.count(), 1);
     QCOMPARE(paletteLeaf.first().first().value<QColor>(), QColor(QStringLiteral("#a0a0a0")));
-    QTest::qWait(TestTime::scaled(150));
+    // The delayed permission signal would follow 100 ms after a change:
+    // looked for past them.
+    QTest::qWait(TestTime::window(50, 100));
     QCOMPARE(delayed.count(), 0);
 }
 
@@ -316,6 +318,8 @@ void TestThemeObject::delayedPermissionSignalPerCall()
     clock.start();
     theme.setCurrentUserPermission(QStringLiteral("0"), 32);
     QCOMPARE(delayed.count(), 0);
+    // The second call 50 ms after the first: the time between the calls
+    // is the input here.
     QTest::qWait(50);
     const qint64 secondCall = clock.elapsed();
     theme.setCurrentUserPermission(QStringLiteral("0"), 32768);

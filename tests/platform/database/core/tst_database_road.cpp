@@ -1,5 +1,6 @@
 // Requests, answers and statuses: the road between a database and its panel.
 
+#include "QueuedWork.h"
 #include "database_t.h"
 #include "persistent/objects/elements/psoe_room.h"
 #include "presencesimulation/objects/psi_object_presencesimulation_day_t.h"
@@ -715,7 +716,8 @@ void tst_database_road::rollbackTakesBackUnsentRequest()
     QCOMPARE(item.first().at(1).toString(), QStringLiteral("1"));
     QVERIFY(item.first().first().toJsonObject().value("rollback").toBool());
 
-    QTest::qWait(TestTime::scaled(50));
+    // Once, also when what is queued has been delivered.
+    QVERIFY(QueuedWork::deliver());
     QCOMPARE(item.count(), 1);
     QVERIFY(data(*db)->getItems()->list(QStringLiteral("1")));
 }

@@ -1,5 +1,6 @@
 // Readers on another thread while statuses change the tables.
 
+#include "QueuedWork.h"
 #include "database_t.h"
 
 #include <QAtomicInt>
@@ -39,7 +40,7 @@ public:
     explicit reader_t(database_t &db) : m_db(db) {}
 
     QAtomicInt stop{0};
-    int reads = 0;
+    QAtomicInt reads{0};
     int torn = 0;
     int values = 0;
 
@@ -116,11 +117,13 @@ void tst_database_threads::readersSeeWholeRecordsWhileStatusesApply()
         if (generation % 10 == 0)
             QCoreApplication::processEvents();
     }
-    QTest::qWait(20);
+    // The records that left by deleteLater go while the reader still reads.
+    QVERIFY(QueuedWork::deliver());
+    QTRY_VERIFY(reader.reads.loadAcquire() > 0);
     reader.stop.storeRelease(1);
     QVERIFY(reader.wait(TestTime::scaled(10000)));
 
-    QVERIFY(reader.reads > 0);
+    QVERIFY(reader.reads.loadAcquire() > 0);
     QCOMPARE(reader.torn, 0);
     QCOMPARE(itemChanged.count(), single);
     QCOMPARE(itemsChanged.count(), whole);

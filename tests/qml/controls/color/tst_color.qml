@@ -324,7 +324,14 @@ TestCase {
         var value = findChild(wheel, "valueSlider")
         compare(saturation._value, 0)
         fuzzyCompare(value._value, 50.2, 0.1)
-        wait(testTime.scaled(250))
+        // The angle stays, also once the wheel's own animations have ended.
+        tryVerify(function() {
+            for (var i = 0; i < wheel.resources.length; ++i) {
+                if (wheel.resources[i].running)
+                    return false
+            }
+            return true
+        }, testTime.scaled(3000), "the wheel still")
         compare(wheel._angle, 200)
     }
 

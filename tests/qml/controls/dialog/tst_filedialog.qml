@@ -269,8 +269,10 @@ Item {
             var dlg = openDialog({ currentPath: folder })
             tryCompare(list(dlg), "count", 3)
             mouseClick(openDeleteButton(dlg, "notes.txt"))
-            wait(testTime.scaled(300))
-            // Nothing is deleted by the button itself.
+            // Nothing is deleted by the button itself: it asks, and nothing
+            // more happens once what is queued has been delivered.
+            compare(dlg._pendingDelete, folder + "/notes.txt")
+            wait(0)
             verify(dbman.fileExists(folder + "/notes.txt"))
             compare(list(dlg).count, 3)
             dlg.dlgCallback(dlg.dlgTagDeleteFile, data.answer, data.answer ? Dialog.Yes : Dialog.No)
@@ -286,7 +288,7 @@ Item {
             mouseClick(openDeleteButton(dlg, "notes.txt"))
             verify(dbman.deleteFile(folder + "/notes.txt"))      // gone before the answer
             dlg.dlgCallback(dlg.dlgTagDeleteFile, true, Dialog.Yes)
-            wait(testTime.scaled(250))
+            wait(0)
             compare(list(dlg).count, 3)
             compare(dlg.visible, true)
         }

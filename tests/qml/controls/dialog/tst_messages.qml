@@ -80,7 +80,11 @@ Item {
             if (data.closes) {
                 tryCompare(dlg, "visible", false)
             } else {
-                wait(testTime.scaled(200))
+                // A dialog that closes stops being opened as its closing
+                // begins: still opened once what is queued has been
+                // delivered.
+                wait(0)
+                verify(dlg.opened)
                 compare(dlg.visible, true)
             }
         }
@@ -256,7 +260,10 @@ Item {
             var dlg = openDisclaimer()
             keyClick(Qt.Key_Escape)
             mouseClick(root, 2, 2)
-            wait(testTime.scaled(150))
+            // Still opened (not closing) once what is queued has been
+            // delivered.
+            wait(0)
+            verify(dlg.opened)
             compare(dlg.visible, true)
             compare(acceptSpy.count, 0)
         }

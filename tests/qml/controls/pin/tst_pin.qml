@@ -309,7 +309,9 @@ TestCase {
         mouseClick(key(box, "pinKey3"))
         if (data.waiting) {
             mouseClick(key(box, "pinKeyOk"))
-            wait(testTime.scaled(300))
+            // Answered while the dots blink for the answer: the first one
+            // has blinked.
+            tryCompare(box, "_waitDot", 1, testTime.scaled(3000))
         }
         box.pinMatch(data.match)
         // The animation runs with every key off, the left one too.

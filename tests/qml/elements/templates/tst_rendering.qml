@@ -130,7 +130,11 @@ Item {
         function test_nothingLoadedWithoutFolder() {
             var tile = createTemporaryObject(tileComponent, root, { design: PS_object_element_t.ELEMENT_DESIGN_CLASSIC })
             tile.element = element(plainComponent)
-            wait(testTime.scaled(100))
+            // No document to load: nothing is loaded, also once what is
+            // queued has been delivered.
+            compare(tile._contentSource, "")
+            compare(tile._headerSource, "")
+            wait(0)
             compare(tile.folder, "")
             compare(tile.content, null)
             compare(tile.header, null)
@@ -260,7 +264,7 @@ Item {
             dbman.item_store.request_set_value("89", value > 0 ? "0" : "1")
             tryCompare(tile, "locked", value > 0)
             dbman.item_store.request_set_value("89", isNaN(value) ? "0" : String(value))
-            panelbench.settle(50)
+            panelbench.settle()
             // The lock item leaving the function map frees the tile.
             tile.element.function_map = {}
             compare(tile.locked, false)

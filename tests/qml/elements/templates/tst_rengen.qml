@@ -120,7 +120,7 @@ Item {
             base.content_target = content
             base.disableItemUpdates = true
             dbman.item_store.readRealtimeValues(["1", "2"])
-            panelbench.settle(50)
+            panelbench.settle()
             compare(content.calls.length, 0)
             base.requestAllStatus()
             compare(content.calls.length, 0)
@@ -145,7 +145,7 @@ Item {
 
         function test_sendCommand(data) {
             base.sendCommand(data.func, data.value, data.key)
-            panelbench.settle(50)
+            panelbench.settle()
             var sent = panelbench.valueRequests()
             compare(sent.length, 1)
             compare(sent[0].item, data.item)
@@ -154,7 +154,7 @@ Item {
 
         function test_sendCommandWithoutItemSendsNothing() {
             base.sendCommand("volume", 3)
-            panelbench.settle(50)
+            panelbench.settle()
             compare(panelbench.valueRequests().length, 0)
         }
 
@@ -210,7 +210,7 @@ Item {
             dimmer.auth = data.auth
             base.authenticatedAction(dimmer.auth, PS_object_user_t.USER_PERMISSION_OPERATION,
                                      ElementStore.ELEMENT_FUNCTION_DIMMING, 55, 10, null, data.silent, data.force)
-            panelbench.settle(50)
+            panelbench.settle()
             var sent = panelbench.valueRequests()
             compare(sent.length, data.sent ? 1 : 0)
             if (data.sent)
@@ -236,7 +236,7 @@ Item {
             base.didCodeInput(data.code, box, ElementStore.ELEMENT_FUNCTION_DIMMING,
                               PS_object_user_t.USER_PERMISSION_OPERATION, {})
             compare(box.matches, [data.match])
-            panelbench.settle(50)
+            panelbench.settle()
             var sent = panelbench.valueRequests()
             compare(sent.length, data.sent ? 1 : 0)
             if (data.sent)
@@ -254,7 +254,7 @@ Item {
             base.didCodeInput("2580", box, ElementStore.ELEMENT_FUNCTION_DIMMING,
                               PS_object_user_t.USER_PERMISSION_OPERATION, { "1": 1 })
             compare(box.matches, [false])
-            panelbench.settle(50)
+            panelbench.settle()
             compare(panelbench.valueRequests().length, 0)
         }
 
@@ -267,7 +267,7 @@ Item {
                                      [true, 70], [false, 15], null)
             base.canceledCodeInput([ElementStore.ELEMENT_FUNCTION_ONOFF, ElementStore.ELEMENT_FUNCTION_DIMMING], null)
             compare(content.calls, [["onoff", "0"], ["dimming", "15"]])
-            panelbench.settle(50)
+            panelbench.settle()
             compare(panelbench.valueRequests().length, 0)
         }
 
@@ -276,7 +276,7 @@ Item {
             base.authenticatedAction({}, PS_object_user_t.USER_PERMISSION_OPERATION,
                                      [ElementStore.ELEMENT_FUNCTION_ONOFF, ElementStore.ELEMENT_FUNCTION_DIMMING],
                                      [true, 70], [false, 15], null)
-            panelbench.settle(50)
+            panelbench.settle()
             compare(panelbench.valueRequests(), [{ item: "1", value: "1" }, { item: "2", value: "70" }])
         }
 
@@ -287,7 +287,7 @@ Item {
             base.authenticatedAction({}, PS_object_user_t.USER_PERMISSION_OPERATION, 7, "go", "stay", callback)
             compare(callback.got, [true, 7, "go", "stay"])
             compare(base.pinCallback, null)
-            panelbench.settle(50)
+            panelbench.settle()
             compare(panelbench.valueRequests().length, 0)
         }
 
@@ -298,7 +298,7 @@ Item {
             base.content_target = content
             base.authenticatedAction({}, PS_object_user_t.USER_PERMISSION_OPERATION, ElementStore.ELEMENT_FUNCTION_ONOFF, 1, 0, null)
             compare(content.got, [true, ElementStore.ELEMENT_FUNCTION_ONOFF, 1, 0])
-            panelbench.settle(50)
+            panelbench.settle()
             compare(panelbench.valueRequests().length, 0)
         }
 

@@ -254,7 +254,7 @@ void tst_baos_check::damagedDatabaseRepaired()
     StoreBench::clearLog();
 
     process_check_repair();
-    m_bench->settle(300);
+    m_bench->settle();
     const QStringList lines = checkLines(StoreBench::logText());
     for (const QString &expected :
          {QStringLiteral("Found item with missing driver information, item with key: \"3\""),
@@ -331,7 +331,7 @@ void tst_baos_check::damagedDatabaseRepaired()
     requests.clear();
     StoreBench::clearLog();
     process_check_repair();
-    m_bench->settle(200);
+    m_bench->settle();
     QCOMPARE(checkLines(StoreBench::logText()), CleanRun);
     QCOMPARE(requests.count(), 0);
     QCOMPARE(section(persistentNow(), QStringLiteral("items")), items);
@@ -387,7 +387,7 @@ void tst_baos_check::silentPanelEndsTheRun()
     QTRY_VERIFY_WITH_TIMEOUT(reload.count() >= 1, 10000);
     m_bench->createDatabase();
     Info::getInstance()->setAppIdeOnlyMode(true);
-    m_bench->settle(200);
+    m_bench->settle();
 
     // The panel stays connected and receives, but answers nothing.
     panel.holdAnswers(true);
@@ -424,7 +424,7 @@ void tst_baos_check::gates()
     database::database_t *db = NetMan::getInstance()->database;
     QSignalSpy requests(db->getPersistent(), &database::persistent::persistent_t::onPersistentRequest);
     process_check_repair();
-    m_bench->settle(200);
+    m_bench->settle();
     QCOMPARE(requests.count(), 0);
     const QStringList lines = checkLines(StoreBench::logText());
     // The items pass still reports missing driver information.

@@ -405,7 +405,7 @@ void tst_baos_creation::panelDoesNotConfirm()
     QTRY_VERIFY_WITH_TIMEOUT(NetMan::getInstance()->isServerOnline(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(reload.count() >= 1, 10000);
     m_bench->createDatabase();
-    m_bench->settle(200);
+    m_bench->settle();
     database::database_t *db = NetMan::getInstance()->database;
     const QString logicKey = firstKeyOfType(ps_object_element_t::ELEMENT_TYPE_THERMO_LOGIC);
     QVERIFY(!logicKey.isEmpty());

@@ -501,7 +501,7 @@ void tst_baos_generation::indexPoolExhausted()
     QCOMPARE(dbError.first().at(0).toString(),
              QStringLiteral("Not enough free object indexes available: only 0 available of requested 4, pool: "));
     QCOMPARE(dbError.first().at(1).toInt(), int(DbMan::DBMAN_ERROR_BAOS_INDEX_OUT_OF_RANGE));
-    m_bench->settle(300);
+    m_bench->settle();
     QCOMPARE(store->getObjects_list().size(), elementCount);
     QCOMPARE(items->count(), itemCount);
     QVERIFY(!store->getElement(key));

@@ -503,7 +503,7 @@ void tst_presence_simulation::modeSwitchThroughThePanel()
     QTRY_VERIFY_WITH_TIMEOUT(NetMan::getInstance()->isServerOnline(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(reload.count() >= 1, 10000);
     m_bench->createDatabase();
-    m_bench->settle(200);
+    m_bench->settle();
 
     DbMan *dbman = DbMan::getInstance();
     PresSimModel *model = dbman->getPresence_simulation();
@@ -555,7 +555,7 @@ void tst_presence_simulation::modeSwitchThroughThePanel()
     std::unique_ptr<ps_presencesimulation_t> offline(model->createPsiFrom(model->getPref()));
     offline->setState(QStringLiteral("play"));
     dbman->updatePresenceSimulation(offline.get());
-    m_bench->settle(300);
+    m_bench->settle();
     QCOMPARE(model->getPref()->getState(), QStringLiteral("stop"));
 
     m_bench->close();

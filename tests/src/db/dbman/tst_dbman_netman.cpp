@@ -5,6 +5,7 @@
 #include "DbMan.h"
 #include "Info.h"
 #include "NetMan.h"
+#include "QueuedWork.h"
 #include "classlogs.h"
 #include "database_t.h"
 #include "realtime/dbs/rt_installation_t.h"
@@ -103,14 +104,10 @@ bool TestDbManNetMan::initializeOffline(const QString &index)
     return net->database && net->database->getService() == database::definition::service_t::offline;
 }
 
-// Lets queued work on both threads run.
+// Lets queued work on both threads run: three times back and forth.
 void TestDbManNetMan::settle()
 {
-    for (int i = 0; i < 3; ++i) {
-        onNetworkThread([] {});
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-    }
+    QVERIFY(QueuedWork::roundTrip(net, 3));
 }
 
 // A request leaves through the queued link, the offline database answers

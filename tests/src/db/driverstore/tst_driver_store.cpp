@@ -213,7 +213,7 @@ void tst_driver_store::busRequestsAndSections()
     // A start-up read interval that is no whole number is refused.
     std::unique_ptr<ps_object_drivers_knx_bus_t> bad(usbBus(QStringLiteral("1.1.251"), QStringLiteral("200abc")));
     driverStore->request_knx_set_bus(key, bad.get());
-    m_bench->settle(200);
+    m_bench->settle();
     std::unique_ptr<ps_object_drivers_knx_bus_t> stored(driverStore->getModelknx()->getCopyByKey(key));
     QCOMPARE(stored->getParams()->getAddress(), QStringLiteral("1.1.250"));
 
@@ -223,7 +223,7 @@ void tst_driver_store::busRequestsAndSections()
     QTRY_VERIFY(!driverStore->getDriver_knx_enabled());
     driverStore->request_knx_delete_bus(key);
     QTRY_VERIFY_WITH_TIMEOUT(!driverStore->getModelknx()->keyExists(key), 10000);
-    m_bench->settle(200);
+    m_bench->settle();
     QVERIFY(!knxSectionEnabled());
     QVERIFY(!driverStore->getDriver_knx_enabled());
 }
@@ -318,7 +318,7 @@ void tst_driver_store::clockNotSentWithoutDatapoints()
     clock->setTime_to_write(15);
     driverStore->request_clock_set(clock);
     QCOMPARE(message.count(), 1);
-    m_bench->settle(300);
+    m_bench->settle();
     QCOMPARE(changed.count(), 0);
     QCOMPARE(driverStore->getDriverclock()->toJson(), before);
 }
@@ -349,7 +349,7 @@ void tst_driver_store::clockRefused()
     clock->setMode(mode);
     clock->setId_item_datetime(QString());
     driverStore->request_clock_set(clock);
-    m_bench->settle(300);
+    m_bench->settle();
     QCOMPARE(requests.count(), 0);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(items->count(), count);
@@ -392,7 +392,7 @@ void tst_driver_store::clientWithoutPanel()
     DriverStore *driverStore = store();
     std::unique_ptr<ps_object_drivers_knx_bus_t> bus(usbBus(QStringLiteral("1.1.7")));
     QCOMPARE(driverStore->request_knx_add_bus(bus.get()), QStringLiteral("1"));
-    m_bench->settle(200);
+    m_bench->settle();
     QCOMPARE(driverStore->getModelknx()->count(), 0);
     QVERIFY(StoreBench::logText().contains(QStringLiteral("request_knx_add_bus refused")));
 }

@@ -8,6 +8,7 @@
 #include "Info.h"
 #include "MaximalProject.h"
 #include "NetMan.h"
+#include "QueuedWork.h"
 #include "classlogs.h"
 #include "database_t.h"
 
@@ -252,13 +253,10 @@ bool TestExportRestore::initializeOffline(const QString &index)
     return net->database && net->database->getService() == database::definition::service_t::offline;
 }
 
+// Lets queued work on both threads run: three times back and forth.
 void TestExportRestore::settle()
 {
-    for (int i = 0; i < 3; ++i) {
-        onNetworkThread([] {});
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-    }
+    QVERIFY(QueuedWork::roundTrip(net, 3));
 }
 
 // No request under way and no consistency run.

@@ -11,6 +11,7 @@
 #include "PanoramaModel.h"
 #include "PanoramaModelSubElement.h"
 #include "PanoramaModelSubSubScheduler.h"
+#include "QueuedWork.h"
 #include "SchedulerModel.h"
 #include "SchedulerStore.h"
 #include "StoreBench.h"
@@ -421,9 +422,10 @@ void tst_scheduler_models::panoramaRooms()
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(model.rowCount(), 0);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-    // Changes of the panel build nothing before the panorama is shown.
+    // Changes of the panel build nothing before the panorama is shown (a
+    // rebuild would follow in the next turn of the event loop).
     model.dataChangedFromOutside(QJsonObject());
-    QTest::qWait(TestTime::scaled(20));
+    QVERIFY(QueuedWork::deliver());
     QCOMPARE(reset.count(), 0);
     model.refresh();
     QCOMPARE(reset.count(), 1);
@@ -547,7 +549,7 @@ void tst_scheduler_models::panoramaFollowsTheDatabase()
         model->dataChangedFromOutside(QJsonObject());
     QCOMPARE(changed.count() + reset.count(), 0);
     QTRY_COMPARE(changed.count() + reset.count(), 1);
-    QTest::qWait(TestTime::scaled(20));
+    QVERIFY(QueuedWork::deliver());
     QCOMPARE(changed.count() + reset.count(), 1);
 }
 

@@ -59,7 +59,7 @@ bool StoreBench::initialize(int mode, bool demo, const QString &index, const QSt
     DbMan::getInstance()->projectIndex = index;
     createDatabase();
     // The checks of a new database send their requests; their answers come back.
-    settle(100);
+    settle();
     return true;
 }
 
@@ -110,11 +110,9 @@ void StoreBench::close()
     m_harness->settle();
 }
 
-void StoreBench::settle(int ms)
+void StoreBench::settle()
 {
-    m_harness->settle(ms);
-    QTest::qWait(TestTime::scaled(ms));
-    m_harness->settle(ms);
+    m_harness->settle();
 }
 
 QString StoreBench::logText()

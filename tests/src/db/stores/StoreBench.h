@@ -47,8 +47,8 @@ public:
     static QString logText();
     static void clearLog();
 
-    // Lets queued work of both threads settle.
-    void settle(int ms = 50);
+    // Lets queued work of both threads run (NetManHarness::settle).
+    void settle();
 
 private:
     bool initialize(int mode, bool demo, const QString &index, const QString &root);

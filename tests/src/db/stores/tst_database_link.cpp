@@ -282,7 +282,7 @@ void tst_database_link::linkingTwiceDeliversOnce()
     name(rule, QStringLiteral("Alpha"));
     store.request_add_object(&rule);
     QVERIFY(changed.wait(TestTime::scaled(2000)));
-    m_harness->settle(100);
+    m_harness->settle();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(added.count(), 1);
 
@@ -316,7 +316,7 @@ void tst_database_link::relinkFollowsNewDatabase()
     name(rule, QStringLiteral("Beta"));
     QVERIFY(witness.request_set_object(QStringLiteral("2"), &rule));
     QVERIFY(witnessed.wait(TestTime::scaled(2000)));
-    m_harness->settle(100);
+    m_harness->settle();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(store.model()->getKeyList(), QStringList({QStringLiteral("1")}));
 
@@ -344,7 +344,7 @@ void tst_database_link::relinkFollowsNewDatabase()
     name(rule, QStringLiteral("Gamma"));
     QVERIFY(store.request_set_object(QStringLiteral("1"), &rule));
     QVERIFY(changed.wait(TestTime::scaled(2000)));
-    m_harness->settle(100);
+    m_harness->settle();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(witnessed.count(), 0);
     QCOMPARE(store.model()->nameOf(QStringLiteral("1")), QStringLiteral("Gamma"));
@@ -379,7 +379,7 @@ void tst_database_link::routesByName()
     QVERIFY(other.enabled());
     rulesOf(netman->database)->requestSetEnabled(false);
     QVERIFY(otherReloaded.wait(TestTime::scaled(2000)));
-    m_harness->settle(100);
+    m_harness->settle();
     QCOMPARE(otherReloaded.count(), 1);
     QCOMPARE(storeReloaded.count(), 0);
     QVERIFY(!other.enabled());
@@ -468,7 +468,7 @@ void tst_database_link::requestGuard()
             QVERIFY(rulesOf(simulator->database())->list(QStringLiteral("77")));
         QVERIFY(!logText().contains(QStringLiteral("refused")));
     } else {
-        m_harness->settle(300);
+        m_harness->settle();
         QCOMPARE(changed.count(), 0);
         QCOMPARE(published.count(), 0);
         QCOMPARE(store.model()->count(), rows);

@@ -577,7 +577,7 @@ void tst_element_store::clientWithoutPanel()
     QVERIFY(!store()->request_set_pagestack({}));
     QVERIFY(!store()->request_set_option({}));
     QCOMPARE(m_core->copyElement(keys.first(), QString()), QString());
-    m_bench->settle(200);
+    m_bench->settle();
     QCOMPARE(published.count(), 0);
     QCOMPARE(store()->getObjects_list().keys(), keys);
     QVERIFY(StoreBench::logText().contains(QStringLiteral("the request was not sent")));
@@ -736,7 +736,7 @@ void tst_element_store::maximalProjectAndLimits()
     const int rooms = store()->getObjects_list().size();
     m_core->copyRoom(room);
     QTRY_COMPARE_WITH_TIMEOUT(store()->getObjects_list().size(), rooms + 1, 5000);
-    m_bench->settle(200);
+    m_bench->settle();
     QCOMPARE(store()->getElementsCount(), Info::getLimitElements());
     QCOMPARE(store()->getObjects_list().size(), rooms + 1);
 

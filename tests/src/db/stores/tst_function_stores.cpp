@@ -343,12 +343,12 @@ void tst_function_stores::editOfVanishedRecordRefused()
     std::unique_ptr<QObject> record(road.make(QStringLiteral("Ghost")));
     QSignalSpy published(m_bench->harness(), &NetManHarness::onPublish);
     road.set(QStringLiteral("7"), record.get());
-    m_bench->settle(150);
+    m_bench->settle();
     QCOMPARE(published.count(), 0);
     QVERIFY(road.storedName(QStringLiteral("7")).isNull());
     // Deleting an absent key is harmless and allowed.
     road.remove(QStringLiteral("7"));
-    m_bench->settle(100);
+    m_bench->settle();
     QVERIFY(road.storedName(QStringLiteral("7")).isNull());
 }
 
@@ -403,7 +403,7 @@ void tst_function_stores::relinkedByDbMan()
     QSignalSpy objects(db->getScenary_store(), &ScenaryStore::objects_listChanged);
     std::unique_ptr<ps_object_scenary_t> scenario(new ps_object_scenary_t());
     data()->getScenary()->requestSetScenary(QStringLiteral("9"), scenario.get());
-    m_bench->settle(200);
+    m_bench->settle();
     QCOMPARE(objects.count(), 0);
 }
 
@@ -475,11 +475,11 @@ void tst_function_stores::scenarioRunAndStates()
     QTRY_VERIFY_WITH_TIMEOUT(states.contains(QList<QVariant>{key, true}), 5000);
 
     // A key the table lacks: nothing sent.
-    m_bench->settle(200);
+    m_bench->settle();
     QSignalSpy published(m_bench->harness(), &NetManHarness::onPublish);
     QTest::ignoreMessage(QtCriticalMsg, "Scenary execution failed, since id 77 not present in map");
     store->triggerScenary(QStringLiteral("77"), true);
-    m_bench->settle(100);
+    m_bench->settle();
     QCOMPARE(published.count(), 0);
 
     // States of the keys held; an unknown one is passed over.
@@ -506,7 +506,7 @@ void tst_function_stores::demoScenarioRunsTwoSeconds()
     QCOMPARE(states.last(), (QList<QVariant>{QStringLiteral("4"), false}));
     store->triggerScenary(QStringLiteral("4"), false);
     QCOMPARE(states.count(), 3);
-    m_bench->settle(100);
+    m_bench->settle();
     QCOMPARE(published.count(), 0);
 }
 
@@ -646,15 +646,16 @@ void tst_function_stores::smartbuttonRecording()
     const int timeout = data()->getSmartbutton()->getTimeout();
     QVERIFY(store->getTimerSmartbuttonRemaining() <= timeout);
     QVERIFY(store->getTimerSmartbuttonRemaining() >= timeout - 2);
-    // A second notice does not restart the countdown.
-    QTest::qWait(1100);
+    // A second notice, once the countdown has run a second, does not
+    // restart it.
+    QTRY_VERIFY_WITH_TIMEOUT(store->getTimerSmartbuttonRemaining() <= timeout - 1, 5000);
     store->readSmartbuttonRealtimeValues();
     QVERIFY(store->getTimerSmartbuttonRemaining() <= timeout - 1);
 
-    m_bench->settle(200);
+    m_bench->settle();
     const int sent = published.count();
     store->requestSetSmartbuttonScenario(QStringLiteral("pause"), QStringLiteral("4"));
-    m_bench->settle(100);
+    m_bench->settle();
     QCOMPARE(published.count(), sent);
 
     store->requestSetSmartbuttonScenario(QStringLiteral("stop"), QStringLiteral("4"));
@@ -769,7 +770,7 @@ void tst_function_stores::thermoCommands()
     StoreBench::clearLog();
     QSignalSpy published(m_bench->harness(), &NetManHarness::onPublish);
     dbman()->getThermo_store()->request_rt_cmd(command, key, value);
-    m_bench->settle(100);
+    m_bench->settle();
     const QStringList topics = topicsOf(published);
     if (tail.isEmpty())
         QCOMPARE(topics.size(), 0);
@@ -857,11 +858,11 @@ void tst_function_stores::notificationReadFlags()
     QTRY_VERIFY_WITH_TIMEOUT(unread.count() >= 1, 5000);
 
     // Unknown keys send nothing.
-    m_bench->settle(200);
+    m_bench->settle();
     QSignalSpy published(m_bench->harness(), &NetManHarness::onPublish);
     store->request_read_usr_notification(QStringLiteral("99"), true);
     store->request_read_sys_notification(QStringLiteral("99"), true);
-    m_bench->settle(100);
+    m_bench->settle();
     QCOMPARE(published.count(), 0);
 
     store->request_read_all_notification(false);
@@ -928,7 +929,7 @@ void tst_function_stores::clientRoadThroughThePanel()
     QTRY_VERIFY_WITH_TIMEOUT(NetMan::getInstance()->isServerOnline(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(reload.count() >= 1, 10000);
     dbman()->createDatabase();
-    m_bench->settle(200);
+    m_bench->settle();
 
     NotifyStore *notify = dbman()->getNotify_store();
     std::unique_ptr<ps_object_notify_t> notification(new ps_object_notify_t());

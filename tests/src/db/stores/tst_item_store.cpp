@@ -424,7 +424,7 @@ void tst_item_store::etsImportDoneOnce()
     QCOMPARE(order.mid(0, 2), QStringList({QStringLiteral("done"), QStringLiteral("reset")}));
     QVERIFY(!items()->etsImportPending);
     QVERIFY(items()->request_set_items(map));
-    m_bench->settle(200);
+    m_bench->settle();
     QCOMPARE(order.count(QStringLiteral("done")), 1);
 }
 

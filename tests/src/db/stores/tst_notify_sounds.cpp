@@ -7,6 +7,7 @@
 #include "NetMan.h"
 #include "NetManHarness.h"
 #include "NotifyStore.h"
+#include "QueuedWork.h"
 #include "RtNotificationsModel.h"
 #include "StoreBench.h"
 
@@ -212,8 +213,12 @@ void tst_notify_sounds::higherVerbosityWins()
     QTRY_COMPARE_WITH_TIMEOUT(playing(), QVariantList{2}, 5000);
     QCOMPARE(store()->getPlayingKey(), QStringLiteral("11"));
 
+    // The store decides on a sound as it takes a notice: once it has, the
+    // playing key and player show the decision.
+    QSignalSpy taken(store(), &NotifyStore::hasUnreadUserNotificationsChanged);
     raise(QStringLiteral("12"), notification(QStringLiteral("info"), 8));
-    QTest::qWait(TestTime::scaled(300));
+    QVERIFY(taken.wait(TestTime::scaled(5000)));
+    QVERIFY(QueuedWork::deliver());
     QCOMPARE(playing(), QVariantList{2});
     QCOMPARE(store()->getPlayingKey(), QStringLiteral("11"));
 
@@ -237,9 +242,12 @@ void tst_notify_sounds::finiteSoundStopsForItsNotification()
     raise(QStringLiteral("21"), notification(QStringLiteral("warning"), 8));
     QTRY_COMPARE_WITH_TIMEOUT(playing(), QVariantList{1}, 5000);
     QCOMPARE(store()->getPlayingKey(), QStringLiteral("21"));
+    QSignalSpy taken(store(), &NotifyStore::hasUnreadUserNotificationsChanged);
     store()->request_read_usr_notification(QStringLiteral("20"), true);
-    QTest::qWait(TestTime::scaled(300));
+    QVERIFY(taken.wait(TestTime::scaled(5000)));
+    QVERIFY(QueuedWork::deliver());
     QCOMPARE(playing(), QVariantList{1});
+    QCOMPARE(store()->getPlayingKey(), QStringLiteral("21"));
     store()->request_read_usr_notification(QStringLiteral("21"), true);
     QTRY_COMPARE_WITH_TIMEOUT(playing(), QVariantList(), 5000);
 }
@@ -311,18 +319,23 @@ void tst_notify_sounds::onlyUserNotificationsWithSoundBit()
     QSignalSpy added(store()->getRtModel(), &ListModel_t::addedKey);
     raise(QStringLiteral("50"), notification(verbosity, params, read));
     QVERIFY(added.wait(TestTime::scaled(5000)));
+    // The store decided as it took the notice.
     if (sounds) {
         QTRY_VERIFY(!playing().isEmpty());
     } else {
-        QTest::qWait(TestTime::scaled(300));
+        QVERIFY(QueuedWork::deliver());
+        QCOMPARE(store()->getPlayingKey(), QString());
         QCOMPARE(playing(), QVariantList());
     }
     // System notifications never sound.
     store()->Stop();
+    QSignalSpy system(store(), &NotifyStore::hasUnreadSysNotificationsChanged);
     NetMan::getInstance()->database->getRealtime()->request(
         {QStringLiteral("notify"), QStringLiteral("system"), QStringLiteral("51")},
         notification(QStringLiteral("alarm"), 8));
-    QTest::qWait(TestTime::scaled(300));
+    QVERIFY(system.wait(TestTime::scaled(5000)));
+    QVERIFY(QueuedWork::deliver());
+    QCOMPARE(store()->getPlayingKey(), QString());
     QCOMPARE(playing(), QVariantList());
 }
 

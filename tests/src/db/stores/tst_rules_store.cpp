@@ -274,7 +274,7 @@ void tst_rules_store::wholeTableAndRelink()
     QSignalSpy added(store.getModel(), &ListModel_t::addedKey);
     QVERIFY(store.request_set_object(QStringLiteral("11"), &rule));
     QVERIFY(added.wait(TestTime::scaled(2000)));
-    m_harness->settle(100);
+    m_harness->settle();
     QCOMPARE(added.count(), 1);
 }
 
@@ -489,7 +489,7 @@ void tst_rules_store::refusedRules()
     QCOMPARE(refused.count(), 2);
     QCOMPARE(refused.last().at(0).toString(), QString());
 
-    m_harness->settle(200);
+    m_harness->settle();
     QCOMPARE(published.count(), 0);
     QCOMPARE(updated.count(), 0);
     QCOMPARE(added.count(), 1);
@@ -531,7 +531,7 @@ void tst_rules_store::dbmanRelinksRulesStore()
     dbman->resetDatabase();
     QVERIFY(!store->getEnabled());
     QVERIFY(store->request_set_object(QStringLiteral("2"), &rule));
-    m_harness->settle(200);
+    m_harness->settle();
     QCOMPARE(added.count(), 1);
 
     dbman->createDatabase();

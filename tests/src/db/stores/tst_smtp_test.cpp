@@ -182,7 +182,8 @@ void tst_smtp_test::loginOnlyWithoutRecipients()
     const Result result = runTest(smtp.get());
     QCOMPARE(result.title, QStringLiteral("SMTP server test successful"));
     QCOMPARE(result.level, 1);
-    QTest::qWait(TestTime::scaled(200));
+    // The conversation is over once the test reports: a mail sent in it
+    // would be stored already (the server stores it before it accepts it).
     QCOMPARE(m_server->messageCount(), before);
 }
 
@@ -219,7 +220,7 @@ void tst_smtp_test::failures()
     QCOMPARE(result.level, 4);
     QVERIFY(!result.text.isEmpty());
     QVERIFY(!result.text.contains(Password));
-    QTest::qWait(TestTime::scaled(200));
+    // The conversation is over once the test reports.
     QCOMPARE(m_server->messageCount(), before);
 }
 

@@ -82,7 +82,7 @@ void tst_stores_client::elementAndValueThroughThePanel()
     // As the application core does on a new database.
     DbMan *dbman = DbMan::getInstance();
     m_bench->createDatabase();
-    m_bench->settle(200);
+    m_bench->settle();
     ElementStore *elements = dbman->getElement_store();
     ItemStore *items = dbman->getItem_store();
     QVERIFY(elements->getElement(QStringLiteral("11")));
@@ -179,7 +179,7 @@ void tst_stores_client::oneUserChangeReachesTheUsersModel()
     QSignalSpy list(m_bench->harness(), &NetManHarness::processRtUsersChanged);
     dbman->requestRtUsers();
     QVERIFY(list.wait(TestTime::scaled(10000)));
-    m_bench->settle(100);
+    m_bench->settle();
     QCOMPARE(users->getKeyList(), QStringList({QStringLiteral("small"), QStringLiteral("u1")}));
     // Rows are announced to views a little later.
     QTRY_COMPARE_WITH_TIMEOUT(users->rowCount(), 2, 10000);

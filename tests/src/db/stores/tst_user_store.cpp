@@ -274,7 +274,7 @@ void tst_user_store::wholeTableAndRelink()
     QSignalSpy added(store.getModel(), &ListModel_t::addedKey);
     store.request_set_user(QStringLiteral("6"), newUser(QStringLiteral("Fay"), 1));
     QVERIFY(added.wait(TestTime::scaled(2000)));
-    m_harness->settle(100);
+    m_harness->settle();
     QCOMPARE(added.count(), 1);
 }
 
@@ -564,7 +564,7 @@ void tst_user_store::clientOfflineSendsNothing()
     QPointer<ps_object_user_t> user = newUser(QStringLiteral("Anna"), 3);
     store.request_set_user(QStringLiteral("1"), user);
     store.request_set_users({{QStringLiteral("1"), user.data()}});
-    m_harness->settle(200);
+    m_harness->settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(user);
     QCOMPARE(published.count(), 0);
@@ -599,7 +599,7 @@ void tst_user_store::dbmanRelinksUserStore()
 
     dbman->resetDatabase();
     store->request_set_user(QStringLiteral("2"), newUser(QStringLiteral("Quiet"), 3));
-    m_harness->settle(200);
+    m_harness->settle();
     QCOMPARE(added.count(), 1);
 
     dbman->createDatabase();

@@ -260,20 +260,26 @@ bool tst_room_broadcast::open(const QString &user)
     }
     if (!m_bench->openLocal(index))
         return false;
+    QSignalSpy delayed(Theme::getInstance(), &Theme_t::cur_permChangedDelayed);
     Theme::getInstance()->setCurrentUserPermission(user, user == QLatin1String("99") ? -1 : 3);
     broadcast()->disable();
     broadcast()->enable();
     broadcast()->checkMainFuncAvailableForAll();
     broadcast()->checkMainFuncStatusForAll();
-    // The delayed permission signal re-checks the status once more.
-    m_bench->settle(150);
+    // The delayed permission signal re-checks the status once more: the
+    // case begins once it has.
+    if (delayed.isEmpty() && !delayed.wait(TestTime::scaled(5000))) {
+        qWarning("fixture: no delayed permission signal");
+        return false;
+    }
+    m_bench->settle();
     m_published = std::make_unique<QSignalSpy>(m_bench->harness(), &NetManHarness::onPublish);
     return true;
 }
 
 Sent tst_room_broadcast::sentValues() const
 {
-    m_bench->settle(100);
+    m_bench->settle();
     Sent sent;
     const QString prefix = QStringLiteral("request/DB/realtime/items/");
     for (const QList<QVariant> &call : *m_published) {
@@ -289,7 +295,7 @@ Sent tst_room_broadcast::sentValues() const
 
 QStringList tst_room_broadcast::thermoRequests() const
 {
-    m_bench->settle(100);
+    m_bench->settle();
     QStringList sent;
     const QString prefix = QStringLiteral("request/DB/realtime/thermo/");
     for (const QList<QVariant> &call : *m_published) {
@@ -589,7 +595,7 @@ void tst_room_broadcast::valuesRefreshTheirRooms()
     music.clear();
     temperature.clear();
     QVERIFY(items->request_set_value(itemOf("11", "dimming"), QStringLiteral("50")));
-    m_bench->settle(150);
+    m_bench->settle();
     QCOMPARE(lights.count() + music.count() + temperature.count(), 0);
 }
 

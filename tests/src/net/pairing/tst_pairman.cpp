@@ -12,6 +12,7 @@
 #include "NetworkNamespace.h"
 #include "PairMan.h"
 #include "PairingPanel.h"
+#include "QueuedWork.h"
 
 #include "brokersettings.h"
 #include "classlogs.h"
@@ -291,8 +292,9 @@ void TestPairMan::noAnswerEndsInTimeout()
     // A coarse timer: within 5 % of its interval.
     QVERIFY2(clock.elapsed() >= PairMan::SendCodeMs * 0.95 - 50, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(clientSide->getPairingStep(), int(PairMan::PAIRING_STEP_FAILED));
-    // Once, not again on the repeating timer.
-    QTest::qWait(TestTime::scaled(500));
+    // Once, not again on the repeating timer: looked for past its next
+    // interval.
+    QTest::qWait(TestTime::window(500, PairMan::SendCodeMs));
     QCOMPARE(failed.count(), 1);
     panelSide->request_to_start_pairing(false, QString());
 }
@@ -325,7 +327,9 @@ void TestPairMan::panelServerSilentEndsInTimeout()
     QVERIFY2(clock.elapsed() >= PairMan::RequestToStartPairingMs * 0.95 - 50,
              qPrintable(QStringLiteral("failed with %1 after %2 ms").arg(failed.at(0).at(0).toInt()).arg(clock.elapsed())));
     QCOMPARE(failed.at(0).at(0).toInt(), int(PairMan::PAIRING_ERROR_TIMEOUT));
-    QTest::qWait(TestTime::scaled(500));
+    // Once, not again on the repeating timer: looked for past its next
+    // interval.
+    QTest::qWait(TestTime::window(500, PairMan::RequestToStartPairingMs));
     QCOMPARE(failed.count(), 1);
 }
 
@@ -345,17 +349,21 @@ void TestPairMan::leavingTheConnectedStatesFailsThePairing()
     QString dataUrl, token;
     QVERIFY(openCode(&dataUrl, &token));
     QSignalSpy failed(panelSide.get(), &PairMan::processPairingFailed);
+    // The states reach the pairing manager queued: each check follows
+    // their delivery.
     // Connected states keep it going; any other ends it.
     for (int status : {6, 8, 9, 10})
         emit NetMan::getInstance()->connectStatusChanged(status);
-    QTest::qWait(TestTime::scaled(200));
+    QVERIFY(QueuedWork::deliver());
     QCOMPARE(failed.count(), 0);
     emit NetMan::getInstance()->connectStatusChanged(5);
-    QTRY_COMPARE(failed.count(), 1);
+    QVERIFY(QueuedWork::deliver());
+    QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.at(0).at(0).toInt(), int(PairMan::PAIRING_ERROR_FAILED_GENERIC));
     // The panel-side connections are gone with the failure.
     emit NetMan::getInstance()->connectStatusChanged(5);
-    QTRY_COMPARE(failed.count(), 1);
+    QVERIFY(QueuedWork::deliver());
+    QCOMPARE(failed.count(), 1);
     panelSide->request_to_start_pairing(false, QString());
 }
 
