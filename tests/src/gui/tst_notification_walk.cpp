@@ -25,6 +25,8 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 } // namespace
@@ -421,9 +423,16 @@ void TestNotificationWalk::markAllAndDeleteAll()
     QVERIFY(openByHeader());
     filter()->resetFilter();
     QVERIFY(m_gui.clickItem(named(QStringLiteral("ncWideBtn_readall"))));
-    QTRY_VERIFY_WITH_TIMEOUT(!DbMan::getInstance()->getNotify_store()->hasUnreadUserNotifications(), 5000);
-    for (QQuickItem *row : rows())
-        QVERIFY(row->property("isRead").toBool());
+    // User and system notifications are marked apart, each by its own change.
+    NotifyStore *store = DbMan::getInstance()->getNotify_store();
+    QTRY_VERIFY_WITH_TIMEOUT(!store->hasUnreadUserNotifications() && !store->hasUnreadSysNotifications(), 5000);
+    const auto allRowsRead = [this] {
+        const QList<QQuickItem *> shown = rows();
+        return !shown.isEmpty() && std::all_of(shown.cbegin(), shown.cend(), [](QQuickItem *row) {
+            return row->property("isRead").toBool();
+        });
+    };
+    QTRY_VERIFY(allRowsRead());
     QVERIFY(m_gui.clickItem(named(QStringLiteral("ncWideBtn_deleteall"))));
     QTRY_COMPARE_WITH_TIMEOUT(DbMan::getInstance()->getNotify_store()->getRtModel()->count(), 0, 5000);
     QTRY_VERIFY(rows().isEmpty());
