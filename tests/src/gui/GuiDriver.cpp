@@ -385,6 +385,19 @@ QQuickItem *GuiDriver::entryCell(QQuickItem *page, int row)
             return cell != nullptr;
         },
         2000);
+    // A user scrolls a row out from under the add button; the list's footer
+    // leaves room for that below its last row.
+    auto *add = page->property("btnAdd").value<QQuickItem *>();
+    if (cell && add && add->isVisible()) {
+        const QRectF under = cell->mapRectToScene(QRectF(0, 0, cell->width(), cell->height()))
+                                 .intersected(add->mapRectToScene(QRectF(0, 0, add->width(), add->height())));
+        if (!under.isEmpty()) {
+            const qreal top = list->property("originY").toReal();
+            const qreal most = top + list->property("contentHeight").toReal() - list->property("height").toReal();
+            const qreal y = list->property("contentY").toReal() + under.height();
+            list->setProperty("contentY", qBound(top, y, qMax(top, most)));
+        }
+    }
     waitForFrame();
     return cell;
 }
@@ -900,15 +913,16 @@ bool GuiDriver::waitTileStill(QQuickItem *tile, QString *why)
     }
     QRectF at(-1, -1, 0, 0);
     QRectF before;
-    // Still: at the same place in two frames in a row (a running animation
-    // moves it from one frame to the next).
+    // Still: nothing above it animated, and at the same place in two frames
+    // in a row. The place alone does not tell: the animations advance on
+    // their own timer, and two frames may come between two of its steps.
     const bool still = QTest::qWaitFor([&] {
         before = at;
         waitForFrame();
         at = tile->mapRectToScene(QRectF(0, 0, tile->width(), tile->height()));
         // Across the window's whole width: a page still swiping in shows
         // part of its tiles only.
-        return at == before && at.x() >= 0 && at.y() >= 0 && at.right() <= w->width() + 0.5
+        return at == before && !moving(tile) && at.x() >= 0 && at.y() >= 0 && at.right() <= w->width() + 0.5
                && at.y() < w->height();
     }, 5000);
     if (!still && why) {
@@ -923,6 +937,22 @@ bool GuiDriver::waitTileStill(QQuickItem *tile, QString *why)
         }
     }
     return still;
+}
+
+bool GuiDriver::moving(const QQuickItem *item)
+{
+    for (const QQuickItem *up = item; up; up = up->parentItem()) {
+        if ((up->inherits("QQuickFlickable") && up->property("moving").toBool())
+            || (up->inherits("QQuickStackView") && up->property("busy").toBool()))
+            return true;
+        // An animation declared in an item is that item's child.
+        for (const QObject *child : up->children()) {
+            if (child->inherits("QQuickAbstractAnimation") && child->property("running").toBool()
+                && child->property("loops").toInt() >= 1)
+                return true;
+        }
+    }
+    return false;
 }
 
 bool GuiDriver::loginAdministrator(QString *why)

@@ -86,7 +86,8 @@ public:
     QAbstractItemModel *pageRows(QQuickItem *page) const;
     int entryRow(QQuickItem *page, const QString &title) const;
     QVariant entryData(QQuickItem *page, int row, int role) const;
-    // The cell of a shown row, scrolled into view.
+    // The cell of a shown row, scrolled into view and, as far as the list
+    // scrolls, clear of the page's add button that floats over its corner.
     QQuickItem *entryCell(QQuickItem *page, int row);
 
     bool clickItem(QQuickItem *item);
@@ -191,6 +192,9 @@ public:
 
 private:
     bool waitFor(const std::function<bool()> &condition, int timeoutMs);
+    // Whether an animation of the item or of an item above it runs, a list
+    // above it moves or a stack above it changes views.
+    static bool moving(const QQuickItem *item);
     void save(const QString &file);
     QString placeOf(const QQuickItem *item) const;
     bool projectText(const QString &text) const;
