@@ -44,6 +44,19 @@ bool GuiDriver::isVisibleOnScreen(const QQuickItem *item)
     return true;
 }
 
+bool GuiDriver::loadersSettled(QQuickItem *root)
+{
+    QList<QQuickItem *> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        // Loader.Loading
+        if (item->inherits("QQuickLoader") && item->property("status").toInt() == 2)
+            return false;
+        pending << item->childItems();
+    }
+    return true;
+}
+
 bool GuiDriver::isOpaqueOnScreen(const QQuickItem *item)
 {
     for (const QQuickItem *i = item; i; i = i->parentItem()) {

@@ -106,6 +106,8 @@ public:
     static bool isVisibleOnScreen(const QQuickItem *item);
     // Visible with all its parents, each fully opaque: faded in completely.
     static bool isOpaqueOnScreen(const QQuickItem *item);
+    // Every loader below the item that is asked for a document has it.
+    static bool loadersSettled(QQuickItem *root);
     bool pressKey(int key);
     // Clicks the entry of the current page; true when a new page came on top.
     bool openEntry(const QString &title, QString *why = nullptr);

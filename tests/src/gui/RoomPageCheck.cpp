@@ -55,17 +55,7 @@ bool RoomPageCheck::waitInPlace()
 {
     auto *view = qobject_cast<QQuickItem *>(m_gui.core()->getMainSwipeView());
     const auto tilesMade = [this] {
-        if (!m_page->property("tilesActive").toBool())
-            return false;
-        QList<QQuickItem *> pending{m_page};
-        while (!pending.isEmpty()) {
-            QQuickItem *item = pending.takeFirst();
-            // Loader.Loading
-            if (item->inherits("QQuickLoader") && item->property("status").toInt() == 2)
-                return false;
-            pending << item->childItems();
-        }
-        return true;
+        return m_page->property("tilesActive").toBool() && GuiDriver::loadersSettled(m_page);
     };
     return m_page && view && QTest::qWaitFor([&] {
         return qFuzzyCompare(m_page->mapToItem(view, QPointF(0, 0)).x() + 1, 1.0)
@@ -283,7 +273,8 @@ QStringList RoomPageCheck::faults()
         if (!at.isNull())
             turnWheel(m_gui.window(), at);
         m_gui.waitForFrame();
-        QTest::qWaitFor([this] { return !m_frame->property("moving").toBool(); }, 5000);
+        if (!QTest::qWaitFor([this] { return !m_frame->property("moving").toBool(); }, 5000))
+            found << name() + QStringLiteral(": it keeps moving after a turn of the wheel");
         const qreal scrolled = m_frame->property("contentY").toReal();
         if (scrolled == top)
             found << name() + QStringLiteral(": a turn of the wheel does not move it, though its tiles do not fit");

@@ -104,6 +104,9 @@ private:
     bool clickTool(int type);
     // Pushes the entry page afresh on the configuration menu.
     QQuickItem *openEntryPage();
+    // From the entry page on to the tasks page with an import of the file;
+    // the depth of the entry page, or -1.
+    int openTasksPage(const QString &file, bool rules);
     QString stateText(const QString &title);
 
     GuiDriver m_gui;
@@ -160,6 +163,25 @@ QQuickItem *TestEtsImportWalk::openEntryPage()
         return nullptr;
     }
     return m_gui.pushPage(EntryPage);
+}
+
+int TestEtsImportWalk::openTasksPage(const QString &file, bool rules)
+{
+    QVariantMap conf = dbman()->getEtsimportconf();
+    conf.insert(QStringLiteral("file"), file);
+    conf.insert(QStringLiteral("driver_key"), m_busKey);
+    conf.insert(QStringLiteral("opt_enable_imru"), rules);
+    dbman()->setEtsimportconf(conf);
+    if (!openEntryPage() || !m_gui.titleIs(QStringLiteral("ETS Import"))) {
+        qWarning().noquote() << "the entry page shows" << m_gui.navTitle();
+        return -1;
+    }
+    const int depth = m_gui.depth();
+    if (!clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT)
+        || !QTest::qWaitFor([&] { return m_gui.prefsShown() && m_gui.depth() == depth + 1; })
+        || !m_gui.waitForStackIdle())
+        return -1;
+    return depth;
 }
 
 QString TestEtsImportWalk::stateText(const QString &title)
@@ -296,19 +318,9 @@ void TestEtsImportWalk::wholeImportWithTypeChoice()
         rule->setFb_keyword(QStringLiteral("status"));
         dbman()->getEtsirmodel()->append(rule);
     }
-    QVariantMap conf = dbman()->getEtsimportconf();
-    conf.insert(QStringLiteral("file"), fixture(QStringLiteral("ets_latin1.esf")));
-    conf.insert(QStringLiteral("driver_key"), m_busKey);
-    conf.insert(QStringLiteral("opt_enable_imru"), true);
-    dbman()->setEtsimportconf(conf);
     const int before = items()->getStoreKeys().size();
-
-    QVERIFY(openEntryPage());
-    QVERIFY2(m_gui.titleIs(QStringLiteral("ETS Import")), qPrintable(m_gui.navTitle()));
-    const int depth = m_gui.depth();
-    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
-    QTRY_VERIFY(m_gui.prefsShown() && m_gui.depth() == depth + 1);
-    QVERIFY(m_gui.waitForStackIdle());
+    const int depth = openTasksPage(fixture(QStringLiteral("ets_latin1.esf")), true);
+    QVERIFY(depth >= 0);
     QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), QStringLiteral("Tasks")));
     QVERIFY(m_gui.entryRow(m_gui.currentPage(), QStringLiteral("Finalize")) >= 0);
     QVERIFY(m_gui.entryRow(m_gui.currentPage(), QStringLiteral("Apply import rules")) >= 0);
@@ -428,16 +440,8 @@ void TestEtsImportWalk::closingAsksAndUnreadableFileEnds()
 // file is read and again at the end, beside the line it skipped.
 void TestEtsImportWalk::uncertainLayoutIsShown()
 {
-    QVariantMap conf = dbman()->getEtsimportconf();
-    conf.insert(QStringLiteral("file"), fixture(QStringLiteral("ets_layout_tie.esf")));
-    conf.insert(QStringLiteral("driver_key"), m_busKey);
-    conf.insert(QStringLiteral("opt_enable_imru"), false);
-    dbman()->setEtsimportconf(conf);
-    QVERIFY(openEntryPage());
-    const int depth = m_gui.depth();
-    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
-    QTRY_VERIFY(m_gui.prefsShown() && m_gui.depth() == depth + 1);
-    QVERIFY(m_gui.waitForStackIdle());
+    const int depth = openTasksPage(fixture(QStringLiteral("ets_layout_tie.esf")), false);
+    QVERIFY(depth >= 0);
     QQuickItem *tasks = m_gui.currentPage();
     QQuickItem *layout = m_gui.cellOf(QStringLiteral("File layout uncertain"));
     QVERIFY(!layout || !layout->isVisible());

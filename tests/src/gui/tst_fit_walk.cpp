@@ -52,20 +52,6 @@ QString tileDesignName(int design)
     return design == UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_SLIM ? QStringLiteral("slim") : QStringLiteral("small");
 }
 
-// Every loader below the item that is asked for a document has it.
-bool loadersSettled(QQuickItem *root)
-{
-    QList<QQuickItem *> pending{root};
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        // Loader.Loading
-        if (item->inherits("QQuickLoader") && item->property("status").toInt() == 2)
-            return false;
-        pending << item->childItems();
-    }
-    return true;
-}
-
 } // namespace
 
 class TestFitWalk : public QObject
@@ -172,7 +158,7 @@ bool TestFitWalk::pageSettled(QObject *page)
     // A room page makes its tiles' documents once it is shown.
     auto *item = qobject_cast<QQuickItem *>(page);
     const QVariant tiles = page ? page->property("tilesActive") : QVariant();
-    return item && (!tiles.isValid() || tiles.toBool()) && loadersSettled(item);
+    return item && (!tiles.isValid() || tiles.toBool()) && GuiDriver::loadersSettled(item);
 }
 
 void TestFitWalk::preferences_data()
