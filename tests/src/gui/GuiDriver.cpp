@@ -695,6 +695,26 @@ bool GuiDriver::waitForPrefsSettled(int timeoutMs)
         timeoutMs);
 }
 
+namespace {
+
+// A swipe view's list on its way to the current page: moved by a change of
+// the current page rather than by a flick, it does not count as moving.
+bool swiping(const QObject *o)
+{
+    const auto *list = qobject_cast<const QQuickItem *>(o);
+    if (!list || !list->inherits("QQuickListView") || !list->isVisible()
+        || list->property("highlightRangeMode").toInt() != 2) // StrictlyEnforceRange
+        return false;
+    const auto *current = list->property("currentItem").value<QQuickItem *>();
+    if (!current)
+        return false;
+    const QPointF at = current->mapToItem(list, QPointF(0, 0));
+    const bool across = list->property("orientation").toInt() == 1; // ListView.Horizontal
+    return qAbs((across ? at.x() : at.y()) - list->property("preferredHighlightBegin").toReal()) > 0.5;
+}
+
+} // namespace
+
 bool GuiDriver::waitForStill(int timeoutMs)
 {
     QQuickWindow *w = window();
@@ -728,7 +748,8 @@ bool GuiDriver::waitForStill(int timeoutMs)
                                || (o->inherits("QQuickPopup") && o->property("visible").toBool()
                                    && !o->property("opened").toBool())
                                // An image still loading (QQuickImageBase::Loading).
-                               || (o->inherits("QQuickImageBase") && o->property("status").toInt() == 2);
+                               || (o->inherits("QQuickImageBase") && o->property("status").toInt() == 2)
+                               || swiping(o);
             if (moves) {
                 QStringList names;
                 for (QObject *up = o; up && names.size() < 3; up = up->parent()) {
