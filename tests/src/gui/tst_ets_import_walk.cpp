@@ -177,10 +177,15 @@ int TestEtsImportWalk::openTasksPage(const QString &file, bool rules)
         return -1;
     }
     const int depth = m_gui.depth();
-    if (!clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT)
-        || !QTest::qWaitFor([&] { return m_gui.prefsShown() && m_gui.depth() == depth + 1; })
-        || !m_gui.waitForStackIdle())
+    if (!clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT)) {
+        qWarning("Next cannot be clicked on the entry page");
         return -1;
+    }
+    if (!QTest::qWaitFor([&] { return m_gui.prefsShown() && m_gui.depth() == depth + 1; })
+        || !m_gui.waitForStackIdle()) {
+        qWarning().noquote() << "Next leads to no tasks page:" << m_gui.navTitle() << "at depth" << m_gui.depth();
+        return -1;
+    }
     return depth;
 }
 

@@ -131,6 +131,8 @@ private:
     // The room shown at a window size in the configuration mode: its page
     // once laid out at that size.
     QQuickItem *showRoomAsAdministrator(const QString &room, const QSize &size, int tileDesign);
+    // The room with the most tiles, or the fewest.
+    QString roomByTiles(bool most) const;
     bool tapTile(QQuickItem *tile, QString *why = nullptr);
     void setTileDesign(int design);
     bool setMiddleValues(ps_object_element_t *element, QString *why);
@@ -837,20 +839,27 @@ void TestRuntimeWalk::tilesInViewStayPut()
 // where its tiles fit, comes back to its top: no tile stays under the
 // header, the page does not move under the wheel or a drag, and a long
 // press opens a tile's menu whole.
+QString TestRuntimeWalk::roomByTiles(bool most) const
+{
+    QString room;
+    int count = most ? -1 : INT_MAX;
+    for (const QString &key : m_core->getRooms()) {
+        auto *roomElement = qobject_cast<psoe_room *>(elements()->getElement(key));
+        const int tiles = roomElement ? int(roomElement->getElement_list().size()) : count;
+        if (most ? tiles > count : tiles < count) {
+            count = tiles;
+            room = key;
+        }
+    }
+    return room;
+}
+
 void TestRuntimeWalk::resizedRoomPageComesBack()
 {
     GuiWalk::expectScreenFit();
     // The room with the fewest tiles: more than fit at 800x480, all at
     // 1024x600.
-    QString room;
-    int fewest = INT_MAX;
-    for (const QString &key : m_core->getRooms()) {
-        auto *roomElement = qobject_cast<psoe_room *>(elements()->getElement(key));
-        if (roomElement && roomElement->getElement_list().size() < fewest) {
-            fewest = roomElement->getElement_list().size();
-            room = key;
-        }
-    }
+    const QString room = roomByTiles(false);
     QQuickItem *page = showRoomAsAdministrator(room, QSize(800, 480), UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_CLASSIC);
     QVERIFY(page);
     RoomPageCheck check(m_gui, page);
@@ -897,16 +906,7 @@ void TestRuntimeWalk::tileMenuLiesWhole()
     QFETCH(int, how);
     QFETCH(bool, cutAtTop);
     GuiWalk::expectScreenFit();
-    // The room with the most tiles.
-    QString room;
-    int most = 0;
-    for (const QString &key : m_core->getRooms()) {
-        auto *roomElement = qobject_cast<psoe_room *>(elements()->getElement(key));
-        if (roomElement && roomElement->getElement_list().size() > most) {
-            most = roomElement->getElement_list().size();
-            room = key;
-        }
-    }
+    const QString room = roomByTiles(true);
     QQuickItem *page = showRoomAsAdministrator(room, QSize(1024, 600), UserPref::ELEMENTS_DESIGN_MODE_OVERRIDE_CLASSIC);
     QVERIFY(page);
     RoomPageCheck check(m_gui, page);
