@@ -1,5 +1,7 @@
 #include "ZipTool.h"
 
+#include "FolderSync.h"
+
 #include <KZip>
 
 #include <QDateTime>
@@ -14,10 +16,26 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace utility {
 namespace zip {
+
+namespace {
+
+// The file's data on disk; the archive writer has closed it already.
+bool syncToDisk(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+} // namespace
 
 // One archive member: where it comes from and its name in the archive.
 struct ZipTool::Member
@@ -242,6 +260,10 @@ int ZipTool::zip2Archive(const QList<QStringList> &entries, const QString &archi
 
     temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
                         | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // On disk before it takes the archive's name, and the name on disk
+    // before the archive counts as written.
+    if (!syncToDisk(temp.fileName()))
+        return ZipErrorWrite;
     std::error_code error;
     std::filesystem::rename(
         std::filesystem::path(QFile::encodeName(temp.fileName()).toStdString()),
@@ -249,6 +271,9 @@ int ZipTool::zip2Archive(const QList<QStringList> &entries, const QString &archi
     if (error)
         return ZipErrorWrite;
     temp.setAutoRemove(false);
+    QString folderError;
+    if (!files::FolderSync::ofFile(target.absoluteFilePath(), &folderError))
+        return ZipErrorWrite;
     return ZipOk;
 }
 

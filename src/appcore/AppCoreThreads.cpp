@@ -24,6 +24,7 @@ constexpr int NetThreadWaitMs = 5000;
 void AppCore::wireNetMan()
 {
     connect(netman, &NetMan::netManSystemMsg, this, &AppCore::onNetManSystemMsg, Qt::QueuedConnection);
+    connect(netman, &NetMan::databaseFileProblem, this, &AppCore::onFileProblem, Qt::QueuedConnection);
     connect(netThread, &QThread::started, this, &AppCore::netManagerStarted, Qt::QueuedConnection);
     connect(netThread, &QThread::finished, this, &AppCore::netManagerStopped, Qt::QueuedConnection);
     connect(this, &AppCore::net_initialize, netman, &NetMan::initialize, Qt::QueuedConnection);
@@ -54,6 +55,7 @@ void AppCore::wireDbMan()
     connect(dbman, &DbMan::systemMsg, this, &AppCore::onNetManSystemMsg, Qt::QueuedConnection);
     connect(dbman, &DbMan::dbError, this, &AppCore::onDbError, Qt::QueuedConnection);
     connect(dbman, &DbMan::dbMsg, this, &AppCore::onDbMsg, Qt::QueuedConnection);
+    connect(dbman, &DbMan::fileProblem, this, &AppCore::onFileProblem, Qt::QueuedConnection);
     connect(dbman, &DbMan::dbHideLoadingScreen, this, &AppCore::onDbHideLoadingscreen, Qt::DirectConnection);
     connect(dbman, &DbMan::dbShowLoadingScreen, this, &AppCore::onDbShowLoadingscreen, Qt::DirectConnection);
     connect(dbman, &DbMan::dbLoadingScreenDescription, this, &AppCore::setLoadingScreenDescription,

@@ -3,10 +3,12 @@
 #include "RealtimeWriter.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonObject>
 #include <QMutex>
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -97,6 +99,16 @@ public:
     };
     Q_ENUM(PresenceSimulationErrorEnum)
 
+    // What the interface is told of a database file (databaseFileProblem).
+    enum DatabaseFileProblem {
+        // Neither read nor copied aside: left as it is, nothing saved to it
+        // while this load lasts.
+        DB_FILE_LEFT_UNREAD = 0,
+        // A save of it failed (the first since the last that succeeded).
+        DB_FILE_NOT_SAVED = 1
+    };
+    Q_ENUM(DatabaseFileProblem)
+
     enum IsKnownDeviceEnum {
         IS_KNOWN_DEVICE_UNKNOWN = 0,
         IS_KNOWN_DEVICE_PRODUCT = 1,
@@ -138,6 +150,9 @@ public:
 
 signals:
     void netManSystemMsg(int level, int error_code, QString error_description);
+    // A database file that is left alone or could not be saved, with the
+    // reason; from any thread.
+    void databaseFileProblem(int problem, QString path, QString reason);
     void reload_realtime_notification();
     void reloadDb();
     void initialized();
@@ -328,8 +343,16 @@ private:
     void saveAll(bool withPersistent);
     void saveRealtime();
     // Copies a database file that could not be read completely aside
-    // ("<name>_unreadable.json", owner-only) before the start-up save.
+    // ("<name>_unreadable.json", owner-only) before the start-up save. When
+    // no copy can be kept the file is held: never written in this load.
     void keepUnreadableFile(const QString &path, const QString &what, const QString &reason);
+    // Leaves a file alone for the rest of this load.
+    void holdFile(const QString &path, const QString &reason);
+    // Whether a save of the file may go ahead: not for a held file.
+    bool mayWrite(const QString &path) const;
+    // The outcome of a save, from any thread: the first failure after a
+    // success is told to the interface.
+    void noteSave(const QString &path, bool written, const QString &error);
 
     // Request road.
     void init_events(bool init);
@@ -356,6 +379,11 @@ private:
     QString config_path;
     QString persistent_file_path;
     QString realtime_file_path;
+    // The files this load leaves alone, with the reason (holdFile).
+    QHash<QString, QString> held_files;
+    // The files whose last save failed (noteSave).
+    QMutex save_failures_mutex;
+    QSet<QString> failing_files;
     QString comunication_file_path;
     QString host_address;
     bool local_mode = false;

@@ -111,6 +111,11 @@ bool NetMan::initDatabase()
     LOG_ASYNCH(LogInfo, QStringLiteral("Init database ") + ::database::database_t::getVersion());
     collectLoadedWrite();
     saved_persistent_hash.clear();
+    held_files.clear();
+    {
+        QMutexLocker locker(&save_failures_mutex);
+        failing_files.clear();
+    }
     if (isAppOnServerDevice() && !demo) {
         LOG_ASYNCH(LogInfo, QStringLiteral("Database persistent is volatile - wait server"));
         LOG_ASYNCH(LogInfo, QStringLiteral("Database realtime is volatile - wait server"));
@@ -171,6 +176,10 @@ bool NetMan::initDatabase()
         keepUnreadableFile(persistent_file_path, QStringLiteral("Database persistent"),
                            loaded ? QStringLiteral("%1 entries could not be read").arg(errors)
                                   : QStringLiteral("the file could not be read"));
+    // The realtime part belongs to the project: with the project left
+    // alone, nothing of it is written either.
+    if (held_files.contains(persistent_file_path))
+        holdFile(realtime_file_path, QStringLiteral("the project beside it is left as it is"));
 
     const auto expected = Info::getAppKnxBaosMode() ? ::database::persistent::definition::ps_knx_mode_t::baos
                                                     : ::database::persistent::definition::ps_knx_mode_t::kdrive;
@@ -220,6 +229,15 @@ void NetMan::keepUnreadableFile(const QString &path, const QString &what, const 
         LOG_ASYNCH(LogError, what + QStringLiteral(" not loaded completely (") + reason + QLatin1Char(')'));
         return;
     }
+    // A file that is read but is not going to be replaced needs no copy.
+    const bool opens = QFile(path).open(QIODevice::ReadOnly);
+    QString refusal;
+    if (opens && !::database::utility::json_file_t::mayReplace(path, &refusal)) {
+        LOG_ASYNCH(LogError, what + QStringLiteral(" not loaded completely (") + reason + QStringLiteral("), ") + refusal);
+        holdFile(path, refusal);
+        emit databaseFileProblem(DB_FILE_NOT_SAVED, path, refusal);
+        return;
+    }
     const QFileInfo info(path);
     const QString wanted = info.path() + QLatin1Char('/') + unreadableName(info.fileName());
     // Earlier copies stay; a link in the copy's place is left alone.
@@ -234,6 +252,40 @@ void NetMan::keepUnreadableFile(const QString &path, const QString &what, const 
                              + (kept ? QStringLiteral("), the file as it was is kept in: ") + copy
                                      : QStringLiteral("), unable to keep a copy in: ") + copy
                                            + QStringLiteral(" (") + error + QLatin1Char(')')));
+    if (kept)
+        return;
+    // Neither read whole nor kept aside: a save would lose what it holds.
+    // The copy's error tells why a file could not be opened at all.
+    const QString why = opens ? reason + QStringLiteral("; ") + error : error;
+    holdFile(path, why);
+    emit databaseFileProblem(DB_FILE_LEFT_UNREAD, path, why);
+}
+
+void NetMan::holdFile(const QString &path, const QString &reason)
+{
+    held_files.insert(path, reason);
+    LOG_ASYNCH(LogError, QStringLiteral("%1 is left as it is and not saved while this project is open: %2")
+                             .arg(path, reason));
+}
+
+bool NetMan::mayWrite(const QString &path) const
+{
+    // A held file's refusal was logged when it was held.
+    return !held_files.contains(path);
+}
+
+void NetMan::noteSave(const QString &path, bool written, const QString &error)
+{
+    QMutexLocker locker(&save_failures_mutex);
+    if (written) {
+        failing_files.remove(path);
+        return;
+    }
+    if (failing_files.contains(path))
+        return;
+    failing_files.insert(path);
+    locker.unlock();
+    emit databaseFileProblem(DB_FILE_NOT_SAVED, path, error);
 }
 
 bool NetMan::savePersistent()
@@ -246,8 +298,14 @@ bool NetMan::savePersistent()
 
 bool NetMan::writePersistent(const QJsonObject &data)
 {
+    if (!mayWrite(persistent_file_path))
+        return false;
     QString hash;
-    if (!::database::persistent::persistent_t::saveJdataToFile(data, persistent_file_path, false, &hash)) {
+    QString error;
+    const bool written =
+        ::database::persistent::persistent_t::saveJdataToFile(data, persistent_file_path, false, &hash, &error);
+    noteSave(persistent_file_path, written, error);
+    if (!written) {
         LOG_ASYNCH(LogError, QStringLiteral("Unable to save persistent database to ") + persistent_file_path);
         return false;
     }
@@ -272,19 +330,23 @@ void NetMan::writeLoadedPersistent()
     loadedPersistentPending = false;
     const QJsonObject data = std::exchange(loadedPersistent, QJsonObject());
     const QString path = persistent_file_path;
+    if (!mayWrite(path))
+        return;
     // Written beside the network thread, which answers the interface
     // meanwhile; the next save of the persistent part waits for it.
     loaded_write_running = true;
     loaded_writer.start(QRunnable::create([this, data, path] {
         QString hash;
+        QString error;
         // A failed write is tried once more, as the save of both parts at
         // the end of a load would.
         for (int attempt = 0; attempt < 2; ++attempt) {
-            if (::database::persistent::persistent_t::saveJdataToFile(data, path, false, &hash))
+            if (::database::persistent::persistent_t::saveJdataToFile(data, path, false, &hash, &error))
                 break;
             hash.clear();
             LOG_ASYNCH(LogError, QStringLiteral("Unable to save persistent database to ") + path);
         }
+        noteSave(path, !hash.isEmpty(), error);
         // Read only after waitForDone (collectLoadedWrite).
         loaded_write_hash = hash;
     }));
@@ -356,7 +418,12 @@ void NetMan::onDatabaseRealtimeSaveRequest()
 
 void NetMan::saveRealtime()
 {
-    realtime_writer.save(database->getRealtime(), realtime_file_path);
+    if (!mayWrite(realtime_file_path))
+        return;
+    realtime_writer.save(database->getRealtime(), realtime_file_path,
+                         [this](const QString &path, bool written, const QString &error) {
+                             noteSave(path, written, error);
+                         });
 }
 
 void NetMan::onRealtimeUpdatedSomething(QJsonObject _packet)

@@ -18,21 +18,25 @@ RealtimeWriter::RealtimeWriter()
     pool.setMaxThreadCount(1);
 }
 
-void RealtimeWriter::save(const ::database::realtime::realtime_t *part, const QString &path)
+void RealtimeWriter::save(const ::database::realtime::realtime_t *part, const QString &path, const Report &report)
 {
     again = true;
     if (running.exchange(true))
         return; // the running save writes once more when it is done
-    pool.start(QRunnable::create([this, part, path] {
+    pool.start(QRunnable::create([this, part, path, report] {
         for (;;) {
             while (again.exchange(false)) {
                 // A burst of changes is written at most every SpacingMs.
                 while (lastSave.isValid() && lastSave.elapsed() < SpacingMs && !flushing)
                     QThread::msleep(10);
                 lastSave.start();
-                if (!part->saveToFile(path, false))
+                QString error;
+                const bool written = part->saveToFile(path, false, &error);
+                if (!written)
                     LOG_ASYNCH(::utility::logs::LOG_LEVEL_ERROR,
                                QStringLiteral("Unable to save realtime database to ") + path);
+                if (report)
+                    report(path, written, error);
             }
             running = false;
             if (!again.load() || running.exchange(true))

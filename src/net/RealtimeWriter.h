@@ -5,6 +5,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <functional>
 
 namespace database {
 namespace realtime {
@@ -19,11 +20,15 @@ class realtime_t;
 class RealtimeWriter
 {
 public:
+    // Told after each write, on the writer's thread: the file, whether it
+    // was written, and the reason of a failure.
+    using Report = std::function<void(const QString &path, bool written, const QString &error)>;
+
     RealtimeWriter();
 
     // Saves the part to the file; while a save runs, that save writes once
-    // more when it is done (with the part and path it started with).
-    void save(const ::database::realtime::realtime_t *part, const QString &path);
+    // more when it is done (with the part, path and report it started with).
+    void save(const ::database::realtime::realtime_t *part, const QString &path, const Report &report = nullptr);
     // Writes what is left without spacing and waits until it is done; the
     // next save is written at once.
     void flush();

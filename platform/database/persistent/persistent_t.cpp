@@ -77,10 +77,10 @@ QRecursiveMutex *persistent_t::dataLock() const
     return m_data->lock();
 }
 
-QJsonObject persistent_t::readFromFile(const QString &path) const
+QJsonObject persistent_t::readFromFile(const QString &path, bool *unreadable) const
 {
     QString error;
-    const QJsonObject json = utility::json_file_t::read(path, &error);
+    const QJsonObject json = utility::json_file_t::read(path, &error, unreadable);
     if (!error.isEmpty())
         LOG_ASYNCH(QFile::exists(path) ? ::utility::logs::LOG_LEVEL_ERROR : ::utility::logs::LOG_LEVEL_INFO,
                    QStringLiteral("Database file ") + path + QStringLiteral(": ") + error);
@@ -143,23 +143,25 @@ QString persistent_t::getHash() const
     return hashOf(getJdata());
 }
 
-bool persistent_t::saveToFile(const QString &path, bool compact, QString *hash) const
+bool persistent_t::saveToFile(const QString &path, bool compact, QString *hash, QString *error) const
 {
     // One snapshot for the file and its hash.
-    return saveJdataToFile(getJdata(), path, compact, hash);
+    return saveJdataToFile(getJdata(), path, compact, hash, error);
 }
 
-bool persistent_t::saveJdataToFile(const QJsonObject &data, const QString &path, bool compact, QString *hash)
+bool persistent_t::saveJdataToFile(const QJsonObject &data, const QString &path, bool compact, QString *hash,
+                                   QString *error)
 {
     if (hash)
         *hash = hashOf(data);
-    QString error;
-    if (!utility::json_file_t::write(path, data, compact, &error)) {
+    QString reason;
+    const bool written = utility::json_file_t::write(path, data, compact, &reason);
+    if (!written)
         LOG_ASYNCH(::utility::logs::LOG_LEVEL_ERROR,
-                   QStringLiteral("Cannot write persistent database ") + path + QStringLiteral(": ") + error);
-        return false;
-    }
-    return true;
+                   QStringLiteral("Cannot write persistent database ") + path + QStringLiteral(": ") + reason);
+    if (error)
+        *error = reason;
+    return written;
 }
 
 void persistent_t::update(const QJsonObject &statusPacket)

@@ -32,8 +32,9 @@ public:
     ps_handler_topic_t *getHandlerTopic() const;
 
     // A JSON file's object; empty (and logged) when the file is missing,
-    // unreadable or no JSON object.
-    QJsonObject readFromFile(const QString &path) const;
+    // unreadable or no JSON object. `unreadable`, when given, tells a file
+    // that is there but could not be opened.
+    QJsonObject readFromFile(const QString &path, bool *unreadable = nullptr) const;
     // Replaces the data with a persistent JSON object, migrating an older
     // version first. Values that cannot be read are skipped, logged and
     // counted in `errors`; when the object is unusable as a whole (empty,
@@ -46,11 +47,13 @@ public:
     QString getHash() const;
     // Writes the data whole or not at all (indented JSON, compact when
     // `compact`); false and a log line when the file cannot be written.
-    // `hash`, when given, gets the getHash() of the data written.
-    bool saveToFile(const QString &path, bool compact = false, QString *hash = nullptr) const;
+    // `hash`, when given, gets the getHash() of the data written; `error`
+    // the reason of a failure.
+    bool saveToFile(const QString &path, bool compact = false, QString *hash = nullptr,
+                    QString *error = nullptr) const;
     // As saveToFile, for data taken before with getJdata().
     static bool saveJdataToFile(const QJsonObject &data, const QString &path, bool compact = false,
-                                QString *hash = nullptr);
+                                QString *hash = nullptr, QString *error = nullptr);
 
     // Applies a status packet and emits the change signals.
     void update(const QJsonObject &statusPacket);

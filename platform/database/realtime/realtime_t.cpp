@@ -87,15 +87,16 @@ QJsonObject realtime_t::getJdata() const
     return m_data->toJson();
 }
 
-bool realtime_t::saveToFile(const QString &path, bool compact) const
+bool realtime_t::saveToFile(const QString &path, bool compact, QString *error) const
 {
-    QString error;
-    if (!utility::json_file_t::write(path, getJdata(), compact, &error)) {
+    QString reason;
+    const bool written = utility::json_file_t::write(path, getJdata(), compact, &reason);
+    if (!written)
         LOG_ASYNCH(::utility::logs::LOG_LEVEL_ERROR,
-                   QStringLiteral("Cannot write realtime database ") + path + QStringLiteral(": ") + error);
-        return false;
-    }
-    return true;
+                   QStringLiteral("Cannot write realtime database ") + path + QStringLiteral(": ") + reason);
+    if (error)
+        *error = reason;
+    return written;
 }
 
 void realtime_t::update(const QJsonObject &statusPacket)

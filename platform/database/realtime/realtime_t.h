@@ -33,8 +33,9 @@ public:
     // nothing was loaded.
     bool loadFromJson(const QJsonObject &json, int persistentMajor, int &errors);
     QJsonObject getJdata() const;
-    // Writes the live state whole or not at all (indented, compact when `compact`).
-    bool saveToFile(const QString &path, bool compact = false) const;
+    // Writes the live state whole or not at all (indented, compact when
+    // `compact`); `error`, when given, gets the reason of a failure.
+    bool saveToFile(const QString &path, bool compact = false, QString *error = nullptr) const;
 
     // Applies a status packet and emits the change signals.
     void update(const QJsonObject &statusPacket);

@@ -1,5 +1,7 @@
 #include "utility/json_file_t.h"
 
+#include "FolderSync.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -101,8 +103,10 @@ int createTemporary(const QString &path, QByteArray *temporary, QString *error)
 
 } // namespace
 
-QJsonObject json_file_t::read(const QString &path, QString *error)
+QJsonObject json_file_t::read(const QString &path, QString *error, bool *unreadable)
 {
+    if (unreadable)
+        *unreadable = false;
     QFile file(path);
     if (!file.exists()) {
         *error = QStringLiteral("no file");
@@ -110,6 +114,8 @@ QJsonObject json_file_t::read(const QString &path, QString *error)
     }
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.errorString();
+        if (unreadable)
+            *unreadable = true;
         return QJsonObject();
     }
     QJsonParseError parse;
@@ -132,13 +138,28 @@ bool json_file_t::write(const QString &path, const QJsonObject &json, bool compa
                       error);
 }
 
-bool json_file_t::writeBytes(const QString &path, const QByteArray &bytes, QString *error, bool ownerOnly)
+bool json_file_t::mayReplace(const QString &path, QString *error)
 {
     // A rename would replace the link itself, a write through it its target.
     if (isLink(path)) {
         *error = LinkRefused;
         return false;
     }
+    // The folder's permissions let a rename replace a file that its own
+    // permissions keep from this user.
+    if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0
+        && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        *error = errnoText("the file may not be written");
+        return false;
+    }
+    error->clear();
+    return true;
+}
+
+bool json_file_t::writeBytes(const QString &path, const QByteArray &bytes, QString *error, bool ownerOnly)
+{
+    if (!mayReplace(path, error))
+        return false;
     QByteArray temporary;
     const int fd = createTemporary(path, &temporary, error);
     if (fd < 0)
@@ -175,8 +196,8 @@ bool json_file_t::writeBytes(const QString &path, const QByteArray &bytes, QStri
         ::unlink(temporary.constData());
         return false;
     }
-    error->clear();
-    return true;
+    // Until the folder is on disk a power cut can bring the old file back.
+    return ::utility::files::FolderSync::ofFile(path, error);
 }
 
 QString json_file_t::savedNameOf(const QString &name)

@@ -19,10 +19,16 @@ class json_file_t
 {
 public:
     // The file's object; empty with the reason in *error when the file is
-    // missing, unreadable or holds no JSON object.
-    static QJsonObject read(const QString &path, QString *error);
+    // missing, unreadable or holds no JSON object. *unreadable tells a file
+    // that is there but could not be opened (its permissions, say).
+    static QJsonObject read(const QString &path, QString *error, bool *unreadable = nullptr);
+    // Whether a write may replace what stands at the path: nothing, or a
+    // file (not a link) that this user may write. False with the reason.
+    static bool mayReplace(const QString &path, QString *error);
     // Writes the object: the file is replaced only once the whole text is
-    // on disk, never left half written.
+    // on disk, never left half written, and the replacement is on disk
+    // (its folder synced) when this returns true. A file this user may not
+    // write is left as it is (mayReplace).
     static bool write(const QString &path, const QJsonObject &json, bool compact, QString *error);
     // Writes bytes the same way. With ownerOnly the file is readable and
     // writable by its owner alone, also when it existed before.

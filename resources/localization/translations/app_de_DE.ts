@@ -141,7 +141,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
 </translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/AppCoreDialogs.cpp" line="+100"/>
+        <location filename="../../../src/appcore/AppCoreDialogs.cpp" line="+101"/>
         <source>Request timed out!</source>
         <comment>Visualization::Popup::Title - Driver knx scan timeout error</comment>
         <translation>Zeitüberschreitung der Anfrage!</translation>
@@ -225,7 +225,31 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Unbekannter Fehler: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+15"/>
+        <source>File left as it is</source>
+        <comment>Visualization::Popup::Title - A project file could not be read</comment>
+        <translation>Datei unverändert gelassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 could not be read in full and no copy of it could be kept (%2). It is left as it is and nothing is saved to it: what you change now is lost when %3 ends. Let %3 read and write the file (its owner and permissions), then start %3 again.</source>
+        <comment>Visualization::Popup::Text - A project file could not be read; %1 the file, %2 the system&apos;s reason, %3 the application</comment>
+        <translation>%1 konnte nicht vollständig gelesen werden, und es konnte keine Kopie davon angelegt werden (%2). Die Datei bleibt unverändert, und nichts wird in ihr gespeichert: Was Sie jetzt ändern, geht verloren, wenn %3 beendet wird. Erlauben Sie %3, die Datei zu lesen und zu schreiben (Eigentümer und Berechtigungen), und starten Sie %3 dann neu.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Changes not saved</source>
+        <comment>Visualization::Popup::Title - A project file could not be saved</comment>
+        <translation>Änderungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 could not be saved (%2). It is left as it is, and changes are not saved while %3 may not write it (its owner and permissions).</source>
+        <comment>Visualization::Popup::Text - A project file could not be saved; %1 the file, %2 the system&apos;s reason, %3 the application</comment>
+        <translation>%1 konnte nicht gespeichert werden (%2). Die Datei bleibt unverändert, und Änderungen werden nicht gespeichert, solange %3 sie nicht schreiben darf (Eigentümer und Berechtigungen).</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Unknown system error</source>
         <comment>Visualization::Popup::Text - Unknown system error, showing plain json</comment>
         <translation>Unbekannter Systemfehler</translation>

@@ -141,7 +141,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
 </translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/AppCoreDialogs.cpp" line="+100"/>
+        <location filename="../../../src/appcore/AppCoreDialogs.cpp" line="+101"/>
         <source>Request timed out!</source>
         <comment>Visualization::Popup::Title - Driver knx scan timeout error</comment>
         <translation>Délai de la requête dépassé !</translation>
@@ -225,7 +225,31 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Erreur inconnue : %1 (%2)</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+15"/>
+        <source>File left as it is</source>
+        <comment>Visualization::Popup::Title - A project file could not be read</comment>
+        <translation>Fichier laissé tel quel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 could not be read in full and no copy of it could be kept (%2). It is left as it is and nothing is saved to it: what you change now is lost when %3 ends. Let %3 read and write the file (its owner and permissions), then start %3 again.</source>
+        <comment>Visualization::Popup::Text - A project file could not be read; %1 the file, %2 the system&apos;s reason, %3 the application</comment>
+        <translation>%1 n&apos;a pas pu être lu entièrement et aucune copie n&apos;a pu en être conservée (%2). Le fichier est laissé tel quel et rien n&apos;y est enregistré : ce que vous modifiez maintenant sera perdu à la fermeture de %3. Autorisez %3 à lire et écrire le fichier (propriétaire et permissions), puis redémarrez %3.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Changes not saved</source>
+        <comment>Visualization::Popup::Title - A project file could not be saved</comment>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 could not be saved (%2). It is left as it is, and changes are not saved while %3 may not write it (its owner and permissions).</source>
+        <comment>Visualization::Popup::Text - A project file could not be saved; %1 the file, %2 the system&apos;s reason, %3 the application</comment>
+        <translation>%1 n&apos;a pas pu être enregistré (%2). Le fichier est laissé tel quel et les modifications ne sont pas enregistrées tant que %3 ne peut pas l&apos;écrire (propriétaire et permissions).</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Unknown system error</source>
         <comment>Visualization::Popup::Text - Unknown system error, showing plain json</comment>
         <translation>Erreur système inconnue</translation>

@@ -141,7 +141,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
 </translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/AppCoreDialogs.cpp" line="+100"/>
+        <location filename="../../../src/appcore/AppCoreDialogs.cpp" line="+101"/>
         <source>Request timed out!</source>
         <comment>Visualization::Popup::Title - Driver knx scan timeout error</comment>
         <translation>Richiesta scaduta!</translation>
@@ -225,7 +225,31 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Errore sconosciuto: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+15"/>
+        <source>File left as it is</source>
+        <comment>Visualization::Popup::Title - A project file could not be read</comment>
+        <translation>File lasciato invariato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 could not be read in full and no copy of it could be kept (%2). It is left as it is and nothing is saved to it: what you change now is lost when %3 ends. Let %3 read and write the file (its owner and permissions), then start %3 again.</source>
+        <comment>Visualization::Popup::Text - A project file could not be read; %1 the file, %2 the system&apos;s reason, %3 the application</comment>
+        <translation>Non è stato possibile leggere completamente %1 né conservarne una copia (%2). Il file resta invariato e non vi viene salvato nulla: ciò che modifichi ora andrà perso alla chiusura di %3. Consenti a %3 di leggere e scrivere il file (proprietario e permessi), poi riavvia %3.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Changes not saved</source>
+        <comment>Visualization::Popup::Title - A project file could not be saved</comment>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 could not be saved (%2). It is left as it is, and changes are not saved while %3 may not write it (its owner and permissions).</source>
+        <comment>Visualization::Popup::Text - A project file could not be saved; %1 the file, %2 the system&apos;s reason, %3 the application</comment>
+        <translation>Non è stato possibile salvare %1 (%2). Il file resta invariato e le modifiche non vengono salvate finché %3 non può scriverlo (proprietario e permessi).</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Unknown system error</source>
         <comment>Visualization::Popup::Text - Unknown system error, showing plain json</comment>
         <translation>Errore di sistema sconosciuto</translation>

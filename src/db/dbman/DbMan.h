@@ -29,6 +29,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
@@ -275,7 +276,9 @@ public:
     // missing, unreadable, not JSON or not an object.
     QJsonObject readJsonFile(const QString &path);
     // Writes the text as UTF-8 whole or not at all; on failure emits dbError
-    // with DBMAN_ERROR_WRITE_FILE_FAILED and returns false.
+    // with DBMAN_ERROR_WRITE_FILE_FAILED and returns false. A file this user
+    // may not write is left as it is, told by fileProblem (once, until a
+    // write of it succeeds).
     bool writeJsonFile(const QString &text, const QString &path);
     // A file handed in from outside, copied into the import and export
     // folder under a free name; the incoming path when the copy fails.
@@ -384,6 +387,9 @@ signals:
     void dbRequestSetStorage(QString prefix, QJsonObject json);
     void dbUpdateGuifunctionKeyList(QStringList keys);
     void dbError(QString error_description, int error_code);
+    // A configuration file left alone or not saved (the problems of
+    // NetMan::DatabaseFileProblem), with the reason.
+    void fileProblem(int problem, QString path, QString reason);
     void uiDeleteElement(QString key);
     void uiUpdatePageStack();
     void uiUpdateElement(QString key);
@@ -569,8 +575,11 @@ private:
     // The configuration object of an index as JSON; false when there is none.
     bool serializeConfig(int index, QJsonObject *json, QString *error) const;
     // Reads one file: the object, or an empty object with `malformed` set
-    // when the file is present but not a JSON object.
-    QJsonObject readConfigJson(const QString &path, bool *malformed);
+    // when the file is present but not a JSON object; `unreadable`, when
+    // given, gets the reason why a file that is there could not be opened.
+    QJsonObject readConfigJson(const QString &path, bool *malformed, QString *unreadable = nullptr);
+    // Tells the interface once that a file may not be written.
+    void refuseWrite(const QString &path, const QString &reason);
     void applyConfig(int index, const QJsonObject &json, bool *malformed);
     void useDefaults(int index);
     // Puts a configuration object in place of the present one, with its
@@ -659,4 +668,9 @@ private:
     // Files that could not be read, with the JSON of the defaults that
     // stand in for them; written only once the object differs.
     QHash<QString, QJsonObject> malformedFiles;
+    // Files that are there but could not be opened, with the reason: left
+    // alone, never written while the program runs.
+    QHash<QString, QString> unreadableFiles;
+    // Files whose last write was refused (told once).
+    QSet<QString> refusedFiles;
 };

@@ -79,7 +79,7 @@ QJsonObject DbMan::readJsonFile(const QString &path)
     return readConfigJson(path, &malformed);
 }
 
-QJsonObject DbMan::readConfigJson(const QString &path, bool *malformed)
+QJsonObject DbMan::readConfigJson(const QString &path, bool *malformed, QString *unreadable)
 {
     *malformed = false;
     QFile file(path);
@@ -90,6 +90,8 @@ QJsonObject DbMan::readConfigJson(const QString &path, bool *malformed)
     if (!file.open(QIODevice::ReadOnly)) {
         logWarning(QStringLiteral("Error opening file ") + path);
         *malformed = true;
+        if (unreadable)
+            *unreadable = file.errorString();
         return QJsonObject();
     }
     QByteArray bytes = file.readAll();
@@ -114,12 +116,26 @@ QJsonObject DbMan::readConfigJson(const QString &path, bool *malformed)
 bool DbMan::writeJsonFile(const QString &text, const QString &path)
 {
     QString error;
+    if (!database::utility::json_file_t::mayReplace(path, &error)) {
+        refuseWrite(path, error);
+        return false;
+    }
     if (!database::utility::json_file_t::writeBytes(path, text.toUtf8(), &error)) {
         logWarning(QStringLiteral("File %1 not written: %2").arg(path, error));
         emit dbError(QStringLiteral("Not possible to write to file \"%1\" ").arg(path), DBMAN_ERROR_WRITE_FILE_FAILED);
         return false;
     }
+    refusedFiles.remove(path);
     return true;
+}
+
+void DbMan::refuseWrite(const QString &path, const QString &reason)
+{
+    logWarning(QStringLiteral("File %1 not written, it is left as it is: %2").arg(path, reason));
+    if (!refusedFiles.contains(path)) {
+        refusedFiles.insert(path);
+        emit fileProblem(NetMan::DB_FILE_NOT_SAVED, path, reason);
+    }
 }
 
 void DbMan::releaseOwned(QObject *previous)
@@ -242,8 +258,10 @@ void DbMan::readConfigFile(int index)
     const QStringList paths = getConfigFolderPath(index);
     const QString name = configFileNames.at(index);
     const QString path = paths.at(1);
-    if (!path.isEmpty())
+    if (!path.isEmpty()) {
         malformedFiles.remove(path);
+        unreadableFiles.remove(path);
+    }
 
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         if (index == CONFIGFILE_NAME_ETSIMPORT) {
@@ -262,7 +280,19 @@ void DbMan::readConfigFile(int index)
     }
 
     bool malformed = false;
-    const QJsonObject json = readConfigJson(path, &malformed);
+    QString unreadable;
+    const QJsonObject json = readConfigJson(path, &malformed, &unreadable);
+    if (!unreadable.isEmpty()) {
+        // Neither read nor copied aside: never replaced.
+        useDefaults(index);
+        if (index == CONFIGFILE_NAME_ETSIMPORT)
+            replaceEtsImportRules({});
+        unreadableFiles.insert(path, unreadable);
+        logWarning(QStringLiteral("Configuration file %1 cannot be read, it is left as it is and defaults are used: %2")
+                       .arg(path, unreadable));
+        emit fileProblem(NetMan::DB_FILE_LEFT_UNREAD, path, unreadable);
+        return;
+    }
     if (!malformed)
         applyConfig(index, json, &malformed);
     if (malformed) {
@@ -354,11 +384,23 @@ void DbMan::writeConfigFile(int index)
         return;
     }
 
+    const auto unreadable = unreadableFiles.constFind(path);
+    if (unreadable != unreadableFiles.cend() && QFileInfo::exists(path)) {
+        logWarning(QStringLiteral("Saving skipped, %1 could not be read and is left as it is: %2")
+                       .arg(path, unreadable.value()));
+        return;
+    }
     const auto malformed = malformedFiles.constFind(path);
     if (malformed != malformedFiles.cend() && QFileInfo::exists(path)) {
         if (malformed.value() == json) {
             logWarning(QStringLiteral("Saving skipped, %1 is malformed and nothing changed since it was read")
                            .arg(path));
+            return;
+        }
+        // No copy of a file that is not going to be replaced.
+        QString refusal;
+        if (!database::utility::json_file_t::mayReplace(path, &refusal)) {
+            refuseWrite(path, refusal);
             return;
         }
         const bool linked = database::utility::json_file_t::isLink(path + MalformedSuffix);

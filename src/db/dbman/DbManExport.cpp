@@ -2,6 +2,7 @@
 
 #include "DbManInternal.h"
 #include "ExportFile.h"
+#include "FolderSync.h"
 #include "Info.h"
 #include "NetMan.h"
 #include "baos_check_repair.h"
@@ -288,6 +289,10 @@ void DbMan::backup_database_to_file(QString path)
     QSaveFile file(path);
     const bool written = !path.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
                          && file.commit();
+    // The file is renamed into place: on disk once its folder is.
+    QString folderError;
+    if (written && !utility::files::FolderSync::ofFile(path, &folderError))
+        LOG_ASYNCH(LogError, QStringLiteral("Export file \"%1\" written, its folder not: %2").arg(path, folderError));
     if (!written) {
         LOG_ASYNCH(LogError, QStringLiteral("Export file \"%1\" not written: %2").arg(path, file.errorString()));
         emit dbError(QStringLiteral("Not possible to write to file \"%1\" ").arg(path), DBMAN_ERROR_WRITE_FILE_FAILED);

@@ -4,10 +4,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <cstdio>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,7 +90,16 @@ int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases, const
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(program, passed + phase.functions);
+        if (phase.ordinaryRights && ::geteuid() == 0) {
+            // setpriv (util-linux) drops them from the bounding set, so the
+            // program never has them.
+            child.start(QStringLiteral("setpriv"),
+                        QStringList{QStringLiteral("--bounding-set=-dac_override,-dac_read_search,-fowner"),
+                                    QStringLiteral("--"), program}
+                            + passed + phase.functions);
+        } else {
+            child.start(program, passed + phase.functions);
+        }
         if (!child.waitForStarted(-1)) {
             std::fprintf(stderr, "FAIL: phase \"%s\" did not start: %s\n", qPrintable(phase.name),
                          qPrintable(child.errorString()));
@@ -97,6 +110,11 @@ int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases, const
             std::fprintf(stderr, "FAIL: phase \"%s\" ended with %s %d\n", qPrintable(phase.name),
                          child.exitStatus() == QProcess::NormalExit ? "exit code" : "crash, status",
                          child.exitCode());
+            return 1;
+        }
+        const QString left = phase.after ? phase.after(dataRootIn(env)) : QString();
+        if (!left.isEmpty()) {
+            std::fprintf(stderr, "FAIL: after phase \"%s\": %s\n", qPrintable(phase.name), qPrintable(left));
             return 1;
         }
     }
@@ -120,6 +138,12 @@ QString JourneyRun::sharedFolder()
 QString JourneyRun::currentPhase()
 {
     return qEnvironmentVariable(PhaseVariable);
+}
+
+bool JourneyRun::giveToOtherUser(const QString &path)
+{
+    const passwd *other = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    return other && ::lchown(QFile::encodeName(path).constData(), other->pw_uid, other->pw_gid) == 0;
 }
 
 int JourneyRun::run(int argc, char **argv, const QList<Phase> &phases, const GuiWalk::Options &options,

@@ -41,6 +41,13 @@ public:
         // Run before the program starts, with the data folder it will use
         // (with a trailing slash): files an installer had on disk before.
         std::function<bool(const QString &dataRoot)> before = nullptr;
+        // Run by the conductor once the program has ended, on what it left
+        // on disk: empty when all is well, else what is wrong.
+        std::function<QString(const QString &dataRoot)> after = nullptr;
+        // The program runs with an ordinary user's rights over files, so
+        // that their modes and owners bite: under root without the
+        // capabilities that pass over them.
+        bool ordinaryRights = false;
     };
 
     // Peers all phases talk to (a broker, a simulated panel): made once by
@@ -73,4 +80,9 @@ public:
     static QString sharedFolder();
     // The name of the phase running now, empty in the conductor.
     static QString currentPhase();
+
+    // Gives a file to a user other than the one the phases run as (the
+    // unprivileged user "nobody"); false when this user may not (only
+    // root may give files away).
+    static bool giveToOtherUser(const QString &path);
 };

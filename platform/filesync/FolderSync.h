@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace utility {
+namespace files {
+
+// A file renamed into place is on disk only once its folder is: until the
+// folder's entry is written, a power cut can bring the old file back.
+class FolderSync
+{
+public:
+    // Writes the entries of the folder that holds `path` to disk. False, with
+    // the reason, when the folder cannot be opened or written; a file system
+    // that cannot sync a folder counts as done.
+    static bool ofFile(const QString &path, QString *error);
+};
+
+} // namespace files
+} // namespace utility
