@@ -864,10 +864,10 @@ void tst_cloud::destroyWhilePending()
     QTRY_VERIFY(callsSince(0).contains("GET /slow"));
     QCOMPARE(spy.count(), 0);
     cloud.reset();
-    // Once the server has answered (it logs the answer as it sends it) and
-    // what that queued here has been delivered: nothing of the destroyed
-    // client may act on it.
-    QTRY_VERIFY_WITH_TIMEOUT(m_server->log().contains(QStringLiteral("GET ") + slow), 15000);
+    // Once the server's answer is out (it logs it once the body is written
+    // or the connection found closed) and what that queued here has been
+    // delivered: nothing of the destroyed client may act on it.
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->log().contains(QStringLiteral("\"GET %1 HTTP/1.1\" answer ").arg(slow)), 15000);
     QVERIFY(QueuedWork::deliver(3));
 }
 

@@ -80,8 +80,12 @@ class Handler(BaseHTTPRequestHandler):
             self.send_header("Content-Length", str(len(data)))
             self.end_headers()
             self.wfile.write(data)
+            self.wfile.flush()
+            outcome = "written"
         except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
-            pass
+            outcome = "not written, the client is gone"
+        # After the answer, not before it as the request's line.
+        self.log_message('"%s" answer %s', self.requestline, outcome)
 
     def trickle(self, size, interval):
         data = b'{"t":"' + b"x" * max(0, size - 8) + b'"}'
