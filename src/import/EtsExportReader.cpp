@@ -297,8 +297,12 @@ class SkipLog
 public:
     int count() const { return skipped; }
 
-    void tooFewFields(int number)
+    // A line of fewer than four fields; an empty one, or the first one (the
+    // header), is no data line.
+    void tooFewFields(int number, int size)
     {
+        if (size == 0 || number == 1)
+            return;
         if (++skipped <= EtsExportReader::LoggedSkips)
             qWarning().noquote() << QStringLiteral("ETS export line %1 skipped: fewer than four fields").arg(number);
     }
@@ -423,14 +427,17 @@ int afterBreak(const QString &text, int at)
     return at + (crLf ? 2 : 1);
 }
 
-// Hands over the lines of a text after the header, without the line
-// break, with their line numbers (the header is line 1).
+// Hands over the lines of a text, without the line break, with their
+// line numbers from 1.
 template<class Visit>
 void forEachTextLine(const QString &text, const std::atomic_bool *abort, Visit visit)
 {
     const int size = text.size();
     int end = lineBreakAt(text, 0);
     int number = 1;
+    if (aborted(abort))
+        return;
+    visit(text.leftRef(end), number);
     while (end < size && !aborted(abort)) {
         const int start = afterBreak(text, end);
         if (start >= size)
@@ -527,8 +534,7 @@ public:
         const ByteLine line{units, size};
         LineFields fields;
         if (!splitLine(line, &fields)) {
-            if (size > 0)
-                skips.tooFewFields(number);
+            skips.tooFewFields(number, size);
             return;
         }
         if (!placeFields(line, layout, &fields)) {
@@ -724,8 +730,7 @@ QVector<EtsExportRow> EtsExportReader::parseText(const QString &text, const std:
     forEachTextLine(text, abort, [&](const QStringRef &ref, int number) {
         LineFields fields;
         if (!splitLine(TextLine{ref.unicode(), ref.size()}, &fields)) {
-            if (!ref.isEmpty())
-                skips.tooFewFields(number);
+            skips.tooFewFields(number, ref.size());
             return;
         }
         EtsExportRow row;
@@ -766,12 +771,22 @@ EtsExportReader::Result EtsExportReader::readTable(const QString &path, EtsImpor
     };
 
     // UTF-8 when the bytes are valid UTF-8 (byte order mark left out),
-    // Latin-1 otherwise; the first line is the header.
+    // Latin-1 otherwise. The first line, the header unless it is a data
+    // line, is counted once the encoding tells whether the mark opens it.
     bool valid = true;
     bool ascii = true;
     int rows = 0;
     LayoutCount count;
-    bool header = true;
+    const auto countLine = [&](const uchar *units, int size) {
+        LineFields fields;
+        const ByteLine line{units, size};
+        if (!splitLine(line, &fields, false))
+            return;
+        ++rows;
+        count.add(line, fields);
+    };
+    QByteArray first;
+    int number = 0;
     Result result = forEachLine(
         &file, abort,
         [&](const uchar *units, int size) {
@@ -779,33 +794,30 @@ EtsExportReader::Result EtsExportReader::readTable(const QString &path, EtsImpor
             if (valid && !validUtf8(reinterpret_cast<const char *>(units), size, &plain))
                 valid = false;
             ascii = ascii && plain;
-            if (header) {
-                header = false;
-                return;
-            }
-            LineFields fields;
-            const ByteLine line{units, size};
-            if (!splitLine(line, &fields, false))
-                return;
-            ++rows;
-            count.add(line, fields);
+            if (++number == 1)
+                first = QByteArray(reinterpret_cast<const char *>(units), size);
+            else
+                countLine(units, size);
         },
         progress(0));
     if (result != ReadOk)
         return result;
+    const bool utf8 = valid && !ascii;
+    const int mark = utf8 && first.startsWith(byteOrderMark()) ? byteOrderMark().size() : 0;
+    countLine(reinterpret_cast<const uchar *>(first.constData()) + mark, first.size() - mark);
     if (count.chars() > std::numeric_limits<int>::max() / 2)
         return ReadFailed;
 
     count.warnIfUncertain();
     table->reserveText(int(count.chars()) + 64);
     table->reserveRows(rows);
-    TableFiller filler(table, valid && !ascii, count.layout());
-    int number = 0;
+    TableFiller filler(table, utf8, count.layout());
+    number = 0;
     result = forEachLine(
         &file, abort,
         [&](const uchar *units, int size) {
-            if (++number > 1)
-                filler.addLine(units, size, number);
+            const int from = ++number == 1 ? mark : 0;
+            filler.addLine(units + from, size - from, number);
         },
         progress(total));
     if (result != ReadOk)

@@ -46,7 +46,8 @@ public:
         // given a datapoint in the other one.
         bool layoutUncertain = false;
         // Data lines that gave no datapoint: no valid group address, or
-        // fewer than four fields. Empty lines are not counted.
+        // fewer than four fields. Empty lines and the header are not
+        // counted.
         int skipped = 0;
     };
 
@@ -71,8 +72,9 @@ public:
     // The text of an export: UTF-8 when the bytes are valid UTF-8 (byte
     // order mark removed), Latin-1 otherwise.
     static QString decode(const QByteArray &bytes);
-    // Every row of an export's text; the first line is the header. Lines
-    // end at a LF, a CR LF or a lone CR.
+    // Every row of an export's text. The first line is the header unless it
+    // has four fields: then it is a data line like the others. Lines end at
+    // a LF, a CR LF or a lone CR.
     static QVector<EtsExportRow> parseText(const QString &text, const std::atomic_bool *abort = nullptr,
                                            Summary *summary = nullptr);
 

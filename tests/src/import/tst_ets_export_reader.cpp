@@ -1,7 +1,8 @@
 // The ETS OPC export reader: size texts, group paths, group addresses,
 // lines and whole files in both layouts, both encodings and all line ends,
-// the layout of a file decided from its lines or left uncertain, lines
-// without a group address, and files that cannot be read.
+// with or without a header, the layout of a file decided from its lines or
+// left uncertain, lines without a group address, and files that cannot be
+// read.
 
 #include "EtsExportReader.h"
 
@@ -404,6 +405,11 @@ void tst_ets_export_reader::fileAndMemoryAgree_data()
     QTest::newRow("address in path, one line of the other layout")
         << QByteArray("h\nL.EG.1/1/1\tLicht\t(1 Bit)\t\nL.EG.1/1/3\tBad\t(1 Bit)\t\nL.EG.Flur\t1/1/4\t(1 Bit)\t\n")
         << QStringList{QStringLiteral("Licht|1/1/1|dtp_1|"), QStringLiteral("Bad|1/1/3|dtp_1|")} << 1;
+    // Without a header the file's byte order mark is left out of the first
+    // data line, which is read like the others.
+    QTest::newRow("no header, byte order mark, utf-8")
+        << QByteArray("\xEF\xBB\xBF" "1/1/1\tLicht\t(1 Bit)\t\n1/1/2\tK\xC3\xBC" "che\t(1 Bit)\t\n")
+        << QStringList{QStringLiteral("Licht|1/1/1|dtp_1|"), QStringLiteral("Küche|1/1/2|dtp_1|")} << 0;
     // Latin-1 umlauts and leading zeros in the path.
     QTest::newRow("address in path, latin-1")
         << QByteArray("h\r\nHaus.EG.K\xfc" "che.01/1/001\tLicht K\xfc" "che\tEIS 1 'Switching' (1 Bit)\tLow\t\r\n")
@@ -528,6 +534,14 @@ void tst_ets_export_reader::layouts_data()
     QTest::newRow("no address in any path")
         << "" << QByteArray("h\nS.Z.Licht\t\t(1 Bit)\t\nS.Z.Flur\tx\t(1 Bit)\t\n") << nameInPath << false
         << QStringList() << QStringList{skippedNoAddress(2, ""), skippedNoAddress(3, "x")};
+    // Without a header the first line is a data line like the others.
+    QTest::newRow("no header") << "ets_no_header.esf" << QByteArray() << addressInPath << false
+                               << QStringList{"Licht Flur|1/1/1|dtp_1|", "Licht Bad|1/1/2|dtp_1|",
+                                              "Temp. Bad Ist|3/1/1|2 BYTE|"}
+                               << QStringList();
+    QTest::newRow("no header, the first line without address")
+        << "" << QByteArray("S.Z.Licht\t\t(1 Bit)\t\nS.Z.Bad\t1/1/2\t(1 Bit)\t\n") << nameInPath << false
+        << QStringList{"Bad|1/1/2|dtp_1|"} << QStringList{skippedNoAddress(1, "")};
     // Lines that end in a CR alone, as ETS writes them, or mixed.
     QTest::newRow("CR line ends, latin-1")
         << "ets_cr_only.esf" << QByteArray() << addressInPath << false

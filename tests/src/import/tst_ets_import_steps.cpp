@@ -454,13 +454,16 @@ void tst_ets_import_steps::layouts_data()
         << "ets_free_one_older_line.esf" << channels << 1 << false;
     QTest::newRow("ETS layout, no names") << "ets_no_names.esf" << QStringList{":1/1/1", ":1/1/2", ":3/1/1"} << 0
                                           << false;
+    QTest::newRow("no header") << "ets_no_header.esf"
+                               << QStringList{"Licht Flur:1/1/1", "Licht Bad:1/1/2", "Temp. Bad Ist:3/1/1"} << 0
+                               << false;
 }
 
 // Exports whose layout the numbers or names in them could swap, one
-// without names and one with lines ending in a CR alone, imported into
-// the database: each datapoint carries its name and its group address, the
-// damaged line is counted, and the core tells when the file could not show
-// its layout.
+// without names, one without a header and one with lines ending in a CR
+// alone, imported into the database: each datapoint carries its name and
+// its group address, the damaged line is counted, and the core tells when
+// the file could not show its layout.
 void tst_ets_import_steps::layouts()
 {
     QFETCH(QString, file);
