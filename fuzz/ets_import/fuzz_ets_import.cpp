@@ -69,9 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fail("file and memory give a different layout or skipped lines");
     if (fromFile.layoutUncertain && fromFile.layout != EtsExportReader::NameInPath)
         fail("an uncertain layout other than the name in the path");
-    // Lines end at a LF, a CR LF or a lone CR.
-    if (rows.size() + fromFile.skipped > bytes.count('\n') + bytes.count('\r') - bytes.count("\r\n"))
-        fail("more rows and skipped lines than lines after the header");
+    // Lines end at a LF, a CR LF or a lone CR; the first may be a data line.
+    if (rows.size() + fromFile.skipped > bytes.count('\n') + bytes.count('\r') - bytes.count("\r\n") + 1)
+        fail("more rows and skipped lines than lines");
 
     const QSet<QString> placeholders{QStringLiteral("1 BYTE"), QStringLiteral("2 BYTE"), QStringLiteral("3 BYTE"),
                                      QStringLiteral("4 BYTE")};

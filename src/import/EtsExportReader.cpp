@@ -127,19 +127,21 @@ void splitPath(const Line &line, int end, LineFields *fields)
 
 // What [from, to) is as a group address: one of three levels (main 0-31,
 // middle 0-7, sub 0-255) or two levels (main 0-31, sub 0-2047), a free one
-// (0-65535), a broken one (empty, or decimal digits and "/" that make no
-// group address), or text. `plain`: written without leading zeros.
-enum AddressKind { AddressText, AddressBroken, AddressFree, AddressLevelled };
+// (0-65535), a broken one (decimal digits and "/" that make no group
+// address), text, or empty. `plain`: written without leading zeros.
+enum AddressKind { AddressEmpty, AddressText, AddressBroken, AddressFree, AddressLevelled };
 
 template<class Line>
 AddressKind addressKind(const Line &line, int from, int to, bool *plain = nullptr)
 {
+    if (from >= to)
+        return AddressEmpty;
     uint parts[3] = {0, 0, 0};
     int count = 0;
     uint value = 0;
     int digits = 0;
     bool zeros = false;
-    bool broken = from >= to;
+    bool broken = false;
     for (int i = from; i <= to; ++i) {
         if (i == to || line.at(i) == '/') {
             if (digits == 0 || count == 3)
@@ -207,25 +209,23 @@ QString plainAddress(const Line &line, int from, int to)
 
 using Layout = EtsExportReader::Layout;
 
-// How strongly a field reads as the group address. A name may well be a
-// bare number, hardly ever a group address of two or three levels.
-constexpr int FreeWeight = 1;
-constexpr int LevelledWeight = 16;
-
-// What a line says of its file's layout, from what its last part of the
-// group path and its second field are: above 0 for the group address in the
-// path (at the end of the group path), below 0 for the name in the path
-// (the group address in the second field), by how much the one field reads
-// more as the group address than the other. A line with an empty or broken
-// field says nothing: it is the line that is damaged, not the layout.
-int layoutScore(AddressKind inPath, AddressKind inSecond)
+// What a line says of its file's layout, from what the last part of its
+// group path and its second field are: 1 for the group address in the path
+// (at the end of the group path), -1 for the name in the path (the group
+// address in the second field), 0 for neither. Every line counts once: the
+// field that reads as a group address tells; where both do, one of two or
+// three levels tells more than a bare number, which may be a name. An empty
+// field is an empty name. A broken group address says nothing: it is the
+// line that is damaged, not the layout.
+int layoutVote(AddressKind inPath, AddressKind inSecond)
 {
     if (inPath == AddressBroken || inSecond == AddressBroken)
         return 0;
-    const auto weight = [](AddressKind kind) {
-        return kind == AddressLevelled ? LevelledWeight : (kind == AddressFree ? FreeWeight : 0);
+    const auto strength = [](AddressKind kind) {
+        return kind == AddressLevelled ? 2 : (kind == AddressFree ? 1 : 0);
     };
-    return weight(inPath) - weight(inSecond);
+    const int difference = strength(inPath) - strength(inSecond);
+    return (difference > 0) - (difference < 0);
 }
 
 template<class Line>
@@ -240,14 +240,14 @@ AddressKind kindInSecond(const Line &line, const LineFields &fields)
     return addressKind(line, fields.secondAt, fields.secondAt + fields.secondSize);
 }
 
-// The layout of a file from the scores of its lines: the group address in
-// the path when they say so in sum, else the name in the path. A file
-// whose lines say neither, while some would give a datapoint with the
-// group address in the path, is uncertain. Also the room the texts of
-// either layout take.
+// The layout of a file from the votes of its lines: the group address in
+// the path when more lines say so than the other way, else the name in the
+// path. A file whose lines are even, while some would give a datapoint
+// with the group address in the path, is uncertain. Also the room the
+// texts of either layout take.
 struct LayoutCount
 {
-    qint64 score = 0;
+    qint64 votes = 0;
     bool addressInPathReads = false;
     qint64 charsAddressInPath = 0;
     qint64 charsNameInPath = 0;
@@ -256,13 +256,13 @@ struct LayoutCount
     void add(const Line &line, const LineFields &fields)
     {
         const AddressKind inPath = kindInPath(line, fields);
-        score += layoutScore(inPath, kindInSecond(line, fields));
+        votes += layoutVote(inPath, kindInSecond(line, fields));
         addressInPathReads = addressInPathReads || inPath >= AddressFree;
         charsAddressInPath += fields.secondSize + fields.pathEnd - fields.lastPartAt;
         charsNameInPath += fields.nameSize + fields.secondSize;
     }
-    Layout layout() const { return score > 0 ? EtsExportReader::AddressInPath : EtsExportReader::NameInPath; }
-    bool uncertain() const { return score == 0 && addressInPathReads; }
+    Layout layout() const { return votes > 0 ? EtsExportReader::AddressInPath : EtsExportReader::NameInPath; }
+    bool uncertain() const { return votes == 0 && addressInPathReads; }
     qint64 chars() const { return layout() == EtsExportReader::AddressInPath ? charsAddressInPath : charsNameInPath; }
 
     void warnIfUncertain() const
@@ -297,8 +297,12 @@ class SkipLog
 public:
     int count() const { return skipped; }
 
-    void tooFewFields(int number)
+    // A line of fewer than four fields; an empty one, or the first one (the
+    // header), is no data line.
+    void tooFewFields(int number, int size)
     {
+        if (size == 0 || number == 1)
+            return;
         if (++skipped <= EtsExportReader::LoggedSkips)
             qWarning().noquote() << QStringLiteral("ETS export line %1 skipped: fewer than four fields").arg(number);
     }
@@ -423,14 +427,17 @@ int afterBreak(const QString &text, int at)
     return at + (crLf ? 2 : 1);
 }
 
-// Hands over the lines of a text after the header, without the line
-// break, with their line numbers (the header is line 1).
+// Hands over the lines of a text, without the line break, with their
+// line numbers from 1.
 template<class Visit>
 void forEachTextLine(const QString &text, const std::atomic_bool *abort, Visit visit)
 {
     const int size = text.size();
     int end = lineBreakAt(text, 0);
     int number = 1;
+    if (aborted(abort))
+        return;
+    visit(text.leftRef(end), number);
     while (end < size && !aborted(abort)) {
         const int start = afterBreak(text, end);
         if (start >= size)
@@ -527,8 +534,7 @@ public:
         const ByteLine line{units, size};
         LineFields fields;
         if (!splitLine(line, &fields)) {
-            if (size > 0)
-                skips.tooFewFields(number);
+            skips.tooFewFields(number, size);
             return;
         }
         if (!placeFields(line, layout, &fields)) {
@@ -690,9 +696,10 @@ bool EtsExportReader::parseLine(const QString &line, EtsExportRow *row)
     LineFields fields;
     if (!splitLine(units, &fields))
         return false;
-    const Layout layout =
-        layoutScore(kindInPath(units, fields), kindInSecond(units, fields)) > 0 ? AddressInPath : NameInPath;
-    return rowOf(QStringRef(&line), fields, layout, row);
+    // A file of this one line.
+    LayoutCount count;
+    count.add(units, fields);
+    return rowOf(QStringRef(&line), fields, count.layout(), row);
 }
 
 QString EtsExportReader::decode(const QByteArray &bytes)
@@ -723,8 +730,7 @@ QVector<EtsExportRow> EtsExportReader::parseText(const QString &text, const std:
     forEachTextLine(text, abort, [&](const QStringRef &ref, int number) {
         LineFields fields;
         if (!splitLine(TextLine{ref.unicode(), ref.size()}, &fields)) {
-            if (!ref.isEmpty())
-                skips.tooFewFields(number);
+            skips.tooFewFields(number, ref.size());
             return;
         }
         EtsExportRow row;
@@ -765,12 +771,22 @@ EtsExportReader::Result EtsExportReader::readTable(const QString &path, EtsImpor
     };
 
     // UTF-8 when the bytes are valid UTF-8 (byte order mark left out),
-    // Latin-1 otherwise; the first line is the header.
+    // Latin-1 otherwise. The first line, the header unless it is a data
+    // line, is counted once the encoding tells whether the mark opens it.
     bool valid = true;
     bool ascii = true;
     int rows = 0;
     LayoutCount count;
-    bool header = true;
+    const auto countLine = [&](const uchar *units, int size) {
+        LineFields fields;
+        const ByteLine line{units, size};
+        if (!splitLine(line, &fields, false))
+            return;
+        ++rows;
+        count.add(line, fields);
+    };
+    QByteArray first;
+    int number = 0;
     Result result = forEachLine(
         &file, abort,
         [&](const uchar *units, int size) {
@@ -778,33 +794,30 @@ EtsExportReader::Result EtsExportReader::readTable(const QString &path, EtsImpor
             if (valid && !validUtf8(reinterpret_cast<const char *>(units), size, &plain))
                 valid = false;
             ascii = ascii && plain;
-            if (header) {
-                header = false;
-                return;
-            }
-            LineFields fields;
-            const ByteLine line{units, size};
-            if (!splitLine(line, &fields, false))
-                return;
-            ++rows;
-            count.add(line, fields);
+            if (++number == 1)
+                first = QByteArray(reinterpret_cast<const char *>(units), size);
+            else
+                countLine(units, size);
         },
         progress(0));
     if (result != ReadOk)
         return result;
+    const bool utf8 = valid && !ascii;
+    const int mark = utf8 && first.startsWith(byteOrderMark()) ? byteOrderMark().size() : 0;
+    countLine(reinterpret_cast<const uchar *>(first.constData()) + mark, first.size() - mark);
     if (count.chars() > std::numeric_limits<int>::max() / 2)
         return ReadFailed;
 
     count.warnIfUncertain();
     table->reserveText(int(count.chars()) + 64);
     table->reserveRows(rows);
-    TableFiller filler(table, valid && !ascii, count.layout());
-    int number = 0;
+    TableFiller filler(table, utf8, count.layout());
+    number = 0;
     result = forEachLine(
         &file, abort,
         [&](const uchar *units, int size) {
-            if (++number > 1)
-                filler.addLine(units, size, number);
+            const int from = ++number == 1 ? mark : 0;
+            filler.addLine(units + from, size - from, number);
         },
         progress(total));
     if (result != ReadOk)

@@ -30,10 +30,12 @@ public:
     // group address as the last part of the group path and the name in the
     // second field; older exports have the name as the path's third part
     // and the group address in the second field. A file is read in one
-    // layout, decided from its lines: a group address of two or three
-    // levels tells far more than a bare number, which may be a name, and a
-    // line with an empty or broken field tells nothing. A file that does
-    // not tell is read with the name in the path.
+    // layout, the one more of its lines read in: each line counts once, for
+    // the layout whose group address field holds one; where both fields
+    // do, one of two or three levels tells more than a bare number, which
+    // may be a name. An empty field is an empty name; a line with a broken
+    // group address tells nothing. A file whose lines are even is read with
+    // the name in the path.
     enum Layout { NameInPath = 0, AddressInPath };
 
     // What a read found besides its rows.
@@ -44,7 +46,8 @@ public:
         // given a datapoint in the other one.
         bool layoutUncertain = false;
         // Data lines that gave no datapoint: no valid group address, or
-        // fewer than four fields. Empty lines are not counted.
+        // fewer than four fields. Empty lines and the header are not
+        // counted.
         int skipped = 0;
     };
 
@@ -69,8 +72,9 @@ public:
     // The text of an export: UTF-8 when the bytes are valid UTF-8 (byte
     // order mark removed), Latin-1 otherwise.
     static QString decode(const QByteArray &bytes);
-    // Every row of an export's text; the first line is the header. Lines
-    // end at a LF, a CR LF or a lone CR.
+    // Every row of an export's text. The first line is the header unless it
+    // has four fields: then it is a data line like the others. Lines end at
+    // a LF, a CR LF or a lone CR.
     static QVector<EtsExportRow> parseText(const QString &text, const std::atomic_bool *abort = nullptr,
                                            Summary *summary = nullptr);
 

@@ -1,7 +1,8 @@
 // The ETS OPC export reader: size texts, group paths, group addresses,
 // lines and whole files in both layouts, both encodings and all line ends,
-// the layout of a file decided from its lines or left uncertain, lines
-// without a group address, and files that cannot be read.
+// with or without a header, the layout of a file decided from its lines or
+// left uncertain, lines without a group address, and files that cannot be
+// read.
 
 #include "EtsExportReader.h"
 
@@ -177,6 +178,7 @@ void tst_ets_export_reader::lines_data()
         << "Licht. Decke|1/1/1|1 BYTE|001";
     QTest::newRow("address in path, no groups") << "1/2\tLicht\t(1 Bit)\t" << true << "Licht|1/2|dtp_1|";
     QTest::newRow("address in path, free") << "A.B.4711\tLicht\t(1 Bit)\t" << true << "Licht|4711|dtp_1|";
+    QTest::newRow("address in path, no name") << "A.B.1/1/1\t\t(1 Bit)\t" << true << "|1/1/1|dtp_1|";
     // Both fields read as group addresses: the older layout stands.
     QTest::newRow("both fields addresses") << "A.B.1/1/1\t2/2/2\t(1 Bit)\t" << true << "1/1/1|2/2/2|dtp_1|";
 }
@@ -403,6 +405,11 @@ void tst_ets_export_reader::fileAndMemoryAgree_data()
     QTest::newRow("address in path, one line of the other layout")
         << QByteArray("h\nL.EG.1/1/1\tLicht\t(1 Bit)\t\nL.EG.1/1/3\tBad\t(1 Bit)\t\nL.EG.Flur\t1/1/4\t(1 Bit)\t\n")
         << QStringList{QStringLiteral("Licht|1/1/1|dtp_1|"), QStringLiteral("Bad|1/1/3|dtp_1|")} << 1;
+    // Without a header the file's byte order mark is left out of the first
+    // data line, which is read like the others.
+    QTest::newRow("no header, byte order mark, utf-8")
+        << QByteArray("\xEF\xBB\xBF" "1/1/1\tLicht\t(1 Bit)\t\n1/1/2\tK\xC3\xBC" "che\t(1 Bit)\t\n")
+        << QStringList{QStringLiteral("Licht|1/1/1|dtp_1|"), QStringLiteral("Küche|1/1/2|dtp_1|")} << 0;
     // Latin-1 umlauts and leading zeros in the path.
     QTest::newRow("address in path, latin-1")
         << QByteArray("h\r\nHaus.EG.K\xfc" "che.01/1/001\tLicht K\xfc" "che\tEIS 1 'Switching' (1 Bit)\tLow\t\r\n")
@@ -457,6 +464,18 @@ QByteArray fixtureBytes(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// `count` rows of `format` with a number from 1 and a group address from
+// `first` + 1; `odd` (when given) stands at index `at`.
+QStringList numbered(const char *format, int count, int first, int at = -1, const QString &odd = QString())
+{
+    QStringList rows;
+    for (int i = 1; i <= count; ++i)
+        rows << QString::fromLatin1(format).arg(i).arg(first + i);
+    if (at >= 0)
+        rows.insert(at, odd);
+    return rows;
+}
+
 } // namespace
 
 void tst_ets_export_reader::layouts_data()
@@ -487,11 +506,22 @@ void tst_ets_export_reader::layouts_data()
     QTest::newRow("ETS layout, two levels beside a number")
         << "" << QByteArray("h\nS.Z.1/20\t5\t(1 Bit)\t\n") << addressInPath << false
         << QStringList{"5|1/20|dtp_1|"} << QStringList();
-    // One group address of three levels outweighs bare numbers.
-    QTest::newRow("three levels outweigh numbers")
+    // Each line counts once: a name that reads as a group address of three
+    // levels does not outweigh the lines beside it.
+    QTest::newRow("numbers and text outweigh three levels")
         << "" << QByteArray("h\nS.Z.7\tLicht\t(1 Bit)\t\nS.Z.8\tFlur\t(1 Bit)\t\nS.Z.1\t4/0/1\t(1 Bit)\t\n")
-        << nameInPath << false << QStringList{"1|4/0/1|dtp_1|"}
-        << QStringList{skippedNoAddress(2, "Licht"), skippedNoAddress(3, "Flur")};
+        << addressInPath << false << QStringList{"Licht|7|dtp_1|", "Flur|8|dtp_1|", "4/0/1|1|dtp_1|"}
+        << QStringList();
+    QTest::newRow("ETS layout, free addresses, a name like an address")
+        << "ets_free_name_like_address.esf" << QByteArray() << addressInPath << false
+        << numbered("Szene %1|%2|1 BYTE|001", 14, 100, 8, "1/2|116|1 BYTE|001") << QStringList();
+    QTest::newRow("ETS layout, free addresses, one line of the older layout")
+        << "ets_free_one_older_line.esf" << QByteArray() << addressInPath << false
+        << numbered("Kanal %1|%2|dtp_1|", 15, 200) << QStringList{skippedNoAddress(10, "Licht Bad")};
+    // An empty name is a name; only an empty group address damages a line.
+    QTest::newRow("ETS layout, no names")
+        << "ets_no_names.esf" << QByteArray() << addressInPath << false
+        << QStringList{"|1/1/1|dtp_1|", "|1/1/2|dtp_1|", "|3/1/1|2 BYTE|"} << QStringList();
     // A file that cannot be told: the older layout, with a warning.
     QTest::newRow("a line of each layout and one of numbers")
         << "ets_layout_tie.esf" << QByteArray() << nameInPath << true
@@ -504,6 +534,14 @@ void tst_ets_export_reader::layouts_data()
     QTest::newRow("no address in any path")
         << "" << QByteArray("h\nS.Z.Licht\t\t(1 Bit)\t\nS.Z.Flur\tx\t(1 Bit)\t\n") << nameInPath << false
         << QStringList() << QStringList{skippedNoAddress(2, ""), skippedNoAddress(3, "x")};
+    // Without a header the first line is a data line like the others.
+    QTest::newRow("no header") << "ets_no_header.esf" << QByteArray() << addressInPath << false
+                               << QStringList{"Licht Flur|1/1/1|dtp_1|", "Licht Bad|1/1/2|dtp_1|",
+                                              "Temp. Bad Ist|3/1/1|2 BYTE|"}
+                               << QStringList();
+    QTest::newRow("no header, the first line without address")
+        << "" << QByteArray("S.Z.Licht\t\t(1 Bit)\t\nS.Z.Bad\t1/1/2\t(1 Bit)\t\n") << nameInPath << false
+        << QStringList{"Bad|1/1/2|dtp_1|"} << QStringList{skippedNoAddress(1, "")};
     // Lines that end in a CR alone, as ETS writes them, or mixed.
     QTest::newRow("CR line ends, latin-1")
         << "ets_cr_only.esf" << QByteArray() << addressInPath << false

@@ -442,12 +442,28 @@ void tst_ets_import_steps::layouts_data()
         << QStringList{QStringLiteral("Licht Küche schalten:1/1/1"), QStringLiteral("Licht Küche status:1/1/2"),
                        "Temp. Bad Ist:3/1/1"}
         << 1 << false;
+    QStringList scenes{"1/2:116"}, channels;
+    for (int i = 1; i <= 15; ++i) {
+        if (i < 15)
+            scenes << QStringLiteral("Szene %1:%2").arg(i).arg(100 + i);
+        channels << QStringLiteral("Kanal %1:%2").arg(i).arg(200 + i);
+    }
+    QTest::newRow("ETS layout, free addresses, a name like an address")
+        << "ets_free_name_like_address.esf" << scenes << 0 << false;
+    QTest::newRow("ETS layout, free addresses, one line of the older layout")
+        << "ets_free_one_older_line.esf" << channels << 1 << false;
+    QTest::newRow("ETS layout, no names") << "ets_no_names.esf" << QStringList{":1/1/1", ":1/1/2", ":3/1/1"} << 0
+                                          << false;
+    QTest::newRow("no header") << "ets_no_header.esf"
+                               << QStringList{"Licht Flur:1/1/1", "Licht Bad:1/1/2", "Temp. Bad Ist:3/1/1"} << 0
+                               << false;
 }
 
-// Exports whose layout the numbers in them could swap, and one with lines
-// ending in a CR alone, imported into the database: each datapoint carries
-// its name and its group address, the damaged line is counted, and the
-// core tells when the file could not show its layout.
+// Exports whose layout the numbers or names in them could swap, one
+// without names, one without a header and one with lines ending in a CR
+// alone, imported into the database: each datapoint carries its name and
+// its group address, the damaged line is counted, and the core tells when
+// the file could not show its layout.
 void tst_ets_import_steps::layouts()
 {
     QFETCH(QString, file);
