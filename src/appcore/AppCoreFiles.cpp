@@ -5,6 +5,7 @@
 
 #include "DbMan.h"
 #include "Diagnostics.h"
+#include "FolderSync.h"
 #include "Info.h"
 #include "PrefModelElement.h"
 #include "classlogs.h"
@@ -17,6 +18,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QQmlEngine>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QSysInfo>
@@ -213,8 +215,18 @@ void AppCore::shareFile(QString file, QString mimetype)
                                       QString(), desktop);
     if (target.isEmpty())
         return;
-    QFile::remove(target);
-    if (!QFile::copy(file, target)) {
+    // Whole or not at all: a file chosen to be replaced stays until the copy
+    // is complete on disk, its folder too.
+    QFile source(file);
+    QSaveFile copy(target);
+    bool copied = source.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly);
+    while (copied && !source.atEnd()) {
+        const QByteArray chunk = source.read(1 << 16);
+        copied = !chunk.isEmpty() && copy.write(chunk) == chunk.size();
+    }
+    QString folderError;
+    copied = copied && copy.commit() && utility::files::FolderSync::ofFile(target, &folderError);
+    if (!copied) {
         dlgBox(failed, QStringLiteral("\u201d%1\u201d --> \u201d%2\u201d").arg(file, target), NetMan::MSG_LEVEL_ERROR,
                MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
     }

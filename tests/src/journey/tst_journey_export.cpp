@@ -4,12 +4,14 @@
 // same rooms and tiles, and the Resources page counts what the loaded
 // database holds, before the export, after the restore and after a restart,
 // as it does for a project at every limit of the product found on disk.
+// The log package is shared into a chosen file, whole.
 #include "AppCore.h"
 #include "GuiMessages.h"
 #include "JourneyCase.h"
 #include "JourneyDriver.h"
 #include "JourneyRun.h"
 #include "MaximalProject.h"
+#include "PrefModel.h"
 #include "StoredProject.h"
 #include "TestTime.h"
 
@@ -59,6 +61,7 @@ private slots:
     void buildProject();
     void resourcesCountTheProject();
     void exportToFile();
+    void logPackageShared();
 
     void restoreIntoEmptyProject();
     void restoredAfterRestart();
@@ -187,6 +190,31 @@ void JourneyExport::exportToFile()
     QVERIFY(out.commit());
 }
 
+void JourneyExport::logPackageShared()
+{
+    const QString target = JourneyRun::sharedFolder() + QStringLiteral("/logs.zip");
+    QString why;
+    QVERIFY2(m_gui.openPrefsPage({QStringLiteral("Local App preferences"), QStringLiteral("Log")}, &why),
+             qPrintable(why));
+    QQuickItem *page = m_gui.currentPage();
+    const QString logging = QStringLiteral("Enable logging");
+    if (!m_gui.entryData(page, m_gui.entryRow(page, logging), PrefModel::ROLE_SWITCH_CHECKED).toBool())
+        QVERIFY2(m_gui.toggleEntrySwitch(logging, &why), qPrintable(why));
+    m_gui.answerFileDialog(target);
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Share")));
+    // A whole archive: its first entry's header and, at the end, the record
+    // of its central directory.
+    const auto whole = [&target] {
+        QFile file(target);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = file.readAll();
+        return bytes.startsWith("PK\x03\x04") && bytes.right(22).startsWith("PK\x05\x06");
+    };
+    QVERIFY2(JourneyDriver::waitUntil(whole, 30000), "no whole package written");
+    QVERIFY(m_gui.waitForInterface());
+}
+
 void JourneyExport::expectOriginal()
 {
     QFile in(originalFile());
@@ -253,7 +281,7 @@ int main(int argc, char **argv)
     return JourneyRun::run<JourneyExport>(
         argc, argv,
         {{QStringLiteral("build and export"), JourneyRun::FirstHome,
-          {"buildProject", "resourcesCountTheProject", "exportToFile"}},
+          {"buildProject", "resourcesCountTheProject", "exportToFile", "logPackageShared"}},
          {QStringLiteral("restore"), JourneyRun::SecondHome, {"restoreIntoEmptyProject"}},
          {QStringLiteral("restart"), JourneyRun::SecondHome, {"restoredAfterRestart"}},
          {QStringLiteral("maximal project"), JourneyRun::ThirdHome, {"maximalProjectCounted"},
