@@ -38,8 +38,10 @@ private:
     // then the views its buttons open, one over the other; the
     // administrator logged in.
     void openViews(const QString &room, const QString &element, const QStringList &buttons);
-    // The logout, as the first page's Login entry and the automatic logout
-    // run it.
+    // The administrator's login, as the configuration mode's switch runs
+    // it, and the logout, as the first page's Login entry and the automatic
+    // logout run it.
+    void loginAdministrator();
     void logout();
     // The stack still with `depth` views, the top one in its place.
     void stillAt(int depth);
@@ -69,8 +71,8 @@ QQuickItem *JourneyViews::button(const QString &name) const
 
 void JourneyViews::openViews(const QString &room, const QString &element, const QStringList &buttons)
 {
+    loginAdministrator();
     QString why;
-    QVERIFY2(m_gui.loginAdministrator(&why) && m_gui.closePrefs(), qPrintable(why));
     QVERIFY2(m_gui.gotoRoomByTile(room, &why), qPrintable(why));
     QVERIFY2(m_gui.openDetail(element, &why), qPrintable(why));
     for (const QString &name : buttons) {
@@ -79,6 +81,12 @@ void JourneyViews::openViews(const QString &room, const QString &element, const 
         QVERIFY(JourneyDriver::waitUntil([&] { return m_gui.runtimeDepth() == depth + 1; }));
         QVERIFY(m_gui.waitForViewIdle());
     }
+}
+
+void JourneyViews::loginAdministrator()
+{
+    QVERIFY(QMetaObject::invokeMethod(m_gui.root(), "loginWithUser", Q_ARG(QVariant, QStringLiteral("99")),
+                                      Q_ARG(QVariant, QVariant())));
 }
 
 void JourneyViews::logout()
@@ -182,8 +190,8 @@ void JourneyViews::prefsCloseInOneTurn()
     QFETCH(QStringList, entries);
     QFETCH(QString, tapped);
     QFETCH(bool, twice);
+    loginAdministrator();
     QString why;
-    QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
     QVERIFY2(m_gui.openPrefsPage(entries, &why), qPrintable(why));
 
     const int depth = m_gui.depth();
@@ -203,7 +211,7 @@ void JourneyViews::prefsCloseInOneTurn()
     QQuickItem *page = m_gui.currentPage();
     QVERIFY(GuiDriver::isVisibleOnScreen(page));
     QCOMPARE(page->position(), QPointF(0, 0));
-    QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
+    loginAdministrator();
     QVERIFY2(m_gui.openEntry(QStringLiteral("Configuration"), &why), qPrintable(why));
     QCOMPARE(m_gui.depth(), 2);
 }
