@@ -107,14 +107,15 @@ void JourneyViews::stillAt(int depth)
 
 void JourneyViews::tileTakesClick(const QString &element)
 {
+    const auto hidden = [this] { return !m_gui.mainStack()->property("visible").toBool(); };
     QVERIFY(m_gui.clickItem(button(QStringLiteral("detailBack"))));
-    QVERIFY(JourneyDriver::waitUntil([this] { return !m_gui.mainStack()->property("visible").toBool(); }));
+    QVERIFY(JourneyDriver::waitUntil(hidden));
     QCOMPARE(m_gui.runtimeDepth(), 1);
     QString why;
     QVERIFY2(m_gui.openDetail(element, &why), qPrintable(why));
     stillAt(2);
     QVERIFY(m_gui.clickItem(button(QStringLiteral("detailBack"))));
-    QVERIFY(JourneyDriver::waitUntil([this] { return !m_gui.mainStack()->property("visible").toBool(); }));
+    QVERIFY(JourneyDriver::waitUntil(hidden));
 }
 
 void JourneyViews::demoSwitchedOn()
