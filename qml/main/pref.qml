@@ -65,14 +65,11 @@ Rectangle {
         return page
     }
 
+    // Every page leaves the stack here: one (index null) or every page
+    // above the one at `index`. The stack's popTo keeps a pop from leaving
+    // it busy, whoever asks and however many ask in one turn.
     function prefStackPop(index, immed) {
-        var operation = immed === true ? StackView.Immediate : StackView.Transition
-        if (index === null || index === undefined)
-            return _prefStack.pop(operation)
-        var target = _prefStack.get(index, StackView.DontLoad)
-        if (!target)
-            return null
-        return _prefStack.pop(target, operation)
+        _prefStack.popTo(index === null || index === undefined ? _prefStack.depth - 2 : index, immed === true)
     }
 
     function prefStackCurrentIndex() {
@@ -98,7 +95,7 @@ Rectangle {
         if (_pageHas(page, "aboutToPop"))
             page.aboutToPop()
         else
-            _prefStack.pop(StackView.Transition)
+            prefStackPop(null, false)
     }
 
     function abortClosePref(closepref) {
@@ -131,7 +128,7 @@ Rectangle {
                 if (_pageHas(page, "pop"))
                     page.pop()
             }
-            _prefStack.pop(_prefStack.get(0, StackView.DontLoad), StackView.Transition)
+            prefStackPop(0, false)
         }
         navBarBackBtnType = AppCore.PREF_NAVBAR_BACKBTN_AUTO
         navBarToolBtnType = AppCore.PREF_NAVBAR_TOOLBTN_NONE
@@ -452,7 +449,7 @@ Rectangle {
         color: ThemeMan.colorPrefDelimiter
     }
 
-    StackView {
+    Controls.CStackView {
         id: _prefStack
         objectName: "_prefStack"
         anchors.top: _prefNavBar.bottom

@@ -108,8 +108,8 @@ Rectangle {
         // that waited for the first) is shown, not pushed twice.
         if (_mainStackView.currentItem === view)
             return
-        if (_mainStackView.find(function (item) { return item === view }))
-            _mainStackView.pop(view)
+        if (_mainStackView.indexOf(view) >= 0)
+            closeViewsAbove(view)
         else
             _mainStackView.push(view)
     }
@@ -118,9 +118,32 @@ Rectangle {
     function showTimeScheduleView(view) { _pushView(view) }
     function showScenarioEditorView(view) { _pushView(view) }
 
+    // Every view leaves the stack here: the views above the one that is or
+    // holds `item` (all of them for null), each told first (closing). A view
+    // no longer on the stack asks for nothing, so views reacting to one
+    // change close what they meant once; the stack's popTo keeps a close
+    // from leaving it busy. At once with `immediate`, as for a reset.
+    function closeViewsAbove(item, immediate) {
+        var index = item ? _mainStackView.indexOf(item) : 0
+        if (index < 0)
+            return
+        for (var i = _mainStackView.depth - 1; i > index; --i) {
+            var view = _mainStackView.get(i, StackView.DontLoad)
+            if (view && typeof view.closing === "function")
+                view.closing()
+        }
+        _mainStackView.popTo(index, immediate === true)
+    }
+
+    // The view that is or holds `item` leaves, with every view above it.
+    function closeView(item) {
+        var index = item ? _mainStackView.indexOf(item) : -1
+        if (index > 0)
+            closeViewsAbove(_mainStackView.get(index - 1, StackView.DontLoad))
+    }
+
     function popTopView() {
-        if (!_mainStackView.busy)
-            _mainStackView.pop()
+        closeView(_mainStackView.currentItem)
     }
 
     function setLock(value) {
@@ -151,7 +174,7 @@ Rectangle {
             else
                 console.warn("Function _disconnectEvents missing for " + item)
         }
-        _mainStackView.pop(null, StackView.Immediate)
+        closeViewsAbove(null, true)
     }
 
     function gotoHome() {
@@ -164,18 +187,8 @@ Rectangle {
                 }
             }
         }
-        _popToRoot()
+        closeViewsAbove(null)
         appcore.gotoPage((appcore.pluginspageVisible ? 1 : 0) + (appcore.favoritesVisible ? 1 : 0))
-    }
-
-    // Back to the pages. While a view slides, at once: a pop with a
-    // transition over one still running leaves the StackView busy for good
-    // (Qt 5.15), and busy it takes no view any more.
-    function _popToRoot() {
-        if (_mainStackView.busy)
-            _mainStackView.pop(null, StackView.Immediate)
-        else
-            _mainStackView.pop(null)
     }
 
     function checkGlowEffects() {
@@ -273,7 +286,7 @@ Rectangle {
         onWheel: wheel.accepted = true
     }
 
-    StackView {
+    Controls.CStackView {
         id: _mainStackView
         objectName: "_mainStackView"
         anchors.fill: _playground
@@ -399,7 +412,7 @@ Rectangle {
         onBtnClicked: {
             switch (buttonEnum) {
             case ThemeMan.NAVBAR_BTN_FAVORITES:
-                appFrame._popToRoot()
+                appFrame.closeViewsAbove(null)
                 if (appcore.mainSwipeView)
                     appcore.mainSwipeView.currentIndex = appcore.pluginspageVisible ? 1 : 0
                 break
@@ -413,7 +426,7 @@ Rectangle {
                 appFrame.showNotificationsPopup()
                 break
             case ThemeMan.NAVBAR_BTN_PLUGINS:
-                appFrame._popToRoot()
+                appFrame.closeViewsAbove(null)
                 if (appcore.mainSwipeView)
                     appcore.mainSwipeView.currentIndex = 0
                 break

@@ -119,9 +119,7 @@ Templates.RenderingDetail {
         element = null
         scheduler = null
         _releaseTask()
-        var frame = appcore.getAppFrame()
-        if (frame)
-            frame.popTopView()
+        closeView()
     }
 
     function back() {

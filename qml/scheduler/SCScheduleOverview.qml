@@ -97,18 +97,10 @@ Templates.RenderingDetail {
                                                 element.auth))
             return
         var stack = _stackView()
-        if (!stack)
+        if (!stack || stack.indexOf(page) < 0)
             return
-        for (var i = stack.depth - 1; i >= 0; --i) {
-            if (stack.get(i, StackView.DontLoad) === page) {
-                aboutToPop()
-                if (i > 0)
-                    stack.pop(stack.get(i - 1, StackView.DontLoad))
-                else
-                    stack.pop(null)
-                return
-            }
-        }
+        aboutToPop()
+        closeView()
     }
 
     onElementChanged: updateFilter()

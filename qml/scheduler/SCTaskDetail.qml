@@ -153,9 +153,7 @@ Templates.RenderingDetail {
         scheduler = null
         task = null
         rebind()
-        var frame = appcore.getAppFrame()
-        if (frame)
-            frame.popTopView()
+        closeView()
     }
 
     // The template's back ends here.

@@ -78,17 +78,6 @@ Templates.RenderingDetail {
         appcore.dlgBox("", text, AppCore.MSG_LEVEL_NEUTRAL, AppCore.MSG_BUTTONS_OK, AppCore.MSG_TAG_NO_VALIDATION, false)
     }
 
-    function _stack() {
-        var frame = appcore.getAppFrame()
-        return frame ? frame.mainStackView : null
-    }
-
-    function _pop() {
-        var stack = _stack()
-        if (stack)
-            stack.pop()
-    }
-
     function aboutToSave() {
         _saveRequested = true
     }
@@ -116,7 +105,7 @@ Templates.RenderingDetail {
         }
         if (scenario.save(appcore.getCurrentRoomId())) {
             discardOnExit = false
-            _pop()
+            closeView()
             return
         }
         switch (scenario.saveRefusal) {
@@ -136,7 +125,7 @@ Templates.RenderingDetail {
         if (scenario && scenario.changesAvailable())
             _discardDialog.open()
         else
-            _pop()
+            closeView()
     }
 
     function closing() {
@@ -159,17 +148,11 @@ Templates.RenderingDetail {
         var sequence = dbman.element_store.getElementByScenaryId(scenario.scenarioID)
         if (!sequence || isUserPermissionGranted(ThemeMan.cur_user, PS_object_user_t.USER_PERMISSION_SCENARY, sequence.auth))
             return
-        var stack = _stack()
-        if (!stack)
-            return
-        for (var i = stack.depth - 1; i >= 0; --i) {
-            if (stack.get(i, StackView.DontLoad) === editor) {
-                var below = i - (auto_close_logout ? 1 : 2)
-                if (below >= 0)
-                    stack.pop(stack.get(below, StackView.DontLoad))
-                return
-            }
-        }
+        var frame = appcore.getAppFrame()
+        var stack = frame ? frame.mainStackView : null
+        var below = stack ? stack.indexOf(editor) - (auto_close_logout ? 1 : 2) : -1
+        if (below >= 0)
+            frame.closeViewsAbove(stack.get(below, StackView.DontLoad))
     }
 
     function pickRow(row) {
@@ -465,7 +448,7 @@ Templates.RenderingDetail {
         onDlgResult: function(_accepted, _code) {
             close()
             if (_accepted)
-                editor._pop()
+                editor.closeView()
         }
     }
 }

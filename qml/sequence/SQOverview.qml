@@ -106,22 +106,7 @@ Templates.RenderingDetail {
     function _closeOnLostPermission() {
         if (!element || isUserPermissionGranted(ThemeMan.cur_user, PS_object_user_t.USER_PERMISSION_SCENARY, element.auth))
             return
-        var frame = appcore.getAppFrame()
-        var stack = frame ? frame.mainStackView : null
-        if (!stack)
-            return
-        var target = null
-        for (var i = stack.depth - 1; i >= 0; --i) {
-            var item = stack.get(i, StackView.DontLoad)
-            if (item === overview) {
-                target = i > 0 ? stack.get(i - 1, StackView.DontLoad) : null
-                break
-            }
-            if (item && typeof item.closing === "function")
-                item.closing()
-        }
-        if (target && stack.currentItem === overview)
-            stack.pop(target)
+        closeView()
     }
 
     // Shown, or shown again after the editor closed.

@@ -43,25 +43,15 @@ Base {
             return
         var frame = appcore.getAppFrame()
         var stack = frame ? frame.mainStackView : null
-        if (!stack)
-            return
-        var own = -1
-        for (var i = stack.depth - 1; i >= 1 && own < 0; --i) {
-            for (var up = detail; up; up = up.parent) {
-                if (up === stack.get(i, StackView.DontLoad)) {
-                    own = i
-                    break
-                }
-            }
-        }
-        if (own < 0 || own === stack.depth - 1)
+        var own = stack ? stack.indexOf(detail) : -1
+        if (own < 1 || own === stack.depth - 1)
             return
         for (var j = stack.depth - 1; j > own; --j) {
             var above = stack.get(j, StackView.DontLoad)
             if (above && typeof above.detachElement === "function")
                 above.detachElement()
         }
-        stack.pop(stack.get(own, StackView.DontLoad))
+        frame.closeViewsAbove(detail)
     }
 
     Connections {

@@ -64,9 +64,7 @@ Templates.RenderingDetail {
             _keepOpen = false
             return
         }
-        var frame = appcore.getAppFrame()
-        if (frame && frame.mainStackView)
-            frame.mainStackView.pop()
+        closeView()
     }
 
     StackView.onActivating: {

@@ -120,7 +120,10 @@ Item {
             var store = dbman.user_store
             var user = (store && store.model) ? store.model.getCopyByKey(user_key) : null
             if (user) {
-                bits = user.perm
+                // Called, not read: a binding that asks (a sequence step's
+                // use) must not hang on the copy's property, which has no
+                // change signal.
+                bits = user.getPerm()
                 dbman.deletePointer(user)
             }
         }

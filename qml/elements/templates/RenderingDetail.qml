@@ -94,10 +94,15 @@ RenGen {
         return frame ? frame.mainStackView : null
     }
 
+    // The page leaves the runtime view's stack, with every page above it.
+    function closeView() {
+        var frame = appcore.getAppFrame()
+        if (frame)
+            frame.closeView(detail)
+    }
+
     function popDetailView() {
-        var stack = _stackView()
-        if (stack)
-            stack.pop()
+        closeView()
     }
 
     // The lock item's value: a page whose element gets locked leaves.
@@ -112,13 +117,9 @@ RenGen {
         if (value || !element || !element.getFlag(PS_object_element_t.ELEMENT_FLAG_ENABLE_LOCK_UI))
             return
         detachElement()
-        var stack = _stackView()
-        if (!stack)
-            return
-        var current = stack.currentItem
-        if (current && typeof current.closing === "function")
-            current.closing()
-        stack.pop(null)
+        var frame = appcore.getAppFrame()
+        if (frame)
+            frame.closeViewsAbove(null)
     }
 
     function authenticatedActionFired(match, actionTag, actionValue, actionRollback) {

@@ -56,12 +56,13 @@ Rectangle {
         return view.push(component, params || {}, immed === true ? StackView.Immediate : StackView.Transition)
     }
 
-    // Pops one page (index null) or down to the page at `index`; a page
+    // Pops this page (index null) or down to the page at `index`; a page
     // on a stack of its own pops there.
     function prefStackPop(index, immed) {
         var w = prefWindow()
         if (w && w.prefStack === StackView.view) {
-            w.prefStackPop(index, immed === true)
+            var own = index === null || index === undefined
+            w.prefStackPop(own ? w.prefStack.indexOf(pbase) - 1 : index, immed === true)
             return
         }
         var view = StackView.view

@@ -1,0 +1,228 @@
+// Views that close together, on the demo panel: a tap in the turn the
+// automatic logout takes the user's rights away. Two views close in one
+// turn (the top one by its back, the one below it by the lost right), or a
+// view closes while it still slides in. The same in the preferences, and a
+// back tapped twice there. Each ends still on the view that stays, and the
+// pages take clicks again: on the runtime view a tile opened by a click
+// shows its detail page, in the preferences an entry opens its page.
+#include "AppCore.h"
+#include "JourneyCase.h"
+#include "JourneyDriver.h"
+#include "JourneyRun.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+class JourneyViews : public JourneyCase
+{
+    Q_OBJECT
+
+public:
+    explicit JourneyViews(AppCore *core)
+        : JourneyCase(core)
+    {
+    }
+
+private slots:
+    void demoSwitchedOn();
+    void viewsCloseInOneTurn_data();
+    void viewsCloseInOneTurn();
+    void prefsCloseInOneTurn_data();
+    void prefsCloseInOneTurn();
+
+private:
+    QQuickItem *topView() const;
+    // A button of the view on top, by its name, else the text it shows.
+    QQuickItem *button(const QString &name) const;
+    // The element's detail page opened by a tap on its tile in its room,
+    // then the views its buttons open, one over the other; the
+    // administrator logged in.
+    void openViews(const QString &room, const QString &element, const QStringList &buttons);
+    // The administrator's login, as the configuration mode's switch runs
+    // it, and the logout, as the first page's Login entry and the automatic
+    // logout run it.
+    void loginAdministrator();
+    void logout();
+    // The stack still with `depth` views, the top one in its place.
+    void stillAt(int depth);
+    // Back from the detail page, then another tile of the room opens its
+    // detail page.
+    void tileTakesClick(const QString &element);
+};
+
+QQuickItem *JourneyViews::topView() const
+{
+    return m_gui.mainStack()->property("currentItem").value<QQuickItem *>();
+}
+
+QQuickItem *JourneyViews::button(const QString &name) const
+{
+    if (QQuickItem *named = GuiDriver::findItem(topView(), name))
+        return named;
+    QList<QQuickItem *> pending{topView()};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->property("text").toString() == name && GuiDriver::isVisibleOnScreen(item))
+            return item;
+        pending += item->childItems();
+    }
+    return nullptr;
+}
+
+void JourneyViews::openViews(const QString &room, const QString &element, const QStringList &buttons)
+{
+    loginAdministrator();
+    QString why;
+    QVERIFY2(m_gui.gotoRoomByTile(room, &why), qPrintable(why));
+    QVERIFY2(m_gui.openDetail(element, &why), qPrintable(why));
+    for (const QString &name : buttons) {
+        const int depth = m_gui.runtimeDepth();
+        QVERIFY2(m_gui.tapInView(button(name)), qPrintable(name));
+        QVERIFY(JourneyDriver::waitUntil([&] { return m_gui.runtimeDepth() == depth + 1; }));
+        QVERIFY(m_gui.waitForViewIdle());
+    }
+}
+
+void JourneyViews::loginAdministrator()
+{
+    QVERIFY(QMetaObject::invokeMethod(m_gui.root(), "loginWithUser", Q_ARG(QVariant, QStringLiteral("99")),
+                                      Q_ARG(QVariant, QVariant())));
+}
+
+void JourneyViews::logout()
+{
+    QVERIFY(QMetaObject::invokeMethod(m_gui.root(), "logout"));
+}
+
+void JourneyViews::stillAt(int depth)
+{
+    QObject *stack = m_gui.mainStack();
+    QVERIFY2(JourneyDriver::waitUntil([&] { return !stack->property("busy").toBool(); }), "the views' stack stays busy");
+    QCOMPARE(m_gui.runtimeDepth(), depth);
+    QVERIFY(m_gui.waitForViewIdle());
+    QQuickItem *view = topView();
+    QVERIFY(GuiDriver::isVisibleOnScreen(view));
+    QCOMPARE(view->position(), QPointF(0, 0));
+}
+
+void JourneyViews::tileTakesClick(const QString &element)
+{
+    const auto hidden = [this] { return !m_gui.mainStack()->property("visible").toBool(); };
+    QVERIFY(m_gui.clickItem(button(QStringLiteral("detailBack"))));
+    QVERIFY(JourneyDriver::waitUntil(hidden));
+    QCOMPARE(m_gui.runtimeDepth(), 1);
+    QString why;
+    QVERIFY2(m_gui.openDetail(element, &why), qPrintable(why));
+    stillAt(2);
+    QVERIFY(m_gui.clickItem(button(QStringLiteral("detailBack"))));
+    QVERIFY(JourneyDriver::waitUntil(hidden));
+}
+
+void JourneyViews::demoSwitchedOn()
+{
+    QString why;
+    QVERIFY2(m_gui.switchDemo(true, &why), qPrintable(why));
+}
+
+void JourneyViews::viewsCloseInOneTurn_data()
+{
+    QTest::addColumn<QString>("room");
+    QTest::addColumn<QString>("element");
+    // The views opened over the element's detail page first.
+    QTest::addColumn<QStringList>("opened");
+    // The button tapped in the turn the logout runs.
+    QTest::addColumn<QString>("tapped");
+    QTest::addColumn<QString>("other");
+
+    // The view on top closes by its back, the one below it by the lost
+    // right.
+    QTest::newRow("back on the sequence editor") << "Living room" << "Ceiling light"
+                                                 << QStringList{"detailScenario", "Living room Evening"} << "detailBack"
+                                                 << "Reading lamp";
+    QTest::newRow("back on the presence playback") << "Garden" << "Holiday presence"
+                                                   << QStringList{"detailSettings", "tile_psi_playback"} << "detailBack"
+                                                   << "Garden lights";
+    // The view opened closes as it slides in.
+    QTest::newRow("schedules opened") << "Living room" << "Terrace shutter" << QStringList() << "detailScheduler"
+                                      << "Ceiling light";
+    QTest::newRow("sequences opened") << "Living room" << "Ceiling light" << QStringList() << "detailScenario"
+                                      << "Reading lamp";
+    QTest::newRow("presence settings opened") << "Garden" << "Holiday presence" << QStringList() << "detailSettings"
+                                              << "Garden lights";
+}
+
+// A tap on a view's button in the turn the automatic logout takes the
+// user's right to the views over the detail page: they close, the detail
+// page stays.
+void JourneyViews::viewsCloseInOneTurn()
+{
+    QFETCH(QString, room);
+    QFETCH(QString, element);
+    QFETCH(QStringList, opened);
+    QFETCH(QString, tapped);
+    QFETCH(QString, other);
+    openViews(room, element, opened);
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY(m_gui.clickItem(button(tapped)));
+    QVERIFY2(m_gui.mainStack()->property("busy").toBool(), "the tap moves no view");
+    logout();
+
+    stillAt(2);
+    if (!QTest::currentTestFailed())
+        tileTakesClick(other);
+}
+
+void JourneyViews::prefsCloseInOneTurn_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("tapped");
+    // Beside the tap in the same turn: a second tap, or the logout.
+    QTest::addColumn<bool>("twice");
+
+    QTest::newRow("back tapped twice") << QStringList{"Configuration", "Export/Import"} << QString() << true;
+    QTest::newRow("page opened as the user is logged out") << QStringList() << "Configuration" << false;
+}
+
+// The preferences end on their first page, and an entry opens its page.
+void JourneyViews::prefsCloseInOneTurn()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, tapped);
+    QFETCH(bool, twice);
+    loginAdministrator();
+    QString why;
+    QVERIFY2(m_gui.openPrefsPage(entries, &why), qPrintable(why));
+
+    const int depth = m_gui.depth();
+    QObject *stack = m_gui.prefStack();
+    QQuickItem *tap = tapped.isEmpty() ? m_gui.prefWindow()->findChild<QQuickItem *>(QStringLiteral("_prefNavBarBack"))
+                                       : m_gui.entryCell(m_gui.currentPage(), m_gui.entryRow(m_gui.currentPage(), tapped));
+    QVERIFY(m_gui.clickItem(tap));
+    QVERIFY2(stack->property("busy").toBool(), "the tap moves no page");
+    QVERIFY(m_gui.depth() != depth);
+    if (twice)
+        QVERIFY(m_gui.clickItem(tap));
+    else
+        logout();
+
+    QVERIFY2(m_gui.waitForStackIdle(), "the preferences' stack stays busy");
+    QCOMPARE(m_gui.depth(), 1);
+    QQuickItem *page = m_gui.currentPage();
+    QVERIFY(GuiDriver::isVisibleOnScreen(page));
+    QCOMPARE(page->position(), QPointF(0, 0));
+    loginAdministrator();
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Configuration"), &why), qPrintable(why));
+    QCOMPARE(m_gui.depth(), 2);
+}
+
+int main(int argc, char **argv)
+{
+    return JourneyRun::run<JourneyViews>(
+        argc, argv,
+        {{QStringLiteral("views closing together"), JourneyRun::FirstHome,
+          {"demoSwitchedOn", "viewsCloseInOneTurn", "prefsCloseInOneTurn"}}});
+}
+
+#include "tst_journey_views.moc"
