@@ -117,8 +117,10 @@ RenGen {
         if (value || !element || !element.getFlag(PS_object_element_t.ELEMENT_FLAG_ENABLE_LOCK_UI))
             return
         detachElement()
+        // A page closed before keeps its element; the views shown now are
+        // another element's.
         var frame = appcore.getAppFrame()
-        if (frame)
+        if (frame && frame.mainStackView.indexOf(detail) >= 0)
             frame.closeViewsAbove(null)
     }
 

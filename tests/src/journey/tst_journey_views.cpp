@@ -4,11 +4,16 @@
 // view closes while it still slides in. The same in the preferences, and a
 // back tapped twice there. Each ends still on the view that stays, and the
 // pages take clicks again: on the runtime view a tile opened by a click
-// shows its detail page, in the preferences an entry opens its page.
+// shows its detail page, in the preferences an entry opens its page. An
+// element locked closes the views over its own detail page, not those of
+// another element after its page was closed.
 #include "AppCore.h"
+#include "DbMan.h"
+#include "ItemStore.h"
 #include "JourneyCase.h"
 #include "JourneyDriver.h"
 #include "JourneyRun.h"
+#include "QueuedWork.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -29,6 +34,8 @@ private slots:
     void viewsCloseInOneTurn();
     void prefsCloseInOneTurn_data();
     void prefsCloseInOneTurn();
+    void lockClosesItsOwnViews_data();
+    void lockClosesItsOwnViews();
 
 private:
     QQuickItem *topView() const;
@@ -217,12 +224,64 @@ void JourneyViews::prefsCloseInOneTurn()
     QCOMPARE(m_gui.depth(), 2);
 }
 
+void JourneyViews::lockClosesItsOwnViews_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("depth");
+
+    // The bathroom's towel warmer has a lock; the ceiling light's detail
+    // page is another view than the towel warmer's.
+    QTest::newRow("its own page shown") << "Towel warmer" << 1;
+    QTest::newRow("another element's page shown after its own") << "Ceiling light" << 2;
+}
+
+// The towel warmer's lock item goes to locked, as a value from the bus
+// comes, while the page shown is its own or, after its own was closed,
+// another element's.
+void JourneyViews::lockClosesItsOwnViews()
+{
+    QFETCH(QString, shown);
+    QFETCH(int, depth);
+    const QString locked = QStringLiteral("Towel warmer");
+    const QString lockItem = QStringLiteral("52");
+    ItemStore *items = m_gui.core()->databaseManager()->getItem_store();
+    QVERIFY(items->request_set_value(lockItem, QStringLiteral("1")));
+    QVERIFY(JourneyDriver::waitUntil([&] { return items->getRealtimeValue(lockItem) == QLatin1String("1"); }));
+    loginAdministrator();
+    QString why;
+    QVERIFY2(m_gui.gotoRoomByTile(QStringLiteral("Bathroom"), &why), qPrintable(why));
+    QVERIFY2(m_gui.openDetail(locked, &why), qPrintable(why));
+    if (shown != locked) {
+        QVERIFY(m_gui.clickItem(button(QStringLiteral("detailBack"))));
+        QVERIFY(JourneyDriver::waitUntil([this] { return !m_gui.mainStack()->property("visible").toBool(); }));
+        QVERIFY2(m_gui.openDetail(shown, &why), qPrintable(why));
+    }
+    stillAt(2);
+
+    QVERIFY(items->request_set_value(lockItem, QStringLiteral("0")));
+    QVERIFY(JourneyDriver::waitUntil([&] { return items->getRealtimeValue(lockItem) == QLatin1String("0"); }));
+    // What the lock closes, it closes from the value's notice.
+    QVERIFY(QueuedWork::deliver(2));
+    if (depth == 1) {
+        QVERIFY(JourneyDriver::waitUntil([this] { return !m_gui.mainStack()->property("visible").toBool(); }));
+        QCOMPARE(m_gui.runtimeDepth(), 1);
+        QVERIFY(items->request_set_value(lockItem, QStringLiteral("1")));
+        return;
+    }
+    stillAt(depth);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(items->request_set_value(lockItem, QStringLiteral("1")));
+    QVERIFY(m_gui.clickItem(button(QStringLiteral("detailBack"))));
+    QVERIFY(JourneyDriver::waitUntil([this] { return !m_gui.mainStack()->property("visible").toBool(); }));
+}
+
 int main(int argc, char **argv)
 {
     return JourneyRun::run<JourneyViews>(
         argc, argv,
         {{QStringLiteral("views closing together"), JourneyRun::FirstHome,
-          {"demoSwitchedOn", "viewsCloseInOneTurn", "prefsCloseInOneTurn"}}});
+          {"demoSwitchedOn", "viewsCloseInOneTurn", "prefsCloseInOneTurn", "lockClosesItsOwnViews"}}});
 }
 
 #include "tst_journey_views.moc"
