@@ -55,6 +55,9 @@ private:
     // Back from the detail page, then another tile of the room opens its
     // detail page.
     void tileTakesClick(const QString &element);
+    // Back from the only view: the stack hides, the pages take input.
+    void back();
+    bool stackHidden() const;
 };
 
 QQuickItem *JourneyViews::topView() const
@@ -112,17 +115,25 @@ void JourneyViews::stillAt(int depth)
     QCOMPARE(view->position(), QPointF(0, 0));
 }
 
+bool JourneyViews::stackHidden() const
+{
+    return !m_gui.mainStack()->property("visible").toBool();
+}
+
+void JourneyViews::back()
+{
+    QVERIFY(m_gui.clickItem(button(QStringLiteral("detailBack"))));
+    QVERIFY2(JourneyDriver::waitUntil([this] { return stackHidden(); }), "the views' stack stays shown");
+}
+
 void JourneyViews::tileTakesClick(const QString &element)
 {
-    const auto hidden = [this] { return !m_gui.mainStack()->property("visible").toBool(); };
-    QVERIFY(m_gui.clickItem(button(QStringLiteral("detailBack"))));
-    QVERIFY(JourneyDriver::waitUntil(hidden));
+    back();
     QCOMPARE(m_gui.runtimeDepth(), 1);
     QString why;
     QVERIFY2(m_gui.openDetail(element, &why), qPrintable(why));
     stillAt(2);
-    QVERIFY(m_gui.clickItem(button(QStringLiteral("detailBack"))));
-    QVERIFY(JourneyDriver::waitUntil(hidden));
+    back();
 }
 
 void JourneyViews::demoSwitchedOn()
@@ -252,8 +263,7 @@ void JourneyViews::lockClosesItsOwnViews()
     QVERIFY2(m_gui.gotoRoomByTile(QStringLiteral("Bathroom"), &why), qPrintable(why));
     QVERIFY2(m_gui.openDetail(locked, &why), qPrintable(why));
     if (shown != locked) {
-        QVERIFY(m_gui.clickItem(button(QStringLiteral("detailBack"))));
-        QVERIFY(JourneyDriver::waitUntil([this] { return !m_gui.mainStack()->property("visible").toBool(); }));
+        back();
         QVERIFY2(m_gui.openDetail(shown, &why), qPrintable(why));
     }
     stillAt(2);
@@ -263,7 +273,7 @@ void JourneyViews::lockClosesItsOwnViews()
     // What the lock closes, it closes from the value's notice.
     QVERIFY(QueuedWork::deliver(2));
     if (depth == 1) {
-        QVERIFY(JourneyDriver::waitUntil([this] { return !m_gui.mainStack()->property("visible").toBool(); }));
+        QVERIFY(JourneyDriver::waitUntil([this] { return stackHidden(); }));
         QCOMPARE(m_gui.runtimeDepth(), 1);
         QVERIFY(items->request_set_value(lockItem, QStringLiteral("1")));
         return;
@@ -272,8 +282,7 @@ void JourneyViews::lockClosesItsOwnViews()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(items->request_set_value(lockItem, QStringLiteral("1")));
-    QVERIFY(m_gui.clickItem(button(QStringLiteral("detailBack"))));
-    QVERIFY(JourneyDriver::waitUntil([this] { return !m_gui.mainStack()->property("visible").toBool(); }));
+    back();
 }
 
 int main(int argc, char **argv)
