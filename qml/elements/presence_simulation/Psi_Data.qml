@@ -55,8 +55,7 @@ Templates.RenderingDetail {
     StackView.onActivating: {
         if (_fresh) {
             _fresh = false
-            if (_inner.depth > 1)
-                _inner.pop(null, StackView.Immediate)
+            _inner.popTo(0, true)
         }
         checkStack()
         setTitle()
@@ -89,10 +88,10 @@ Templates.RenderingDetail {
     function checkStack() {
         if (!_model)
             return
-        if (_model.getCurrentWeekday() < 1 && _inner.depth > 1)
-            _inner.pop(_inner.get(0))
-        else if (_model.getCurrentHour() < 0 && _inner.depth > 2)
-            _inner.pop(_inner.get(1))
+        if (_model.getCurrentWeekday() < 1)
+            _inner.popTo(0)
+        else if (_model.getCurrentHour() < 0)
+            _inner.popTo(1)
     }
 
     function setTitle() {
@@ -265,7 +264,7 @@ Templates.RenderingDetail {
             MouseArea {
                 id: _backArea
                 anchors.fill: parent
-                onClicked: _inner.pop()
+                onClicked: _inner.popTo(_inner.depth - 2)
             }
         }
         Controls.CText {
@@ -283,7 +282,7 @@ Templates.RenderingDetail {
         }
     }
 
-    StackView {
+    Controls.CStackView {
         id: _inner
         objectName: "recordStack"
         anchors.left: parent.left

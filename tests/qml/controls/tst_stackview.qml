@@ -90,13 +90,32 @@ Item {
             compare(stack.indexOf(null), -1)
         }
 
-        function test_immediatePop() {
+        // At once back to a view that a push slid out, or while a push
+        // still slides: the view stands in its place.
+        function test_immediatePop_data() {
+            return [
+                { tag: "pushed at once", slid: false, sliding: false },
+                { tag: "slid out by a push", slid: true, sliding: false },
+                { tag: "while a push slides", slid: true, sliding: true }
+            ]
+        }
+
+        function test_immediatePop(data) {
             var stack = createTemporaryObject(stackComponent, root)
-            stack.push(stack.viewA, StackView.Immediate)
-            stack.push(stack.viewB, StackView.Immediate)
-            stack.popTo(0, true)
-            compare(stack.depth, 1)
-            verify(!stack.busy)
+            var operation = data.slid ? StackView.Transition : StackView.Immediate
+            stack.push(stack.viewA, operation)
+            settle(stack)
+            stack.push(stack.viewB, operation)
+            if (!data.sliding)
+                settle(stack)
+            stack.popTo(1, true)
+            compare(stack.depth, 2)
+            settle(stack)
+            compare(stack.currentItem, stack.viewA)
+            verify(stack.viewA.visible)
+            compare(stack.viewA.x, 0)
+            compare(stack.viewA.y, 0)
+            verify(!stack.viewB.visible)
         }
     }
 }

@@ -117,6 +117,8 @@ private slots:
     void losingTheRightClosesSettings();
     void playbackSwitches();
     void recordedWeek();
+    void levelsLeftInOneTurn_data();
+    void levelsLeftInOneTurn();
     void editorChecksAndMoves();
     void withoutAdministration();
     void pluginPage();
@@ -624,6 +626,79 @@ void TestPresenceWalk::recordedWeek()
     QVERIFY(answerBox("btnYes"));
     QTRY_COMPARE_WITH_TIMEOUT(panelActions(), 0, PanelWaitMs);
     QTRY_VERIFY(!child(page, QStringLiteral("weekRow0")));
+}
+
+void TestPresenceWalk::levelsLeftInOneTurn_data()
+{
+    QTest::addColumn<QStringList>("opened");
+    // Tapped in one turn, before the record's stack has drawn a frame; none
+    // for the record closed and opened again.
+    QTest::addColumn<QStringList>("tapped");
+    // The level the record ends on: 1 the week, 2 the day.
+    QTest::addColumn<int>("depth");
+
+    QTest::newRow("two levels back") << QStringList{"weekRow0", "dayRow0"} << QStringList{"levelBack", "levelBack"}
+                                     << 1;
+    QTest::newRow("back as a day slides in") << QStringList() << QStringList{"weekRow0", "levelBack"} << 1;
+    QTest::newRow("back as an hour slides in") << QStringList{"weekRow0"} << QStringList{"dayRow0", "levelBack"} << 2;
+    QTest::newRow("opened again after leaving it on an hour") << QStringList{"weekRow0", "dayRow0"} << QStringList()
+                                                              << 1;
+}
+
+// The record ends on one level, in its place, and its first row opens the
+// next level by a click.
+void TestPresenceWalk::levelsLeftInOneTurn()
+{
+    QFETCH(QStringList, opened);
+    QFETCH(QStringList, tapped);
+    QFETCH(int, depth);
+    record({"1/7/5/1=1", "1/9/0/64=1"});
+    QObject *view = openView(QStringLiteral("DetailSettingsData"));
+    QTRY_COMPARE(top(), view);
+    QQuickItem *page = top();
+    QObject *inner = page->findChild<QObject *>(QStringLiteral("recordStack"));
+    QVERIFY(inner);
+    QTRY_VERIFY(child(page, QStringLiteral("weekRow0")));
+    for (const QString &row : qAsConst(opened)) {
+        QTRY_VERIFY(child(page, row));
+        QVERIFY(click(child(page, row)));
+    }
+    QVERIFY(m_gui.waitForViewIdle());
+
+    for (const QString &name : qAsConst(tapped)) {
+        QQuickItem *button = child(page, name);
+        QVERIFY2(button, qPrintable(name));
+        QVERIFY(m_gui.clickItem(button));
+        QVERIFY2(inner->property("busy").toBool(), "the tap moves no level");
+    }
+    if (tapped.isEmpty()) {
+        closeAll();
+        QCOMPARE(openView(QStringLiteral("DetailSettingsData")), view);
+        QVERIFY(m_gui.waitForViewIdle());
+    }
+
+    QVERIFY2(QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, TestTime::scaled(5000)),
+             "the record's stack stays busy");
+    QCOMPARE(inner->property("depth").toInt(), depth);
+    // The level stands in its place, not where a slide left it.
+    auto *level = inner->property("currentItem").value<QQuickItem *>();
+    QVERIFY(level && level->isVisible());
+    QCOMPARE(level->position(), QPointF(0, 0));
+    const QString title = page->property("levelTitle").toString();
+    if (depth == 1)
+        QVERIFY2(m_gui.isText(title, QStringLiteral("Week")), qPrintable(title));
+    else
+        QCOMPARE(title, DbMan::getInstance()->getLocalizedWeekday(1));
+
+    const QString row = depth == 1 ? QStringLiteral("weekRow0") : QStringLiteral("dayRow0");
+    const QString next = depth == 1 ? QStringLiteral("dayRow1") : QStringLiteral("actionRow0");
+    QVERIFY(click(child(page, row)));
+    QCOMPARE(inner->property("depth").toInt(), depth + 1);
+    QTRY_VERIFY(child(page, next));
+    QVERIFY(GuiDriver::isVisibleOnScreen(child(page, next)));
+    QCOMPARE(inner->property("currentItem").value<QQuickItem *>()->position(), QPointF(0, 0));
+    if (tapped.isEmpty())
+        m_gui.shoot(QStringLiteral("presence_record_opened_again_light"));
 }
 
 // Saving checks day, time and action in that order; an action moved to
