@@ -16,6 +16,12 @@ bool FolderSync::ofFile(const QString &path, QString *error)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder this user may write but not read (list) is written to like
+    // any other; only its owner could sync it, so the rename stands as done.
+    if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+        error->clear();
+        return true;
+    }
     if (fd < 0) {
         *error = QStringLiteral("cannot open the folder to sync it: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return false;

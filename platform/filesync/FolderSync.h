@@ -12,7 +12,8 @@ class FolderSync
 public:
     // Writes the entries of the folder that holds `path` to disk. False, with
     // the reason, when the folder cannot be opened or written; a file system
-    // that cannot sync a folder counts as done.
+    // that cannot sync a folder, and a folder this user may not read, count
+    // as done.
     static bool ofFile(const QString &path, QString *error);
 };
 

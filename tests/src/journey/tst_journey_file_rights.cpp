@@ -6,8 +6,10 @@
 // left as it is while the project shows whole; a preferences file it cannot
 // read or may not write (a damaged one among them) is left as it is. Each
 // time a box names the file and the reason, and after the program has ended
-// the file holds the same bytes, mode and owner as before. Once the modes are
-// mended the next start loads the project whole and saves again.
+// the file holds the same bytes, mode and owner as before. A panel folder
+// the user may write but not list takes saves as any other, without a box.
+// Once the modes are mended the next start loads the project whole and
+// saves again.
 #include "AppCore.h"
 #include "GuiMessages.h"
 #include "JourneyCase.h"
@@ -30,10 +32,12 @@ namespace {
 const QString Kitchen = QStringLiteral("Kitchen");
 const QString Hall = QStringLiteral("Hall");
 const QString Saved = QStringLiteral("Saved room");
+const QString Unlisted = QStringLiteral("Unlisted folder");
 
 const QString Persistent = QStringLiteral("conf/0/database_persistent.json");
 const QString Realtime = QStringLiteral("conf/0/database_realtime.json");
 const QString Preferences = QStringLiteral("conf/user_pref.json");
+const QString PanelFolder = QStringLiteral("conf/0");
 
 // The box's titles.
 const QString LeftAsItIs = QStringLiteral("File left as it is");
@@ -126,6 +130,25 @@ QString keptAsTheyWere(const QString &root)
     return wrong.join(QStringLiteral("; "));
 }
 
+bool setMode(const QString &path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// The panel folder listable again; empty when the save left nothing beside
+// the project.
+QString folderMended(const QString &root)
+{
+    if (!setMode(root + PanelFolder, 0755))
+        return QStringLiteral("the panel folder's mode cannot be mended");
+    QStringList left;
+    for (const QString &name : QDir(root + PanelFolder).entryList(QDir::Files | QDir::Hidden)) {
+        if (name.contains(QLatin1String(".trelmark-save-")))
+            left << name;
+    }
+    return left.isEmpty() ? QString() : QStringLiteral("left in the panel folder: ") + left.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 class JourneyFileRights : public JourneyCase
@@ -150,6 +173,7 @@ private slots:
     void projectDamaged();
     void preferencesLeftAlone();
     void preferencesReadOnly();
+    void folderNotListable();
     void projectWhole();
 
 private:
@@ -297,13 +321,24 @@ void JourneyFileRights::preferencesReadOnly()
     homeShows({Kitchen, Hall, Saved});
 }
 
-// With the modes mended the project loads whole and saves.
-void JourneyFileRights::projectWhole()
+// The folder's files are reached by name: the project shows whole, and
+// what is added is saved without a box.
+void JourneyFileRights::folderNotListable()
 {
     homeShows({Kitchen, Hall, Saved});
     QString why;
-    QVERIFY2(m_gui.addRoom(QStringLiteral("After mending"), &why), qPrintable(why));
+    QVERIFY2(m_gui.addRoom(Unlisted, &why), qPrintable(why));
     QVERIFY(StoredProject::waitFor([] { return StoredProject::rooms().size() == 4; }));
+    QVERIFY(JourneyDriver::waitProjectWritten());
+}
+
+// With the modes mended the project loads whole and saves.
+void JourneyFileRights::projectWhole()
+{
+    homeShows({Kitchen, Hall, Saved, Unlisted});
+    QString why;
+    QVERIFY2(m_gui.addRoom(QStringLiteral("After mending"), &why), qPrintable(why));
+    QVERIFY(StoredProject::waitFor([] { return StoredProject::rooms().size() == 5; }));
 }
 
 int main(int argc, char **argv)
@@ -356,9 +391,15 @@ int main(int argc, char **argv)
                             && writeFile(root + Preferences, "{\n    \"demo_mode\": fals")
                             && keepAndSet(root, Preferences, 0444);
                     });
-    Phase whole{QStringLiteral("mended"), JourneyRun::FirstHome, {"projectWhole"}, [](const QString &root) {
-                    return mend(root, {Preferences}) && writeFile(root + Preferences, preferencesBefore);
-                }};
+    Phase unlisted{QStringLiteral("panel folder not listable"), JourneyRun::FirstHome, {"folderNotListable"},
+                   [](const QString &root) {
+                       return mend(root, {Preferences}) && writeFile(root + Preferences, preferencesBefore)
+                           && setMode(root + PanelFolder, 0300);
+                   }};
+    unlisted.after = folderMended;
+    unlisted.ordinaryRights = true;
+    phases << unlisted;
+    Phase whole{QStringLiteral("mended"), JourneyRun::FirstHome, {"projectWhole"}};
     whole.ordinaryRights = true;
     phases << whole;
     GuiWalk::Options options = JourneyRun::journeyOptions();
