@@ -320,6 +320,8 @@ private:
     bool isConnectedStatus() const;
     void armDisconnectionTimer();
     void disarmDisconnectionTimer();
+    // Wires (init) or unwires the client's status signals; what comes on
+    // them applies once the panel has presented itself online.
     void connectStatusRoad(bool init);
     void releaseClient();
     void continueResume(bool clientConnected);
@@ -394,6 +396,10 @@ private:
     int gui_status = APP_GUI_STATUS_UNINITIALIZED;
     int connect_status = -1;
     std::atomic<bool> server_online{false};
+    // The panel's statuses apply: it presented itself online and has not
+    // gone offline since (this thread only).
+    bool status_road_open = false;
+    QList<QMetaObject::Connection> status_road;
     std::atomic<bool> persistent_changed{false};
     bool paused = false;
     bool first_load_gui_done = false;

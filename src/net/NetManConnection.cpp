@@ -77,7 +77,9 @@ void NetMan::init_event_comunication(bool init)
         connect(this, &NetMan::onPublish, protoclient, publish, type);
         connect(this, &NetMan::eventconnect, protoclient, clientConnect, type);
         connect(this, &NetMan::eventdisconnection, protoclient, &C::disconnection, type);
+        connectStatusRoad(true);
     } else {
+        connectStatusRoad(false);
         disconnect(protoclient, &C::on_Presentation, this, &NetMan::onServerPresentation);
         disconnect(protoclient, &C::onMasterIdError, this, &NetMan::onMasterIdError);
         disconnect(protoclient, &C::onBrokerConnection, this, &NetMan::onBrokerConnection);

@@ -22,16 +22,32 @@
 
 using namespace netman;
 
+// Wired for the client's life: the link passes the panel's statuses on from
+// its own thread, also before this thread has seen the panel's presentation
+// (they are queued behind it). Whether they apply is decided here, as they
+// are handled: while the panel is online (status_road_open).
 void NetMan::connectStatusRoad(bool init)
 {
-    using C = comunication::protoclient_t;
-    if (!protoclient)
+    status_road_open = false;
+    for (const QMetaObject::Connection &connection : qAsConst(status_road))
+        disconnect(connection);
+    status_road.clear();
+    if (!init || !protoclient)
         return;
-    wire(init, protoclient, &C::onDatabasePersistentStatus, this, &NetMan::onDatabasePersistentStatus, true);
-    wire(init, protoclient, &C::onDatabaseRealtimeStatus, this, &NetMan::onDatabaseRealtimeStatus, true);
-    wire(init, protoclient, &C::onDatabasePresenceSimulationStatus, this,
-         &NetMan::onDatabasePresenceSimulationStatus, true);
-    wire(init, protoclient, &C::onDatabaseCommandStatus, this, &NetMan::onDatabaseCommandStatus, true);
+    using C = comunication::protobase_t;
+    const auto road = [this](void (C::*signal)(QJsonObject), void (NetMan::*slot)(QJsonObject)) {
+        status_road << connect(
+            protoclient, signal, this,
+            [this, slot](QJsonObject packet) {
+                if (status_road_open)
+                    (this->*slot)(packet);
+            },
+            Qt::QueuedConnection);
+    };
+    road(&C::onDatabasePersistentStatus, &NetMan::onDatabasePersistentStatus);
+    road(&C::onDatabaseRealtimeStatus, &NetMan::onDatabaseRealtimeStatus);
+    road(&C::onDatabasePresenceSimulationStatus, &NetMan::onDatabasePresenceSimulationStatus);
+    road(&C::onDatabaseCommandStatus, &NetMan::onDatabaseCommandStatus);
 }
 
 QString NetMan::withoutSenderAndDestination(const QJsonObject &packet)
@@ -190,14 +206,14 @@ void NetMan::onServerPresentation(QString _sender, QString _destination, bool _s
     }
     if (!_status) {
         LOG_ASYNCH(LogWarning, QStringLiteral("Server is offline"));
-        connectStatusRoad(false);
+        status_road_open = false;
         server_online = false;
         setConnectStatus(5);
         armDisconnectionTimer();
         return;
     }
     LOG_ASYNCH(LogInfo, QStringLiteral("System ready connection to server ok ... server is online ...."));
-    connectStatusRoad(true);
+    status_road_open = true;
     server_online = true;
     setConnectStatus(local_mode ? 6 : 8);
 }

@@ -21,11 +21,13 @@
 #include "realtime/objects/rt_object_item_t.h"
 
 #include <QJsonArray>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using comunication::mosquittopp::mosquittoqt;
@@ -91,6 +93,7 @@ private slots:
 
     void connectsToPanel_data();
     void connectsToPanel();
+    void panelSeenLate();
     void requestRoad();
     void pauseAndResume();
     void statusTopicKeepsItsPath();
@@ -108,8 +111,9 @@ private:
                                                const QString &comunication = QString());
     // Writes the panel folder (settings, and a local project unless empty)
     // and starts the link; true once NetMan is initialised.
+    // `initialized` runs right after the initialisation is asked for.
     bool startLink(const QString &index, bool tls, const QJsonObject &local = QJsonObject(),
-                   bool offlineProgramming = false);
+                   bool offlineProgramming = false, const std::function<void()> &initialized = nullptr);
     bool waitConnectStatus(QSignalSpy &spy, int value, int timeoutMs = 10000);
     QString logText();
 
@@ -171,7 +175,8 @@ std::unique_ptr<PanelSimulator> tst_netman_client::startPanel(const QString &dat
     return panel;
 }
 
-bool tst_netman_client::startLink(const QString &index, bool tls, const QJsonObject &local, bool offlineProgramming)
+bool tst_netman_client::startLink(const QString &index, bool tls, const QJsonObject &local, bool offlineProgramming,
+                                  const std::function<void()> &initialized)
 {
     const QString folder = m_root.path() + QLatin1Char('/') + index;
     QJsonObject settings = m_broker->settings(tls, true, Installation);
@@ -185,6 +190,8 @@ bool tst_netman_client::startLink(const QString &index, bool tls, const QJsonObj
     QSignalSpy status(m_harness.get(), &NetManHarness::netmanStatusChanged);
     emit m_harness->net_initialize(NetMan::NET_MAN_MODE_CLIENT, false, index, m_root.path(), offlineProgramming,
                                    m_broker->host(), true, QString());
+    if (initialized)
+        initialized();
     return QTest::qWaitFor([&] { return lastInt(status) >= NetMan::NET_MAN_STATUS_INITIALIZED; }, 10000)
         && lastInt(status) == NetMan::NET_MAN_STATUS_INITIALIZED;
 }
@@ -258,6 +265,41 @@ void tst_netman_client::connectsToPanel()
     QCOMPARE(saved.value(QStringLiteral("general")).toObject().value(QStringLiteral("description")).toString(),
              QStringLiteral("Panel house"));
     QVERIFY(!logText().contains(m_broker->password()));
+}
+
+// The link takes the panel's presentation and whole database on its own
+// thread. With the manager's thread busy meanwhile (a loaded machine), the
+// manager sees the panel after both have come, and still takes the database
+// and hands it to the interface.
+void tst_netman_client::panelSeenLate()
+{
+    const auto panel = startPanel();
+    QVERIFY(panel);
+    QSignalSpy connectivity(m_harness.get(), &NetManHarness::connectStatusChanged);
+    QSignalSpy reload(m_harness.get(), &NetManHarness::reloadDb);
+    NetMan *netman = m_harness->netman();
+    QSemaphore busy;
+    QSemaphore free;
+    QVERIFY(startLink(QStringLiteral("link-seen-late"), false, QJsonObject(), false, [&] {
+        emit m_harness->appGuiStatusChanged(NetMan::APP_GUI_STATUS_WAIT_FOR_DATA);
+        QMetaObject::invokeMethod(
+            netman,
+            [&] {
+                busy.release();
+                free.acquire();
+            },
+            Qt::QueuedConnection);
+    }));
+    QVERIFY(busy.tryAcquire(1, TestTime::scaled(10000)));
+    // The link logs each part of the database as it passes it on.
+    const bool passedOn =
+        QTest::qWaitFor([this] { return logText().contains(QStringLiteral("Status Realtime Message")); }, 10000);
+    free.release();
+    QVERIFY(passedOn);
+    QVERIFY(waitConnectStatus(connectivity, 6));
+    QTRY_COMPARE_WITH_TIMEOUT(reload.count(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(netman->database->getPersistent()->getHash(),
+                              panel->database()->getPersistent()->getHash(), 5000);
 }
 
 // Requests leave at QoS 2 while the panel is the client's master and come
