@@ -10,9 +10,12 @@
 #include "JourneyCase.h"
 #include "JourneyDriver.h"
 #include "JourneyRun.h"
+#include "NetMan.h"
 #include "PrefModel.h"
 #include "StoredProject.h"
 #include "TestTime.h"
+
+#include <algorithm>
 
 #include <QClipboard>
 #include <QFile>
@@ -479,10 +482,23 @@ void JourneyDateTime::importedIntervalAboveMaximumRefused()
     QString why;
     QVERIFY2(openExportImport(&why), qPrintable(why));
     m_gui.answerFileDialog(sharedFile(ForeignFile));
+    QSignalSpy interfaceStatus(m_gui.core(), &AppCore::appGuiStatusChanged);
     QVERIFY(m_gui.clickEntry(QStringLiteral("Import")));
     QVERIFY2(StoredProject::waitFor([] { return storedClock().value(QStringLiteral("time_to_write")).toInt() == 10000; },
                                     30000),
              qPrintable(QString::fromUtf8(QJsonDocument(storedClock()).toJson(QJsonDocument::Compact))));
+    // The file is written before the project loads anew: the interface is
+    // back once it has loaded.
+    QVERIFY(JourneyDriver::waitUntil(
+        [&] {
+            const auto seen = [&](int status) {
+                return std::any_of(interfaceStatus.cbegin(), interfaceStatus.cend(),
+                                   [status](const QList<QVariant> &change) { return change.first().toInt() == status; });
+            };
+            return seen(NetMan::APP_GUI_STATUS_LOADING) && !interfaceStatus.isEmpty()
+                && interfaceStatus.last().first().toInt() == NetMan::APP_GUI_STATUS_READY;
+        },
+        30000));
     QVERIFY(m_gui.waitForInterface());
     m_gui.leavePrefs();
 
