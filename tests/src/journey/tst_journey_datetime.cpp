@@ -10,12 +10,9 @@
 #include "JourneyCase.h"
 #include "JourneyDriver.h"
 #include "JourneyRun.h"
-#include "NetMan.h"
 #include "PrefModel.h"
 #include "StoredProject.h"
 #include "TestTime.h"
-
-#include <algorithm>
 
 #include <QClipboard>
 #include <QFile>
@@ -489,16 +486,7 @@ void JourneyDateTime::importedIntervalAboveMaximumRefused()
              qPrintable(QString::fromUtf8(QJsonDocument(storedClock()).toJson(QJsonDocument::Compact))));
     // The file is written before the project loads anew: the interface is
     // back once it has loaded.
-    QVERIFY(JourneyDriver::waitUntil(
-        [&] {
-            const auto seen = [&](int status) {
-                return std::any_of(interfaceStatus.cbegin(), interfaceStatus.cend(),
-                                   [status](const QList<QVariant> &change) { return change.first().toInt() == status; });
-            };
-            return seen(NetMan::APP_GUI_STATUS_LOADING) && !interfaceStatus.isEmpty()
-                && interfaceStatus.last().first().toInt() == NetMan::APP_GUI_STATUS_READY;
-        },
-        30000));
+    QVERIFY(JourneyDriver::waitUntil([&] { return JourneyDriver::reloadSeen(interfaceStatus); }, 30000));
     QVERIFY(m_gui.waitForInterface());
     m_gui.leavePrefs();
 

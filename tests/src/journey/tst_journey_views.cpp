@@ -14,8 +14,11 @@
 #include "JourneyDriver.h"
 #include "JourneyRun.h"
 #include "QueuedWork.h"
+#include "TestTime.h"
+#include "Theme.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QtTest>
 
 class JourneyViews : public JourneyCase
@@ -87,21 +90,29 @@ void JourneyViews::openViews(const QString &room, const QString &element, const 
     QVERIFY2(m_gui.openDetail(element, &why), qPrintable(why));
     for (const QString &name : buttons) {
         const int depth = m_gui.runtimeDepth();
+        // A list's rows come once the view has its data.
+        QVERIFY2(JourneyDriver::waitUntil([&] { return button(name) != nullptr; }), qPrintable(name));
         QVERIFY2(m_gui.tapInView(button(name)), qPrintable(name));
         QVERIFY(JourneyDriver::waitUntil([&] { return m_gui.runtimeDepth() == depth + 1; }));
         QVERIFY(m_gui.waitForViewIdle());
     }
 }
 
+// The views follow a change of user at once; the room pages once it is
+// announced a moment later, which a user never acts before: waited for.
 void JourneyViews::loginAdministrator()
 {
+    QSignalSpy announced(Theme::getInstance(), &Theme_t::cur_permChangedDelayed);
     QVERIFY(QMetaObject::invokeMethod(m_gui.root(), "loginWithUser", Q_ARG(QVariant, QStringLiteral("99")),
                                       Q_ARG(QVariant, QVariant())));
+    QVERIFY(announced.wait(TestTime::scaled(5000)));
 }
 
 void JourneyViews::logout()
 {
+    QSignalSpy announced(Theme::getInstance(), &Theme_t::cur_permChangedDelayed);
     QVERIFY(QMetaObject::invokeMethod(m_gui.root(), "logout"));
+    QVERIFY(announced.wait(TestTime::scaled(5000)));
 }
 
 void JourneyViews::stillAt(int depth)
@@ -183,8 +194,11 @@ void JourneyViews::viewsCloseInOneTurn()
     if (QTest::currentTestFailed())
         return;
 
+    const int depth = m_gui.runtimeDepth();
     QVERIFY(m_gui.clickItem(button(tapped)));
-    QVERIFY2(m_gui.mainStack()->property("busy").toBool(), "the tap moves no view");
+    // On a loaded machine the view may stand in place by the time the tap
+    // returns: then its depth shows the move.
+    QVERIFY2(m_gui.mainStack()->property("busy").toBool() || m_gui.runtimeDepth() != depth, "the tap moves no view");
     logout();
 
     stillAt(2);
