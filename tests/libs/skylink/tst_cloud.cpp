@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -867,7 +868,11 @@ void tst_cloud::destroyWhilePending()
     // Once the server's answer is out (it logs it once the body is written
     // or the connection found closed) and what that queued here has been
     // delivered: nothing of the destroyed client may act on it.
-    QTRY_VERIFY_WITH_TIMEOUT(m_server->log().contains(QStringLiteral("\"GET %1 HTTP/1.1\" answer ").arg(slow)), 15000);
+    const QRegularExpression answered(
+        QStringLiteral("\"GET %1 HTTP/1.1\" answer (written|not written, the client is gone)$")
+            .arg(QRegularExpression::escape(slow)),
+        QRegularExpression::MultilineOption);
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->log().contains(answered), 15000);
     QVERIFY(QueuedWork::deliver(3));
 }
 

@@ -90,13 +90,17 @@ Item {
             compare(stack.indexOf(null), -1)
         }
 
-        // At once back to a view that a push slid out, or while a push
-        // still slides: the view stands in its place.
+        // At once back to a view (one or two down) that a push slid out,
+        // or while a push still slides: the view stands in its place, the
+        // views above it hidden; without a slide running the stack is idle
+        // at once.
         function test_immediatePop_data() {
             return [
-                { tag: "pushed at once", slid: false, sliding: false },
-                { tag: "slid out by a push", slid: true, sliding: false },
-                { tag: "while a push slides", slid: true, sliding: true }
+                { tag: "pushed at once, two back", slid: false, sliding: false, to: 0 },
+                { tag: "pushed at once", slid: false, sliding: false, to: 1 },
+                { tag: "slid out by a push", slid: true, sliding: false, to: 1 },
+                { tag: "slid out by pushes, two back", slid: true, sliding: false, to: 0 },
+                { tag: "while a push slides", slid: true, sliding: true, to: 1 }
             ]
         }
 
@@ -108,14 +112,19 @@ Item {
             stack.push(stack.viewB, operation)
             if (!data.sliding)
                 settle(stack)
-            stack.popTo(1, true)
-            compare(stack.depth, 2)
+            var target = stack.get(data.to)
+            stack.popTo(data.to, true)
+            compare(stack.depth, data.to + 1)
+            if (!data.sliding)
+                verify(!stack.busy)
             settle(stack)
-            compare(stack.currentItem, stack.viewA)
-            verify(stack.viewA.visible)
-            compare(stack.viewA.x, 0)
-            compare(stack.viewA.y, 0)
+            compare(stack.currentItem, target)
+            verify(target.visible)
+            compare(target.x, 0)
+            compare(target.y, 0)
             verify(!stack.viewB.visible)
+            if (data.to === 0)
+                verify(!stack.viewA.visible)
         }
     }
 }
