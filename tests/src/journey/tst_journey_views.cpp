@@ -194,8 +194,11 @@ void JourneyViews::viewsCloseInOneTurn()
     if (QTest::currentTestFailed())
         return;
 
+    const int depth = m_gui.runtimeDepth();
     QVERIFY(m_gui.clickItem(button(tapped)));
-    QVERIFY2(m_gui.mainStack()->property("busy").toBool(), "the tap moves no view");
+    // On a loaded machine the view may stand in place by the time the tap
+    // returns: then its depth shows the move.
+    QVERIFY2(m_gui.mainStack()->property("busy").toBool() || m_gui.runtimeDepth() != depth, "the tap moves no view");
     logout();
 
     stillAt(2);
