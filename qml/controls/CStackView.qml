@@ -8,7 +8,8 @@ import QtQuick.Controls 2.12
 // (slid out by the push over it, or halfway). So a pop asked while the
 // stack is busy waits for the end of the transition, the pops waiting
 // together go back as far as the farthest asks, and an immediate pop puts
-// the view it goes back to in its place.
+// the view it goes back to in its place. Out of sight nothing slides: a
+// slide there waits to be shown and then holds the first taps.
 StackView {
     id: stack
 
@@ -33,6 +34,8 @@ StackView {
     function popTo(index, immediate) {
         if (index < 0 || index >= depth - 1)
             return
+        if (!visible)
+            immediate = true
         var target = get(index, StackView.DontLoad)
         if (busy && !immediate) {
             var waiting = _waitingFor ? indexOf(_waitingFor) : -1

@@ -126,5 +126,28 @@ Item {
             if (data.to === 0)
                 verify(!stack.viewA.visible)
         }
+
+        // A pop asked while the stack is out of sight (its page closed) goes
+        // back at once: shown again, the stack is idle, the view in place.
+        function test_popOutOfSight() {
+            var stack = createTemporaryObject(stackComponent, root)
+            stack.push(stack.viewA)
+            settle(stack)
+            stack.push(stack.viewB)
+            settle(stack)
+            stack.visible = false
+            stack.popTo(0, false)
+            verify(!stack.busy)
+            compare(stack.depth, 1)
+            stack.visible = true
+            verify(!stack.busy)
+            var first = stack.get(0)
+            compare(stack.currentItem, first)
+            verify(first.visible)
+            compare(first.x, 0)
+            compare(first.y, 0)
+            verify(!stack.viewA.visible)
+            verify(!stack.viewB.visible)
+        }
     }
 }

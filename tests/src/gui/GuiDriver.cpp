@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaProperty>
+#include <QMouseEvent>
 #include <QQmlApplicationEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -424,6 +425,21 @@ bool GuiDriver::clickItem(QQuickItem *item)
     // Qt Test stamps its clicks a double click's interval apart, so that two
     // never make a double click, however soon they follow each other.
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    return true;
+}
+
+bool GuiDriver::clickInTurn(QQuickItem *item)
+{
+    QQuickWindow *w = window();
+    if (!w || !item || !isVisibleOnScreen(item))
+        return false;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    const QPointF global = w->mapToGlobal(centre.toPoint());
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, centre, centre, global, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &event);
+    }
     return true;
 }
 

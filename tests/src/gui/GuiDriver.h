@@ -91,6 +91,10 @@ public:
     QQuickItem *entryCell(QQuickItem *page, int row);
 
     bool clickItem(QQuickItem *item);
+    // A click delivered at once, the event loop not run after it: what the
+    // caller does next happens in the same turn, before a frame is drawn or
+    // a slide moves on, however loaded the machine.
+    bool clickInTurn(QQuickItem *item);
     // The tool button of the preferences' navigation bar, once it shows
     // `type` (any type for -1): clicked when it takes clicks again, and
     // waited for until it has acted (it acts after a short delay, locked

@@ -77,18 +77,40 @@ QJsonObject entries(const QJsonObject &level)
     return level;
 }
 
-// The number of actions the panel database has recorded.
+// The actions of a record, as "day/hour/minute/item=value" in order.
+QStringList actionsOf(database::presencesimulation::psi_data_t *part)
+{
+    if (!part)
+        return {};
+    QMutexLocker lock(part->dataLock());
+    QStringList record;
+    const QJsonObject week = entries(part->toJson().value(QStringLiteral("week")).toObject());
+    for (auto day = week.begin(); day != week.end(); ++day) {
+        const QJsonObject hours = entries(day.value().toObject());
+        for (auto hour = hours.begin(); hour != hours.end(); ++hour) {
+            const QJsonObject minutes = entries(hour.value().toObject());
+            for (auto minute = minutes.begin(); minute != minutes.end(); ++minute) {
+                const QJsonObject actions = entries(minute.value().toObject());
+                for (auto action = actions.begin(); action != actions.end(); ++action)
+                    record << QStringLiteral("%1/%2/%3/%4=%5")
+                                  .arg(day.key(), hour.key(), minute.key(), action.key(),
+                                       action.value().toString());
+            }
+        }
+    }
+    record.sort();
+    return record;
+}
+
+// What the panel database has recorded.
+QStringList panelRecord()
+{
+    return actionsOf(NetMan::getInstance()->database->getPresenceSimulation());
+}
+
 int panelActions()
 {
-    auto *part = NetMan::getInstance()->database->getPresenceSimulation();
-    QMutexLocker lock(part->dataLock());
-    int count = 0;
-    const QJsonObject week = entries(part->toJson().value(QStringLiteral("week")).toObject());
-    for (const QJsonValue &day : week)
-        for (const QJsonValue &hour : entries(day.toObject()))
-            for (const QJsonValue &minute : entries(hour.toObject()))
-                count += entries(minute.toObject()).size();
-    return count;
+    return panelRecord().size();
 }
 
 } // namespace
@@ -236,11 +258,11 @@ bool TestPresenceWalk::click(QQuickItem *item)
     // A row of the record page's own stack waits for its push to end.
     QObject *inner = top() ? top()->findChild<QObject *>(QStringLiteral("recordStack")) : nullptr;
     if (inner)
-        (void)QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, 5000);
+        (void)QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, TestTime::scaled(5000));
     const bool clicked = m_gui.clickItem(item);
     m_gui.waitForViewIdle();
     if (inner)
-        (void)QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, 5000);
+        (void)QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, TestTime::scaled(5000));
     return clicked;
 }
 
@@ -258,22 +280,22 @@ QObject *TestPresenceWalk::messageBox() const
 
 bool TestPresenceWalk::answerBox(const char *button)
 {
-    if (!QTest::qWaitFor([this] { return messageBox() != nullptr; }, 5000))
+    if (!QTest::qWaitFor([this] { return messageBox() != nullptr; }, TestTime::scaled(5000)))
         return false;
     QPointer<QObject> box = messageBox();
     auto *b = box->property(button).value<QQuickItem *>();
     if (!b || !m_gui.clickItem(b))
         return false;
-    return QTest::qWaitFor([this] { return messageBox() == nullptr; }, 5000);
+    return QTest::qWaitFor([this] { return messageBox() == nullptr; }, TestTime::scaled(5000));
 }
 
 bool TestPresenceWalk::cancelPin()
 {
     QObject *pin = m_gui.root()->findChild<QObject *>(QStringLiteral("appPinLock"));
-    if (!pin || !QTest::qWaitFor([pin] { return pin->property("visible").toBool(); }, 3000))
+    if (!pin || !QTest::qWaitFor([pin] { return pin->property("visible").toBool(); }, TestTime::scaled(3000)))
         return false;
     QMetaObject::invokeMethod(pin, "abort");
-    return QTest::qWaitFor([pin] { return !pin->property("visible").toBool(); }, 3000);
+    return QTest::qWaitFor([pin] { return !pin->property("visible").toBool(); }, TestTime::scaled(3000));
 }
 
 bool TestPresenceWalk::openPlugin()
@@ -301,7 +323,7 @@ bool TestPresenceWalk::openPlugin()
     QQuickItem *plugins = m_gui.currentPage();
     if (!m_gui.clickItem(m_gui.entryCell(plugins, m_gui.entryRow(plugins, QStringLiteral("Presence simulation")))))
         return false;
-    return QTest::qWaitFor([&] { return m_gui.depth() == depth + 1; }, 5000) && m_gui.waitForStackIdle();
+    return QTest::qWaitFor([&] { return m_gui.depth() == depth + 1; }, TestTime::scaled(5000)) && m_gui.waitForStackIdle();
 }
 
 // Opens a presence-simulation view the way its page does.
@@ -334,13 +356,20 @@ void TestPresenceWalk::record(const QStringList &actions)
 {
     DbMan *dbman = DbMan::getInstance();
     dbman->requestPresenceSimulationDataDelete();
+    // The panel may still hold these very actions from before: the record
+    // counts once the delete has been applied (requests apply in order).
+    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), 0, PanelWaitMs);
     for (const QString &action : actions) {
         const QStringList parts = action.split(QLatin1Char('='));
         const QStringList path = parts.at(0).split(QLatin1Char('/'));
         dbman->requestPresenceSimulationDataSetAction(path.at(0).toUInt(), path.at(1).toUInt(), path.at(2).toUInt(),
                                                       path.at(3), parts.at(1));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), actions.size(), PanelWaitMs);
+    QStringList expected = actions;
+    expected.sort();
+    QTRY_COMPARE_WITH_TIMEOUT(panelRecord(), expected, PanelWaitMs);
+    // And the interface has it, as a user opening the record would see it.
+    QTRY_COMPARE_WITH_TIMEOUT(actionsOf(model()->getPsidata()), expected, PanelWaitMs);
 }
 
 void TestPresenceWalk::closeAll()
@@ -597,7 +626,7 @@ void TestPresenceWalk::recordedWeek()
     QVERIFY(answerBox("btnYes"));
     QCOMPARE(deleteAction.count(), 1);
     QCOMPARE(deleteAction.at(0), (QList<QVariant>{1u, 7u, 40u, QStringLiteral("3")}));
-    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), 3, PanelWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panelRecord(), (QStringList{"1/7/5/1=1", "1/9/0/64=1", "3/20/15/64=0"}), PanelWaitMs);
     QTRY_VERIFY(!child(page, QStringLiteral("actionRow1")));
     QVERIFY(click(child(page, QStringLiteral("deleteAction0"))));
     QVERIFY(answerBox("btnYes"));
@@ -664,11 +693,15 @@ void TestPresenceWalk::levelsLeftInOneTurn()
         QVERIFY(click(child(page, row)));
     }
     QVERIFY(m_gui.waitForViewIdle());
+    if (!opened.isEmpty())
+        QVERIFY(QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, TestTime::scaled(5000)));
+    // Opened, the record stands still: a tap is taken at once.
+    QVERIFY2(!inner->property("busy").toBool(), "the record still moves");
 
     for (const QString &name : qAsConst(tapped)) {
         QQuickItem *button = child(page, name);
         QVERIFY2(button, qPrintable(name));
-        QVERIFY(m_gui.clickItem(button));
+        QVERIFY(m_gui.clickInTurn(button));
         QVERIFY2(inner->property("busy").toBool(), "the tap moves no level");
     }
     if (tapped.isEmpty()) {
@@ -772,7 +805,7 @@ void TestPresenceWalk::editorChecksAndMoves()
     QCOMPARE(deleted.at(0), (QList<QVariant>{1u, 7u, 5u, QStringLiteral("1")}));
     QCOMPARE(set.count(), 2);
     QCOMPARE(set.at(1), (QList<QVariant>{1u, 7u, 30u, QStringLiteral("1"), QStringLiteral("1")}));
-    QTRY_COMPARE_WITH_TIMEOUT(panelActions(), 1, PanelWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(panelRecord(), QStringList{QStringLiteral("1/7/30/1=1")}, PanelWaitMs);
     // The editor leaves nothing behind.
     QCOMPARE(editor->property("_action_element").value<QObject *>(), nullptr);
 }

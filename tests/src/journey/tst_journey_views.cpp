@@ -50,7 +50,8 @@ private:
     void openViews(const QString &room, const QString &element, const QStringList &buttons);
     // The administrator's login, as the configuration mode's switch runs
     // it, and the logout, as the first page's Login entry and the automatic
-    // logout run it.
+    // logout run it: at once, in the caller's turn, then its announcement
+    // waited for.
     void loginAdministrator();
     void logout();
     // The stack still with `depth` views, the top one in its place.
@@ -194,11 +195,8 @@ void JourneyViews::viewsCloseInOneTurn()
     if (QTest::currentTestFailed())
         return;
 
-    const int depth = m_gui.runtimeDepth();
-    QVERIFY(m_gui.clickItem(button(tapped)));
-    // On a loaded machine the view may stand in place by the time the tap
-    // returns: then its depth shows the move.
-    QVERIFY2(m_gui.mainStack()->property("busy").toBool() || m_gui.runtimeDepth() != depth, "the tap moves no view");
+    QVERIFY(m_gui.clickInTurn(button(tapped)));
+    QVERIFY2(m_gui.mainStack()->property("busy").toBool(), "the tap moves no view");
     logout();
 
     stillAt(2);
@@ -231,11 +229,11 @@ void JourneyViews::prefsCloseInOneTurn()
     QObject *stack = m_gui.prefStack();
     QQuickItem *tap = tapped.isEmpty() ? m_gui.prefWindow()->findChild<QQuickItem *>(QStringLiteral("_prefNavBarBack"))
                                        : m_gui.entryCell(m_gui.currentPage(), m_gui.entryRow(m_gui.currentPage(), tapped));
-    QVERIFY(m_gui.clickItem(tap));
+    QVERIFY(m_gui.clickInTurn(tap));
     QVERIFY2(stack->property("busy").toBool(), "the tap moves no page");
     QVERIFY(m_gui.depth() != depth);
     if (twice)
-        QVERIFY(m_gui.clickItem(tap));
+        QVERIFY(m_gui.clickInTurn(tap));
     else
         logout();
 
