@@ -20,6 +20,7 @@
 #include "PrefModel.h"
 #include "PresSimModel.h"
 #include "QueuedWork.h"
+#include "TestTime.h"
 #include "Theme.h"
 #include "UserPref.h"
 
@@ -50,7 +51,7 @@ namespace {
 
 // Changes reach the panel database through the network thread; on a
 // machine loaded by a whole parallel test run that took over ten seconds.
-constexpr int PanelWaitMs = 30000;
+const int PanelWaitMs = TestTime::scaled(30000);
 
 const QString Element = QStringLiteral("605");
 const QString Room = QStringLiteral("6");
