@@ -20,7 +20,6 @@
 #include "PrefModel.h"
 #include "PresSimModel.h"
 #include "QueuedWork.h"
-#include "TestTime.h"
 #include "Theme.h"
 #include "UserPref.h"
 
@@ -51,7 +50,7 @@ namespace {
 
 // Changes reach the panel database through the network thread; on a
 // machine loaded by a whole parallel test run that took over ten seconds.
-const int PanelWaitMs = TestTime::scaled(30000);
+constexpr int PanelWaitMs = 30000;
 
 const QString Element = QStringLiteral("605");
 const QString Room = QStringLiteral("6");
@@ -259,11 +258,11 @@ bool TestPresenceWalk::click(QQuickItem *item)
     // A row of the record page's own stack waits for its push to end.
     QObject *inner = top() ? top()->findChild<QObject *>(QStringLiteral("recordStack")) : nullptr;
     if (inner)
-        (void)QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, TestTime::scaled(5000));
+        (void)QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, 5000);
     const bool clicked = m_gui.clickItem(item);
     m_gui.waitForViewIdle();
     if (inner)
-        (void)QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, TestTime::scaled(5000));
+        (void)QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, 5000);
     return clicked;
 }
 
@@ -281,22 +280,22 @@ QObject *TestPresenceWalk::messageBox() const
 
 bool TestPresenceWalk::answerBox(const char *button)
 {
-    if (!QTest::qWaitFor([this] { return messageBox() != nullptr; }, TestTime::scaled(5000)))
+    if (!QTest::qWaitFor([this] { return messageBox() != nullptr; }, 5000))
         return false;
     QPointer<QObject> box = messageBox();
     auto *b = box->property(button).value<QQuickItem *>();
     if (!b || !m_gui.clickItem(b))
         return false;
-    return QTest::qWaitFor([this] { return messageBox() == nullptr; }, TestTime::scaled(5000));
+    return QTest::qWaitFor([this] { return messageBox() == nullptr; }, 5000);
 }
 
 bool TestPresenceWalk::cancelPin()
 {
     QObject *pin = m_gui.root()->findChild<QObject *>(QStringLiteral("appPinLock"));
-    if (!pin || !QTest::qWaitFor([pin] { return pin->property("visible").toBool(); }, TestTime::scaled(3000)))
+    if (!pin || !QTest::qWaitFor([pin] { return pin->property("visible").toBool(); }, 3000))
         return false;
     QMetaObject::invokeMethod(pin, "abort");
-    return QTest::qWaitFor([pin] { return !pin->property("visible").toBool(); }, TestTime::scaled(3000));
+    return QTest::qWaitFor([pin] { return !pin->property("visible").toBool(); }, 3000);
 }
 
 bool TestPresenceWalk::openPlugin()
@@ -324,7 +323,7 @@ bool TestPresenceWalk::openPlugin()
     QQuickItem *plugins = m_gui.currentPage();
     if (!m_gui.clickItem(m_gui.entryCell(plugins, m_gui.entryRow(plugins, QStringLiteral("Presence simulation")))))
         return false;
-    return QTest::qWaitFor([&] { return m_gui.depth() == depth + 1; }, TestTime::scaled(5000)) && m_gui.waitForStackIdle();
+    return QTest::qWaitFor([&] { return m_gui.depth() == depth + 1; }, 5000) && m_gui.waitForStackIdle();
 }
 
 // Opens a presence-simulation view the way its page does.
@@ -695,7 +694,7 @@ void TestPresenceWalk::levelsLeftInOneTurn()
     }
     QVERIFY(m_gui.waitForViewIdle());
     if (!opened.isEmpty())
-        QVERIFY(QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, TestTime::scaled(5000)));
+        QVERIFY(QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, 5000));
     // Opened, the record stands still: a tap is taken at once.
     QVERIFY2(!inner->property("busy").toBool(), "the record still moves");
 
@@ -711,7 +710,7 @@ void TestPresenceWalk::levelsLeftInOneTurn()
         QVERIFY(m_gui.waitForViewIdle());
     }
 
-    QVERIFY2(QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, TestTime::scaled(5000)),
+    QVERIFY2(QTest::qWaitFor([inner] { return !inner->property("busy").toBool(); }, 5000),
              "the record's stack stays busy");
     QCOMPARE(inner->property("depth").toInt(), depth);
     // The level stands in its place, not where a slide left it.
