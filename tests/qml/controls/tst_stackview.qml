@@ -113,6 +113,7 @@ Item {
             if (!data.sliding)
                 settle(stack)
             var target = stack.get(data.to)
+            compare(target.objectName, data.to === 0 ? "first" : "a")
             stack.popTo(data.to, true)
             compare(stack.depth, data.to + 1)
             if (!data.sliding)

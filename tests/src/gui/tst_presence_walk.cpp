@@ -356,9 +356,11 @@ void TestPresenceWalk::record(const QStringList &actions)
 {
     DbMan *dbman = DbMan::getInstance();
     dbman->requestPresenceSimulationDataDelete();
-    // The panel may still hold these very actions from before: the record
-    // counts once the delete has been applied (requests apply in order).
+    // The panel and the interface may still hold these very actions from
+    // before: the record counts once both show the delete (requests apply
+    // in order, and the interface follows the panel in order).
     QTRY_COMPARE_WITH_TIMEOUT(panelActions(), 0, PanelWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(actionsOf(model()->getPsidata()), QStringList(), PanelWaitMs);
     for (const QString &action : actions) {
         const QStringList parts = action.split(QLatin1Char('='));
         const QStringList path = parts.at(0).split(QLatin1Char('/'));

@@ -18,6 +18,8 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include <algorithm>
+
 using database::persistent::objects::ps_object_element_t;
 
 namespace {
@@ -265,15 +267,12 @@ bool JourneyDriver::openDetail(const QString &name, QString *why)
 
 bool JourneyDriver::reloadSeen(const QSignalSpy &status)
 {
-    bool left = false;
-    for (const QList<QVariant> &change : status) {
-        const bool ready = change.at(0).toInt() == NetMan::APP_GUI_STATUS_READY;
-        if (!ready)
-            left = true;
-        else if (left)
-            return true;
-    }
-    return false;
+    // The interface went through loading and is ready again, last of all.
+    const auto loading = [](const QList<QVariant> &change) {
+        return change.at(0).toInt() == NetMan::APP_GUI_STATUS_LOADING;
+    };
+    return std::any_of(status.cbegin(), status.cend(), loading)
+        && status.last().at(0).toInt() == NetMan::APP_GUI_STATUS_READY;
 }
 
 int JourneyDriver::runtimeDepth() const

@@ -56,8 +56,8 @@ public:
     // logs the user out), with the preferences closed.
     bool switchDemo(bool on, QString *why = nullptr);
     // Whether the spied AppCore::appGuiStatusChanged shows a reload: the
-    // interface left its ready state, under the loading screen, and came
-    // back.
+    // interface went through loading, under the loading screen, and is
+    // ready again as its last change.
     static bool reloadSeen(const QSignalSpy &status);
     // The runtime page shown now, and the names on its tiles in order
     // (on a room page the room's own tile first).
