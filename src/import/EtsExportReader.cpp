@@ -212,17 +212,20 @@ using Layout = EtsExportReader::Layout;
 // What a line says of its file's layout, from what the last part of its
 // group path and its second field are: 1 for the group address in the path
 // (at the end of the group path), -1 for the name in the path (the group
-// address in the second field), 0 for neither. Every line counts once: the
-// field that reads as a group address tells; where both do, one of two or
-// three levels tells more than a bare number, which may be a name. An empty
-// field is an empty name. A broken group address says nothing: it is the
+// address in the second field), 0 for neither. Every line counts once, for
+// the layout whose group address field reads more as one: a group address
+// of two or three levels reads most, text not at all. A bare number and an
+// empty field read alike: the number may be a name, the empty field a
+// missing group address as well as an empty name, so a line of the two
+// tells nothing. Nor does a line without a valid group address: it is the
 // line that is damaged, not the layout.
 int layoutVote(AddressKind inPath, AddressKind inSecond)
 {
-    if (inPath == AddressBroken || inSecond == AddressBroken)
+    const bool reads = inPath >= AddressFree || inSecond >= AddressFree;
+    if (!reads || inPath == AddressBroken || inSecond == AddressBroken)
         return 0;
     const auto strength = [](AddressKind kind) {
-        return kind == AddressLevelled ? 2 : (kind == AddressFree ? 1 : 0);
+        return kind == AddressLevelled ? 2 : (kind == AddressText ? 0 : 1);
     };
     const int difference = strength(inPath) - strength(inSecond);
     return (difference > 0) - (difference < 0);

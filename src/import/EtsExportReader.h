@@ -31,11 +31,12 @@ public:
     // second field; older exports have the name as the path's third part
     // and the group address in the second field. A file is read in one
     // layout, the one more of its lines read in: each line counts once, for
-    // the layout whose group address field holds one; where both fields
-    // do, one of two or three levels tells more than a bare number, which
-    // may be a name. An empty field is an empty name; a line with a broken
-    // group address tells nothing. A file whose lines are even is read with
-    // the name in the path.
+    // the layout whose group address field reads more as one. A group
+    // address of two or three levels reads most, text not at all; a bare
+    // number may be a name and an empty field a missing group address, so
+    // a line of the two tells nothing, nor does a line without a valid
+    // group address. A file whose lines are even is read with the name in
+    // the path.
     enum Layout { NameInPath = 0, AddressInPath };
 
     // What a read found besides its rows.

@@ -522,6 +522,28 @@ void tst_ets_export_reader::layouts_data()
     QTest::newRow("ETS layout, no names")
         << "ets_no_names.esf" << QByteArray() << addressInPath << false
         << QStringList{"|1/1/1|dtp_1|", "|1/1/2|dtp_1|", "|3/1/1|2 BYTE|"} << QStringList();
+    // A line that reads in one layout only because a field is empty may as
+    // well be a line of the other with its group address missing: beside a
+    // bare number it tells nothing, and it never outweighs a group address
+    // of levels.
+    QTest::newRow("numbers in both fields, the last address missing")
+        << "ets_empty_address_last.esf" << QByteArray() << nameInPath << true
+        << numbered("%1|%2|1 BYTE|001", 3, 100) << QStringList{UncertainLayout, skippedNoAddress(5, "")};
+    QTest::newRow("numbers in both fields, dotted names, the last address missing")
+        << "ets_empty_address_dotted_names.esf" << QByteArray() << nameInPath << true
+        << numbered("Raum.%1|%2|1 BYTE|001", 2, 200) << QStringList{UncertainLayout, skippedNoAddress(4, "")};
+    QTest::newRow("numbers in both fields, an address missing, one out of range")
+        << "ets_empty_address_out_of_range.esf" << QByteArray() << nameInPath << true
+        << numbered("%1|%2|1 BYTE|001", 3, 100)
+        << QStringList{UncertainLayout, skippedNoAddress(5, ""), skippedNoAddress(6, "99999")};
+    QTest::newRow("three levels, then two addresses missing")
+        << "ets_empty_addresses_after_levels.esf" << QByteArray() << nameInPath << false
+        << QStringList{"1|4/0/1|1 BYTE|001"} << QStringList{skippedNoAddress(3, ""), skippedNoAddress(4, "")};
+    // The same in the ETS layout, the last group address missing in the
+    // path: not told either.
+    QTest::newRow("ETS layout, numbers in both fields, the last address missing")
+        << "ets_empty_path_address_last.esf" << QByteArray() << nameInPath << true
+        << numbered("%2|%1|1 BYTE|001", 3, 100, 3, "|4|1 BYTE|001") << QStringList{UncertainLayout};
     // A file that cannot be told: the older layout, with a warning.
     QTest::newRow("a line of each layout and one of numbers")
         << "ets_layout_tie.esf" << QByteArray() << nameInPath << true

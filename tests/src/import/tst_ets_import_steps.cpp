@@ -454,16 +454,28 @@ void tst_ets_import_steps::layouts_data()
         << "ets_free_one_older_line.esf" << channels << 1 << false;
     QTest::newRow("ETS layout, no names") << "ets_no_names.esf" << QStringList{":1/1/1", ":1/1/2", ":3/1/1"} << 0
                                           << false;
+    // Numbers in both fields and a group address missing: not told. Beside a
+    // group address of levels the missing ones tell nothing.
+    QTest::newRow("numbers in both fields, the last address missing")
+        << "ets_empty_address_last.esf" << QStringList{"1:101", "2:102", "3:103"} << 1 << true;
+    QTest::newRow("numbers in both fields, dotted names, the last address missing")
+        << "ets_empty_address_dotted_names.esf" << QStringList{"Raum.1:201", "Raum.2:202"} << 1 << true;
+    QTest::newRow("numbers in both fields, an address missing, one out of range")
+        << "ets_empty_address_out_of_range.esf" << QStringList{"1:101", "2:102", "3:103"} << 2 << true;
+    QTest::newRow("three levels, then two addresses missing")
+        << "ets_empty_addresses_after_levels.esf" << QStringList{"1:4/0/1"} << 2 << false;
+    QTest::newRow("ETS layout, numbers in both fields, the last address missing")
+        << "ets_empty_path_address_last.esf" << QStringList{"101:1", "102:2", "103:3", ":4"} << 0 << true;
     QTest::newRow("no header") << "ets_no_header.esf"
                                << QStringList{"Licht Flur:1/1/1", "Licht Bad:1/1/2", "Temp. Bad Ist:3/1/1"} << 0
                                << false;
 }
 
-// Exports whose layout the numbers or names in them could swap, one
-// without names, one without a header and one with lines ending in a CR
-// alone, imported into the database: each datapoint carries its name and
-// its group address, the damaged line is counted, and the core tells when
-// the file could not show its layout.
+// Exports whose layout the numbers, names or missing group addresses in
+// them could swap, one without names, one without a header and one with
+// lines ending in a CR alone, imported into the database: each datapoint
+// carries its name and its group address, the damaged line is counted,
+// and the core tells when the file could not show its layout.
 void tst_ets_import_steps::layouts()
 {
     QFETCH(QString, file);
