@@ -4,7 +4,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -12,18 +11,19 @@
 namespace utility {
 namespace files {
 
-bool FolderSync::ofFile(const QString &path, QString *error)
+bool FolderSync::ofFile(const QString &path, FileFailure *error)
 {
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // A folder this user may write but not read (list) is written to like
     // any other; only its owner could sync it, so the rename stands as done.
     if (fd < 0 && (errno == EACCES || errno == EPERM)) {
-        error->clear();
+        *error = FileFailure();
         return true;
     }
     if (fd < 0) {
-        *error = QStringLiteral("cannot open the folder to sync it: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        *error = FileFailure::fromErrno(QStringLiteral("cannot open the folder to sync it"), errno);
+        error->setWritten(true);
         return false;
     }
     int rc = ::fsync(fd);
@@ -33,10 +33,11 @@ bool FolderSync::ofFile(const QString &path, QString *error)
     const int syncError = errno;
     ::close(fd);
     if (rc != 0) {
-        *error = QStringLiteral("cannot sync the folder: %1").arg(QString::fromLocal8Bit(std::strerror(syncError)));
+        *error = FileFailure::fromErrno(QStringLiteral("cannot sync the folder"), syncError);
+        error->setWritten(true);
         return false;
     }
-    error->clear();
+    *error = FileFailure();
     return true;
 }
 

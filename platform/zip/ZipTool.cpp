@@ -271,7 +271,7 @@ int ZipTool::zip2Archive(const QList<QStringList> &entries, const QString &archi
     if (error)
         return ZipErrorWrite;
     temp.setAutoRemove(false);
-    QString folderError;
+    files::FileFailure folderError;
     if (!files::FolderSync::ofFile(target.absoluteFilePath(), &folderError))
         return ZipErrorWrite;
     return ZipOk;

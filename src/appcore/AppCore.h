@@ -471,9 +471,9 @@ public slots:
     void onDbError(QString error_description, int error_code);
     void onDbMsg(QString text, QString description, int levelEnum);
     void onNetManSystemMsg(int level, int error_code, QString error_description);
-    // A file of the project or the configuration that is left alone or
-    // could not be saved (NetMan::DatabaseFileProblem).
-    void onFileProblem(int problem, QString path, QString reason);
+    // A file of the project or the configuration that is left alone,
+    // damaged or could not be saved (NetMan::DatabaseFileProblem).
+    void onFileProblem(int problem, QString path, int cause, QString detail);
     void onUiDeleteElement(QString key);
     void onUiUpdatePageStack();
     void onUiUpdateRoom(QString key);

@@ -5,6 +5,7 @@
 
 #include "DbMan.h"
 #include "DeviceStore.h"
+#include "FileProblemBox.h"
 #include "Info.h"
 #include "JsonSerializer.h"
 #include "RtNotificationsModel.h"
@@ -156,27 +157,10 @@ void AppCore::onNetManSystemMsg(int level, int error_code, QString error_descrip
         returnToDeviceSelection();
 }
 
-void AppCore::onFileProblem(int problem, QString path, QString reason)
+void AppCore::onFileProblem(int problem, QString path, int cause, QString detail)
 {
-    const QString file = QDir::toNativeSeparators(path);
-    if (problem == NetMan::DB_FILE_LEFT_UNREAD) {
-        dlgBox(tr("File left as it is", "Visualization::Popup::Title - A project file could not be read"),
-               tr("%1 could not be read in full and no copy of it could be kept (%2). It is left as it is and "
-                  "nothing is saved to it: what you change now is lost when %3 ends. Let %3 read and write the file "
-                  "(its owner and permissions), then start %3 again.",
-                  "Visualization::Popup::Text - A project file could not be read; %1 the file, %2 the system's "
-                  "reason, %3 the application")
-                   .arg(file, reason, Info::getAppInfoAppname()),
-               NetMan::MSG_LEVEL_ERROR, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
-        return;
-    }
-    dlgBox(tr("Changes not saved", "Visualization::Popup::Title - A project file could not be saved"),
-           tr("%1 could not be saved (%2). It is left as it is, and changes are not saved while %3 may not write "
-              "it (its owner and permissions).",
-              "Visualization::Popup::Text - A project file could not be saved; %1 the file, %2 the system's "
-              "reason, %3 the application")
-               .arg(file, reason, Info::getAppInfoAppname()),
-           NetMan::MSG_LEVEL_ERROR, MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
+    dlgBox(FileProblemBox::title(problem), FileProblemBox::text(problem, path, cause, detail),
+           FileProblemBox::level(problem), MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
 }
 
 void AppCore::onDbError(QString error_description, int error_code)

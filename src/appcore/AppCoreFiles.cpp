@@ -5,10 +5,10 @@
 
 #include "DbMan.h"
 #include "Diagnostics.h"
-#include "FolderSync.h"
 #include "Info.h"
 #include "PrefModelElement.h"
 #include "classlogs.h"
+#include "utility/json_file_t.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -18,7 +18,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QQmlEngine>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QSysInfo>
@@ -207,7 +206,6 @@ void AppCore::shareFile(QString file, QString mimetype)
 {
     Q_UNUSED(mimetype)
     const QString title = tr("Share file", "Preferences::Dialog::Title - Share file window title");
-    const QString failed = tr("Failed to save file!", "Preferences::Label::Popup::Title - Failed to save file");
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     const QString name = QFileInfo(file).fileName();
     const QString target = fileDialog(FILE_DIALOG_MODE_SAVE_FILE, title, QStringLiteral("*.zip"), name,
@@ -216,20 +214,21 @@ void AppCore::shareFile(QString file, QString mimetype)
     if (target.isEmpty())
         return;
     // Whole or not at all: a file chosen to be replaced stays until the copy
-    // is complete on disk, its folder too.
+    // is complete on disk, its folder too; one this user may not write, or
+    // a link, is left as it is.
     QFile source(file);
-    QSaveFile copy(target);
-    bool copied = source.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly);
-    while (copied && !source.atEnd()) {
-        const QByteArray chunk = source.read(1 << 16);
-        copied = !chunk.isEmpty() && copy.write(chunk) == chunk.size();
+    ::utility::files::FileFailure failure;
+    if (source.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = source.readAll();
+        if (database::utility::json_file_t::writeBytes(target, bytes, &failure))
+            return;
+    } else {
+        failure = ::utility::files::FileFailure::ofOpening(file, source.errorString());
     }
-    QString folderError;
-    copied = copied && copy.commit() && utility::files::FolderSync::ofFile(target, &folderError);
-    if (!copied) {
-        dlgBox(failed, QStringLiteral("\u201d%1\u201d --> \u201d%2\u201d").arg(file, target), NetMan::MSG_LEVEL_ERROR,
-               MSG_BUTTONS_OK, MSG_TAG_NO_VALIDATION, false);
-    }
+    LOG_ASYNCH(LOG_LEVEL_ERROR, QStringLiteral("Sharing \u201d%1\u201d as \u201d%2\u201d: %3")
+                                    .arg(file, target, failure.text()));
+    onFileProblem(failure.written() ? NetMan::DB_FILE_SAVED_NOT_SYNCED : NetMan::DB_FILE_EXPORT_NOT_SAVED, target,
+                  failure.cause(), failure.systemText());
 }
 
 QString AppCore::fileDialog(int mode, QString title, QString suffix, QString default_name, QString folder,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileFailure.h"
 #include "RealtimeWriter.h"
 
 #include <QDateTime>
@@ -105,7 +106,23 @@ public:
         // while this load lasts.
         DB_FILE_LEFT_UNREAD = 0,
         // A save of it failed (the first since the last that succeeded).
-        DB_FILE_NOT_SAVED = 1
+        DB_FILE_NOT_SAVED = 1,
+        // A save replaced it, but its folder could not be written to disk:
+        // a power cut may still bring the file as it was back.
+        DB_FILE_SAVED_NOT_SYNCED = 2,
+        // Damaged: the defaults stand in, and the file is left as it is
+        // until a save replaces it, which keeps it first under the name
+        // given.
+        DB_FILE_DAMAGED_LEFT = 3,
+        // Damaged and not to be replaced (the cause tells why): left as it
+        // is, the defaults stand in and nothing is saved to it.
+        DB_FILE_DAMAGED_NOT_SAVED = 4,
+        // Read in part: what could be read is used, and the file as it was
+        // is kept under the name given.
+        DB_FILE_DAMAGED_KEPT = 5,
+        // A file the user chose to write (an export, a shared package)
+        // could not be written.
+        DB_FILE_EXPORT_NOT_SAVED = 6
     };
     Q_ENUM(DatabaseFileProblem)
 
@@ -140,8 +157,12 @@ public:
     static QString execCommand(const QString &commandLine);
     // Whether NetMan writes files of this name in a panel's folder: the
     // database parts, the broker settings, migration backups and the kept
-    // copies of unreadable parts.
+    // copies of unreadable parts (and of the favourites beside them).
     static bool writesFileNamed(const QString &name);
+    // Whether the project loaded from this panel folder is left as it is
+    // (it could not be read): nothing in the folder may be written while
+    // it is open. From any thread.
+    bool holdsProjectIn(const QString &folder) const;
 
     // The panel database; null until the first initialize.
     ::database::database_t *database = nullptr;
@@ -150,9 +171,10 @@ public:
 
 signals:
     void netManSystemMsg(int level, int error_code, QString error_description);
-    // A database file that is left alone or could not be saved, with the
-    // reason; from any thread.
-    void databaseFileProblem(int problem, QString path, QString reason);
+    // A database file that is left alone or could not be saved: the cause
+    // (::utility::files::FileFailure::Cause) and the system's words for it;
+    // from any thread.
+    void databaseFileProblem(int problem, QString path, int cause, QString reason);
     void reload_realtime_notification();
     void reloadDb();
     void initialized();
@@ -348,13 +370,17 @@ private:
     // ("<name>_unreadable.json", owner-only) before the start-up save. When
     // no copy can be kept the file is held: never written in this load.
     void keepUnreadableFile(const QString &path, const QString &what, const QString &reason);
+    // Keeps the favourites beside the copy of a project that could not be
+    // read completely, under the name the copy has ("…_unreadable.json"
+    // and the copy's stamp).
+    void keepFavoritesBeside(const QString &stamp);
     // Leaves a file alone for the rest of this load.
     void holdFile(const QString &path, const QString &reason);
     // Whether a save of the file may go ahead: not for a held file.
     bool mayWrite(const QString &path) const;
-    // The outcome of a save, from any thread: the first failure after a
-    // success is told to the interface.
-    void noteSave(const QString &path, bool written, const QString &error);
+    // The outcome of a save, from any thread (an empty failure: saved):
+    // the first failure after a success is told to the interface.
+    void noteSave(const QString &path, const ::utility::files::FileFailure &failure);
 
     // Request road.
     void init_events(bool init);
@@ -381,8 +407,12 @@ private:
     QString config_path;
     QString persistent_file_path;
     QString realtime_file_path;
-    // The files this load leaves alone, with the reason (holdFile).
+    // The files this load leaves alone, with the reason (holdFile); written
+    // on the network thread, read by holdsProjectIn from any.
+    mutable QMutex held_mutex;
     QHash<QString, QString> held_files;
+    // The folder of the held persistent file, empty when it is not held.
+    QString held_project_folder;
     // The files whose last save failed (noteSave).
     QMutex save_failures_mutex;
     QSet<QString> failing_files;

@@ -28,15 +28,16 @@ namespace {
 const QString PersistentFileName = QStringLiteral("database_persistent.json");
 const QString RealtimeFileName = QStringLiteral("database_realtime.json");
 const QString ComunicationFileName = QStringLiteral("comunication.json");
+const QString FavoritesFileName = QStringLiteral("favorites.json");
 
 // Writes bytes to a file as a whole, or leaves the file as it was (also
 // when a symbolic link stands in its place); a failure is logged.
 bool writeWhole(const QString &path, const QByteArray &bytes)
 {
-    QString error;
-    if (::database::utility::json_file_t::writeBytes(path, bytes, &error))
+    ::utility::files::FileFailure failure;
+    if (::database::utility::json_file_t::writeBytes(path, bytes, &failure))
         return true;
-    LOG_ASYNCH(LogError, QStringLiteral("Failed to write ") + path + QStringLiteral(": ") + error);
+    LOG_ASYNCH(LogError, QStringLiteral("Failed to write ") + path + QStringLiteral(": ") + failure.text());
     return false;
 }
 
@@ -54,7 +55,8 @@ bool NetMan::writesFileNamed(const QString &name)
     if (name == PersistentFileName || name == RealtimeFileName || name == ComunicationFileName)
         return true;
     if (json_file_t::isCopyName(name, unreadableName(PersistentFileName))
-        || json_file_t::isCopyName(name, unreadableName(RealtimeFileName)))
+        || json_file_t::isCopyName(name, unreadableName(RealtimeFileName))
+        || json_file_t::isCopyName(name, unreadableName(FavoritesFileName)))
         return true;
     // A backup before a migration: "database_persistent_backup_v<major>.json".
     const QString backup = QFileInfo(PersistentFileName).completeBaseName() + QStringLiteral("_backup_v");
@@ -111,7 +113,11 @@ bool NetMan::initDatabase()
     LOG_ASYNCH(LogInfo, QStringLiteral("Init database ") + ::database::database_t::getVersion());
     collectLoadedWrite();
     saved_persistent_hash.clear();
-    held_files.clear();
+    {
+        QMutexLocker locker(&held_mutex);
+        held_files.clear();
+        held_project_folder.clear();
+    }
     {
         QMutexLocker locker(&save_failures_mutex);
         failing_files.clear();
@@ -231,11 +237,12 @@ void NetMan::keepUnreadableFile(const QString &path, const QString &what, const 
     }
     // A file that is read but is not going to be replaced needs no copy.
     const bool opens = QFile(path).open(QIODevice::ReadOnly);
-    QString refusal;
+    ::utility::files::FileFailure refusal;
     if (opens && !::database::utility::json_file_t::mayReplace(path, &refusal)) {
-        LOG_ASYNCH(LogError, what + QStringLiteral(" not loaded completely (") + reason + QStringLiteral("), ") + refusal);
-        holdFile(path, refusal);
-        emit databaseFileProblem(DB_FILE_NOT_SAVED, path, refusal);
+        LOG_ASYNCH(LogError, what + QStringLiteral(" not loaded completely (") + reason + QStringLiteral("), ")
+                                 + refusal.text());
+        holdFile(path, refusal.text());
+        emit databaseFileProblem(DB_FILE_DAMAGED_NOT_SAVED, path, refusal.cause(), refusal.systemText());
         return;
     }
     const QFileInfo info(path);
@@ -246,24 +253,53 @@ void NetMan::keepUnreadableFile(const QString &path, const QString &what, const 
         LOG_ASYNCH(LogError, QStringLiteral("A symbolic link stands in place of %1, it is left as it is; the copy "
                                             "goes to %2")
                                  .arg(wanted, copy));
-    QString error;
-    const bool kept = ::database::utility::json_file_t::keepCopy(path, copy, &error);
+    ::utility::files::FileFailure failure;
+    const bool kept = ::database::utility::json_file_t::keepCopy(path, copy, &failure);
     LOG_ASYNCH(LogError, what + QStringLiteral(" not loaded completely (") + reason
                              + (kept ? QStringLiteral("), the file as it was is kept in: ") + copy
                                      : QStringLiteral("), unable to keep a copy in: ") + copy
-                                           + QStringLiteral(" (") + error + QLatin1Char(')')));
-    if (kept)
+                                           + QStringLiteral(" (") + failure.text() + QLatin1Char(')')));
+    if (kept) {
+        // The favourites name the project's elements: they go aside with it.
+        if (path == persistent_file_path)
+            keepFavoritesBeside(copy.mid(wanted.size()));
+        emit databaseFileProblem(DB_FILE_DAMAGED_KEPT, path, ::utility::files::FileFailure::None, copy);
         return;
+    }
     // Neither read whole nor kept aside: a save would lose what it holds.
-    // The copy's error tells why a file could not be opened at all.
-    const QString why = opens ? reason + QStringLiteral("; ") + error : error;
+    // The copy's failure tells why a file could not be opened at all.
+    const QString why = opens ? reason + QStringLiteral("; ") + failure.text() : failure.text();
     holdFile(path, why);
-    emit databaseFileProblem(DB_FILE_LEFT_UNREAD, path, why);
+    emit databaseFileProblem(DB_FILE_LEFT_UNREAD, path, failure.cause(), failure.systemText());
+}
+
+void NetMan::keepFavoritesBeside(const QString &stamp)
+{
+    using ::database::utility::json_file_t;
+    const QString favorites = config_path + FavoritesFileName;
+    if (!QFileInfo::exists(favorites) || json_file_t::isLink(favorites))
+        return;
+    // Named as the project's copy is, so that the two are brought back
+    // together.
+    QString copy = config_path + unreadableName(FavoritesFileName) + stamp;
+    if (QFileInfo::exists(copy) || json_file_t::isLink(copy))
+        copy = json_file_t::freeCopyPath(config_path + unreadableName(FavoritesFileName));
+    ::utility::files::FileFailure failure;
+    if (json_file_t::keepCopy(favorites, copy, &failure))
+        LOG_ASYNCH(LogError, QStringLiteral("The favourites of the project are kept in: ") + copy);
+    else
+        LOG_ASYNCH(LogError, QStringLiteral("Unable to keep the favourites of the project in: %1 (%2)")
+                                 .arg(copy, failure.text()));
 }
 
 void NetMan::holdFile(const QString &path, const QString &reason)
 {
-    held_files.insert(path, reason);
+    {
+        QMutexLocker locker(&held_mutex);
+        held_files.insert(path, reason);
+        if (path == persistent_file_path)
+            held_project_folder = QDir::cleanPath(QFileInfo(path).absolutePath());
+    }
     LOG_ASYNCH(LogError, QStringLiteral("%1 is left as it is and not saved while this project is open: %2")
                              .arg(path, reason));
 }
@@ -271,13 +307,21 @@ void NetMan::holdFile(const QString &path, const QString &reason)
 bool NetMan::mayWrite(const QString &path) const
 {
     // A held file's refusal was logged when it was held.
+    QMutexLocker locker(&held_mutex);
     return !held_files.contains(path);
 }
 
-void NetMan::noteSave(const QString &path, bool written, const QString &error)
+bool NetMan::holdsProjectIn(const QString &folder) const
+{
+    const QString asked = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    QMutexLocker locker(&held_mutex);
+    return !held_project_folder.isEmpty() && held_project_folder == asked;
+}
+
+void NetMan::noteSave(const QString &path, const ::utility::files::FileFailure &failure)
 {
     QMutexLocker locker(&save_failures_mutex);
-    if (written) {
+    if (failure.isEmpty()) {
         failing_files.remove(path);
         return;
     }
@@ -285,7 +329,8 @@ void NetMan::noteSave(const QString &path, bool written, const QString &error)
         return;
     failing_files.insert(path);
     locker.unlock();
-    emit databaseFileProblem(DB_FILE_NOT_SAVED, path, error);
+    emit databaseFileProblem(failure.written() ? DB_FILE_SAVED_NOT_SYNCED : DB_FILE_NOT_SAVED, path,
+                             failure.cause(), failure.systemText());
 }
 
 bool NetMan::savePersistent()
@@ -301,10 +346,12 @@ bool NetMan::writePersistent(const QJsonObject &data)
     if (!mayWrite(persistent_file_path))
         return false;
     QString hash;
-    QString error;
+    ::utility::files::FileFailure failure;
+    // A file whose folder could not be synced holds the data all the same.
     const bool written =
-        ::database::persistent::persistent_t::saveJdataToFile(data, persistent_file_path, false, &hash, &error);
-    noteSave(persistent_file_path, written, error);
+        ::database::persistent::persistent_t::saveJdataToFile(data, persistent_file_path, false, &hash, &failure)
+        || failure.written();
+    noteSave(persistent_file_path, failure);
     if (!written) {
         LOG_ASYNCH(LogError, QStringLiteral("Unable to save persistent database to ") + persistent_file_path);
         return false;
@@ -337,16 +384,18 @@ void NetMan::writeLoadedPersistent()
     loaded_write_running = true;
     loaded_writer.start(QRunnable::create([this, data, path] {
         QString hash;
-        QString error;
+        ::utility::files::FileFailure failure;
         // A failed write is tried once more, as the save of both parts at
-        // the end of a load would.
+        // the end of a load would. A file whose folder could not be synced
+        // holds the data all the same.
         for (int attempt = 0; attempt < 2; ++attempt) {
-            if (::database::persistent::persistent_t::saveJdataToFile(data, path, false, &hash, &error))
+            if (::database::persistent::persistent_t::saveJdataToFile(data, path, false, &hash, &failure)
+                || failure.written())
                 break;
             hash.clear();
             LOG_ASYNCH(LogError, QStringLiteral("Unable to save persistent database to ") + path);
         }
-        noteSave(path, !hash.isEmpty(), error);
+        noteSave(path, failure);
         // Read only after waitForDone (collectLoadedWrite).
         loaded_write_hash = hash;
     }));
@@ -421,8 +470,8 @@ void NetMan::saveRealtime()
     if (!mayWrite(realtime_file_path))
         return;
     realtime_writer.save(database->getRealtime(), realtime_file_path,
-                         [this](const QString &path, bool written, const QString &error) {
-                             noteSave(path, written, error);
+                         [this](const QString &path, const ::utility::files::FileFailure &failure) {
+                             noteSave(path, failure);
                          });
 }
 

@@ -30,13 +30,12 @@ void RealtimeWriter::save(const ::database::realtime::realtime_t *part, const QS
                 while (lastSave.isValid() && lastSave.elapsed() < SpacingMs && !flushing)
                     QThread::msleep(10);
                 lastSave.start();
-                QString error;
-                const bool written = part->saveToFile(path, false, &error);
-                if (!written)
+                ::utility::files::FileFailure failure;
+                if (!part->saveToFile(path, false, &failure))
                     LOG_ASYNCH(::utility::logs::LOG_LEVEL_ERROR,
                                QStringLiteral("Unable to save realtime database to ") + path);
                 if (report)
-                    report(path, written, error);
+                    report(path, failure);
             }
             running = false;
             if (!again.load() || running.exchange(true))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileFailure.h"
+
 #include <QElapsedTimer>
 #include <QString>
 #include <QThreadPool>
@@ -20,9 +22,9 @@ class realtime_t;
 class RealtimeWriter
 {
 public:
-    // Told after each write, on the writer's thread: the file, whether it
-    // was written, and the reason of a failure.
-    using Report = std::function<void(const QString &path, bool written, const QString &error)>;
+    // Told after each write, on the writer's thread: the file and why it
+    // was not written (empty when it was).
+    using Report = std::function<void(const QString &path, const ::utility::files::FileFailure &failure)>;
 
     RealtimeWriter();
 

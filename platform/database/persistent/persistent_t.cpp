@@ -143,22 +143,23 @@ QString persistent_t::getHash() const
     return hashOf(getJdata());
 }
 
-bool persistent_t::saveToFile(const QString &path, bool compact, QString *hash, QString *error) const
+bool persistent_t::saveToFile(const QString &path, bool compact, QString *hash,
+                              ::utility::files::FileFailure *error) const
 {
     // One snapshot for the file and its hash.
     return saveJdataToFile(getJdata(), path, compact, hash, error);
 }
 
 bool persistent_t::saveJdataToFile(const QJsonObject &data, const QString &path, bool compact, QString *hash,
-                                   QString *error)
+                                   ::utility::files::FileFailure *error)
 {
     if (hash)
         *hash = hashOf(data);
-    QString reason;
+    ::utility::files::FileFailure reason;
     const bool written = utility::json_file_t::write(path, data, compact, &reason);
     if (!written)
         LOG_ASYNCH(::utility::logs::LOG_LEVEL_ERROR,
-                   QStringLiteral("Cannot write persistent database ") + path + QStringLiteral(": ") + reason);
+                   QStringLiteral("Cannot write persistent database ") + path + QStringLiteral(": ") + reason.text());
     if (error)
         *error = reason;
     return written;

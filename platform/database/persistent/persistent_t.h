@@ -6,6 +6,7 @@
 #include "persistent/ps_data_t.h"
 #include "persistent/ps_handler_topic_t.h"
 #include "utility/part_t.h"
+#include "FileFailure.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -50,10 +51,10 @@ public:
     // `hash`, when given, gets the getHash() of the data written; `error`
     // the reason of a failure.
     bool saveToFile(const QString &path, bool compact = false, QString *hash = nullptr,
-                    QString *error = nullptr) const;
+                    ::utility::files::FileFailure *error = nullptr) const;
     // As saveToFile, for data taken before with getJdata().
     static bool saveJdataToFile(const QJsonObject &data, const QString &path, bool compact = false,
-                                QString *hash = nullptr, QString *error = nullptr);
+                                QString *hash = nullptr, ::utility::files::FileFailure *error = nullptr);
 
     // Applies a status packet and emits the change signals.
     void update(const QJsonObject &statusPacket);

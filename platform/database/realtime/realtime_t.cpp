@@ -87,13 +87,13 @@ QJsonObject realtime_t::getJdata() const
     return m_data->toJson();
 }
 
-bool realtime_t::saveToFile(const QString &path, bool compact, QString *error) const
+bool realtime_t::saveToFile(const QString &path, bool compact, ::utility::files::FileFailure *error) const
 {
-    QString reason;
+    ::utility::files::FileFailure reason;
     const bool written = utility::json_file_t::write(path, getJdata(), compact, &reason);
     if (!written)
         LOG_ASYNCH(::utility::logs::LOG_LEVEL_ERROR,
-                   QStringLiteral("Cannot write realtime database ") + path + QStringLiteral(": ") + reason);
+                   QStringLiteral("Cannot write realtime database ") + path + QStringLiteral(": ") + reason.text());
     if (error)
         *error = reason;
     return written;

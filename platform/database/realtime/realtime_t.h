@@ -5,6 +5,7 @@
 #include "realtime/rt_data_t.h"
 #include "realtime/rt_handler_topic_t.h"
 #include "utility/part_t.h"
+#include "FileFailure.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -35,7 +36,7 @@ public:
     QJsonObject getJdata() const;
     // Writes the live state whole or not at all (indented, compact when
     // `compact`); `error`, when given, gets the reason of a failure.
-    bool saveToFile(const QString &path, bool compact = false, QString *error = nullptr) const;
+    bool saveToFile(const QString &path, bool compact = false, ::utility::files::FileFailure *error = nullptr) const;
 
     // Applies a status packet and emits the change signals.
     void update(const QJsonObject &statusPacket);

@@ -22,6 +22,8 @@ namespace utility {
 
 namespace {
 
+using ::utility::files::FileFailure;
+
 const QString LinkRefused = QStringLiteral("a symbolic link stands in place of the file, it is left as it is");
 
 // A write goes to "<name>.trelmark-save-XXXXXX" beside the file first, six
@@ -49,13 +51,13 @@ bool isDigits(QStringView text)
     return true;
 }
 
-QString errnoText(const char *what)
+FileFailure errnoFailure(const char *what)
 {
-    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(errno)));
+    return FileFailure::fromErrno(QLatin1String(what), errno);
 }
 
 // Writes all bytes, through interruptions and partial writes.
-bool writeAll(int fd, const QByteArray &bytes, QString *error)
+bool writeAll(int fd, const QByteArray &bytes, FileFailure *error)
 {
     const char *data = bytes.constData();
     qint64 left = bytes.size();
@@ -64,11 +66,11 @@ bool writeAll(int fd, const QByteArray &bytes, QString *error)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            *error = errnoText("cannot write");
+            *error = errnoFailure("cannot write");
             return false;
         }
         if (n == 0) {
-            *error = QStringLiteral("short write");
+            *error = FileFailure::other(QStringLiteral("short write"));
             return false;
         }
         data += n;
@@ -79,7 +81,7 @@ bool writeAll(int fd, const QByteArray &bytes, QString *error)
 
 // A new temporary beside the file, made by this call (never an existing
 // file or a link); -1 with the reason when none can be made.
-int createTemporary(const QString &path, QByteArray *temporary, QString *error)
+int createTemporary(const QString &path, QByteArray *temporary, FileFailure *error)
 {
     const QByteArray base = QFile::encodeName(path + SaveMarker);
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -93,17 +95,17 @@ int createTemporary(const QString &path, QByteArray *temporary, QString *error)
             return fd;
         }
         if (errno != EEXIST) {
-            *error = errnoText("cannot create the temporary file");
+            *error = errnoFailure("cannot create the temporary file");
             return -1;
         }
     }
-    *error = QStringLiteral("cannot create the temporary file: every name tried is taken");
+    *error = FileFailure::other(QStringLiteral("cannot create the temporary file: every name tried is taken"));
     return -1;
 }
 
 } // namespace
 
-QJsonObject json_file_t::read(const QString &path, QString *error, bool *unreadable)
+QJsonObject json_file_t::read(const QString &path, QString *error, bool *unreadable, FileFailure *failure)
 {
     if (unreadable)
         *unreadable = false;
@@ -113,9 +115,12 @@ QJsonObject json_file_t::read(const QString &path, QString *error, bool *unreada
         return QJsonObject();
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
+        const FileFailure cause = FileFailure::ofOpening(path, file.errorString());
+        *error = cause.text();
         if (unreadable)
             *unreadable = true;
+        if (failure)
+            *failure = cause;
         return QJsonObject();
     }
     QJsonParseError parse;
@@ -132,31 +137,31 @@ QJsonObject json_file_t::read(const QString &path, QString *error, bool *unreada
     return document.object();
 }
 
-bool json_file_t::write(const QString &path, const QJsonObject &json, bool compact, QString *error)
+bool json_file_t::write(const QString &path, const QJsonObject &json, bool compact, FileFailure *error)
 {
     return writeBytes(path, QJsonDocument(json).toJson(compact ? QJsonDocument::Compact : QJsonDocument::Indented),
                       error);
 }
 
-bool json_file_t::mayReplace(const QString &path, QString *error)
+bool json_file_t::mayReplace(const QString &path, FileFailure *error)
 {
     // A rename would replace the link itself, a write through it its target.
     if (isLink(path)) {
-        *error = LinkRefused;
+        *error = FileFailure::link(LinkRefused);
         return false;
     }
     // The folder's permissions let a rename replace a file that its own
     // permissions keep from this user.
     if (::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), W_OK, AT_EACCESS) != 0
         && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-        *error = errnoText("the file may not be written");
+        *error = errnoFailure("the file may not be written");
         return false;
     }
-    error->clear();
+    *error = FileFailure();
     return true;
 }
 
-bool json_file_t::writeBytes(const QString &path, const QByteArray &bytes, QString *error, bool ownerOnly)
+bool json_file_t::writeBytes(const QString &path, const QByteArray &bytes, FileFailure *error, bool ownerOnly)
 {
     if (!mayReplace(path, error))
         return false;
@@ -164,7 +169,7 @@ bool json_file_t::writeBytes(const QString &path, const QByteArray &bytes, QStri
     const int fd = createTemporary(path, &temporary, error);
     if (fd < 0)
         return false;
-    const auto fail = [&](const QString &reason) {
+    const auto fail = [&](const FileFailure &reason) {
         *error = reason;
         ::close(fd);
         ::unlink(temporary.constData());
@@ -175,24 +180,24 @@ bool json_file_t::writeBytes(const QString &path, const QByteArray &bytes, QStri
     struct stat old;
     if (ownerOnly) {
         if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
-            return fail(errnoText("cannot limit the permissions"));
+            return fail(errnoFailure("cannot limit the permissions"));
     } else if (::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode)) {
         if (::fchmod(fd, old.st_mode & 07777) != 0)
-            return fail(errnoText("cannot keep the permissions"));
+            return fail(errnoFailure("cannot keep the permissions"));
     }
-    QString reason;
+    FileFailure reason;
     if (!writeAll(fd, bytes, &reason))
         return fail(reason);
     // On disk before it replaces the old file.
     if (::fsync(fd) != 0)
-        return fail(errnoText("cannot write"));
+        return fail(errnoFailure("cannot write"));
     if (::close(fd) != 0) {
-        *error = errnoText("cannot write");
+        *error = errnoFailure("cannot write");
         ::unlink(temporary.constData());
         return false;
     }
     if (::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
-        *error = errnoText("cannot replace the file");
+        *error = errnoFailure("cannot replace the file");
         ::unlink(temporary.constData());
         return false;
     }
@@ -212,15 +217,15 @@ QString json_file_t::savedNameOf(const QString &name)
     return name.left(marker);
 }
 
-bool json_file_t::keepCopy(const QString &path, const QString &copy, QString *error)
+bool json_file_t::keepCopy(const QString &path, const QString &copy, FileFailure *error)
 {
     if (isLink(path)) {
-        *error = QStringLiteral("the file is a symbolic link, it is not copied");
+        *error = FileFailure::link(QStringLiteral("the file is a symbolic link, it is not copied"));
         return false;
     }
     QFile original(path);
     if (!original.open(QIODevice::ReadOnly)) {
-        *error = original.errorString();
+        *error = FileFailure::ofOpening(path, original.errorString());
         return false;
     }
     return writeBytes(copy, original.readAll(), error, true);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "FileFailure.h"
+
 #include <functional>
 
 namespace database {
@@ -18,24 +20,30 @@ namespace utility {
 class json_file_t
 {
 public:
+    using FileFailure = ::utility::files::FileFailure;
+
     // The file's object; empty with the reason in *error when the file is
     // missing, unreadable or holds no JSON object. *unreadable tells a file
-    // that is there but could not be opened (its permissions, say).
-    static QJsonObject read(const QString &path, QString *error, bool *unreadable = nullptr);
+    // that is there but could not be opened (its permissions, say); the
+    // cause is then in *failure.
+    static QJsonObject read(const QString &path, QString *error, bool *unreadable = nullptr,
+                            FileFailure *failure = nullptr);
     // Whether a write may replace what stands at the path: nothing, or a
     // file (not a link) that this user may write. False with the reason.
-    static bool mayReplace(const QString &path, QString *error);
+    static bool mayReplace(const QString &path, FileFailure *failure);
     // Writes the object: the file is replaced only once the whole text is
     // on disk, never left half written, and the replacement is on disk
     // (its folder synced) when this returns true. A file this user may not
-    // write is left as it is (mayReplace).
-    static bool write(const QString &path, const QJsonObject &json, bool compact, QString *error);
+    // write is left as it is (mayReplace). When false, the failure tells
+    // whether the file was replaced all the same (its folder not synced).
+    static bool write(const QString &path, const QJsonObject &json, bool compact, FileFailure *failure);
     // Writes bytes the same way. With ownerOnly the file is readable and
     // writable by its owner alone, also when it existed before.
-    static bool writeBytes(const QString &path, const QByteArray &bytes, QString *error, bool ownerOnly = false);
+    static bool writeBytes(const QString &path, const QByteArray &bytes, FileFailure *failure,
+                           bool ownerOnly = false);
     // Keeps the file as it is under another name, owner-only. Refused when
     // the file or the copy's name is a symbolic link.
-    static bool keepCopy(const QString &path, const QString &copy, QString *error);
+    static bool keepCopy(const QString &path, const QString &copy, FileFailure *failure);
     // A symbolic link (also a dangling one) stands at the path.
     static bool isLink(const QString &path);
     // The name for one more kept copy: `wanted` when nothing (not even a

@@ -69,10 +69,11 @@ Templates.PList {
         if (!_pref || _pref.language === value)
             return
         _pref.language = value
-        _write()
         _reloadLang = true
     }
 
+    // Stored once the language is applied, so that a box about the file
+    // speaks the new language.
     function _languageSelectionClosed() {
         if (!_reloadLang)
             return
@@ -80,6 +81,7 @@ Templates.PList {
         appcore.showLoadingScreen()
         appcore.setLanguage()
         appcore.hideLoadingScreen()
+        _write()
     }
 
     function _selectTheme(index, value, role, tag) {

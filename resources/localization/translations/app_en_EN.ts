@@ -4,7 +4,7 @@
 <context>
     <name>AppCore</name>
     <message>
-        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+107"/>
+        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+108"/>
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
@@ -44,12 +44,6 @@
         <location line="+10"/>
         <source>Share file</source>
         <comment>Preferences::Dialog::Title - Share file window title</comment>
-        <translation></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Failed to save file!</source>
-        <comment>Preferences::Label::Popup::Title - Failed to save file</comment>
         <translation></translation>
     </message>
     <message>
@@ -136,7 +130,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/AppCoreDialogs.cpp" line="+101"/>
+        <location filename="../../../src/appcore/AppCoreDialogs.cpp" line="+102"/>
         <source>Request timed out!</source>
         <comment>Visualization::Popup::Title - Driver knx scan timeout error</comment>
         <translation></translation>
@@ -220,31 +214,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>File left as it is</source>
-        <comment>Visualization::Popup::Title - A project file could not be read</comment>
-        <translation></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 could not be read in full and no copy of it could be kept (%2). It is left as it is and nothing is saved to it: what you change now is lost when %3 ends. Let %3 read and write the file (its owner and permissions), then start %3 again.</source>
-        <comment>Visualization::Popup::Text - A project file could not be read; %1 the file, %2 the system&apos;s reason, %3 the application</comment>
-        <translation></translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Changes not saved</source>
-        <comment>Visualization::Popup::Title - A project file could not be saved</comment>
-        <translation></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 could not be saved (%2). It is left as it is, and changes are not saved while %3 may not write it (its owner and permissions).</source>
-        <comment>Visualization::Popup::Text - A project file could not be saved; %1 the file, %2 the system&apos;s reason, %3 the application</comment>
-        <translation></translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location line="+43"/>
         <source>Unknown system error</source>
         <comment>Visualization::Popup::Text - Unknown system error, showing plain json</comment>
         <translation></translation>
@@ -376,7 +346,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+56"/>
+        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+67"/>
         <source>Internal memory</source>
         <comment>Preferences::Resources::Label - KNX Ondrix drives internal memory</comment>
         <translation></translation>
@@ -1110,7 +1080,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+119"/>
+        <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+109"/>
         <source>Last</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Label - last action label</comment>
         <translation></translation>
@@ -3152,6 +3122,159 @@ BUTTON</source>
     </message>
 </context>
 <context>
+    <name>FileProblemBox</name>
+    <message>
+        <location filename="../../../src/appcore/FileProblemBox.cpp" line="+24"/>
+        <source>File left as it is</source>
+        <comment>Visualization::Popup::Title - A file could not be read</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved, not yet safe</source>
+        <comment>Visualization::Popup::Title - A file was saved, but its folder could not be written to disk</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File damaged</source>
+        <comment>Visualization::Popup::Title - A file could not be read in full</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File not saved</source>
+        <comment>Visualization::Popup::Title - A file the user chose could not be written</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Changes not saved</source>
+        <comment>Visualization::Popup::Title - A file could not be saved</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>no permission</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read or saved</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>read-only file system</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read or saved</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>disk full</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read or saved</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>input/output error</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read or saved</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a symbolic link stands in its place</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read or saved</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Let %1 write the file and its folder (their owner and permissions).</source>
+        <comment>Visualization::Popup::Text - What to do when a file may not be saved; %1 the application</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Make its drive writable.</source>
+        <comment>Visualization::Popup::Text - What to do when a drive is read-only</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Free some space on its drive.</source>
+        <comment>Visualization::Popup::Text - What to do when a drive is full</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check its drive.</source>
+        <comment>Visualization::Popup::Text - What to do when a drive reports an error</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Put the file itself in place of the link.</source>
+        <comment>Visualization::Popup::Text - What to do when a link stands in place of a file</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 could not be read (%2). It is left as it is and nothing is saved to it: what you change now is lost when %3 ends.</source>
+        <comment>Visualization::Popup::Text - A file could not be read; %1 the file, %2 why, %3 the application</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Let %1 read and write the file (its owner and permissions), then start %1 again.</source>
+        <comment>Visualization::Popup::Text - What to do when a file may not be read; %1 the application</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check its drive, then start %1 again.</source>
+        <comment>Visualization::Popup::Text - What to do when a drive reports an error on reading; %1 the application</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Start %1 again once the file can be read.</source>
+        <comment>Visualization::Popup::Text - What to do when a file could not be read; %1 the application</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is saved, but its folder could not be written to disk (%2): until the system writes it, a power cut may bring the file back as it was.</source>
+        <comment>Visualization::Popup::Text - A file was saved, its folder not; %1 the file, %2 why</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is damaged and could not be read. %2 uses the defaults in its place and leaves the file as it is; when it saves the file again, the damaged one is kept as %3.</source>
+        <comment>Visualization::Popup::Text - A damaged file is left until it is saved; %1 the file, %2 the application, %3 the name it is kept under</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is damaged and could not be read in full. %2 uses what it could read and the defaults for the rest; the file as it was is kept as %3.</source>
+        <comment>Visualization::Popup::Text - A damaged file was read in part and kept; %1 the file, %2 the application, %3 the name it is kept under</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be saved (%2).</source>
+        <comment>Visualization::Popup::Text - A file the user chose could not be written; %1 the file, %2 why</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is damaged and could not be read in full, and it may not be written (%2). %3 uses what it could read and the defaults for the rest, and leaves the file as it is: what you change now is not saved to it.</source>
+        <comment>Visualization::Popup::Text - A damaged file that may not be written; %1 the file, %2 why, %3 the application</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be saved (%2). It is left as it is, and changes are saved to it again once this is mended.</source>
+        <comment>Visualization::Popup::Text - A file could not be saved; %1 the file, %2 why</comment>
+        <translation></translation>
+    </message>
+</context>
+<context>
     <name>GuiFuncStore</name>
     <message>
         <location filename="../../../src/db/stores/GuiFuncStore.cpp" line="+57"/>
@@ -3343,7 +3466,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+203"/>
         <location line="+106"/>
         <source>Disabled</source>
         <comment>Preferences::App::Menu::Entry::Selection - Demo mode disabled</comment>
@@ -9339,7 +9462,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <translation></translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+143"/>
         <source>Discard Changes?</source>
         <translation></translation>
     </message>
@@ -9362,7 +9485,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <translation></translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+126"/>
         <source>Delete schedule?</source>
         <translation></translation>
     </message>
@@ -9403,7 +9526,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <translation></translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+163"/>
         <source>Name</source>
         <translation></translation>
     </message>
@@ -9460,7 +9583,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <translation></translation>
     </message>
     <message>
-        <location line="+314"/>
+        <location line="+297"/>
         <location line="+13"/>
         <source>Name</source>
         <comment>Visualization::SequenceEditor::ActionList::InputField::Label - Name of the sequence</comment>
@@ -11198,7 +11321,7 @@ In addition, ensure that the software version on the %1 is updated before commis
 <context>
     <name>pref</name>
     <message>
-        <location filename="../../../qml/main/pref.qml" line="+348"/>
+        <location filename="../../../qml/main/pref.qml" line="+345"/>
         <source>NEXT</source>
         <comment>Preferences::NavigationBar::Button - Next step of a wizard</comment>
         <translation></translation>

@@ -4,7 +4,7 @@
 <context>
     <name>AppCore</name>
     <message>
-        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+107"/>
+        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+108"/>
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
@@ -45,12 +45,6 @@
         <source>Share file</source>
         <comment>Preferences::Dialog::Title - Share file window title</comment>
         <translation>Partager le fichier</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Failed to save file!</source>
-        <comment>Preferences::Label::Popup::Title - Failed to save file</comment>
-        <translation>Échec de l&apos;enregistrement du fichier !</translation>
     </message>
     <message>
         <location filename="../../../src/appcore/AppCoreLink.cpp" line="+136"/>
@@ -141,7 +135,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
 </translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/AppCoreDialogs.cpp" line="+101"/>
+        <location filename="../../../src/appcore/AppCoreDialogs.cpp" line="+102"/>
         <source>Request timed out!</source>
         <comment>Visualization::Popup::Title - Driver knx scan timeout error</comment>
         <translation>Délai de la requête dépassé !</translation>
@@ -225,31 +219,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Erreur inconnue : %1 (%2)</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>File left as it is</source>
-        <comment>Visualization::Popup::Title - A project file could not be read</comment>
-        <translation>Fichier laissé tel quel</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 could not be read in full and no copy of it could be kept (%2). It is left as it is and nothing is saved to it: what you change now is lost when %3 ends. Let %3 read and write the file (its owner and permissions), then start %3 again.</source>
-        <comment>Visualization::Popup::Text - A project file could not be read; %1 the file, %2 the system&apos;s reason, %3 the application</comment>
-        <translation>%1 n&apos;a pas pu être lu entièrement et aucune copie n&apos;a pu en être conservée (%2). Le fichier est laissé tel quel et rien n&apos;y est enregistré : ce que vous modifiez maintenant sera perdu à la fermeture de %3. Autorisez %3 à lire et écrire le fichier (propriétaire et permissions), puis redémarrez %3.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Changes not saved</source>
-        <comment>Visualization::Popup::Title - A project file could not be saved</comment>
-        <translation>Modifications non enregistrées</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 could not be saved (%2). It is left as it is, and changes are not saved while %3 may not write it (its owner and permissions).</source>
-        <comment>Visualization::Popup::Text - A project file could not be saved; %1 the file, %2 the system&apos;s reason, %3 the application</comment>
-        <translation>%1 n&apos;a pas pu être enregistré (%2). Le fichier est laissé tel quel et les modifications ne sont pas enregistrées tant que %3 ne peut pas l&apos;écrire (propriétaire et permissions).</translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location line="+43"/>
         <source>Unknown system error</source>
         <comment>Visualization::Popup::Text - Unknown system error, showing plain json</comment>
         <translation>Erreur système inconnue</translation>
@@ -381,7 +351,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>copie</translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+56"/>
+        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+67"/>
         <source>Internal memory</source>
         <comment>Preferences::Resources::Label - KNX Ondrix drives internal memory</comment>
         <translation>Mémoire interne</translation>
@@ -1116,7 +1086,7 @@ SÉQUENCE</translation>
         <translation>froid</translation>
     </message>
     <message>
-        <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+119"/>
+        <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+109"/>
         <source>Last</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Label - last action label</comment>
         <translation>Dernière</translation>
@@ -3158,6 +3128,159 @@ SÉQUENCE</translation>
     </message>
 </context>
 <context>
+    <name>FileProblemBox</name>
+    <message>
+        <location filename="../../../src/appcore/FileProblemBox.cpp" line="+24"/>
+        <source>File left as it is</source>
+        <comment>Visualization::Popup::Title - A file could not be read</comment>
+        <translation>Fichier laissé tel quel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved, not yet safe</source>
+        <comment>Visualization::Popup::Title - A file was saved, but its folder could not be written to disk</comment>
+        <translation>Enregistré, pas encore en sécurité</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File damaged</source>
+        <comment>Visualization::Popup::Title - A file could not be read in full</comment>
+        <translation>Fichier endommagé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File not saved</source>
+        <comment>Visualization::Popup::Title - A file the user chose could not be written</comment>
+        <translation>Fichier non enregistré</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Changes not saved</source>
+        <comment>Visualization::Popup::Title - A file could not be saved</comment>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>no permission</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read or saved</comment>
+        <translation>autorisation refusée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>read-only file system</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read or saved</comment>
+        <translation>système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>disk full</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read or saved</comment>
+        <translation>disque plein</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>input/output error</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read or saved</comment>
+        <translation>erreur d&apos;entrée/sortie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a symbolic link stands in its place</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read or saved</comment>
+        <translation>un lien symbolique se trouve à sa place</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Let %1 write the file and its folder (their owner and permissions).</source>
+        <comment>Visualization::Popup::Text - What to do when a file may not be saved; %1 the application</comment>
+        <translation>Autorisez %1 à écrire le fichier et son dossier (propriétaire et permissions).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Make its drive writable.</source>
+        <comment>Visualization::Popup::Text - What to do when a drive is read-only</comment>
+        <translation>Rendez le lecteur accessible en écriture.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Free some space on its drive.</source>
+        <comment>Visualization::Popup::Text - What to do when a drive is full</comment>
+        <translation>Libérez de l&apos;espace sur le lecteur.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check its drive.</source>
+        <comment>Visualization::Popup::Text - What to do when a drive reports an error</comment>
+        <translation>Vérifiez le lecteur.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Put the file itself in place of the link.</source>
+        <comment>Visualization::Popup::Text - What to do when a link stands in place of a file</comment>
+        <translation>Mettez le fichier lui-même à la place du lien.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 could not be read (%2). It is left as it is and nothing is saved to it: what you change now is lost when %3 ends.</source>
+        <comment>Visualization::Popup::Text - A file could not be read; %1 the file, %2 why, %3 the application</comment>
+        <translation>%1 n&apos;a pas pu être lu (%2). Le fichier est laissé tel quel et rien n&apos;y est enregistré : ce que vous modifiez maintenant sera perdu à la fermeture de %3.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Let %1 read and write the file (its owner and permissions), then start %1 again.</source>
+        <comment>Visualization::Popup::Text - What to do when a file may not be read; %1 the application</comment>
+        <translation>Autorisez %1 à lire et écrire le fichier (propriétaire et permissions), puis redémarrez %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check its drive, then start %1 again.</source>
+        <comment>Visualization::Popup::Text - What to do when a drive reports an error on reading; %1 the application</comment>
+        <translation>Vérifiez le lecteur, puis redémarrez %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Start %1 again once the file can be read.</source>
+        <comment>Visualization::Popup::Text - What to do when a file could not be read; %1 the application</comment>
+        <translation>Redémarrez %1 dès que le fichier peut être lu.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is saved, but its folder could not be written to disk (%2): until the system writes it, a power cut may bring the file back as it was.</source>
+        <comment>Visualization::Popup::Text - A file was saved, its folder not; %1 the file, %2 why</comment>
+        <translation>%1 est enregistré, mais son dossier n&apos;a pas pu être écrit sur le disque (%2) : tant que le système ne l&apos;a pas écrit, une coupure de courant peut ramener le fichier à son état précédent.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is damaged and could not be read. %2 uses the defaults in its place and leaves the file as it is; when it saves the file again, the damaged one is kept as %3.</source>
+        <comment>Visualization::Popup::Text - A damaged file is left until it is saved; %1 the file, %2 the application, %3 the name it is kept under</comment>
+        <translation>%1 est endommagé et n&apos;a pas pu être lu. %2 utilise les valeurs par défaut à sa place et laisse le fichier tel quel ; lorsqu&apos;il enregistrera à nouveau le fichier, le fichier endommagé sera conservé sous %3.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is damaged and could not be read in full. %2 uses what it could read and the defaults for the rest; the file as it was is kept as %3.</source>
+        <comment>Visualization::Popup::Text - A damaged file was read in part and kept; %1 the file, %2 the application, %3 the name it is kept under</comment>
+        <translation>%1 est endommagé et n&apos;a pas pu être lu entièrement. %2 utilise ce qu&apos;il a pu lire et les valeurs par défaut pour le reste ; le fichier tel qu&apos;il était est conservé sous %3.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be saved (%2).</source>
+        <comment>Visualization::Popup::Text - A file the user chose could not be written; %1 the file, %2 why</comment>
+        <translation>%1 n&apos;a pas pu être enregistré (%2).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is damaged and could not be read in full, and it may not be written (%2). %3 uses what it could read and the defaults for the rest, and leaves the file as it is: what you change now is not saved to it.</source>
+        <comment>Visualization::Popup::Text - A damaged file that may not be written; %1 the file, %2 why, %3 the application</comment>
+        <translation>%1 est endommagé, n&apos;a pas pu être lu entièrement et ne peut pas être écrit (%2). %3 utilise ce qu&apos;il a pu lire et les valeurs par défaut pour le reste, et laisse le fichier tel quel : ce que vous modifiez maintenant n&apos;y est pas enregistré.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be saved (%2). It is left as it is, and changes are saved to it again once this is mended.</source>
+        <comment>Visualization::Popup::Text - A file could not be saved; %1 the file, %2 why</comment>
+        <translation>%1 n&apos;a pas pu être enregistré (%2). Le fichier est laissé tel quel, et les modifications y seront de nouveau enregistrées dès que le problème sera réglé.</translation>
+    </message>
+</context>
+<context>
     <name>GuiFuncStore</name>
     <message>
         <location filename="../../../src/db/stores/GuiFuncStore.cpp" line="+57"/>
@@ -3349,7 +3472,7 @@ SÉQUENCE</translation>
         <translation>Préférences de l&apos;application locale</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+203"/>
         <location line="+106"/>
         <source>Disabled</source>
         <comment>Preferences::App::Menu::Entry::Selection - Demo mode disabled</comment>
@@ -9349,7 +9472,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <translation>Liste des tâches</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+143"/>
         <source>Discard Changes?</source>
         <translation>Annuler les modifications ?</translation>
     </message>
@@ -9372,7 +9495,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+126"/>
         <source>Delete schedule?</source>
         <translation>Supprimer la programmation ?</translation>
     </message>
@@ -9413,7 +9536,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <translation>Détail de la tâche</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+163"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -9470,7 +9593,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <translation>Séquence</translation>
     </message>
     <message>
-        <location line="+314"/>
+        <location line="+297"/>
         <location line="+13"/>
         <source>Name</source>
         <comment>Visualization::SequenceEditor::ActionList::InputField::Label - Name of the sequence</comment>
@@ -11214,7 +11337,7 @@ Assurez-vous également que la version logicielle du %1 est mise à jour avant l
 <context>
     <name>pref</name>
     <message>
-        <location filename="../../../qml/main/pref.qml" line="+348"/>
+        <location filename="../../../qml/main/pref.qml" line="+345"/>
         <source>NEXT</source>
         <comment>Preferences::NavigationBar::Button - Next step of a wizard</comment>
         <translation>SUIVANT</translation>

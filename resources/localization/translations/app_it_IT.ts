@@ -4,7 +4,7 @@
 <context>
     <name>AppCore</name>
     <message>
-        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+107"/>
+        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+108"/>
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
@@ -45,12 +45,6 @@
         <source>Share file</source>
         <comment>Preferences::Dialog::Title - Share file window title</comment>
         <translation>Condividi file</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Failed to save file!</source>
-        <comment>Preferences::Label::Popup::Title - Failed to save file</comment>
-        <translation>Impossibile salvare il file!</translation>
     </message>
     <message>
         <location filename="../../../src/appcore/AppCoreLink.cpp" line="+136"/>
@@ -141,7 +135,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
 </translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/AppCoreDialogs.cpp" line="+101"/>
+        <location filename="../../../src/appcore/AppCoreDialogs.cpp" line="+102"/>
         <source>Request timed out!</source>
         <comment>Visualization::Popup::Title - Driver knx scan timeout error</comment>
         <translation>Richiesta scaduta!</translation>
@@ -225,31 +219,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Errore sconosciuto: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>File left as it is</source>
-        <comment>Visualization::Popup::Title - A project file could not be read</comment>
-        <translation>File lasciato invariato</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 could not be read in full and no copy of it could be kept (%2). It is left as it is and nothing is saved to it: what you change now is lost when %3 ends. Let %3 read and write the file (its owner and permissions), then start %3 again.</source>
-        <comment>Visualization::Popup::Text - A project file could not be read; %1 the file, %2 the system&apos;s reason, %3 the application</comment>
-        <translation>Non è stato possibile leggere completamente %1 né conservarne una copia (%2). Il file resta invariato e non vi viene salvato nulla: ciò che modifichi ora andrà perso alla chiusura di %3. Consenti a %3 di leggere e scrivere il file (proprietario e permessi), poi riavvia %3.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Changes not saved</source>
-        <comment>Visualization::Popup::Title - A project file could not be saved</comment>
-        <translation>Modifiche non salvate</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 could not be saved (%2). It is left as it is, and changes are not saved while %3 may not write it (its owner and permissions).</source>
-        <comment>Visualization::Popup::Text - A project file could not be saved; %1 the file, %2 the system&apos;s reason, %3 the application</comment>
-        <translation>Non è stato possibile salvare %1 (%2). Il file resta invariato e le modifiche non vengono salvate finché %3 non può scriverlo (proprietario e permessi).</translation>
-    </message>
-    <message>
-        <location line="+34"/>
+        <location line="+43"/>
         <source>Unknown system error</source>
         <comment>Visualization::Popup::Text - Unknown system error, showing plain json</comment>
         <translation>Errore di sistema sconosciuto</translation>
@@ -381,7 +351,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>copia</translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+56"/>
+        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+67"/>
         <source>Internal memory</source>
         <comment>Preferences::Resources::Label - KNX Ondrix drives internal memory</comment>
         <translation>Memoria interna</translation>
@@ -1116,7 +1086,7 @@ SEQUENZA</translation>
         <translation>freddo</translation>
     </message>
     <message>
-        <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+119"/>
+        <location filename="../../../qml/elements/presence_simulation/Detail.qml" line="+109"/>
         <source>Last</source>
         <comment>Visualization::ElementPresenceSimulation::DetailView::Label - last action label</comment>
         <translation>Ultima</translation>
@@ -3158,6 +3128,159 @@ SEQUENZA</translation>
     </message>
 </context>
 <context>
+    <name>FileProblemBox</name>
+    <message>
+        <location filename="../../../src/appcore/FileProblemBox.cpp" line="+24"/>
+        <source>File left as it is</source>
+        <comment>Visualization::Popup::Title - A file could not be read</comment>
+        <translation>File lasciato invariato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved, not yet safe</source>
+        <comment>Visualization::Popup::Title - A file was saved, but its folder could not be written to disk</comment>
+        <translation>Salvato, non ancora al sicuro</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>File damaged</source>
+        <comment>Visualization::Popup::Title - A file could not be read in full</comment>
+        <translation>File danneggiato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File not saved</source>
+        <comment>Visualization::Popup::Title - A file the user chose could not be written</comment>
+        <translation>File non salvato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Changes not saved</source>
+        <comment>Visualization::Popup::Title - A file could not be saved</comment>
+        <translation>Modifiche non salvate</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>no permission</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read or saved</comment>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>read-only file system</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read or saved</comment>
+        <translation>file system di sola lettura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>disk full</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read or saved</comment>
+        <translation>disco pieno</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>input/output error</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read or saved</comment>
+        <translation>errore di input/output</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a symbolic link stands in its place</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read or saved</comment>
+        <translation>al suo posto si trova un collegamento simbolico</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Let %1 write the file and its folder (their owner and permissions).</source>
+        <comment>Visualization::Popup::Text - What to do when a file may not be saved; %1 the application</comment>
+        <translation>Consenti a %1 di scrivere il file e la sua cartella (proprietario e permessi).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Make its drive writable.</source>
+        <comment>Visualization::Popup::Text - What to do when a drive is read-only</comment>
+        <translation>Rendi scrivibile l&apos;unità.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Free some space on its drive.</source>
+        <comment>Visualization::Popup::Text - What to do when a drive is full</comment>
+        <translation>Libera spazio sull&apos;unità.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check its drive.</source>
+        <comment>Visualization::Popup::Text - What to do when a drive reports an error</comment>
+        <translation>Controlla l&apos;unità.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Put the file itself in place of the link.</source>
+        <comment>Visualization::Popup::Text - What to do when a link stands in place of a file</comment>
+        <translation>Metti il file stesso al posto del collegamento.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 could not be read (%2). It is left as it is and nothing is saved to it: what you change now is lost when %3 ends.</source>
+        <comment>Visualization::Popup::Text - A file could not be read; %1 the file, %2 why, %3 the application</comment>
+        <translation>Non è stato possibile leggere %1 (%2). Il file resta invariato e non vi viene salvato nulla: ciò che modifichi ora andrà perso alla chiusura di %3.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Let %1 read and write the file (its owner and permissions), then start %1 again.</source>
+        <comment>Visualization::Popup::Text - What to do when a file may not be read; %1 the application</comment>
+        <translation>Consenti a %1 di leggere e scrivere il file (proprietario e permessi), poi riavvia %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Check its drive, then start %1 again.</source>
+        <comment>Visualization::Popup::Text - What to do when a drive reports an error on reading; %1 the application</comment>
+        <translation>Controlla l&apos;unità, poi riavvia %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Start %1 again once the file can be read.</source>
+        <comment>Visualization::Popup::Text - What to do when a file could not be read; %1 the application</comment>
+        <translation>Riavvia %1 quando il file potrà essere letto.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is saved, but its folder could not be written to disk (%2): until the system writes it, a power cut may bring the file back as it was.</source>
+        <comment>Visualization::Popup::Text - A file was saved, its folder not; %1 the file, %2 why</comment>
+        <translation>%1 è salvato, ma non è stato possibile scrivere la sua cartella sul disco (%2): finché il sistema non la scrive, un&apos;interruzione di corrente può riportare il file com&apos;era.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is damaged and could not be read. %2 uses the defaults in its place and leaves the file as it is; when it saves the file again, the damaged one is kept as %3.</source>
+        <comment>Visualization::Popup::Text - A damaged file is left until it is saved; %1 the file, %2 the application, %3 the name it is kept under</comment>
+        <translation>%1 è danneggiato e non è stato possibile leggerlo. %2 usa al suo posto i valori predefiniti e lascia il file invariato; quando salverà di nuovo il file, quello danneggiato sarà conservato come %3.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is damaged and could not be read in full. %2 uses what it could read and the defaults for the rest; the file as it was is kept as %3.</source>
+        <comment>Visualization::Popup::Text - A damaged file was read in part and kept; %1 the file, %2 the application, %3 the name it is kept under</comment>
+        <translation>%1 è danneggiato e non è stato possibile leggerlo completamente. %2 usa ciò che ha potuto leggere e i valori predefiniti per il resto; il file così com&apos;era è conservato come %3.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be saved (%2).</source>
+        <comment>Visualization::Popup::Text - A file the user chose could not be written; %1 the file, %2 why</comment>
+        <translation>Non è stato possibile salvare %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is damaged and could not be read in full, and it may not be written (%2). %3 uses what it could read and the defaults for the rest, and leaves the file as it is: what you change now is not saved to it.</source>
+        <comment>Visualization::Popup::Text - A damaged file that may not be written; %1 the file, %2 why, %3 the application</comment>
+        <translation>%1 è danneggiato, non è stato possibile leggerlo completamente e non può essere scritto (%2). %3 usa ciò che ha potuto leggere e i valori predefiniti per il resto, e lascia il file invariato: ciò che modifichi ora non vi viene salvato.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 could not be saved (%2). It is left as it is, and changes are saved to it again once this is mended.</source>
+        <comment>Visualization::Popup::Text - A file could not be saved; %1 the file, %2 why</comment>
+        <translation>Non è stato possibile salvare %1 (%2). Il file resta invariato e le modifiche vi verranno salvate di nuovo non appena il problema sarà risolto.</translation>
+    </message>
+</context>
+<context>
     <name>GuiFuncStore</name>
     <message>
         <location filename="../../../src/db/stores/GuiFuncStore.cpp" line="+57"/>
@@ -3349,7 +3472,7 @@ SEQUENZA</translation>
         <translation>Preferenze app locale</translation>
     </message>
     <message>
-        <location line="+201"/>
+        <location line="+203"/>
         <location line="+106"/>
         <source>Disabled</source>
         <comment>Preferences::App::Menu::Entry::Selection - Demo mode disabled</comment>
@@ -9349,7 +9472,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
         <translation>Elenco attività</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+143"/>
         <source>Discard Changes?</source>
         <translation>Annullare le modifiche?</translation>
     </message>
@@ -9372,7 +9495,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
         <translation>Panoramica</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+126"/>
         <source>Delete schedule?</source>
         <translation>Eliminare il programma orario?</translation>
     </message>
@@ -9413,7 +9536,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
         <translation>Dettagli attività</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+163"/>
         <source>Name</source>
         <translation>Nome</translation>
     </message>
@@ -9470,7 +9593,7 @@ Si consiglia quindi vivamente di eliminare tutti i dati registrati dopo ogni mod
         <translation>Sequenza</translation>
     </message>
     <message>
-        <location line="+314"/>
+        <location line="+297"/>
         <location line="+13"/>
         <source>Name</source>
         <comment>Visualization::SequenceEditor::ActionList::InputField::Label - Name of the sequence</comment>
@@ -11214,7 +11337,7 @@ Assicurarsi inoltre che la versione software del %1 sia aggiornata prima della m
 <context>
     <name>pref</name>
     <message>
-        <location filename="../../../qml/main/pref.qml" line="+348"/>
+        <location filename="../../../qml/main/pref.qml" line="+345"/>
         <source>NEXT</source>
         <comment>Preferences::NavigationBar::Button - Next step of a wizard</comment>
         <translation>AVANTI</translation>

@@ -7,6 +7,7 @@
 #include "DriverStore.h"
 #include "ElementStore.h"
 #include "EtsInfo.h"
+#include "FileFailure.h"
 #include "Favorites.h"
 #include "GuiFuncStore.h"
 #include "ItemStore.h"
@@ -275,10 +276,11 @@ public:
     // The file's JSON object, or an empty object (logged) when it is
     // missing, unreadable, not JSON or not an object.
     QJsonObject readJsonFile(const QString &path);
-    // Writes the text as UTF-8 whole or not at all; on failure emits dbError
-    // with DBMAN_ERROR_WRITE_FILE_FAILED and returns false. A file this user
-    // may not write is left as it is, told by fileProblem (once, until a
-    // write of it succeeds).
+    // Writes the text as UTF-8 whole or not at all; false when it was not
+    // written. A failure (a file this user may not write is left as it is)
+    // is told by fileProblem with its cause, once until a write of the file
+    // succeeds; a file replaced whose folder could not be synced counts as
+    // written, and is told so.
     bool writeJsonFile(const QString &text, const QString &path);
     // A file handed in from outside, copied into the import and export
     // folder under a free name; the incoming path when the copy fails.
@@ -328,9 +330,11 @@ public:
     Q_INVOKABLE QByteArray scenary_compressed_array(bool _isBackup = true);
     Q_INVOKABLE QByteArray ets_information_compressed_array(bool _isBackup = true);
     Q_INVOKABLE QByteArray object_function_list_compressed_array(bool _isBackup = true);
-    // Writes an export file through QSaveFile; the statuses go out through
+    // Writes an export file whole or not at all (never over a file this
+    // user may not write); the statuses go out through
     // backupRestoreStatusChanged. A file that cannot be written ends with
-    // dbError 1005 and DBMAN_BACKUP_STATUS_CREATE_DB_FAILED instead of DONE.
+    // fileProblem (NetMan::DB_FILE_EXPORT_NOT_SAVED and the cause) and
+    // DBMAN_BACKUP_STATUS_CREATE_DB_FAILED instead of DONE.
     Q_INVOKABLE void backup_database_to_file(QString path);
     // Reads an export file and hands its configuration to the panel
     // database; every path ends with DBMAN_IMPORT_STATUS_DONE. A file that
@@ -387,9 +391,11 @@ signals:
     void dbRequestSetStorage(QString prefix, QJsonObject json);
     void dbUpdateGuifunctionKeyList(QStringList keys);
     void dbError(QString error_description, int error_code);
-    // A configuration file left alone or not saved (the problems of
-    // NetMan::DatabaseFileProblem), with the reason.
-    void fileProblem(int problem, QString path, QString reason);
+    // A configuration file left alone, damaged or not saved (the problems
+    // of NetMan::DatabaseFileProblem), with the cause
+    // (::utility::files::FileFailure::Cause) and the system's words, or the
+    // name a damaged file is kept under.
+    void fileProblem(int problem, QString path, int cause, QString detail);
     void uiDeleteElement(QString key);
     void uiUpdatePageStack();
     void uiUpdateElement(QString key);
@@ -577,9 +583,15 @@ private:
     // Reads one file: the object, or an empty object with `malformed` set
     // when the file is present but not a JSON object; `unreadable`, when
     // given, gets the reason why a file that is there could not be opened.
-    QJsonObject readConfigJson(const QString &path, bool *malformed, QString *unreadable = nullptr);
-    // Tells the interface once that a file may not be written.
-    void refuseWrite(const QString &path, const QString &reason);
+    QJsonObject readConfigJson(const QString &path, bool *malformed,
+                               ::utility::files::FileFailure *unreadable = nullptr);
+    // Tells the interface once that a file was not (or not safely) written.
+    void refuseWrite(const QString &path, const ::utility::files::FileFailure &failure);
+    // Tells the interface that a configuration file is damaged, and under
+    // which name it is kept once a save replaces it.
+    void tellMalformed(const QString &path);
+    // A free name to keep a damaged configuration file under.
+    static QString malformedCopyPath(const QString &path);
     void applyConfig(int index, const QJsonObject &json, bool *malformed);
     void useDefaults(int index);
     // Puts a configuration object in place of the present one, with its
@@ -666,8 +678,10 @@ private:
     QTimer *timerWaitConsistency = nullptr;
     bool consistencyInRun = false;
     // Files that could not be read, with the JSON of the defaults that
-    // stand in for them; written only once the object differs.
+    // stand in for them; written only once the object differs, and then
+    // kept first under the name told to the user (malformedCopies).
     QHash<QString, QJsonObject> malformedFiles;
+    QHash<QString, QString> malformedCopies;
     // Files that are there but could not be opened, with the reason: left
     // alone, never written while the program runs.
     QHash<QString, QString> unreadableFiles;

@@ -79,7 +79,7 @@ QJsonObject DbMan::readJsonFile(const QString &path)
     return readConfigJson(path, &malformed);
 }
 
-QJsonObject DbMan::readConfigJson(const QString &path, bool *malformed, QString *unreadable)
+QJsonObject DbMan::readConfigJson(const QString &path, bool *malformed, ::utility::files::FileFailure *unreadable)
 {
     *malformed = false;
     QFile file(path);
@@ -91,7 +91,7 @@ QJsonObject DbMan::readConfigJson(const QString &path, bool *malformed, QString 
         logWarning(QStringLiteral("Error opening file ") + path);
         *malformed = true;
         if (unreadable)
-            *unreadable = file.errorString();
+            *unreadable = ::utility::files::FileFailure::ofOpening(path, file.errorString());
         return QJsonObject();
     }
     QByteArray bytes = file.readAll();
@@ -115,26 +115,26 @@ QJsonObject DbMan::readConfigJson(const QString &path, bool *malformed, QString 
 
 bool DbMan::writeJsonFile(const QString &text, const QString &path)
 {
-    QString error;
-    if (!database::utility::json_file_t::mayReplace(path, &error)) {
-        refuseWrite(path, error);
-        return false;
-    }
-    if (!database::utility::json_file_t::writeBytes(path, text.toUtf8(), &error)) {
-        logWarning(QStringLiteral("File %1 not written: %2").arg(path, error));
-        emit dbError(QStringLiteral("Not possible to write to file \"%1\" ").arg(path), DBMAN_ERROR_WRITE_FILE_FAILED);
-        return false;
+    ::utility::files::FileFailure failure;
+    if (!database::utility::json_file_t::writeBytes(path, text.toUtf8(), &failure)) {
+        refuseWrite(path, failure);
+        // Replaced all the same, only its folder is not on disk yet.
+        return failure.written();
     }
     refusedFiles.remove(path);
     return true;
 }
 
-void DbMan::refuseWrite(const QString &path, const QString &reason)
+void DbMan::refuseWrite(const QString &path, const ::utility::files::FileFailure &failure)
 {
-    logWarning(QStringLiteral("File %1 not written, it is left as it is: %2").arg(path, reason));
+    if (failure.written())
+        logWarning(QStringLiteral("File %1 written, its folder not: %2").arg(path, failure.text()));
+    else
+        logWarning(QStringLiteral("File %1 not written, it is left as it is: %2").arg(path, failure.text()));
     if (!refusedFiles.contains(path)) {
         refusedFiles.insert(path);
-        emit fileProblem(NetMan::DB_FILE_NOT_SAVED, path, reason);
+        emit fileProblem(failure.written() ? NetMan::DB_FILE_SAVED_NOT_SYNCED : NetMan::DB_FILE_NOT_SAVED, path,
+                         failure.cause(), failure.systemText());
     }
 }
 
@@ -260,6 +260,7 @@ void DbMan::readConfigFile(int index)
     const QString path = paths.at(1);
     if (!path.isEmpty()) {
         malformedFiles.remove(path);
+        malformedCopies.remove(path);
         unreadableFiles.remove(path);
     }
 
@@ -280,17 +281,17 @@ void DbMan::readConfigFile(int index)
     }
 
     bool malformed = false;
-    QString unreadable;
+    ::utility::files::FileFailure unreadable;
     const QJsonObject json = readConfigJson(path, &malformed, &unreadable);
     if (!unreadable.isEmpty()) {
         // Neither read nor copied aside: never replaced.
         useDefaults(index);
         if (index == CONFIGFILE_NAME_ETSIMPORT)
             replaceEtsImportRules({});
-        unreadableFiles.insert(path, unreadable);
+        unreadableFiles.insert(path, unreadable.text());
         logWarning(QStringLiteral("Configuration file %1 cannot be read, it is left as it is and defaults are used: %2")
-                       .arg(path, unreadable));
-        emit fileProblem(NetMan::DB_FILE_LEFT_UNREAD, path, unreadable);
+                       .arg(path, unreadable.text()));
+        emit fileProblem(NetMan::DB_FILE_LEFT_UNREAD, path, unreadable.cause(), unreadable.systemText());
         return;
     }
     if (!malformed)
@@ -305,6 +306,7 @@ void DbMan::readConfigFile(int index)
             malformedFiles.insert(path, defaults);
         logWarning(QStringLiteral("Configuration file %1 is malformed, it is kept unchanged and defaults are used")
                        .arg(path));
+        tellMalformed(path);
     }
     if (json.isEmpty())
         logWarning(QStringLiteral("Error: no json object in ") + name);
@@ -373,6 +375,15 @@ void DbMan::writeConfigFile(int index)
         logWarning(QStringLiteral("Saving aborted, no folder for %1").arg(configFileNames.at(index)));
         return;
     }
+    // A project that could not be read is left as it is, and so is all
+    // that belongs to it in its folder.
+    if (index != CONFIGFILE_NAME_USERPREF && index != CONFIGFILE_NAME_DEVICES
+        && NetMan::getInstance()->holdsProjectIn(folder)) {
+        logWarning(QStringLiteral("Saving skipped, the project in %1 could not be read and nothing beside it is "
+                                  "written: %2 is left as it is")
+                       .arg(folder, configFileNames.at(index)));
+        return;
+    }
     if (!QDir(folder).exists() && !QDir().mkpath(folder))
         logWarning(QStringLiteral("Not possible to create folder structure for saving configuration files at %1")
                        .arg(folder));
@@ -398,28 +409,52 @@ void DbMan::writeConfigFile(int index)
             return;
         }
         // No copy of a file that is not going to be replaced.
-        QString refusal;
+        ::utility::files::FileFailure refusal;
         if (!database::utility::json_file_t::mayReplace(path, &refusal)) {
             refuseWrite(path, refusal);
             return;
         }
-        const bool linked = database::utility::json_file_t::isLink(path + MalformedSuffix);
-        const QString kept = database::utility::json_file_t::freeCopyPath(path + MalformedSuffix);
-        if (linked)
-            logWarning(QStringLiteral("A symbolic link stands in place of %1%2, it is left as it is")
-                           .arg(path, MalformedSuffix));
-        QString error;
-        if (!database::utility::json_file_t::keepCopy(path, kept, &error)) {
+        // The name the user was told, unless something stands there now.
+        QString kept = malformedCopies.value(path);
+        if (kept.isEmpty() || QFileInfo::exists(kept) || database::utility::json_file_t::isLink(kept))
+            kept = malformedCopyPath(path);
+        ::utility::files::FileFailure failure;
+        if (!database::utility::json_file_t::keepCopy(path, kept, &failure)) {
             logWarning(QStringLiteral("Saving aborted, the malformed file %1 cannot be kept as %2: %3")
-                           .arg(path, kept, error));
-            emit dbError(QStringLiteral("Not possible to write to file \"%1\" ").arg(path),
-                         DBMAN_ERROR_WRITE_FILE_FAILED);
+                           .arg(path, kept, failure.text()));
+            refuseWrite(path, failure);
             return;
         }
         logWarning(QStringLiteral("Malformed file %1 kept as %2").arg(path, kept));
     }
-    if (writeJsonFile(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)), path))
+    if (writeJsonFile(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)), path)) {
         malformedFiles.remove(path);
+        malformedCopies.remove(path);
+    }
+}
+
+QString DbMan::malformedCopyPath(const QString &path)
+{
+    using database::utility::json_file_t;
+    if (json_file_t::isLink(path + MalformedSuffix))
+        logWarning(QStringLiteral("A symbolic link stands in place of %1%2, it is left as it is")
+                       .arg(path, MalformedSuffix));
+    return json_file_t::freeCopyPath(path + MalformedSuffix);
+}
+
+void DbMan::tellMalformed(const QString &path)
+{
+    // A file that may not be replaced is never copied: the user is told
+    // why it stays, and not again when a save of it is refused.
+    ::utility::files::FileFailure refusal;
+    if (!database::utility::json_file_t::mayReplace(path, &refusal)) {
+        refusedFiles.insert(path);
+        emit fileProblem(NetMan::DB_FILE_DAMAGED_NOT_SAVED, path, refusal.cause(), refusal.systemText());
+        return;
+    }
+    const QString copy = malformedCopyPath(path);
+    malformedCopies.insert(path, copy);
+    emit fileProblem(NetMan::DB_FILE_DAMAGED_LEFT, path, ::utility::files::FileFailure::None, copy);
 }
 
 void DbMan::removeSaveLeftovers()

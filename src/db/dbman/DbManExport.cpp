@@ -2,13 +2,13 @@
 
 #include "DbManInternal.h"
 #include "ExportFile.h"
-#include "FolderSync.h"
 #include "Info.h"
 #include "NetMan.h"
 #include "baos_check_repair.h"
 #include "classlogs.h"
 #include "database_t.h"
 #include "persistent/ps_data_t.h"
+#include "utility/json_file_t.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -16,7 +16,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QTimer>
 
 using namespace dbman;
@@ -286,16 +285,18 @@ void DbMan::backup_database_to_file(QString path)
     bytes.append(ExportFile::trailer(identity));
     LOG_ASYNCH(LogInfoLevel, QStringLiteral("Compressed size full export file: %1 bytes").arg(bytes.size()));
 
-    QSaveFile file(path);
-    const bool written = !path.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
-                         && file.commit();
-    // The file is renamed into place: on disk once its folder is.
-    QString folderError;
-    if (written && !utility::files::FolderSync::ofFile(path, &folderError))
-        LOG_ASYNCH(LogError, QStringLiteral("Export file \"%1\" written, its folder not: %2").arg(path, folderError));
-    if (!written) {
-        LOG_ASYNCH(LogError, QStringLiteral("Export file \"%1\" not written: %2").arg(path, file.errorString()));
-        emit dbError(QStringLiteral("Not possible to write to file \"%1\" ").arg(path), DBMAN_ERROR_WRITE_FILE_FAILED);
+    // Renamed into place once whole on disk: on disk once its folder is.
+    ::utility::files::FileFailure failure;
+    if (path.isEmpty())
+        failure = ::utility::files::FileFailure::other(QStringLiteral("no file name given"));
+    else if (database::utility::json_file_t::writeBytes(path, bytes, &failure))
+        failure = ::utility::files::FileFailure();
+    if (failure.written()) {
+        LOG_ASYNCH(LogError, QStringLiteral("Export file \"%1\" written, its folder not: %2").arg(path, failure.text()));
+        emit fileProblem(NetMan::DB_FILE_SAVED_NOT_SYNCED, path, failure.cause(), failure.systemText());
+    } else if (!failure.isEmpty()) {
+        LOG_ASYNCH(LogError, QStringLiteral("Export file \"%1\" not written: %2").arg(path, failure.text()));
+        emit fileProblem(NetMan::DB_FILE_EXPORT_NOT_SAVED, path, failure.cause(), failure.systemText());
         emit backupRestoreStatusChanged(DBMAN_BACKUP_STATUS_CREATE_DB_FAILED);
         return;
     }

@@ -201,12 +201,12 @@ void Device::addPairing()
 
             // The file holds the panel's credentials: its owner alone may
             // read it, from the first byte on.
-            QString error;
+            ::utility::files::FileFailure failure;
             if (!database::utility::json_file_t::writeBytes(
-                    path, QJsonDocument(settings.serialize()).toJson(QJsonDocument::Indented), &error,
+                    path, QJsonDocument(settings.serialize()).toJson(QJsonDocument::Indented), &failure,
                     true))
                 logCritical(QStringLiteral("Not possible to create comunication file, cannot write the file to ")
-                            + path + QStringLiteral(": ") + error);
+                            + path + QStringLiteral(": ") + failure.text());
         }
     }
 
@@ -374,6 +374,27 @@ QString Device::folderOfIndex(const QString &index)
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
     return base + index;
+}
+
+bool Device::holdsPanelFiles(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink())
+        return true;
+    if (!info.exists())
+        return false;
+    if (!info.isDir() || !info.isReadable())
+        return true;
+    const QDir folder(path);
+    const QFileInfoList entries =
+        folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        const bool leftover = entry.isFile() && !entry.isSymLink()
+            && !database::utility::json_file_t::savedNameOf(entry.fileName()).isEmpty();
+        if (!leftover)
+            return true;
+    }
+    return false;
 }
 
 bool Device::removeFolder(const QString &path)

@@ -102,6 +102,10 @@ public:
     // Removes a per-panel folder with its content; a symbolic link is
     // removed itself, never followed. True when nothing is left.
     static bool removeFolder(const QString &path);
+    // Whether something stands at the path that may be a panel's: anything
+    // but nothing, or a folder that holds no more than what saves cut short
+    // left. A link, a file and a folder this user may not list count.
+    static bool holdsPanelFiles(const QString &path);
     // Flag arithmetic of the flag words: every bit of mask set or cleared,
     // and whether every bit of mask is set (a zero mask counts as set).
     static int setFlagBits(int field, int mask, bool value);

@@ -171,7 +171,7 @@ QString DeviceStore::request_add_object(Device *obj, bool _default)
         logWarning(QStringLiteral("Failed to add device, no device given"));
         return QString();
     }
-    const QString key = nextKey();
+    const QString key = freeKey();
     if (key.isEmpty())
         return QString();
     obj->index = key;
@@ -183,6 +183,7 @@ QString DeviceStore::request_add_object(Device *obj, bool _default)
                        .arg(key));
         return key;
     }
+    // Only a folder that holds nothing of a panel's is emptied (freeKey).
     const QFileInfo info(folder);
     if (info.exists() || info.isSymLink()) {
         if (Device::removeFolder(folder)) {
@@ -308,6 +309,31 @@ QString DeviceStore::nextKey()
         if (!devices.contains(key))
             return key;
     }
+    return QString();
+}
+
+QString DeviceStore::freeKey()
+{
+    // Each key passed over names a folder that stands: no more keys are
+    // passed over than the configuration folder has entries.
+    const QString root = Device::configFolder();
+    const int entries = root.isEmpty()
+        ? 0
+        : QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size();
+    for (int tried = 0; tried <= entries; ++tried) {
+        const QString key = nextKey();
+        if (key.isEmpty())
+            return QString();
+        const QString folder = Device::folderOfIndex(key);
+        if (folder.isEmpty() || !Device::holdsPanelFiles(folder))
+            return key;
+        // A list that could not be read names none of the panels whose
+        // folders stand: theirs are never given to a new panel.
+        logWarning(QStringLiteral("Key %1 not given to a new device: %2 holds files of a device not in the list, "
+                                  "it is left as it is")
+                       .arg(key, folder));
+    }
+    logCritical(QStringLiteral("Failed to add device, no key with a free folder"));
     return QString();
 }
 

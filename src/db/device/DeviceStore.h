@@ -78,6 +78,8 @@ signals:
 private:
     void removeDevice(const QString &key);
     QString nextKey();
+    // The next key whose per-panel folder holds nothing of a panel's.
+    QString freeKey();
     void updateModelKey(const QString &key);
 
     device_map devices;

@@ -659,11 +659,13 @@ QObject *GuiDriver::openBox() const
     QQuickWindow *w = window();
     if (!w)
         return nullptr;
+    // Boxes stack: the one opened last is on top.
+    QObject *top = nullptr;
     for (QObject *o : w->contentItem()->findChildren<QObject *>()) {
         if (o->property("dlgText").isValid() && o->property("opened").toBool())
-            return o;
+            top = o;
     }
-    return nullptr;
+    return top;
 }
 
 QString GuiDriver::boxText(QObject *box) const
@@ -680,9 +682,9 @@ bool GuiDriver::answerBox(const char *button)
     QQuickItem *b = box ? box->property(button).value<QQuickItem *>() : nullptr;
     if (!b || !b->isVisible() || !clickItem(b))
         return false;
-    // Gone once its closing transition is over too.
-    const bool gone =
-        waitFor([&] { return openBox() == nullptr && (!box || !box->property("visible").toBool()); }, 3000);
+    // Gone once its closing transition is over too; a box below it stays.
+    const bool gone = waitFor(
+        [&] { return !box || (!box->property("opened").toBool() && !box->property("visible").toBool()); }, 3000);
     waitForFrame();
     return gone;
 }

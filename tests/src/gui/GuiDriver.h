@@ -151,8 +151,8 @@ public:
     QQuickItem *cellOf(const QString &title);
     // Types into the input of an entry and ends the edit as Return does.
     bool typeIntoEntry(const QString &title, const QString &text);
-    // The open message box, its title and text, and a click on one of its
-    // buttons (by property name) until it is gone.
+    // The open message box (the top one of several), its title and text,
+    // and a click on one of its buttons (by property name) until it is gone.
     QObject *openBox() const;
     QString boxText(QObject *box) const;
     bool answerBox(const char *button);

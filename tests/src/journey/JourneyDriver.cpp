@@ -1,6 +1,9 @@
 #include "JourneyDriver.h"
 
 #include "AppCore.h"
+#include "DbMan.h"
+#include "DeviceModel.h"
+#include "Favorites.h"
 #include "NetMan.h"
 #include "PrefModel.h"
 #include "StoredProject.h"
@@ -263,6 +266,75 @@ bool JourneyDriver::openDetail(const QString &name, QString *why)
         return false;
     }
     return true;
+}
+
+bool JourneyDriver::markFavorite(const QString &roomName, const QString &name, QString *why)
+{
+    const auto fail = [why](const QString &text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    if (!gotoRoomByTile(roomName, why) || !openDetail(name, why))
+        return false;
+    QObject *view = mainStack()->property("currentItem").value<QObject *>();
+    auto *star = view ? view->findChild<QQuickItem *>(QStringLiteral("detailFavorite")) : nullptr;
+    const int before = favoriteKeys().size();
+    if (!clickItem(star))
+        return fail(QStringLiteral("the detail page of \"%1\" shows no favourite star").arg(name));
+    if (!waitUntil([&] { return favoriteKeys().size() == before + 1; }))
+        return fail(QStringLiteral("the star of \"%1\" does not make it a favourite").arg(name));
+    auto *back = view->findChild<QQuickItem *>(QStringLiteral("detailBack"));
+    if (!clickItem(back) || !waitUntil([this] { return runtimeDepth() == 1; }) || !waitForViewIdle())
+        return fail(QStringLiteral("the detail page of \"%1\" does not close").arg(name));
+    return true;
+}
+
+QStringList JourneyDriver::favoriteKeys() const
+{
+    Favorites *favorites = m_core->databaseManager()->getFavorites();
+    return favorites ? favorites->getElement_list() : QStringList();
+}
+
+bool JourneyDriver::addDevice(const QString &name, QString *why)
+{
+    const auto fail = [why](const QString &text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    if (!titleIs(QStringLiteral("Devices")) && !openPrefsPage({QStringLiteral("Devices")}, why))
+        return false;
+    QQuickItem *list = currentPage();
+    auto *add = list ? list->property("btnAdd").value<QQuickItem *>() : nullptr;
+    if (!add || !add->isEnabled() || !clickItem(add))
+        return fail(QStringLiteral("the Devices page has no + button to click"));
+    if (!waitUntil([this] { return titleIs(QStringLiteral("Add device")); }) || !waitForStackIdle())
+        return fail(QStringLiteral("the + button of the Devices page opens no device page, but \"%1\"")
+                        .arg(navTitle()));
+    if (!typeIntoEntry(QStringLiteral("Name"), name))
+        return fail(QStringLiteral("the device's name cannot be typed"));
+    if (!clickSave())
+        return fail(QStringLiteral("the device page has no save button"));
+    if (!waitUntil([this] { return titleIs(QStringLiteral("Devices")); }) || !waitForStackIdle())
+        return fail(QStringLiteral("saving the device leads to \"%1\", not back to the list").arg(navTitle()));
+    QString listed;
+    if (!waitUntil([&] { return deviceNames(&listed).contains(name); }))
+        return fail(QStringLiteral("the Devices page lists %1, not \"%2\"").arg(listed, name));
+    return true;
+}
+
+QStringList JourneyDriver::deviceNames(QString *why)
+{
+    if (!titleIs(QStringLiteral("Devices")) && !openPrefsPage({QStringLiteral("Devices")}, why))
+        return {};
+    QStringList names;
+    QAbstractItemModel *rows = pageRows(currentPage());
+    for (int row = 0; rows && row < rows->rowCount(); ++row)
+        names << rows->index(row, 0).data(DeviceModel::ROLE_NAME).toString();
+    if (why)
+        *why = names.join(QStringLiteral(", "));
+    return names;
 }
 
 bool JourneyDriver::reloadSeen(const QSignalSpy &status)

@@ -104,6 +104,18 @@ public:
     // what was chosen, else what differs.
     static QString storedRoomDiffers(const QString &name, const RoomChoice &chosen);
     bool addElement(const QString &roomName, const QString &typeLabel, const QString &name, QString *why = nullptr);
+    // The star of an element's detail page (the element on the room page
+    // of that name), then the page's back: true once the element is a
+    // favourite and the page is closed.
+    bool markFavorite(const QString &roomName, const QString &name, QString *why = nullptr);
+    // The keys the favourites page lists now.
+    QStringList favoriteKeys() const;
+    // A panel added on the Devices page: its "+", the name typed, Save;
+    // true once the list shows it (the preferences stay open on the list).
+    bool addDevice(const QString &name, QString *why = nullptr);
+    // The names the Devices page lists, opened from the first page when it
+    // is not shown.
+    QStringList deviceNames(QString *why = nullptr);
     // The tiles of every room page, by room name.
     QMap<QString, QStringList> roomTiles() const;
 

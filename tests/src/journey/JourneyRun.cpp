@@ -78,6 +78,8 @@ int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases, const
         else if (phase.home == JourneyRun::ThirdHome)
             env = otherHome(inherited, base + QStringLiteral("/third"));
         env.insert(QLatin1String(PhaseVariable), phase.name);
+        for (const QString &setting : phase.environment)
+            env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
         env.insert(QLatin1String(SharedVariable), shared);
         const char *homes[] = {"first", "second", "third"};
         std::printf("=== journey phase \"%s\" (%s home): %s\n", qPrintable(phase.name), homes[phase.home],

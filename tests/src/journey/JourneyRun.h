@@ -48,6 +48,9 @@ public:
         // that their modes and owners bite: under root without the
         // capabilities that pass over them.
         bool ordinaryRights = false;
+        // Set in the program's environment ("NAME=value"), such as the
+        // language the walk finds its entries in.
+        QStringList environment;
     };
 
     // Peers all phases talk to (a broker, a simulated panel): made once by

@@ -19,9 +19,9 @@ int main(int argc, char **argv)
     // Large enough that a save takes a while.
     const QByteArray bytes(16 * 1024 * 1024, ' ');
     for (;;) {
-        QString error;
+        ::utility::files::FileFailure error;
         if (!database::utility::json_file_t::writeBytes(path, bytes, &error)) {
-            std::fprintf(stderr, "trelmark_cut_save: %s\n", qPrintable(error));
+            std::fprintf(stderr, "trelmark_cut_save: %s\n", qPrintable(error.text()));
             return 1;
         }
     }

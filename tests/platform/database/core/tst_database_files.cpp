@@ -393,10 +393,10 @@ void tst_database_files::writeKeepsPermissions()
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(before)), 0);
     }
     const mode_t mask = ::umask(027);
-    QString error;
+    ::utility::files::FileFailure error;
     const bool written = database::utility::json_file_t::writeBytes(path, "{\"a\": 1}", &error, ownerOnly);
     ::umask(mask);
-    QVERIFY2(written, qPrintable(error));
+    QVERIFY2(written, qPrintable(error.text()));
     struct stat info;
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
     QCOMPARE(int(info.st_mode & 07777), after);

@@ -273,7 +273,7 @@ void tst_database_road::clientAndServer_data()
                QJsonObject json = db.getPersistent()->getJdata();
                json.insert("items", QJsonObject{{"objects_list", QJsonObject{{"30", QJsonObject{{"name", "New"}}}}}});
                db.getCommand()->requestPersistentLoadDatabase(
-                   utility::serializer().deserialize<persistent::ps_data_t *>(json));
+                   database::utility::serializer().deserialize<persistent::ps_data_t *>(json));
            })
         << notifier_t(persistentNotifier) << signalOf("onPersistentChangeDatabase(QJsonObject)")
         << QString() << check_t([](const database_t &db) {
@@ -537,7 +537,7 @@ void tst_database_road::refusedStatuses()
              realtime ? before : realtimeBefore);
     bool found = false;
     const QJsonObject record =
-        (realtime ? client->getRealtime() : static_cast<utility::part_t *>(client->getPersistent()))
+        (realtime ? client->getRealtime() : static_cast<database::utility::part_t *>(client->getPersistent()))
             ->valueAt(at.split(QLatin1Char('/')), &found)
             .toObject();
     QVERIFY(found);
@@ -676,7 +676,7 @@ void tst_database_road::wholeDatabaseMatchesHash()
     QCOMPARE(status.value("topic").toString(), QStringLiteral("status/DB/persistent/DB"));
     QVERIFY(status.value("change_list").toArray().contains(QStringLiteral("items")));
     const QByteArray digest = QCryptographicHash::hash(
-        utility::JsonToString(status.value("payload").toObject(), QJsonDocument::Compact).toUtf8(),
+        database::utility::JsonToString(status.value("payload").toObject(), QJsonDocument::Compact).toUtf8(),
         QCryptographicHash::Sha1).toHex();
     QCOMPARE(QString::fromLatin1(digest), local->getPersistent()->getHash());
 

@@ -8,6 +8,7 @@
 #include "EtsInfo.h"
 #include "Favorites.h"
 #include "Info.h"
+#include "NetMan.h"
 #include "UserPref.h"
 #include "VersionInfo.h"
 #include "VersionStore.h"
@@ -472,13 +473,18 @@ void TestDbManConfig::unwritableFile()
     QVERIFY(writeFile(root->path() + QStringLiteral("/conf"), "a file where the folder belongs"));
     db->readUserPref();
     db->getUser_pref()->setLanguage(QStringLiteral("it_IT"));
-    QSignalSpy errorSpy(db, &DbMan::dbError);
+    QSignalSpy problemSpy(db, &DbMan::fileProblem);
     db->writeUserPref();
-    QCOMPARE(errorSpy.count(), 1);
+    QCOMPARE(problemSpy.count(), 1);
     const QString path = root->path() + QStringLiteral("/conf/user_pref.json");
-    QCOMPARE(errorSpy.first().at(0).toString(), QStringLiteral("Not possible to write to file \"%1\" ").arg(path));
-    QCOMPARE(errorSpy.first().at(1).toInt(), int(DbMan::DBMAN_ERROR_WRITE_FILE_FAILED));
+    QCOMPARE(problemSpy.first().at(0).toInt(), int(NetMan::DB_FILE_NOT_SAVED));
+    QCOMPARE(problemSpy.first().at(1).toString(), path);
+    QCOMPARE(problemSpy.first().at(2).toInt(), int(utility::files::FileFailure::Other));
+    QCOMPARE(problemSpy.first().at(3).toString(), QStringLiteral("Not a directory"));
     QCOMPARE(db->getUser_pref()->getLanguage(), QStringLiteral("it_IT"));
+    // Told once, until a write succeeds.
+    db->writeUserPref();
+    QCOMPARE(problemSpy.count(), 1);
 }
 
 void TestDbManConfig::indexOutsideTable_data()
@@ -573,8 +579,14 @@ void TestDbManConfig::malformedFileKept()
     QVERIFY(writeFile(path, content));
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is malformed, it is kept unchanged")));
+    QSignalSpy problemSpy(db, &DbMan::fileProblem);
     db->readConfigFile(index);
     QCOMPARE(readFile(path), content);
+    // The user is told, with the name the file is kept under.
+    QCOMPARE(problemSpy.count(), 1);
+    QCOMPARE(problemSpy.first().at(0).toInt(), int(NetMan::DB_FILE_DAMAGED_LEFT));
+    QCOMPARE(problemSpy.first().at(1).toString(), path);
+    QCOMPARE(problemSpy.first().at(3).toString(), path + QStringLiteral(".malformed"));
     switch (index) {
     case 0:
         QCOMPARE(db->getUser_pref()->getLanguage(), QStringLiteral("auto"));

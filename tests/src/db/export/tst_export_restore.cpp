@@ -364,26 +364,49 @@ void TestExportRestore::exportFailures_data()
     QTest::newRow("missing folder") << QStringLiteral("/missing/folder/x.xvq");
     QTest::newRow("a folder") << QStringLiteral("folder");
     QTest::newRow("empty path") << QString();
+    QTest::newRow("a link in place of the file") << QStringLiteral("link");
 }
 
 // A path that cannot be written is an error, not DONE.
 void TestExportRestore::exportFailures()
 {
     QFETCH(QString, path);
+    QByteArray before;
     if (path == QLatin1String("folder")) {
         path = root.filePath(QStringLiteral("folder"));
         QVERIFY(QDir().mkpath(path));
+    } else if (path == QLatin1String("link")) {
+        // Neither the link nor the file it leads to is replaced.
+        const QString target = root.filePath(QStringLiteral("kept.xvq"));
+        QFile kept(target);
+        QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("earlier export") == 14);
+        kept.close();
+        path = root.filePath(QStringLiteral("link.xvq"));
+        QVERIFY(QFile::link(target, path));
+        before = "earlier export";
     } else if (!path.isEmpty()) {
         path = root.path() + path;
     }
     QSignalSpy status(db, &DbMan::backupRestoreStatusChanged);
-    QSignalSpy error(db, &DbMan::dbError);
+    QSignalSpy problem(db, &DbMan::fileProblem);
     db->backup_database_to_file(path);
     QCOMPARE(statuses(status),
              (QList<int>{DbMan::DBMAN_BACKUP_STATUS_STARTED, DbMan::DBMAN_BACKUP_STATUS_CREATE_DB_FAILED}));
-    QCOMPARE(error.count(), 1);
-    QCOMPARE(error.first().at(1).toInt(), int(DbMan::DBMAN_ERROR_WRITE_FILE_FAILED));
-    QVERIFY(!QFileInfo(path).isFile());
+    // The user is told which file and why.
+    QCOMPARE(problem.count(), 1);
+    QCOMPARE(problem.first().at(0).toInt(), int(NetMan::DB_FILE_EXPORT_NOT_SAVED));
+    QCOMPARE(problem.first().at(1).toString(), path);
+    QVERIFY(!problem.first().at(3).toString().isEmpty());
+    if (before.isEmpty()) {
+        QVERIFY(!QFileInfo(path).isFile());
+    } else {
+        QVERIFY(QFileInfo(path).isSymLink());
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), before);
+    }
+    QCOMPARE(QDir(root.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".trelmark-save-")),
+             QStringList());
 }
 
 // The file restores to the same database, as a load request, and brings

@@ -74,6 +74,8 @@ private slots:
     void addEditRemove();
     void defaultDevice_data();
     void defaultDevice();
+    void addKeepsOtherPanelsFolders_data();
+    void addKeepsOtherPanelsFolders();
     void removeUnknownKey();
     void removeWithoutFolder();
     void badIndexDeletesNothing_data();
@@ -394,7 +396,8 @@ void TestDeviceStore::configFolder()
 
 void TestDeviceStore::addEditRemove()
 {
-    QVERIFY(writeFile(confPath("1/stale.json"), "{}"));
+    // What a save cut short left holds nothing of a panel's: emptied.
+    QVERIFY(writeFile(confPath("1/favorites.json.trelmark-save-AbC123"), "{}"));
 
     DeviceStore store;
     QSignalSpy writeSpy(&store, &DeviceStore::writeDevicesRequested);
@@ -452,6 +455,77 @@ void TestDeviceStore::addEditRemove()
     QCOMPARE(store.getDefault_device(), QString());
     QVERIFY(!QFileInfo::exists(confPath("1")));
     QCOMPARE(devicesSpy.count(), 0);
+}
+
+// A list that could not be read names no panel, but their folders stand: a
+// new panel never gets a key whose folder holds something of a panel's,
+// and what stands there is left as it is.
+void TestDeviceStore::addKeepsOtherPanelsFolders_data()
+{
+    QTest::addColumn<QString>("made");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("project") << "project" << "2";
+    QTest::newRow("favourites only") << "favourites" << "2";
+    QTest::newRow("hidden file") << "hidden" << "2";
+    QTest::newRow("empty sub-folder") << "subfolder" << "2";
+    QTest::newRow("link to a folder") << "link" << "2";
+    QTest::newRow("file in place of the folder") << "file" << "2";
+    QTest::newRow("empty folder") << "empty" << "1";
+    QTest::newRow("leftover of a save") << "leftover" << "1";
+}
+
+void TestDeviceStore::addKeepsOtherPanelsFolders()
+{
+    QFETCH(QString, made);
+    QFETCH(QString, key);
+    const QString folder = confPath("1");
+    const QString outside = root->path() + QStringLiteral("/outside");
+    QVERIFY(writeFile(outside + QStringLiteral("/keep.json"), "{}"));
+    QString kept;
+    if (made == QLatin1String("project"))
+        kept = folder + QStringLiteral("/database_persistent.json");
+    else if (made == QLatin1String("favourites"))
+        kept = folder + QStringLiteral("/favorites.json");
+    else if (made == QLatin1String("hidden"))
+        kept = folder + QStringLiteral("/.notes");
+    else if (made == QLatin1String("file"))
+        kept = folder;
+    if (!kept.isEmpty())
+        QVERIFY(writeFile(kept, "[\"3\"]"));
+    if (made == QLatin1String("subfolder"))
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/rooms")));
+    if (made == QLatin1String("link"))
+        QVERIFY(QFile::link(outside, folder));
+    if (made == QLatin1String("empty"))
+        QVERIFY(QDir().mkpath(folder));
+    if (made == QLatin1String("leftover"))
+        QVERIFY(writeFile(folder + QStringLiteral("/database_persistent.json.trelmark-save-Xy12Zw"), "{"));
+
+    DeviceStore store;
+    Device panel;
+    panel.setName("New panel");
+    if (key != QLatin1String("1"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Key 1 not given to a new device")));
+    QCOMPARE(store.request_add_object(&panel), key);
+    QCOMPARE(store.getDevices().value(key)->getIndex(), key);
+    QVERIFY(QFileInfo(confPath(key)).isDir());
+    if (key == QLatin1String("1")) {
+        QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+        return;
+    }
+    QVERIFY(QDir(confPath(key)).isEmpty());
+    if (!kept.isEmpty())
+        QCOMPARE(readFile(kept), QByteArray("[\"3\"]"));
+    if (made == QLatin1String("subfolder"))
+        QVERIFY(QFileInfo(folder + QStringLiteral("/rooms")).isDir());
+    if (made == QLatin1String("link"))
+        QCOMPARE(QFileInfo(folder).symLinkTarget(), outside);
+    QCOMPARE(readFile(outside + QStringLiteral("/keep.json")), QByteArray("{}"));
+
+    // The next panel does not come back to it.
+    Device second;
+    QCOMPARE(store.request_add_object(&second), QString::number(key.toInt() + 1));
 }
 
 void TestDeviceStore::defaultDevice_data()
@@ -587,12 +661,16 @@ void TestDeviceStore::linkedFolderNotFollowed()
     QVERIFY(!QFileInfo(confPath("5")).isSymLink());
     QVERIFY(QFileInfo::exists(outside + QStringLiteral("/keep.json")));
 
-    // Adding a panel over a stale link gives it a real, empty folder.
+    // A link that stands where a new panel's folder would go may lead to
+    // another panel's files: it stays, and the panel gets a real folder of
+    // its own.
     QVERIFY(QFile::link(outside, confPath("1")));
     Device fresh;
-    QCOMPARE(store.request_add_object(&fresh), QStringLiteral("1"));
-    QVERIFY(QFileInfo(confPath("1")).isDir());
-    QVERIFY(!QFileInfo(confPath("1")).isSymLink());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Key 1 not given to a new device")));
+    QCOMPARE(store.request_add_object(&fresh), QStringLiteral("2"));
+    QVERIFY(QFileInfo(confPath("2")).isDir());
+    QVERIFY(!QFileInfo(confPath("2")).isSymLink());
+    QCOMPARE(QFileInfo(confPath("1")).symLinkTarget(), outside);
     QVERIFY(QFileInfo::exists(outside + QStringLiteral("/keep.json")));
 }
 
