@@ -18,6 +18,7 @@
 #include "Theme.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -37,6 +38,7 @@ private slots:
     void viewsCloseInOneTurn();
     void prefsCloseInOneTurn_data();
     void prefsCloseInOneTurn();
+    void prefsBackWhileClosed();
     void lockClosesItsOwnViews_data();
     void lockClosesItsOwnViews();
 
@@ -247,6 +249,32 @@ void JourneyViews::prefsCloseInOneTurn()
     QCOMPARE(m_gui.depth(), 2);
 }
 
+// The preferences closed on a page by the settings button (a window wide
+// enough to leave it free): the logout takes them back to their first page
+// out of sight, at once. Opened again, an entry opens its page by a click.
+void JourneyViews::prefsBackWhileClosed()
+{
+    const QSize size = m_gui.window()->size();
+    m_gui.window()->resize(1920, 1080);
+    loginAdministrator();
+    QString why;
+    QVERIFY2(m_gui.openPrefsPage({QStringLiteral("Configuration"), QStringLiteral("Export/Import")}, &why),
+             qPrintable(why));
+    QVERIFY(m_gui.closePrefs());
+    QCOMPARE(m_gui.depth(), 3);
+    logout();
+    QCOMPARE(m_gui.depth(), 1);
+    QVERIFY2(!m_gui.prefStack()->property("busy").toBool(), "the closed preferences still move");
+
+    loginAdministrator();
+    QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
+    QCOMPARE(m_gui.depth(), 1);
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Configuration"), &why), qPrintable(why));
+    QCOMPARE(m_gui.depth(), 2);
+    QVERIFY(m_gui.closePrefs());
+    m_gui.window()->resize(size);
+}
+
 void JourneyViews::lockClosesItsOwnViews_data()
 {
     QTest::addColumn<QString>("shown");
@@ -302,7 +330,7 @@ int main(int argc, char **argv)
     return JourneyRun::run<JourneyViews>(
         argc, argv,
         {{QStringLiteral("views closing together"), JourneyRun::FirstHome,
-          {"demoSwitchedOn", "viewsCloseInOneTurn", "prefsCloseInOneTurn", "lockClosesItsOwnViews"}}});
+          {"demoSwitchedOn", "viewsCloseInOneTurn", "prefsCloseInOneTurn", "prefsBackWhileClosed", "lockClosesItsOwnViews"}}});
 }
 
 #include "tst_journey_views.moc"
