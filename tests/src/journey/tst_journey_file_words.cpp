@@ -240,6 +240,8 @@ private:
     QHash<QString, QPair<QString, QString>> startBoxes();
     // A box in the language shown, about a file not saved for the cause.
     void checkNotSaved(const QString &title, const QString &text, int cause);
+    // One such box for each file of the project, at the start.
+    void startNotSaved(int cause);
     // The log package shared to the project's folder (on the drive); the
     // box that follows, logged as `logged`, answered.
     QString shareLogs(QtMsgType logged);
@@ -351,22 +353,25 @@ void JourneyFileWords::languageChanged()
     QVERIFY(m_gui.answerBox("btnOk"));
 }
 
-void JourneyFileWords::driveFull()
+void JourneyFileWords::startNotSaved(int cause)
 {
     const auto boxes = startBoxes();
     QVERIFY2(boxes.size() == ProjectFiles.size(), qPrintable(QStringList(boxes.keys()).join(QStringLiteral(", "))));
     for (const auto &box : boxes)
-        checkNotSaved(box.first, box.second, FileFailure::DiskFull);
+        checkNotSaved(box.first, box.second, cause);
     QVERIFY(m_gui.closeUpdateHint());
+}
+
+void JourneyFileWords::driveFull()
+{
+    startNotSaved(FileFailure::DiskFull);
 }
 
 void JourneyFileWords::driveReadOnly()
 {
-    const auto boxes = startBoxes();
-    QVERIFY2(boxes.size() == ProjectFiles.size(), qPrintable(QStringList(boxes.keys()).join(QStringLiteral(", "))));
-    for (const auto &box : boxes)
-        checkNotSaved(box.first, box.second, FileFailure::ReadOnlyFileSystem);
-    QVERIFY(m_gui.closeUpdateHint());
+    startNotSaved(FileFailure::ReadOnlyFileSystem);
+    if (QTest::currentTestFailed())
+        return;
     QString why;
     QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
 
