@@ -26,6 +26,7 @@
 #include "persistent/objects/ps_object_scenary_t.h"
 
 #include <QAbstractItemModel>
+#include <QColor>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
@@ -463,12 +464,37 @@ void TestSequenceWalk::colourEditorRests()
         QTRY_COMPARE(strip->property("actionText").toString(), QStringLiteral("#FF8000"));
     }
     // A step shows a colour.
-    bool colour = false;
+    QPointer<QQuickItem> colour;
     for (int i = 0; i < steps->rowCount() && !colour; ++i) {
         QQuickItem *tile = stepTile(i);
-        colour = tile && tile->property("actionText").toString().startsWith(QLatin1Char('#'));
+        if (tile && tile->property("actionText").toString().startsWith(QLatin1Char('#')))
+            colour = tile;
     }
     QVERIFY(colour);
+    QVERIFY2(rests(), qPrintable(m_loudness));
+
+    // Its colour popup opens on the step's colour and closes by a press
+    // outside, leaving the step as it was.
+    if (!colour->property("tablet").toBool()) {
+        QVERIFY(m_gui.waitTileStill(colour));
+        QVERIFY(m_gui.clickItem(colour->findChild<QQuickItem *>(QStringLiteral("stepDragArea"))));
+        QTRY_VERIFY(colour->property("expanded").toBool());
+    }
+    QQuickItem *button = GuiDriver::findItem(colour, QStringLiteral("stepColour"));
+    QVERIFY(button);
+    QVERIFY(m_gui.waitForStill());
+    QVERIFY(m_gui.tapInView(button));
+    auto *popup = button->property("popup").value<QObject *>();
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QQuickItem *swatch =
+        GuiDriver::findItem(popup->property("contentItem").value<QQuickItem *>(), QStringLiteral("colorSwatch"));
+    QVERIFY(swatch);
+    const QString shown = colour->property("actionText").toString();
+    QCOMPARE(swatch->property("color").value<QColor>().name().toUpper(), shown.left(7));
+    m_gui.shootDesigns(QStringLiteral("sequence_colour_popup"));
+    QTest::mouseClick(m_gui.window(), Qt::LeftButton, Qt::NoModifier, QPoint(2, m_gui.window()->height() - 2));
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    QCOMPARE(colour->property("actionText").toString(), shown);
     QVERIFY2(rests(), qPrintable(m_loudness));
 
     // Closed (an added step dropped through the discard question).
@@ -480,6 +506,8 @@ void TestSequenceWalk::colourEditorRests()
     }
     QTRY_VERIFY(current() != editor());
     QVERIFY(waitIdle());
+    // The closed editor keeps no step.
+    QTRY_VERIFY2(!colour, qPrintable(QStringLiteral("the colour step stays, in %1").arg(colour && colour->parentItem() ? QString::fromLatin1(colour->parentItem()->metaObject()->className()) : QStringLiteral("no item"))));
     QVERIFY2(rests(), qPrintable(m_loudness));
 
     // Each click's page stands on the screen before the next click: back to
