@@ -506,8 +506,22 @@ void TestSequenceWalk::colourEditorRests()
     }
     QTRY_VERIFY(current() != editor());
     QVERIFY(waitIdle());
-    // The closed editor keeps no step.
-    QTRY_VERIFY2(!colour, qPrintable(QStringLiteral("the colour step stays, in %1").arg(colour && colour->parentItem() ? QString::fromLatin1(colour->parentItem()->metaObject()->className()) : QStringLiteral("no item"))));
+    // The closed editor keeps no step: neither the one shown nor one made
+    // anew as the edit is dropped.
+    QTRY_VERIFY(!colour);
+    const auto keptSteps = [this] {
+        int kept = 0;
+        QList<QQuickItem *> pending{editor()->findChild<QQuickItem *>(QStringLiteral("sequenceSteps"))};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (!item)
+                continue;
+            kept += QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("SQStepTile"));
+            pending << item->childItems();
+        }
+        return kept;
+    };
+    QTRY_COMPARE(keptSteps(), 0);
     QVERIFY2(rests(), qPrintable(m_loudness));
 
     // Each click's page stands on the screen before the next click: back to
