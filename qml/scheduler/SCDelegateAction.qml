@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Core.Theme 1.0
 import Core.Elements 1.0
+import Core.CoreDatabase 1.0
 import "qrc:/controls/dialog" as Dialogs
 import "qrc:/controls/picker" as Pickers
 
@@ -74,9 +75,8 @@ SCDelegateActionForm {
     Connections {
         target: delegate.btnColor
         function onClicked() {
-            _colorPicker.enableWhiteColor = delegate._white
-            _colorPicker.rgb_hsv_mode = delegate._hsv
-            _colorPicker.setValue(delegate.actionValue)
+            _colorContent.active = true
+            _colorContent.item.setValue(delegate.actionValue)
             _colorDialog.open()
         }
     }
@@ -93,16 +93,22 @@ SCDelegateActionForm {
         closePolicy: Popup.CloseOnEscape
         standardButtons: Dialog.Ok | Dialog.Cancel
         forceTimestampHidden: true
-        contentItem: Pickers.PICColorRgb {
-            id: _colorPicker
-            implicitWidth: 400
-            implicitHeight: 250
+        // The picker is made as the dialog opens and goes as it closes: a
+        // picker in every closed dialog would be made for every action.
+        contentItem: Loader {
+            id: _colorContent
+            active: false
+            sourceComponent: Pickers.PICColorRgb {
+                enableWhiteColor: delegate._white
+                rgb_hsv_mode: delegate._hsv
+                implicitWidth: 400
+                implicitHeight: 250
+            }
         }
         onDlgResult: {
-            if (_accepted && _code === Dialog.Ok)
-                delegate.colorPicked(_colorPicker.getValue())
-            else
-                _colorPicker.setValue(delegate.actionValue)
+            if (_accepted && _code === Dialog.Ok && _colorContent.item)
+                delegate.colorPicked(_colorContent.item.getValue())
         }
+        onClosed: _colorContent.active = false
     }
 }

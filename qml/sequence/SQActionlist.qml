@@ -53,6 +53,8 @@ Templates.RenderingDetail {
 
     property bool _saveRequested: false
     property bool _following: false
+    // The step list shows rows only while the page is open.
+    property bool _listing: false
     property int _dragVisual: -1
 
     title: qsTr("Sequence", "Visualization::SequenceEditor::ActionList::Title - Sequence ActionList title")
@@ -202,11 +204,17 @@ Templates.RenderingDetail {
         _pickerFilter.sourceModel = scenarioPickerList
         _picker.model = _pickerFilter
         _sorted.sortAll()
+        _listing = true
         _following = true
         discardOnExit = true
     }
 
     function _closing() {
+        // The list lets go of its rows at once, before the dropped edit
+        // refills the steps: a list out of the window takes in changes of
+        // its model only once it is shown again, and rows it made for the
+        // refill would stay with the closed page, unseen, until then.
+        _listing = false
         _picker.close()
         if (discardOnExit && scenario)
             scenario.discardChanges()
@@ -393,7 +401,7 @@ Templates.RenderingDetail {
             clip: true
             currentIndex: -1
             boundsBehavior: Flickable.StopAtBounds
-            model: _sorted
+            model: editor._listing ? _sorted : null
             interactive: editor._dragVisual < 0
             ScrollBar.vertical: ScrollBar {}
         }

@@ -253,11 +253,12 @@ Item {
             externalText: true
             width: tile.tablet ? 160 : _body.width
             height: tile._controlHeight
-            // Made for colour steps only: a hidden colour picker in every
-            // step keeps the view busy making and dropping its rows.
+            // The colour picker is made as its popup opens and goes as it
+            // closes: a picker in every closed popup would be made for
+            // every colour step, shown or not.
             popupContentItem: Loader {
                 id: _colour
-                active: tile._colourFunction
+                active: false
                 sourceComponent: Pickers.PICColorRgb {
                     enableWhiteColor: tile._white
                     rgb_hsv_mode: tile._hsv
@@ -267,16 +268,16 @@ Item {
                 if (_colour.item)
                     tile.colourChosen(_colour.item.getValue())
             }
-            onRejected: {
-                if (_colour.item)
-                    _colour.item.setValue(tile.stepValue)
-            }
 
             Connections {
                 target: _colourPicker.popup
                 function onAboutToShow() {
+                    _colour.active = tile._colourFunction
                     if (_colour.item)
                         _colour.item.setValue(tile.stepValue)
+                }
+                function onClosed() {
+                    _colour.active = false
                 }
             }
         }

@@ -9,6 +9,12 @@ TSimpleForm {
     colorTumblerText: ThemeMan.colorDlgText
     colorBorder: ThemeMan.colorListEntryBorder
 
+    // The wheel stands in front while the tumbler wraps and behind the list
+    // otherwise, so that the tumbler finds the view that shows. Moved as
+    // wrap changes, before the tumbler looks for its view.
+    onWrapChanged: wheelView.parent = wrap ? wheelFront : wheelBack
+    Component.onCompleted: moveDuration = 1000
+
     // Moves the view like a flick does, so that a binding on currentIndex stays.
     function _step(forward) {
         if (count <= 0)

@@ -18,6 +18,7 @@
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
+#include <QQmlIncubationController>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -157,6 +158,64 @@ void GuiDriver::checkShownTexts()
         m_shownFaults.insert(line);
         GuiMessages::addFault(line);
     }
+}
+
+int GuiDriver::windowItemCount() const
+{
+    QQuickWindow *w = window();
+    if (!w)
+        return 0;
+    int count = 0;
+    QList<QQuickItem *> pending{w->contentItem()};
+    while (!pending.isEmpty()) {
+        ++count;
+        pending << pending.takeFirst()->childItems();
+    }
+    return count;
+}
+
+bool GuiDriver::waitForQuiet(QString *why, int timeoutMs)
+{
+    // Frames in a row with nothing made; a few, since the engine makes
+    // what it incubates between frames.
+    constexpr int quietFrames = 3;
+    QQmlApplicationEngine *engine = m_core->qmlEngine();
+    QQmlIncubationController *incubation = engine ? engine->incubationController() : nullptr;
+    int quiet = 0;
+    int items = -1;
+    int incubating = 0;
+    int grown = 0;
+    const bool rests = waitFor(
+        [&] {
+            waitForFrame();
+            incubating = incubation ? incubation->incubatingObjectCount() : 0;
+            const int now = windowItemCount();
+            grown = items < 0 ? 0 : now - items;
+            quiet = incubating == 0 && grown == 0 ? quiet + 1 : 0;
+            items = now;
+            return quiet >= quietFrames;
+        },
+        timeoutMs);
+    if (!rests && why) {
+        *why = QStringLiteral("the interface does not go quiet: %1 objects being made, the window's %2 items "
+                              "changed by %3 in a frame")
+                   .arg(incubating)
+                   .arg(items)
+                   .arg(grown);
+    }
+    return rests;
+}
+
+void GuiDriver::checkQuiet()
+{
+    if (m_loud)
+        return;
+    QString why;
+    if (waitForQuiet(&why))
+        return;
+    m_loud = true;
+    const QString place = prefsGone() ? QStringLiteral("runtime view") : QStringLiteral("preferences \"%1\"").arg(navTitle());
+    GuiMessages::addFault(QStringLiteral("%1, on the %2").arg(why, place));
 }
 
 QString GuiDriver::dataRoot()
@@ -301,8 +360,10 @@ bool GuiDriver::openPrefs(int timeoutMs)
             return still >= 5;
         },
         timeoutMs);
-    if (in)
+    if (in) {
         checkShownTexts();
+        checkQuiet();
+    }
     return in;
 }
 
@@ -314,8 +375,10 @@ bool GuiDriver::waitForStackIdle(int timeoutMs)
             return stack && !stack->property("busy").toBool();
         },
         timeoutMs);
-    if (idle)
+    if (idle) {
         checkShownTexts();
+        checkQuiet();
+    }
     return idle;
 }
 
@@ -784,6 +847,7 @@ bool GuiDriver::waitForStill(int timeoutMs)
         qWarning().noquote() << "the window does not stand still:" << still.join(QStringLiteral(", "));
         return false;
     }
+    checkQuiet();
     waitForFrame();
     return true;
 }
@@ -942,8 +1006,10 @@ bool GuiDriver::waitForViewIdle()
                              QObject *view = m_core->getMainSwipeView();
                              return !view || !view->property("moving").toBool();
                          }, 5000);
-    if (idle)
+    if (idle) {
         checkShownTexts();
+        checkQuiet();
+    }
     return idle;
 }
 
@@ -1042,7 +1108,9 @@ QString GuiDriver::endCase()
 {
     delete m_fileAnswer;
     checkShownTexts();
+    checkQuiet();
     m_shownFaults.clear();
+    m_loud = false;
     setDesign(runDesign());
     waitForFrame();
     return GuiMessages::takeFaults();

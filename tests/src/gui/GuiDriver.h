@@ -56,6 +56,17 @@ public:
     bool titleIs(const QString &english) const { return isText(navTitle(), english); }
     // Checks every text on the screen (see above); each fault once a case.
     void checkShownTexts();
+    // Waits until the interface is quiet: over a few frames in a row the QML
+    // engine has no object to make and the window's item tree keeps its
+    // size. Counted in objects, not in frames: a busy indicator or the
+    // cursor of a focused field draws frames for ever, while a settled
+    // interface makes nothing, shown or hidden. `why` says what it still
+    // made when not.
+    bool waitForQuiet(QString *why = nullptr, int timeoutMs = 30000);
+    // Each time the interface settles: a fault of the case when it does not
+    // go quiet (checked once a case: an interface that never rests would
+    // hold every later wait to its limit).
+    void checkQuiet();
 
     QQuickWindow *window() const;
     QObject *root() const;
@@ -204,11 +215,13 @@ private:
     void save(const QString &file);
     QString placeOf(const QQuickItem *item) const;
     bool projectText(const QString &text) const;
+    int windowItemCount() const;
 
     AppCore *m_core;
     QString m_screens;
     QPointer<FileDialogAnswer> m_fileAnswer;
     QSet<QString> m_shownFaults;
+    bool m_loud = false;
     // What the walk typed into the program: a name as the user gives it.
     QSet<QString> m_typed;
 };

@@ -34,6 +34,7 @@
 #include "persistent/persistent_t.h"
 #include "persistent/ps_data_t.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -63,6 +64,7 @@ private slots:
     void newScheduleWithTasks();
     void emptyScheduleRefused();
     void discardAsksFirst();
+    void colourActionRests();
     void panoramaFromOverview();
     void panoramaFromPluginTile();
     void pluginPagePlacesTheTile();
@@ -97,6 +99,12 @@ private:
     // Clicks the weekday boxes (1 Monday .. 7 Sunday) into the given set.
     bool setDays(const QList<int> &days);
     bool tap(QQuickItem *item);
+    // Whether the interface rests; `m_loudness` says what it still makes.
+    bool rests()
+    {
+        m_loudness.clear();
+        return m_gui.waitForQuiet(&m_loudness);
+    }
     void backHome();
     // A weekly task's repetition as its row shows it: "every" and the
     // days' short names in capitals.
@@ -111,6 +119,7 @@ private:
 
     AppCore *m_core;
     GuiDriver m_gui;
+    QString m_loudness;
 };
 
 void TestScheduleWalk::initTestCase()
@@ -550,6 +559,57 @@ void TestScheduleWalk::pluginPagePlacesTheTile()
         QCOMPARE(made->getRooms(), QStringList{elements()->getPluginRoomKey()});
         QVERIFY(made->getFlag(ps_object_element_t::ELEMENT_FLAG_ENABLED | ps_object_element_t::ELEMENT_FLAG_VISIBLE));
     }
+}
+
+// A task of the LED strip with a colour action. Once the task editor
+// shows it, the interface rests; its colour dialog opens on the action's
+// colour; once the editor has closed, the interface rests again.
+void TestScheduleWalk::colourActionRests()
+{
+    QVERIFY(openOverview(QStringLiteral("103")));
+    QVERIFY(click(overview(), QStringLiteral("btnAddSchedule")));
+    QVERIFY(waitFor(editor()));
+    QVERIFY(click(editor(), QStringLiteral("btnAddTask")));
+    QVERIFY(waitFor(taskEditor()));
+    QVERIFY(click(taskEditor(), QStringLiteral("btnAddAction")));
+    auto *actions = taskEditor()->findChild<QQuickItem *>(QStringLiteral("actionList"));
+    QTRY_COMPARE(actions->property("count").toInt(), 1);
+    // The action's function turned to the colour, and a colour chosen, as
+    // their pickers report them.
+    const auto row = [this] { return listRow(taskEditor(), QStringLiteral("actionList"), 0); };
+    QTRY_VERIFY(row());
+    const int types = row()->property("modelType").toList().size();
+    for (int type = 0; type < types && !row()->property("colorMode").toBool(); ++type) {
+        QMetaObject::invokeMethod(row(), "typePicked", Q_ARG(int, type));
+        QTRY_VERIFY(row());
+    }
+    QVERIFY(row()->property("colorMode").toBool());
+    QMetaObject::invokeMethod(row(), "colorPicked", Q_ARG(QString, QStringLiteral("FF;80;00")));
+    QTRY_COMPARE(row()->property("actionValue").toString(), QStringLiteral("FF;80;00"));
+    QQuickItem *button = GuiDriver::findItem(row(), QStringLiteral("btnActionColor"));
+    QVERIFY(button);
+    QTRY_VERIFY(GuiDriver::isVisibleOnScreen(button));
+    QVERIFY2(rests(), qPrintable(m_loudness));
+
+    // The dialog shows the action's colour; Cancel keeps it.
+    QVERIFY(tap(button));
+    auto *dialog = row()->findChild<QObject *>(QStringLiteral("colorDialog"));
+    QVERIFY(dialog);
+    QTRY_VERIFY(dialog->property("opened").toBool());
+    QQuickItem *swatch =
+        GuiDriver::findItem(dialog->property("contentItem").value<QQuickItem *>(), QStringLiteral("colorSwatch"));
+    QVERIFY(swatch);
+    QCOMPARE(swatch->property("color").value<QColor>(), QColor(0xFF, 0x80, 0x00));
+    m_gui.shootDesigns(QStringLiteral("schedule_task_colour_dialog"));
+    QVERIFY(m_gui.clickItem(dialog->property("btnCancel").value<QQuickItem *>()));
+    QTRY_VERIFY(!dialog->property("visible").toBool());
+    QCOMPARE(row()->property("actionValue").toString(), QStringLiteral("FF;80;00"));
+    m_gui.shootDesigns(QStringLiteral("schedule_task_colour_action"));
+    QVERIFY2(rests(), qPrintable(m_loudness));
+
+    QVERIFY(click(taskEditor(), QStringLiteral("detailBack")));
+    QVERIFY(waitFor(editor()));
+    QVERIFY2(rests(), qPrintable(m_loudness));
 }
 
 int main(int argc, char **argv)

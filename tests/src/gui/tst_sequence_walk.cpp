@@ -26,6 +26,7 @@
 #include "persistent/objects/ps_object_scenary_t.h"
 
 #include <QAbstractItemModel>
+#include <QColor>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
@@ -59,6 +60,8 @@ private slots:
     void discardAsksFirst();
     void deleteAsksFirst();
     void sequenceElementOpensEditor();
+    void colourEditorRests_data();
+    void colourEditorRests();
 
 private:
     ElementStore *elements() const { return DbMan::getInstance()->getElement_store(); }
@@ -72,6 +75,12 @@ private:
     bool waitIdle();
     bool openDetail(const QString &key);
     bool openOverview(const QString &key);
+    // The sequence of that name from the overview's list, as its row opens it.
+    bool openSequence(const QString &name);
+    // A step picked in the drawer, as the add button and a row do.
+    bool addStep(const QString &rawType, const QString &id);
+    // Whether the interface rests; `m_loudness` says what it still makes.
+    bool rests();
     bool click(QObject *page, const QString &name);
     QObject *openBox() const;
     bool answerBox(const char *button);
@@ -81,6 +90,7 @@ private:
 
     AppCore *m_core;
     GuiDriver m_gui;
+    QString m_loudness;
 };
 
 void TestSequenceWalk::initTestCase()
@@ -376,6 +386,160 @@ void TestSequenceWalk::discardAsksFirst()
     QVERIFY(waitIdle());
     QCOMPARE(scenario->getName(), stored);
     QCOMPARE(scenarios()->getScenaryNameByKey(id), stored);
+}
+
+bool TestSequenceWalk::openSequence(const QString &name)
+{
+    auto *list = overview()->findChild<QQuickItem *>(QStringLiteral("sequenceList"));
+    if (!list || !QTest::qWaitFor([&] { return list->property("count").toInt() > 0; }, 5000))
+        return false;
+    QQuickItem *row = nullptr;
+    for (int i = 0; i < list->property("count").toInt() && !row; ++i) {
+        QQuickItem *candidate = GuiDriver::findItem(list, QStringLiteral("sequenceRow%1").arg(i));
+        if (candidate && candidate->property("name").toString() == name) {
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 1));
+            if (!m_gui.waitTileStill(candidate))
+                return false;
+            row = GuiDriver::findItem(candidate, QStringLiteral("sequenceRowLabel"));
+        }
+    }
+    return row && m_gui.clickItem(row) && QTest::qWaitFor([this] { return current() == editor(); }, 5000)
+           && waitIdle();
+}
+
+bool TestSequenceWalk::addStep(const QString &rawType, const QString &id)
+{
+    auto *picker = editor()->findChild<QObject *>(QStringLiteral("sequencePicker"));
+    if (!picker || !click(editor(), QStringLiteral("sequenceAddStep"))
+        || !QTest::qWaitFor([&] { return picker->property("opened").toBool(); }, 5000))
+        return false;
+    const int row = pickerRow(rawType, id);
+    if (row < 0)
+        return false;
+    auto *list = picker->findChild<QQuickItem *>(QStringLiteral("pickerList"));
+    QQuickItem *rowItem = GuiDriver::findItem(list, QStringLiteral("pickerRow%1").arg(row));
+    // Clicked where the row is in view; as its click where the list leaves
+    // it out of view.
+    if (!rowItem || !rowItem->isVisible() || !m_gui.clickItem(rowItem))
+        QMetaObject::invokeMethod(picker, "itemClicked", Q_ARG(int, row));
+    return QTest::qWaitFor([&] { return !picker->property("visible").toBool(); }, 5000);
+}
+
+bool TestSequenceWalk::rests()
+{
+    m_loudness.clear();
+    return m_gui.waitForQuiet(&m_loudness);
+}
+
+// A sequence with a colour step in the editor: "Evening" with its LED
+// strip, and "Good night" (a sequence element's own) once a colour step is
+// added. Once the editor has opened and again once it has closed, the
+// interface rests; then each click shows its page before the next click.
+void TestSequenceWalk::colourEditorRests_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<bool>("addColour");
+    QTest::newRow("Evening") << QStringLiteral("101") << QStringLiteral("Evening") << false;
+    QTest::newRow("Good night with a colour step") << QStringLiteral("305") << QString() << true;
+}
+
+void TestSequenceWalk::colourEditorRests()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, sequence);
+    QFETCH(bool, addColour);
+    QVERIFY(openOverview(element));
+    if (!sequence.isEmpty())
+        QVERIFY(openSequence(sequence));
+    QCOMPARE(current(), editor());
+    auto *steps = qobject_cast<ScenarioActionsList *>(editor()->property("steps").value<QObject *>());
+    QVERIFY(steps);
+    if (addColour) {
+        QVERIFY(addStep(QStringLiteral("@item"), QStringLiteral("103")));
+        QQuickItem *strip = stepTile(steps->rowCount() - 1);
+        QVERIFY(strip);
+        QMetaObject::invokeMethod(strip, "functionChosen", Q_ARG(QString, QStringLiteral("color_rgb")));
+        QMetaObject::invokeMethod(strip, "colourChosen", Q_ARG(QString, QStringLiteral("FF;80;00")));
+        QTRY_COMPARE(strip->property("actionText").toString(), QStringLiteral("#FF8000"));
+    }
+    // A step shows a colour.
+    QPointer<QQuickItem> colour;
+    for (int i = 0; i < steps->rowCount() && !colour; ++i) {
+        QQuickItem *tile = stepTile(i);
+        if (tile && tile->property("actionText").toString().startsWith(QLatin1Char('#')))
+            colour = tile;
+    }
+    QVERIFY(colour);
+    QVERIFY2(rests(), qPrintable(m_loudness));
+
+    // Its colour popup opens on the step's colour and closes by a press
+    // outside, leaving the step as it was.
+    if (!colour->property("tablet").toBool()) {
+        QVERIFY(m_gui.waitTileStill(colour));
+        QVERIFY(m_gui.clickItem(colour->findChild<QQuickItem *>(QStringLiteral("stepDragArea"))));
+        QTRY_VERIFY(colour->property("expanded").toBool());
+    }
+    QQuickItem *button = GuiDriver::findItem(colour, QStringLiteral("stepColour"));
+    QVERIFY(button);
+    QVERIFY(m_gui.waitForStill());
+    QVERIFY(m_gui.tapInView(button));
+    auto *popup = button->property("popup").value<QObject *>();
+    QTRY_VERIFY(popup->property("opened").toBool());
+    QQuickItem *swatch =
+        GuiDriver::findItem(popup->property("contentItem").value<QQuickItem *>(), QStringLiteral("colorSwatch"));
+    QVERIFY(swatch);
+    const QString shown = colour->property("actionText").toString();
+    QCOMPARE(swatch->property("color").value<QColor>().name().toUpper(), shown.left(7));
+    m_gui.shootDesigns(QStringLiteral("sequence_colour_popup"));
+    QTest::mouseClick(m_gui.window(), Qt::LeftButton, Qt::NoModifier, QPoint(2, m_gui.window()->height() - 2));
+    QTRY_VERIFY(!popup->property("visible").toBool());
+    QCOMPARE(colour->property("actionText").toString(), shown);
+    QVERIFY2(rests(), qPrintable(m_loudness));
+
+    // Closed (an added step dropped through the discard question).
+    QVERIFY(click(editor(), QStringLiteral("detailBack")));
+    auto *discard = editor()->findChild<QObject *>(QStringLiteral("sequenceDiscardDialog"));
+    if (addColour) {
+        QTRY_VERIFY(discard->property("opened").toBool());
+        QVERIFY(m_gui.clickItem(discard->property("btnYes").value<QQuickItem *>()));
+    }
+    QTRY_VERIFY(current() != editor());
+    QVERIFY(waitIdle());
+    // The closed editor keeps no step: neither the one shown nor one made
+    // anew as the edit is dropped.
+    QTRY_VERIFY(!colour);
+    const auto keptSteps = [this] {
+        int kept = 0;
+        QList<QQuickItem *> pending{editor()->findChild<QQuickItem *>(QStringLiteral("sequenceSteps"))};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (!item)
+                continue;
+            kept += QString::fromLatin1(item->metaObject()->className()).startsWith(QLatin1String("SQStepTile"));
+            pending << item->childItems();
+        }
+        return kept;
+    };
+    QTRY_COMPARE(keptSteps(), 0);
+    QVERIFY2(rests(), qPrintable(m_loudness));
+
+    // Each click's page stands on the screen before the next click: back to
+    // the detail page (or home), a tile's detail page, and back.
+    for (int click = 0; click < 2; ++click) {
+        QObject *page = current();
+        QVERIFY(this->click(page, QStringLiteral("detailBack")));
+        QTRY_VERIFY(current() != page);
+        QVERIFY(waitIdle());
+        QVERIFY(m_gui.waitForStill());
+        QVERIFY2(rests(), qPrintable(m_loudness));
+        if (depth() <= 1)
+            break;
+    }
+    QVERIFY(openDetail(QStringLiteral("101")));
+    QVERIFY(m_gui.waitForStill());
+    QVERIFY(GuiDriver::isOpaqueOnScreen(qobject_cast<QQuickItem *>(current())));
+    QVERIFY2(rests(), qPrintable(m_loudness));
 }
 
 void TestSequenceWalk::deleteAsksFirst()

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.15
 import Core.Theme 1.0
 import "qrc:/controls/tumbler" as Tumblers
@@ -17,6 +18,22 @@ TestCase {
             width: 120
             height: 250
             model: ["a", "b", "c", "d", "e", "f", "g"]
+        }
+    }
+
+    // Counts the rows it makes; hidden when made hidden, as in a closed popup.
+    Component {
+        id: countingComponent
+        Tumblers.TSimple {
+            id: counting
+            property int made: 0
+            width: 120
+            height: 250
+            delegate: Text {
+                text: modelData
+                height: counting.delegateHeight
+                Component.onCompleted: counting.made++
+            }
         }
     }
 
@@ -76,6 +93,56 @@ TestCase {
         compare(entry.text, "a%")
         compare(entry.color, ThemeMan.colorDlgText)
         compare(entry.font.pixelSize, 20)
+    }
+
+    function entries(count) {
+        var list = []
+        for (var i = 0; i < count; ++i)
+            list.push(i)
+        return list
+    }
+
+    // Turns of the event loop, each with a frame of the window.
+    function turns(count) {
+        for (var i = 0; i < count; ++i) {
+            testCase.Window.window.update()
+            wait(0)
+        }
+    }
+
+    // However many entries and wherever it stands, the wheel makes its rows
+    // once and then rests, shown or hidden. A row on the very end of the
+    // wheel's path once made it ask for the row beyond, drop it at the next
+    // layout and ask again, for ever (101 entries: a white or HSV share).
+    function test_rowsMadeOnce_data() {
+        return [
+            { tag: "101 entries at 0", count: 101, index: 0, visible: true },
+            { tag: "101 entries at 50", count: 101, index: 50, visible: true },
+            { tag: "11 entries at 3", count: 11, index: 3, visible: true },
+            { tag: "101 entries hidden", count: 101, index: 0, visible: false },
+            { tag: "11 entries hidden", count: 11, index: 3, visible: false }
+        ]
+    }
+
+    function test_rowsMadeOnce(data) {
+        var tumbler = createTemporaryObject(countingComponent, testCase,
+                                           { model: entries(data.count), currentIndex: data.index, visible: data.visible })
+        turns(5)
+        var made = tumbler.made
+        turns(20)
+        compare(tumbler.made, made)
+        compare(tumbler.currentIndex, data.index)
+        compare(tumbler.count, data.count)
+        if (!data.visible) {
+            // Shown, it rests all the same.
+            tumbler.visible = true
+            turns(5)
+            made = tumbler.made
+            turns(20)
+            compare(tumbler.made, made)
+        }
+        compare(tumbler.currentItem.text, String(data.index))
+        compare(tumbler.currentItem.mapToItem(tumbler, 0, 0).y, 2 * tumbler.delegateHeight)
     }
 
     function test_monthLimitsDays_data() {
