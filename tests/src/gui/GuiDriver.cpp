@@ -299,6 +299,35 @@ bool GuiDriver::prefsGone() const
     return !pref || !isVisibleOnScreen(pref);
 }
 
+bool GuiDriver::closePrefs()
+{
+    // A wizard closes back to the preferences it was opened over, which
+    // slide in again: what slides ends first, and preferences that come
+    // back are closed once more, as a user would.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!waitForPrefsSettled())
+            return false;
+        if (!prefsShown())
+            break;
+        // The header's settings button, where the preferences leave it
+        // free; on a small screen they cover it and the first page's back
+        // button closes them.
+        QObject *header = root() ? root()->findChild<QObject *>(QStringLiteral("mainHeader")) : nullptr;
+        auto *button = header
+            ? qobject_cast<QQuickItem *>(QQmlProperty::read(header, QStringLiteral("btnSettings")).value<QObject *>())
+            : nullptr;
+        QQuickItem *pref = prefWindow();
+        const QPointF centre =
+            button ? button->mapToScene(QPointF(button->width() / 2, button->height() / 2)) : QPointF();
+        const bool covered = !button || (pref && pref->contains(pref->mapFromScene(centre)));
+        if (!covered)
+            clickItem(button);
+        else if (backToFirstPage())
+            clickItem(pref->findChild<QQuickItem *>(QStringLiteral("_prefNavBarBack")));
+    }
+    return waitPrefsClosed();
+}
+
 bool GuiDriver::waitPrefsClosed(int timeoutMs)
 {
     return waitFor([this] { return prefsGone(); }, timeoutMs);

@@ -89,6 +89,9 @@ public:
     bool waitForStackIdle(int timeoutMs = 10000);
     // Waits until the preferences have slid out completely.
     bool waitPrefsClosed(int timeoutMs = 10000);
+    // Closes the preferences as a user does: the header's settings button,
+    // or where the preferences cover it, their first page's back button.
+    bool closePrefs();
     // Lets the window render a frame.
     void waitForFrame(int timeoutMs = 1000);
 

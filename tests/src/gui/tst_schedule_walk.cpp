@@ -64,10 +64,10 @@ private slots:
     void newScheduleWithTasks();
     void emptyScheduleRefused();
     void discardAsksFirst();
-    void colourActionRests();
     void panoramaFromOverview();
     void panoramaFromPluginTile();
     void pluginPagePlacesTheTile();
+    void colourActionRests();
 
 private:
     ElementStore *elements() const { return DbMan::getInstance()->getElement_store(); }
@@ -157,6 +157,8 @@ void TestScheduleWalk::backHome()
 {
     while (openBox())
         answerBox("btnOk") || answerBox("btnCancel") || answerBox("btnNo");
+    // The preferences a case opened cover the views of the next.
+    QVERIFY(m_gui.closePrefs());
     QMetaObject::invokeMethod(frame(), "gotoHome");
     waitIdle();
 }

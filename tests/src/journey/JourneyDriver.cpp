@@ -143,27 +143,6 @@ bool JourneyDriver::loginWithPin(const QString &pin, const QString &userKey, QSt
     return true;
 }
 
-bool JourneyDriver::closePrefs()
-{
-    if (!prefsShown())
-        return true;
-    // The header's settings button, where the preferences leave it free;
-    // on a small screen they cover it and the first page's back button
-    // closes them.
-    QObject *header = root() ? root()->findChild<QObject *>(QStringLiteral("mainHeader")) : nullptr;
-    auto *button = header ? qobject_cast<QQuickItem *>(QQmlProperty::read(header, QStringLiteral("btnSettings")).value<QObject *>())
-                          : nullptr;
-    QQuickItem *pref = prefWindow();
-    const QPointF centre = button ? button->mapToScene(QPointF(button->width() / 2, button->height() / 2)) : QPointF();
-    const bool covered = !button || (pref && pref->contains(pref->mapFromScene(centre)));
-    if (!covered) {
-        clickItem(button);
-    } else if (backToFirstPage()) {
-        clickItem(pref->findChild<QQuickItem *>(QStringLiteral("_prefNavBarBack")));
-    }
-    return waitPrefsClosed();
-}
-
 bool JourneyDriver::gotoHome()
 {
     if (!closePrefs())

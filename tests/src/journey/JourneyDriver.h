@@ -33,8 +33,6 @@ public:
     // The first page's "Login" entry and the PIN typed on the lock's keys;
     // true once the user of that PIN is logged in (`userKey`).
     bool loginWithPin(const QString &pin, const QString &userKey, QString *why = nullptr);
-    // Closes the preferences with the header's settings button.
-    bool closePrefs();
     // After a failed step: closes open boxes, leaves every wizard without
     // saving and closes the preferences.
     bool leavePrefs();
