@@ -448,7 +448,11 @@ int main(int argc, char **argv)
                               && failingDriveUnderProject(root);
                       }};
         failing.after = failingDriveSaved;
-        phases << failing;
+        // A drive of one's own needs the kernel's FUSE device.
+        if (QFile::exists(QStringLiteral("/dev/fuse")))
+            phases << failing;
+        else
+            std::printf("=== journey phase \"drive not syncing\" needs /dev/fuse: not run\n");
     } else {
         std::printf("=== journey phases \"drive full\", \"drive read-only\" and \"drive not syncing\" need root to "
                     "mount a drive: not run\n");
