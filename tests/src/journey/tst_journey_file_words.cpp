@@ -440,7 +440,7 @@ int main(int argc, char **argv)
             return p;
         };
         phases << drive(QStringLiteral("drive full"), "driveFull", QStringLiteral("fr_FR"), true);
-        phases << drive(QStringLiteral("drive read-only"), "driveReadOnly", QStringLiteral("de_DE"), false);
+        phases << drive(QStringLiteral("drive read-only"), "driveReadOnly", QStringLiteral("it_IT"), false);
         Phase failing{QStringLiteral("drive not syncing"), JourneyRun::FirstHome, {"driveNotSyncing"},
                       [](const QString &root) {
                           const QByteArray preferences = preferencesIn(root, QStringLiteral("en_EN"));
