@@ -592,6 +592,9 @@ private:
     void tellMalformed(const QString &path);
     // A free name to keep a damaged configuration file under.
     static QString malformedCopyPath(const QString &path);
+    // Tells the interface of a file met on reading, once per file, problem
+    // and run.
+    void tellOnRead(int problem, const QString &path, int cause, const QString &detail);
     void applyConfig(int index, const QJsonObject &json, bool *malformed);
     void useDefaults(int index);
     // Puts a configuration object in place of the present one, with its
@@ -687,4 +690,6 @@ private:
     QHash<QString, QString> unreadableFiles;
     // Files whose last write was refused (told once).
     QSet<QString> refusedFiles;
+    // The problems met on reading that the user was told of (tellOnRead).
+    QSet<QString> toldOnRead;
 };

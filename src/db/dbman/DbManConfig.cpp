@@ -291,7 +291,7 @@ void DbMan::readConfigFile(int index)
         unreadableFiles.insert(path, unreadable.text());
         logWarning(QStringLiteral("Configuration file %1 cannot be read, it is left as it is and defaults are used: %2")
                        .arg(path, unreadable.text()));
-        emit fileProblem(NetMan::DB_FILE_LEFT_UNREAD, path, unreadable.cause(), unreadable.systemText());
+        tellOnRead(NetMan::DB_FILE_LEFT_UNREAD, path, unreadable.cause(), unreadable.systemText());
         return;
     }
     if (!malformed)
@@ -449,12 +449,23 @@ void DbMan::tellMalformed(const QString &path)
     ::utility::files::FileFailure refusal;
     if (!database::utility::json_file_t::mayReplace(path, &refusal)) {
         refusedFiles.insert(path);
-        emit fileProblem(NetMan::DB_FILE_DAMAGED_NOT_SAVED, path, refusal.cause(), refusal.systemText());
+        tellOnRead(NetMan::DB_FILE_DAMAGED_NOT_SAVED, path, refusal.cause(), refusal.systemText());
         return;
     }
     const QString copy = malformedCopyPath(path);
     malformedCopies.insert(path, copy);
-    emit fileProblem(NetMan::DB_FILE_DAMAGED_LEFT, path, ::utility::files::FileFailure::None, copy);
+    tellOnRead(NetMan::DB_FILE_DAMAGED_LEFT, path, ::utility::files::FileFailure::None, copy);
+}
+
+void DbMan::tellOnRead(int problem, const QString &path, int cause, const QString &detail)
+{
+    // A project loaded again (the demo switched off, say) reads its files
+    // again: what the user was told stays told.
+    const QString told = QString::number(problem) + QLatin1Char(' ') + path;
+    if (toldOnRead.contains(told))
+        return;
+    toldOnRead.insert(told);
+    emit fileProblem(problem, path, cause, detail);
 }
 
 void DbMan::removeSaveLeftovers()

@@ -587,6 +587,10 @@ void TestDbManConfig::malformedFileKept()
     QCOMPARE(problemSpy.first().at(0).toInt(), int(NetMan::DB_FILE_DAMAGED_LEFT));
     QCOMPARE(problemSpy.first().at(1).toString(), path);
     QCOMPARE(problemSpy.first().at(3).toString(), path + QStringLiteral(".malformed"));
+    // Read again (a project loaded anew): told once.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is malformed, it is kept unchanged")));
+    db->readConfigFile(index);
+    QCOMPARE(problemSpy.count(), 1);
     switch (index) {
     case 0:
         QCOMPARE(db->getUser_pref()->getLanguage(), QStringLiteral("auto"));
