@@ -26,14 +26,12 @@
 #include "TestTime.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QThread>
 #include <QtTest>
 
 #include <sched.h>
@@ -149,11 +147,10 @@ bool failingDriveUnderProject(const QString &root)
     failingDrive->start(QStringLiteral(TRELMARK_FAILING_DRIVE), {backing, root + PanelFolder});
     if (!failingDrive->waitForStarted())
         return false;
-    QElapsedTimer waited;
-    waited.start();
-    while (!mounted(root + PanelFolder) && failingDrive->state() == QProcess::Running
-           && waited.elapsed() < TestTime::scaled(30000))
-        QThread::msleep(20);
+    // Mounted, or the drive's process gave up (it says why on its error
+    // channel); the limit only ends a hang.
+    QTest::qWaitFor([&] { return mounted(root + PanelFolder) || failingDrive->state() != QProcess::Running; },
+                    30000);
     return mounted(root + PanelFolder);
 }
 

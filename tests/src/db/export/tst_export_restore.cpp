@@ -360,17 +360,27 @@ void TestExportRestore::signingIdentity()
 
 void TestExportRestore::exportFailures_data()
 {
+    using utility::files::FileFailure;
     QTest::addColumn<QString>("path");
-    QTest::newRow("missing folder") << QStringLiteral("/missing/folder/x.xvq");
-    QTest::newRow("a folder") << QStringLiteral("folder");
-    QTest::newRow("empty path") << QString();
-    QTest::newRow("a link in place of the file") << QStringLiteral("link");
+    // The cause the user is told, and the system's words for it.
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << QStringLiteral("/missing/folder/x.xvq") << int(FileFailure::Other)
+                                    << QStringLiteral("No such file or directory");
+    QTest::newRow("a folder") << QStringLiteral("folder") << int(FileFailure::Other)
+                              << QStringLiteral("Is a directory");
+    QTest::newRow("empty path") << QString() << int(FileFailure::Other) << QStringLiteral("no file name given");
+    QTest::newRow("a link in place of the file")
+        << QStringLiteral("link") << int(FileFailure::Link)
+        << QStringLiteral("a symbolic link stands in place of the file, it is left as it is");
 }
 
 // A path that cannot be written is an error, not DONE.
 void TestExportRestore::exportFailures()
 {
     QFETCH(QString, path);
+    QFETCH(int, cause);
+    QFETCH(QString, reason);
     QByteArray before;
     if (path == QLatin1String("folder")) {
         path = root.filePath(QStringLiteral("folder"));
@@ -396,7 +406,8 @@ void TestExportRestore::exportFailures()
     QCOMPARE(problem.count(), 1);
     QCOMPARE(problem.first().at(0).toInt(), int(NetMan::DB_FILE_EXPORT_NOT_SAVED));
     QCOMPARE(problem.first().at(1).toString(), path);
-    QVERIFY(!problem.first().at(3).toString().isEmpty());
+    QCOMPARE(problem.first().at(2).toInt(), cause);
+    QCOMPARE(problem.first().at(3).toString(), reason);
     if (before.isEmpty()) {
         QVERIFY(!QFileInfo(path).isFile());
     } else {

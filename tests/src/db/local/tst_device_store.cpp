@@ -467,6 +467,7 @@ void TestDeviceStore::addKeepsOtherPanelsFolders_data()
 
     QTest::newRow("project") << "project" << "2";
     QTest::newRow("favourites only") << "favourites" << "2";
+    QTest::newRow("a file of any name") << "stale" << "2";
     QTest::newRow("hidden file") << "hidden" << "2";
     QTest::newRow("empty sub-folder") << "subfolder" << "2";
     QTest::newRow("link to a folder") << "link" << "2";
@@ -487,6 +488,8 @@ void TestDeviceStore::addKeepsOtherPanelsFolders()
         kept = folder + QStringLiteral("/database_persistent.json");
     else if (made == QLatin1String("favourites"))
         kept = folder + QStringLiteral("/favorites.json");
+    else if (made == QLatin1String("stale"))
+        kept = folder + QStringLiteral("/stale.json");
     else if (made == QLatin1String("hidden"))
         kept = folder + QStringLiteral("/.notes");
     else if (made == QLatin1String("file"))
