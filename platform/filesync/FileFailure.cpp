@@ -73,12 +73,5 @@ QString FileFailure::systemText() const
     return m_code != 0 ? QString::fromLocal8Bit(std::strerror(m_code)) : m_text;
 }
 
-FileFailure FileFailure::within(const QString &context) const
-{
-    FileFailure failure = *this;
-    failure.m_text = context + QStringLiteral("; ") + m_text;
-    return failure;
-}
-
 } // namespace files
 } // namespace utility

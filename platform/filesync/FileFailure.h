@@ -50,8 +50,6 @@ public:
     QString text() const { return m_text; }
     bool written() const { return m_written; }
     void setWritten(bool value) { m_written = value; }
-    // The same failure, its text led by `context` ("<context>; <text>").
-    FileFailure within(const QString &context) const;
 
 private:
     Cause m_cause = None;

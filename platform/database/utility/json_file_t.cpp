@@ -105,7 +105,7 @@ int createTemporary(const QString &path, QByteArray *temporary, FileFailure *err
 
 } // namespace
 
-QJsonObject json_file_t::read(const QString &path, QString *error, bool *unreadable, FileFailure *failure)
+QJsonObject json_file_t::read(const QString &path, QString *error, bool *unreadable)
 {
     if (unreadable)
         *unreadable = false;
@@ -115,12 +115,9 @@ QJsonObject json_file_t::read(const QString &path, QString *error, bool *unreada
         return QJsonObject();
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        const FileFailure cause = FileFailure::ofOpening(path, file.errorString());
-        *error = cause.text();
+        *error = FileFailure::ofOpening(path, file.errorString()).text();
         if (unreadable)
             *unreadable = true;
-        if (failure)
-            *failure = cause;
         return QJsonObject();
     }
     QJsonParseError parse;

@@ -24,10 +24,8 @@ public:
 
     // The file's object; empty with the reason in *error when the file is
     // missing, unreadable or holds no JSON object. *unreadable tells a file
-    // that is there but could not be opened (its permissions, say); the
-    // cause is then in *failure.
-    static QJsonObject read(const QString &path, QString *error, bool *unreadable = nullptr,
-                            FileFailure *failure = nullptr);
+    // that is there but could not be opened (its permissions, say).
+    static QJsonObject read(const QString &path, QString *error, bool *unreadable = nullptr);
     // Whether a write may replace what stands at the path: nothing, or a
     // file (not a link) that this user may write. False with the reason.
     static bool mayReplace(const QString &path, FileFailure *failure);
