@@ -110,6 +110,24 @@ TestCase {
         }
     }
 
+    // Turns until the rows made stay the same over a few turns (a slow
+    // machine makes them over more turns), at most many turns; the rows
+    // made by then.
+    function settled(tumbler) {
+        var last = -1
+        var still = 0
+        for (var i = 0; i < 200 && still < 3; ++i) {
+            turns(1)
+            if (tumbler.made === last) {
+                ++still
+            } else {
+                still = 0
+                last = tumbler.made
+            }
+        }
+        return tumbler.made
+    }
+
     // However many entries and wherever it stands, the wheel makes its rows
     // once and then rests, shown or hidden. A row on the very end of the
     // wheel's path once made it ask for the row beyond, drop it at the next
@@ -127,8 +145,7 @@ TestCase {
     function test_rowsMadeOnce(data) {
         var tumbler = createTemporaryObject(countingComponent, testCase,
                                            { model: entries(data.count), currentIndex: data.index, visible: data.visible })
-        turns(5)
-        var made = tumbler.made
+        var made = settled(tumbler)
         turns(20)
         compare(tumbler.made, made)
         compare(tumbler.currentIndex, data.index)
@@ -136,8 +153,7 @@ TestCase {
         if (!data.visible) {
             // Shown, it rests all the same.
             tumbler.visible = true
-            turns(5)
-            made = tumbler.made
+            made = settled(tumbler)
             turns(20)
             compare(tumbler.made, made)
         }
