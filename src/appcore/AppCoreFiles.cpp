@@ -5,6 +5,7 @@
 
 #include "DbMan.h"
 #include "Diagnostics.h"
+#include "FileTelling.h"
 #include "Info.h"
 #include "PrefModelElement.h"
 #include "classlogs.h"
@@ -218,17 +219,16 @@ void AppCore::shareFile(QString file, QString mimetype)
     // a link, is left as it is.
     QFile source(file);
     ::utility::files::FileFailure failure;
-    if (source.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = source.readAll();
-        if (database::utility::json_file_t::writeBytes(target, bytes, &failure))
-            return;
-    } else {
+    if (source.open(QIODevice::ReadOnly))
+        database::utility::json_file_t::writeBytes(target, source.readAll(), &failure);
+    else
         failure = ::utility::files::FileFailure::ofOpening(file, source.errorString());
-    }
+    const int problem = FileTelling::problemOf(failure, true);
+    if (problem == FileTelling::None)
+        return;
     LOG_ASYNCH(LOG_LEVEL_ERROR, QStringLiteral("Sharing \u201d%1\u201d as \u201d%2\u201d: %3")
                                     .arg(file, target, failure.text()));
-    onFileProblem(failure.written() ? NetMan::DB_FILE_SAVED_NOT_SYNCED : NetMan::DB_FILE_EXPORT_NOT_SAVED, target,
-                  failure.cause(), failure.systemText());
+    onFileProblem(problem, target, failure.cause(), failure.systemText());
 }
 
 QString AppCore::fileDialog(int mode, QString title, QString suffix, QString default_name, QString folder,

@@ -28,6 +28,7 @@ QString FileProblemBox::title(int problem)
     case NetMan::DB_FILE_DAMAGED_LEFT:
     case NetMan::DB_FILE_DAMAGED_NOT_SAVED:
     case NetMan::DB_FILE_DAMAGED_KEPT:
+    case NetMan::DB_FILE_DAMAGED_NOT_KEPT:
         return tr("File damaged", "Visualization::Popup::Title - A file could not be read in full");
     case NetMan::DB_FILE_EXPORT_NOT_SAVED:
         return tr("File not saved", "Visualization::Popup::Title - A file the user chose could not be written");
@@ -148,6 +149,13 @@ QString FileProblemBox::text(int problem, const QString &path, int cause, const 
                          "now is not saved to it.",
                          "Visualization::Popup::Text - A damaged file that may not be written; %1 the file, %2 why, "
                          "%3 the application")
+                          .arg(file, why, app),
+                      saveAdvice(cause));
+    case NetMan::DB_FILE_DAMAGED_NOT_KEPT:
+        return joined(tr("%1 is damaged and could not be read in full, and no copy of it could be kept (%2). %3 "
+                         "leaves the file as it is: what you change now is not saved to it.",
+                         "Visualization::Popup::Text - A damaged file of which no copy could be kept; %1 the file, "
+                         "%2 why, %3 the application")
                           .arg(file, why, app),
                       saveAdvice(cause));
     default:

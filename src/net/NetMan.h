@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileFailure.h"
+#include "FileTelling.h"
 #include "RealtimeWriter.h"
 
 #include <QDateTime>
@@ -9,7 +10,6 @@
 #include <QMutex>
 #include <QObject>
 #include <QPair>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -122,7 +122,10 @@ public:
         DB_FILE_DAMAGED_KEPT = 5,
         // A file the user chose to write (an export, a shared package)
         // could not be written.
-        DB_FILE_EXPORT_NOT_SAVED = 6
+        DB_FILE_EXPORT_NOT_SAVED = 6,
+        // Damaged, and no copy of it could be kept (the cause tells why):
+        // left as it is, nothing saved to it.
+        DB_FILE_DAMAGED_NOT_KEPT = 7
     };
     Q_ENUM(DatabaseFileProblem)
 
@@ -378,9 +381,11 @@ private:
     void holdFile(const QString &path, const QString &reason);
     // Whether a save of the file may go ahead: not for a held file.
     bool mayWrite(const QString &path) const;
-    // The outcome of a save, from any thread (an empty failure: saved):
-    // the first failure after a success is told to the interface.
+    // The end of a save, from any thread (an empty failure: saved and on
+    // disk), told to the interface as FileTelling decides.
     void noteSave(const QString &path, const ::utility::files::FileFailure &failure);
+    // A problem met on reading a file, told once a run.
+    void tellOnRead(int problem, const QString &path, int cause, const QString &detail);
 
     // Request road.
     void init_events(bool init);
@@ -413,9 +418,9 @@ private:
     QHash<QString, QString> held_files;
     // The folder of the held persistent file, empty when it is not held.
     QString held_project_folder;
-    // The files whose last save failed (noteSave).
-    QMutex save_failures_mutex;
-    QSet<QString> failing_files;
+    // What the user was told of the project's files, kept over the loads
+    // of a run.
+    FileTelling telling;
     QString comunication_file_path;
     QString host_address;
     bool local_mode = false;

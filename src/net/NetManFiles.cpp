@@ -35,10 +35,12 @@ const QString FavoritesFileName = QStringLiteral("favorites.json");
 bool writeWhole(const QString &path, const QByteArray &bytes)
 {
     ::utility::files::FileFailure failure;
-    if (::database::utility::json_file_t::writeBytes(path, bytes, &failure))
-        return true;
-    LOG_ASYNCH(LogError, QStringLiteral("Failed to write ") + path + QStringLiteral(": ") + failure.text());
-    return false;
+    const bool written = ::database::utility::json_file_t::writeBytes(path, bytes, &failure);
+    if (!written)
+        LOG_ASYNCH(LogError, QStringLiteral("Failed to write ") + path + QStringLiteral(": ") + failure.text());
+    else if (!failure.isEmpty())
+        LOG_ASYNCH(LogWarning, QStringLiteral("Written ") + path + QStringLiteral(", its folder not: ") + failure.text());
+    return written;
 }
 
 // The name an unreadable part is kept under (before the stamp of a later copy).
@@ -117,10 +119,6 @@ bool NetMan::initDatabase()
         QMutexLocker locker(&held_mutex);
         held_files.clear();
         held_project_folder.clear();
-    }
-    {
-        QMutexLocker locker(&save_failures_mutex);
-        failing_files.clear();
     }
     if (isAppOnServerDevice() && !demo) {
         LOG_ASYNCH(LogInfo, QStringLiteral("Database persistent is volatile - wait server"));
@@ -242,7 +240,7 @@ void NetMan::keepUnreadableFile(const QString &path, const QString &what, const 
         LOG_ASYNCH(LogError, what + QStringLiteral(" not loaded completely (") + reason + QStringLiteral("), ")
                                  + refusal.text());
         holdFile(path, refusal.text());
-        emit databaseFileProblem(DB_FILE_DAMAGED_NOT_SAVED, path, refusal.cause(), refusal.systemText());
+        tellOnRead(DB_FILE_DAMAGED_NOT_SAVED, path, refusal.cause(), refusal.systemText());
         return;
     }
     const QFileInfo info(path);
@@ -254,23 +252,28 @@ void NetMan::keepUnreadableFile(const QString &path, const QString &what, const 
                                             "goes to %2")
                                  .arg(wanted, copy));
     ::utility::files::FileFailure failure;
+    // A copy whose folder is not on disk yet is kept all the same: it
+    // stands whole, as the file replaced after it will.
     const bool kept = ::database::utility::json_file_t::keepCopy(path, copy, &failure);
     LOG_ASYNCH(LogError, what + QStringLiteral(" not loaded completely (") + reason
                              + (kept ? QStringLiteral("), the file as it was is kept in: ") + copy
                                      : QStringLiteral("), unable to keep a copy in: ") + copy
                                            + QStringLiteral(" (") + failure.text() + QLatin1Char(')')));
     if (kept) {
+        if (!failure.isEmpty())
+            LOG_ASYNCH(LogWarning, QStringLiteral("The copy %1 is written, its folder not: %2").arg(copy, failure.text()));
         // The favourites name the project's elements: they go aside with it.
         if (path == persistent_file_path)
             keepFavoritesBeside(copy.mid(wanted.size()));
-        emit databaseFileProblem(DB_FILE_DAMAGED_KEPT, path, ::utility::files::FileFailure::None, copy);
+        tellOnRead(DB_FILE_DAMAGED_KEPT, path, ::utility::files::FileFailure::None, copy);
         return;
     }
-    // Neither read whole nor kept aside: a save would lose what it holds.
-    // The copy's failure tells why a file could not be opened at all.
+    // Not kept aside: a save would lose what it holds. A file that could
+    // be read is damaged and told so, with why the copy could not be
+    // made; the copy's failure tells why a file could not be opened at all.
     const QString why = opens ? reason + QStringLiteral("; ") + failure.text() : failure.text();
     holdFile(path, why);
-    emit databaseFileProblem(DB_FILE_LEFT_UNREAD, path, failure.cause(), failure.systemText());
+    tellOnRead(opens ? DB_FILE_DAMAGED_NOT_KEPT : DB_FILE_LEFT_UNREAD, path, failure.cause(), failure.systemText());
 }
 
 void NetMan::keepFavoritesBeside(const QString &stamp)
@@ -286,7 +289,9 @@ void NetMan::keepFavoritesBeside(const QString &stamp)
         copy = json_file_t::freeCopyPath(config_path + unreadableName(FavoritesFileName));
     ::utility::files::FileFailure failure;
     if (json_file_t::keepCopy(favorites, copy, &failure))
-        LOG_ASYNCH(LogError, QStringLiteral("The favourites of the project are kept in: ") + copy);
+        LOG_ASYNCH(LogError, QStringLiteral("The favourites of the project are kept in: ") + copy
+                                 + (failure.isEmpty() ? QString() : QStringLiteral(" (its folder not written to disk: %1)")
+                                                                        .arg(failure.text())));
     else
         LOG_ASYNCH(LogError, QStringLiteral("Unable to keep the favourites of the project in: %1 (%2)")
                                  .arg(copy, failure.text()));
@@ -320,17 +325,17 @@ bool NetMan::holdsProjectIn(const QString &folder) const
 
 void NetMan::noteSave(const QString &path, const ::utility::files::FileFailure &failure)
 {
-    QMutexLocker locker(&save_failures_mutex);
-    if (failure.isEmpty()) {
-        failing_files.remove(path);
-        return;
-    }
-    if (failing_files.contains(path))
-        return;
-    failing_files.insert(path);
-    locker.unlock();
-    emit databaseFileProblem(failure.written() ? DB_FILE_SAVED_NOT_SYNCED : DB_FILE_NOT_SAVED, path,
-                             failure.cause(), failure.systemText());
+    const int problem = telling.onSave(path, failure);
+    if (problem != FileTelling::None)
+        emit databaseFileProblem(problem, path, failure.cause(), failure.systemText());
+}
+
+void NetMan::tellOnRead(int problem, const QString &path, int cause, const QString &detail)
+{
+    // A project loaded again (the demo switched off, say) reads its files
+    // again: what the user was told stays told.
+    if (telling.onRead(path, problem, cause))
+        emit databaseFileProblem(problem, path, cause, detail);
 }
 
 bool NetMan::savePersistent()
@@ -347,10 +352,10 @@ bool NetMan::writePersistent(const QJsonObject &data)
         return false;
     QString hash;
     ::utility::files::FileFailure failure;
-    // A file whose folder could not be synced holds the data all the same.
+    // True also when only the file's folder is not on disk yet: the file
+    // holds the data, and is not written again for nothing.
     const bool written =
-        ::database::persistent::persistent_t::saveJdataToFile(data, persistent_file_path, false, &hash, &failure)
-        || failure.written();
+        ::database::persistent::persistent_t::saveJdataToFile(data, persistent_file_path, false, &hash, &failure);
     noteSave(persistent_file_path, failure);
     if (!written) {
         LOG_ASYNCH(LogError, QStringLiteral("Unable to save persistent database to ") + persistent_file_path);
@@ -386,11 +391,10 @@ void NetMan::writeLoadedPersistent()
         QString hash;
         ::utility::files::FileFailure failure;
         // A failed write is tried once more, as the save of both parts at
-        // the end of a load would. A file whose folder could not be synced
+        // the end of a load would; a file whose folder is not on disk yet
         // holds the data all the same.
         for (int attempt = 0; attempt < 2; ++attempt) {
-            if (::database::persistent::persistent_t::saveJdataToFile(data, path, false, &hash, &failure)
-                || failure.written())
+            if (::database::persistent::persistent_t::saveJdataToFile(data, path, false, &hash, &failure))
                 break;
             hash.clear();
             LOG_ASYNCH(LogError, QStringLiteral("Unable to save persistent database to ") + path);

@@ -1,5 +1,6 @@
 #include "FileDialogAnswer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -23,8 +24,15 @@ void FileDialogAnswer::answer()
     QWidget *modal = QApplication::activeModalWidget();
     // A box the dialog raised over itself (a missing file, an overwrite
     // question) would wait for ever: say what it asked, close it and
-    // cancel the dialog.
+    // cancel the dialog; the question whether to replace a file is
+    // answered with yes when the answer replaces.
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        QAbstractButton *yes = box->button(QMessageBox::Yes);
+        if (m_choice == AcceptReplacing && yes && qobject_cast<QFileDialog *>(box->parentWidget())) {
+            yes->click();
+            m_choice = Accept;
+            return;
+        }
         if (qobject_cast<QFileDialog *>(box->parentWidget())) {
             qWarning("file dialog asked: %s", qPrintable(box->text()));
             box->reject();
@@ -56,6 +64,19 @@ void FileDialogAnswer::answer()
         qWarning("file dialog without a file name field");
         return;
     }
+    if (m_accepting)
+        return;
     name->setText(m_path);
-    QMetaObject::invokeMethod(dialog, "accept");
+    // Accepted after this poll: a question the dialog asks runs an event
+    // loop of its own, in which this poll's timer fires only once the poll
+    // has returned.
+    m_accepting = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, dialog = QPointer<QFileDialog>(dialog)] {
+            if (dialog)
+                QMetaObject::invokeMethod(dialog, "accept");
+            m_accepting = false;
+        },
+        Qt::QueuedConnection);
 }

@@ -49,7 +49,8 @@ public:
     // Writes the data whole or not at all (indented JSON, compact when
     // `compact`); false and a log line when the file cannot be written.
     // `hash`, when given, gets the getHash() of the data written; `error`
-    // the reason of a failure.
+    // the reason of a failure, or, with true, why the file's folder is not
+    // on disk yet (json_file_t::write).
     bool saveToFile(const QString &path, bool compact = false, QString *hash = nullptr,
                     ::utility::files::FileFailure *error = nullptr) const;
     // As saveToFile, for data taken before with getJdata().

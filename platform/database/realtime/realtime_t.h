@@ -35,7 +35,9 @@ public:
     bool loadFromJson(const QJsonObject &json, int persistentMajor, int &errors);
     QJsonObject getJdata() const;
     // Writes the live state whole or not at all (indented, compact when
-    // `compact`); `error`, when given, gets the reason of a failure.
+    // `compact`); `error`, when given, gets the reason of a failure, or,
+    // with true, why the file's folder is not on disk yet
+    // (json_file_t::write).
     bool saveToFile(const QString &path, bool compact = false, ::utility::files::FileFailure *error = nullptr) const;
 
     // Applies a status packet and emits the change signals.

@@ -179,7 +179,9 @@ bool json_file_t::writeBytes(const QString &path, const QByteArray &bytes, FileF
         if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
             return fail(errnoFailure("cannot limit the permissions"));
     } else if (::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode)) {
-        if (::fchmod(fd, old.st_mode & 07777) != 0)
+        // A drive that keeps no modes of its own (FAT for another owner)
+        // refuses: the file then gets the drive's, as every file there.
+        if (::fchmod(fd, old.st_mode & 07777) != 0 && errno != EPERM && errno != ENOTSUP)
             return fail(errnoFailure("cannot keep the permissions"));
     }
     FileFailure reason;
@@ -198,8 +200,10 @@ bool json_file_t::writeBytes(const QString &path, const QByteArray &bytes, FileF
         ::unlink(temporary.constData());
         return false;
     }
-    // Until the folder is on disk a power cut can bring the old file back.
-    return ::utility::files::FolderSync::ofFile(path, error);
+    // Until the folder is on disk a power cut can bring the old file back;
+    // the file holds the new bytes all the same.
+    ::utility::files::FolderSync::ofFile(path, error);
+    return true;
 }
 
 QString json_file_t::savedNameOf(const QString &name)

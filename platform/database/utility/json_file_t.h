@@ -30,17 +30,22 @@ public:
     // file (not a link) that this user may write. False with the reason.
     static bool mayReplace(const QString &path, FileFailure *failure);
     // Writes the object: the file is replaced only once the whole text is
-    // on disk, never left half written, and the replacement is on disk
-    // (its folder synced) when this returns true. A file this user may not
-    // write is left as it is (mayReplace). When false, the failure tells
-    // whether the file was replaced all the same (its folder not synced).
+    // on disk, never left half written. A file this user may not write is
+    // left as it is (mayReplace). True when the file holds the new text;
+    // the failure is then empty when the replacement is on disk, or tells
+    // why its folder could not be written to disk (written(): a power cut
+    // may still bring the old file back). False, with the reason, when the
+    // file was left as it was.
     static bool write(const QString &path, const QJsonObject &json, bool compact, FileFailure *failure);
     // Writes bytes the same way. With ownerOnly the file is readable and
-    // writable by its owner alone, also when it existed before.
+    // writable by its owner alone, also when it existed before; otherwise
+    // it keeps the permissions of the file it replaces where its drive can
+    // keep them.
     static bool writeBytes(const QString &path, const QByteArray &bytes, FileFailure *failure,
                            bool ownerOnly = false);
-    // Keeps the file as it is under another name, owner-only. Refused when
-    // the file or the copy's name is a symbolic link.
+    // Keeps the file as it is under another name, owner-only; true when
+    // the copy stands whole (its folder perhaps not on disk, as for a
+    // write). Refused when the file or the copy's name is a symbolic link.
     static bool keepCopy(const QString &path, const QString &copy, FileFailure *failure);
     // A symbolic link (also a dangling one) stands at the path.
     static bool isLink(const QString &path);

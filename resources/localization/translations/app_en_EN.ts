@@ -4,7 +4,7 @@
 <context>
     <name>AppCore</name>
     <message>
-        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+108"/>
+        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+109"/>
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
@@ -346,7 +346,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+67"/>
+        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+66"/>
         <source>Internal memory</source>
         <comment>Preferences::Resources::Label - KNX Ondrix drives internal memory</comment>
         <translation></translation>
@@ -1107,7 +1107,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+178"/>
         <source>Programming without ETS</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Programming without Ets</comment>
         <translation></translation>
@@ -3136,7 +3136,7 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>File damaged</source>
         <comment>Visualization::Popup::Title - A file could not be read in full</comment>
         <translation></translation>
@@ -3269,6 +3269,12 @@ BUTTON</source>
     </message>
     <message>
         <location line="+8"/>
+        <source>%1 is damaged and could not be read in full, and no copy of it could be kept (%2). %3 leaves the file as it is: what you change now is not saved to it.</source>
+        <comment>Visualization::Popup::Text - A damaged file of which no copy could be kept; %1 the file, %2 why, %3 the application</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1 could not be saved (%2). It is left as it is, and changes are saved to it again once this is mended.</source>
         <comment>Visualization::Popup::Text - A file could not be saved; %1 the file, %2 why</comment>
         <translation></translation>
@@ -9577,13 +9583,13 @@ Therefore it is highly recommended to delete all recorded data after every chang
         <translation></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Sequence</source>
         <comment>Visualization::SequenceEditor::ActionList::Title - Sequence ActionList title</comment>
         <translation></translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+303"/>
         <location line="+13"/>
         <source>Name</source>
         <comment>Visualization::SequenceEditor::ActionList::InputField::Label - Name of the sequence</comment>
@@ -9626,7 +9632,7 @@ Therefore it is highly recommended to delete all recorded data after every chang
 <context>
     <name>SQStepTile</name>
     <message>
-        <location filename="../../../qml/sequence/SQStepTile.qml" line="+291"/>
+        <location filename="../../../qml/sequence/SQStepTile.qml" line="+292"/>
         <source>delay</source>
         <comment>Visualization::SequenceEditor::ActionList::Action::Combobox::Label - Delay in seconds</comment>
         <translation></translation>

@@ -4,7 +4,7 @@
 <context>
     <name>AppCore</name>
     <message>
-        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+108"/>
+        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+109"/>
         <location line="+28"/>
         <source>Send Logs failed!</source>
         <comment>Preferences::App::Log::Popup::Title - Sending logs per mail failed</comment>
@@ -351,7 +351,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>copie</translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+67"/>
+        <location filename="../../../src/appcore/AppCoreFiles.cpp" line="+66"/>
         <source>Internal memory</source>
         <comment>Preferences::Resources::Label - KNX Ondrix drives internal memory</comment>
         <translation>Mémoire interne</translation>
@@ -1113,7 +1113,7 @@ SÉQUENCE</translation>
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+178"/>
         <source>Programming without ETS</source>
         <comment>Preferences::DevicesList::Device::Menu::Entry::Subtitle - Programming without Ets</comment>
         <translation>Programmation sans ETS</translation>
@@ -3142,7 +3142,7 @@ SÉQUENCE</translation>
         <translation>Enregistré, pas encore en sécurité</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>File damaged</source>
         <comment>Visualization::Popup::Title - A file could not be read in full</comment>
         <translation>Fichier endommagé</translation>
@@ -3275,6 +3275,12 @@ SÉQUENCE</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>%1 is damaged and could not be read in full, and no copy of it could be kept (%2). %3 leaves the file as it is: what you change now is not saved to it.</source>
+        <comment>Visualization::Popup::Text - A damaged file of which no copy could be kept; %1 the file, %2 why, %3 the application</comment>
+        <translation>%1 est endommagé, n&apos;a pas pu être lu entièrement, et aucune copie n&apos;a pu en être conservée (%2). %3 laisse le fichier tel quel : ce que vous modifiez maintenant n&apos;y est pas enregistré.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1 could not be saved (%2). It is left as it is, and changes are saved to it again once this is mended.</source>
         <comment>Visualization::Popup::Text - A file could not be saved; %1 the file, %2 why</comment>
         <translation>%1 n&apos;a pas pu être enregistré (%2). Le fichier est laissé tel quel, et les modifications y seront de nouveau enregistrées dès que le problème sera réglé.</translation>
@@ -9587,13 +9593,13 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
         <translation>Une couleur est incomplète. Veuillez choisir à nouveau la couleur de chaque action de couleur.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Sequence</source>
         <comment>Visualization::SequenceEditor::ActionList::Title - Sequence ActionList title</comment>
         <translation>Séquence</translation>
     </message>
     <message>
-        <location line="+297"/>
+        <location line="+303"/>
         <location line="+13"/>
         <source>Name</source>
         <comment>Visualization::SequenceEditor::ActionList::InputField::Label - Name of the sequence</comment>
@@ -9636,7 +9642,7 @@ Il est donc fortement recommandé de supprimer toutes les données enregistrées
 <context>
     <name>SQStepTile</name>
     <message>
-        <location filename="../../../qml/sequence/SQStepTile.qml" line="+291"/>
+        <location filename="../../../qml/sequence/SQStepTile.qml" line="+292"/>
         <source>delay</source>
         <comment>Visualization::SequenceEditor::ActionList::Action::Combobox::Label - Delay in seconds</comment>
         <translation>délai</translation>

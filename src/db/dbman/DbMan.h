@@ -8,6 +8,7 @@
 #include "ElementStore.h"
 #include "EtsInfo.h"
 #include "FileFailure.h"
+#include "FileTelling.h"
 #include "Favorites.h"
 #include "GuiFuncStore.h"
 #include "ItemStore.h"
@@ -278,9 +279,9 @@ public:
     QJsonObject readJsonFile(const QString &path);
     // Writes the text as UTF-8 whole or not at all; false when it was not
     // written. A failure (a file this user may not write is left as it is)
-    // is told by fileProblem with its cause, once until a write of the file
-    // succeeds; a file replaced whose folder could not be synced counts as
-    // written, and is told so.
+    // is told by fileProblem with its cause, as FileTelling decides; a file
+    // replaced whose folder could not be synced counts as written, and is
+    // told so.
     bool writeJsonFile(const QString &text, const QString &path);
     // A file handed in from outside, copied into the import and export
     // folder under a free name; the incoming path when the copy fails.
@@ -332,9 +333,12 @@ public:
     Q_INVOKABLE QByteArray object_function_list_compressed_array(bool _isBackup = true);
     // Writes an export file whole or not at all (never over a file this
     // user may not write); the statuses go out through
-    // backupRestoreStatusChanged. A file that cannot be written ends with
-    // fileProblem (NetMan::DB_FILE_EXPORT_NOT_SAVED and the cause) and
-    // DBMAN_BACKUP_STATUS_CREATE_DB_FAILED instead of DONE.
+    // backupRestoreStatusChanged, and every export ends with
+    // DBMAN_BACKUP_STATUS_DONE. Data that cannot be built is
+    // DBMAN_BACKUP_STATUS_CREATE_DB_FAILED; a file that cannot be written
+    // is told by fileProblem (NetMan::DB_FILE_EXPORT_NOT_SAVED and the
+    // cause), one written whose folder is not on disk yet the same
+    // (NetMan::DB_FILE_SAVED_NOT_SYNCED).
     Q_INVOKABLE void backup_database_to_file(QString path);
     // Reads an export file and hands its configuration to the panel
     // database; every path ends with DBMAN_IMPORT_STATUS_DONE. A file that
@@ -585,8 +589,9 @@ private:
     // given, gets the reason why a file that is there could not be opened.
     QJsonObject readConfigJson(const QString &path, bool *malformed,
                                ::utility::files::FileFailure *unreadable = nullptr);
-    // Tells the interface once that a file was not (or not safely) written.
-    void refuseWrite(const QString &path, const ::utility::files::FileFailure &failure);
+    // Logs the end of a write of a file and tells the interface of it as
+    // FileTelling decides (nothing for a file safe on disk).
+    void noteWrite(const QString &path, const ::utility::files::FileFailure &failure);
     // Tells the interface that a configuration file is damaged, and under
     // which name it is kept once a save replaces it.
     void tellMalformed(const QString &path);
@@ -688,8 +693,6 @@ private:
     // Files that are there but could not be opened, with the reason: left
     // alone, never written while the program runs.
     QHash<QString, QString> unreadableFiles;
-    // Files whose last write was refused (told once).
-    QSet<QString> refusedFiles;
-    // The problems met on reading that the user was told of (tellOnRead).
-    QSet<QString> toldOnRead;
+    // What the user was told of the configuration files.
+    FileTelling telling;
 };

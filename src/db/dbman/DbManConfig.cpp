@@ -116,26 +116,25 @@ QJsonObject DbMan::readConfigJson(const QString &path, bool *malformed, ::utilit
 bool DbMan::writeJsonFile(const QString &text, const QString &path)
 {
     ::utility::files::FileFailure failure;
-    if (!database::utility::json_file_t::writeBytes(path, text.toUtf8(), &failure)) {
-        refuseWrite(path, failure);
-        // Replaced all the same, only its folder is not on disk yet.
-        return failure.written();
-    }
-    refusedFiles.remove(path);
-    return true;
+    // True also when only its folder is not on disk yet.
+    const bool written = database::utility::json_file_t::writeBytes(path, text.toUtf8(), &failure);
+    noteWrite(path, failure);
+    return written;
 }
 
-void DbMan::refuseWrite(const QString &path, const ::utility::files::FileFailure &failure)
+void DbMan::noteWrite(const QString &path, const ::utility::files::FileFailure &failure)
 {
+    if (failure.isEmpty()) {
+        telling.onSave(path, failure);
+        return;
+    }
     if (failure.written())
         logWarning(QStringLiteral("File %1 written, its folder not: %2").arg(path, failure.text()));
     else
         logWarning(QStringLiteral("File %1 not written, it is left as it is: %2").arg(path, failure.text()));
-    if (!refusedFiles.contains(path)) {
-        refusedFiles.insert(path);
-        emit fileProblem(failure.written() ? NetMan::DB_FILE_SAVED_NOT_SYNCED : NetMan::DB_FILE_NOT_SAVED, path,
-                         failure.cause(), failure.systemText());
-    }
+    const int problem = telling.onSave(path, failure);
+    if (problem != FileTelling::None)
+        emit fileProblem(problem, path, failure.cause(), failure.systemText());
 }
 
 void DbMan::releaseOwned(QObject *previous)
@@ -411,7 +410,7 @@ void DbMan::writeConfigFile(int index)
         // No copy of a file that is not going to be replaced.
         ::utility::files::FileFailure refusal;
         if (!database::utility::json_file_t::mayReplace(path, &refusal)) {
-            refuseWrite(path, refusal);
+            noteWrite(path, refusal);
             return;
         }
         // The name the user was told, unless something stands there now.
@@ -419,13 +418,19 @@ void DbMan::writeConfigFile(int index)
         if (kept.isEmpty() || QFileInfo::exists(kept) || database::utility::json_file_t::isLink(kept))
             kept = malformedCopyPath(path);
         ::utility::files::FileFailure failure;
+        // A copy whose folder is not on disk yet stands whole: it is kept,
+        // and the file saved after it is told as not yet safe.
         if (!database::utility::json_file_t::keepCopy(path, kept, &failure)) {
             logWarning(QStringLiteral("Saving aborted, the malformed file %1 cannot be kept as %2: %3")
                            .arg(path, kept, failure.text()));
-            refuseWrite(path, failure);
+            if (telling.onSaveStopped(path, NetMan::DB_FILE_DAMAGED_NOT_KEPT, failure.cause()))
+                emit fileProblem(NetMan::DB_FILE_DAMAGED_NOT_KEPT, path, failure.cause(), failure.systemText());
             return;
         }
-        logWarning(QStringLiteral("Malformed file %1 kept as %2").arg(path, kept));
+        logWarning(QStringLiteral("Malformed file %1 kept as %2%3")
+                       .arg(path, kept,
+                            failure.isEmpty() ? QString()
+                                              : QStringLiteral(" (its folder not written to disk: %1)").arg(failure.text())));
     }
     if (writeJsonFile(QString::fromUtf8(QJsonDocument(json).toJson(QJsonDocument::Indented)), path)) {
         malformedFiles.remove(path);
@@ -448,7 +453,6 @@ void DbMan::tellMalformed(const QString &path)
     // why it stays, and not again when a save of it is refused.
     ::utility::files::FileFailure refusal;
     if (!database::utility::json_file_t::mayReplace(path, &refusal)) {
-        refusedFiles.insert(path);
         tellOnRead(NetMan::DB_FILE_DAMAGED_NOT_SAVED, path, refusal.cause(), refusal.systemText());
         return;
     }
@@ -461,11 +465,8 @@ void DbMan::tellOnRead(int problem, const QString &path, int cause, const QStrin
 {
     // A project loaded again (the demo switched off, say) reads its files
     // again: what the user was told stays told.
-    const QString told = QString::number(problem) + QLatin1Char(' ') + path;
-    if (toldOnRead.contains(told))
-        return;
-    toldOnRead.insert(told);
-    emit fileProblem(problem, path, cause, detail);
+    if (telling.onRead(path, problem, cause))
+        emit fileProblem(problem, path, cause, detail);
 }
 
 void DbMan::removeSaveLeftovers()

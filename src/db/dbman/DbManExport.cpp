@@ -274,6 +274,8 @@ void DbMan::backup_database_to_file(QString path)
     if (bytes.isEmpty()) {
         LOG_ASYNCH(LogError, QStringLiteral("Export file not created, its data cannot be built"));
         emit backupRestoreStatusChanged(DBMAN_BACKUP_STATUS_CREATE_DB_FAILED);
+        // Every export ends with DONE, which ends the page's wait.
+        emit backupRestoreStatusChanged(DBMAN_BACKUP_STATUS_DONE);
         return;
     }
     if (baos) {
@@ -286,19 +288,19 @@ void DbMan::backup_database_to_file(QString path)
     LOG_ASYNCH(LogInfoLevel, QStringLiteral("Compressed size full export file: %1 bytes").arg(bytes.size()));
 
     // Renamed into place once whole on disk: on disk once its folder is.
+    // A file that cannot be written is told by its own box: the data was
+    // built.
     ::utility::files::FileFailure failure;
     if (path.isEmpty())
         failure = ::utility::files::FileFailure::other(QStringLiteral("no file name given"));
-    else if (database::utility::json_file_t::writeBytes(path, bytes, &failure))
-        failure = ::utility::files::FileFailure();
-    if (failure.written()) {
-        LOG_ASYNCH(LogError, QStringLiteral("Export file \"%1\" written, its folder not: %2").arg(path, failure.text()));
-        emit fileProblem(NetMan::DB_FILE_SAVED_NOT_SYNCED, path, failure.cause(), failure.systemText());
-    } else if (!failure.isEmpty()) {
-        LOG_ASYNCH(LogError, QStringLiteral("Export file \"%1\" not written: %2").arg(path, failure.text()));
-        emit fileProblem(NetMan::DB_FILE_EXPORT_NOT_SAVED, path, failure.cause(), failure.systemText());
-        emit backupRestoreStatusChanged(DBMAN_BACKUP_STATUS_CREATE_DB_FAILED);
-        return;
+    else
+        database::utility::json_file_t::writeBytes(path, bytes, &failure);
+    const int problem = FileTelling::problemOf(failure, true);
+    if (problem != FileTelling::None) {
+        LOG_ASYNCH(LogError, (failure.written() ? QStringLiteral("Export file \"%1\" written, its folder not: %2")
+                                                : QStringLiteral("Export file \"%1\" not written: %2"))
+                                 .arg(path, failure.text()));
+        emit fileProblem(problem, path, failure.cause(), failure.systemText());
     }
     emit backupRestoreStatusChanged(DBMAN_BACKUP_STATUS_DONE);
 }

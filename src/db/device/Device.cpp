@@ -207,6 +207,8 @@ void Device::addPairing()
                     true))
                 logCritical(QStringLiteral("Not possible to create comunication file, cannot write the file to ")
                             + path + QStringLiteral(": ") + failure.text());
+            else if (!failure.isEmpty())
+                logWarning(QStringLiteral("Comunication file %1 written, its folder not: %2").arg(path, failure.text()));
         }
     }
 

@@ -1012,14 +1012,19 @@ bool GuiDriver::clickDialogButton(const QString &label)
     return waitFor([&] { return !visibleItems().contains(button); }, 10000);
 }
 
-void GuiDriver::answerFileDialog(const QString &path)
+void GuiDriver::answerFileDialog(const QString &path, bool replacing)
 {
     // The offscreen platform takes no size hints; the file dialog's window
     // says so once as it opens (an answer not yet used expected it).
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") && (!m_fileAnswer || m_fileAnswer->seen()))
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && (!m_fileAnswer || m_fileAnswer->seen())) {
         GuiMessages::expect(QtWarningMsg, QStringLiteral("This plugin does not support propagateSizeHints()"));
+        // So does the window of its question whether to replace the file.
+        if (replacing)
+            GuiMessages::expect(QtWarningMsg, QStringLiteral("This plugin does not support propagateSizeHints()"));
+    }
     delete m_fileAnswer;
-    m_fileAnswer = new FileDialogAnswer(path, FileDialogAnswer::Accept, QCoreApplication::instance());
+    m_fileAnswer = new FileDialogAnswer(path, replacing ? FileDialogAnswer::AcceptReplacing : FileDialogAnswer::Accept,
+                                        QCoreApplication::instance());
 }
 
 QObject *GuiDriver::mainStack() const

@@ -154,9 +154,10 @@ public:
     // Clicks the enabled button of the open box or hint whose text is
     // `label`; true once the button is gone from the screen.
     bool clickDialogButton(const QString &label);
-    // Answers the next file dialog with a file, as a user picks one; a
+    // Answers the next file dialog with a file, as a user picks one (and,
+    // replacing, says yes when it asks whether to replace the file); a
     // newer answer or the end of the case drops it.
-    void answerFileDialog(const QString &path);
+    void answerFileDialog(const QString &path, bool replacing = false);
 
     // Pushes a page by name on the preferences stack, as the program's own
     // roads do; the page once it is on top.

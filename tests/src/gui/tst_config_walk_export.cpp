@@ -1,7 +1,9 @@
 // The export, import and astronomical clock pages as a user meets them: the
 // real program core on the real main window with the demo data. The walk
 // exports the project through the page and its file dialog to a real file,
-// changes the project, restores the file and finds the change undone; it
+// changes the project, restores the file and finds the change undone; an
+// export to a place that cannot be written is told in one box, after which
+// the page answers and the next export is written; it
 // refuses a file of another type with its box; it switches the
 // astronomical clock on, is refused a latitude out of range, sets the
 // position and reads sunrise and sunset on the status page. Any QML
@@ -45,12 +47,17 @@ private slots:
     void cleanupTestCase();
 
     void exportAndRestoreThroughThePage();
+    void exportRefusedLeavesPageUsable_data();
+    void exportRefusedLeavesPageUsable();
     void importRefusesAnotherFileType();
     void astroClockSwitchedAndPlaced();
 
 private:
     bool typeInto(const QString &entryTitle, const QString &text);
     bool clickSave();
+    // Exports through the page to `chosen` and closes what follows: the
+    // update hint of KNX BAOS mode; false when the page does not answer.
+    bool exportTo(const QString &chosen);
     ps_general_t *general() const { return DbMan::getInstance()->getGeneral(); }
 
     GuiDriver m_gui;
@@ -108,6 +115,17 @@ bool TestConfigWalkExport::typeInto(const QString &entryTitle, const QString &te
 bool TestConfigWalkExport::clickSave()
 {
     return m_gui.clickTool(AppCore::PREF_NAVBAR_TOOLBTN_SAVE);
+}
+
+bool TestConfigWalkExport::exportTo(const QString &chosen)
+{
+    m_gui.answerFileDialog(chosen);
+    if (!m_gui.clickEntry(QStringLiteral("Export")))
+        return false;
+    if (Info::baos_mode() && (!QTest::qWaitFor([this] { return m_gui.windowShowsText(QStringLiteral("Sofware Update")); })
+                              || !m_gui.clickDialogButton(QStringLiteral("OK"))))
+        return false;
+    return m_gui.waitForInterface();
 }
 
 // Export to a real file through the page and its save dialog, change the
@@ -177,6 +195,75 @@ void TestConfigWalkExport::exportAndRestoreThroughThePage()
     // The restored project is the exported one.
     QTRY_VERIFY_WITH_TIMEOUT(general() && qFuzzyCompare(general()->getLatitude() + 1.0, latitude + 1.0), 20000);
     QVERIFY(m_gui.waitForInterface());
+}
+
+void TestConfigWalkExport::exportRefusedLeavesPageUsable_data()
+{
+    QTest::addColumn<QString>("target");
+    // The cause as the box words it (in English; the system's own words
+    // stand as they are).
+    QTest::addColumn<QString>("cause");
+    // Chosen without the file type, which the page adds: the dialog sees no
+    // file it would ask to replace.
+    QTest::newRow("a link in place of the file") << QStringLiteral("link")
+                                                 << QStringLiteral("a symbolic link stands in its place");
+    QTest::newRow("a folder in place of the file") << QStringLiteral("folder") << QStringLiteral("Is a directory");
+}
+
+// An export the chosen place refuses is told in one box with its cause; after
+// it the page answers: back leaves it, and an export to a good place writes
+// a whole file.
+void TestConfigWalkExport::exportRefusedLeavesPageUsable()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, cause);
+    const QString chosen = m_files.filePath(target) + QStringLiteral(".xvq");
+    const QString earlier = m_files.filePath(QStringLiteral("earlier.xvq"));
+    if (target.startsWith(QLatin1String("link"))) {
+        QFile file(earlier);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("an earlier export") == 17);
+        file.close();
+        QVERIFY(QFile::link(earlier, chosen));
+    } else if (target.startsWith(QLatin1String("folder"))) {
+        QVERIFY(QDir().mkpath(chosen));
+    }
+
+    QString why;
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Configuration"), &why), qPrintable(why));
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Export/Import"), &why), qPrintable(why));
+    GuiMessages::expect(QtCriticalMsg, QRegularExpression(QRegularExpression::escape(chosen)));
+    m_gui.answerFileDialog(m_files.filePath(target));
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Export")));
+    QTRY_VERIFY(m_gui.openBox());
+    const QString box = m_gui.boxText(m_gui.openBox());
+    QVERIFY2(box.startsWith(m_gui.shown(QStringLiteral("File not saved")) + QStringLiteral(" / ")), qPrintable(box));
+    QVERIFY2(box.contains(chosen) && box.contains(m_gui.shown(cause)), qPrintable(box));
+    m_gui.shootDesigns(QStringLiteral("config_export_refused"));
+    QVERIFY(m_gui.answerBox("btnOk"));
+    if (Info::baos_mode())
+        QVERIFY(m_gui.clickDialogButton(QStringLiteral("OK")));
+    // One box: no other follows, and the page waits for nothing.
+    QVERIFY(m_gui.waitForInterface());
+    QVERIFY2(!m_gui.openBox(), qPrintable(m_gui.boxText(m_gui.openBox())));
+    QVERIFY(!m_gui.windowShowsText(m_gui.shown(QStringLiteral("Export failed!"))));
+    if (target.startsWith(QLatin1String("link"))) {
+        QVERIFY(QFileInfo(chosen).isSymLink());
+        QFile file(earlier);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("an earlier export"));
+    }
+
+    // Back leaves the page, and the page opened again exports.
+    QVERIFY(m_gui.goBack());
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Configuration")), qPrintable(m_gui.navTitle()));
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Export/Import"), &why), qPrintable(why));
+    const QString good = m_files.filePath(target + QStringLiteral("-after"));
+    QVERIFY(exportTo(good));
+    QFile file(good + QStringLiteral(".xvq"));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(good));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.size() > 17);
+    QVERIFY(bytes.right(13).startsWith("##FF"));
 }
 
 // A file of another type is refused with its box and never restored.

@@ -11,17 +11,22 @@
 // Once the modes are mended the next start loads the project whole and
 // saves again. While the project is left as it is, nothing beside it in
 // its folder is written either (the favourites marked then are not
-// saved); a damaged project kept aside takes its favourites with it.
+// saved); a damaged project kept aside takes its favourites with it. A
+// damaged project of which no copy can be kept (its folder may not be
+// written) is left as it is, and the box says so, with the copy's cause.
 //
 // The list of panels ("devices.json") that cannot be read, or is damaged,
 // names none of the panels whose folders stand: a panel added then never
 // takes such a folder, and once the list is mended every panel it names
 // finds its folder as it was.
 #include "AppCore.h"
+#include "FileFailure.h"
+#include "FileProblemBox.h"
 #include "GuiMessages.h"
 #include "JourneyCase.h"
 #include "JourneyDriver.h"
 #include "JourneyRun.h"
+#include "NetMan.h"
 #include "StoredProject.h"
 
 #include <QDir>
@@ -237,6 +242,7 @@ private slots:
     void realtimeLeftAlone();
     void projectReadOnly();
     void projectDamaged();
+    void projectDamagedNotKept();
     void projectDamagedKept();
     void projectBroughtBack();
     void preferencesLeftAlone();
@@ -249,6 +255,8 @@ private slots:
 private:
     // The box that names the file, answered with its OK.
     void boxNames(const QString &title, const QString &file, const QString &alsoNamed = QString());
+    // Its title and text.
+    QString lastBox;
     void homeShows(const QStringList &rooms);
     // The favourites the project had when it was made.
     void favoritesWhole();
@@ -266,6 +274,10 @@ struct StartBox
     QString kept;
     // A box of an error is logged as critical, a warning as a warning.
     QtMsgType logged_as = QtCriticalMsg;
+    // Where given, the box says what the program's words for this problem
+    // (NetMan::DatabaseFileProblem) and cause say.
+    int problem = -1;
+    int cause = utility::files::FileFailure::None;
 };
 
 
@@ -276,6 +288,8 @@ const StartBox StartBoxes[] = {
     {"project read-only", NotSaved, Persistent, {}},
     {"project damaged and read-only", Damaged, Persistent, {}},
     {"project damaged", Damaged, Persistent, {}, PersistentKept, QtWarningMsg},
+    {"project damaged, its folder read-only", Damaged, Persistent, {}, QString(), QtCriticalMsg,
+     NetMan::DB_FILE_DAMAGED_NOT_KEPT, utility::files::FileFailure::NoPermission},
     {"preferences unreadable",
      LeftAsItIs,
      Preferences,
@@ -332,8 +346,13 @@ void expectStartBox()
 void JourneyFileRights::initTestCase()
 {
     // The box first: it may come once the cases have begun.
-    if (const StartBox *box = startBox())
+    if (const StartBox *box = startBox()) {
         boxNames(box->title, box->file, box->kept);
+        if (box->problem >= 0)
+            QCOMPARE(lastBox, box->title + QStringLiteral(" / ")
+                                  + FileProblemBox::text(box->problem, GuiDriver::dataRoot() + box->file, box->cause,
+                                                         QString()));
+    }
     expectQuietStart();
     QString why;
     QVERIFY2(m_gui.startConfiguring(&why), qPrintable(why));
@@ -346,6 +365,7 @@ void JourneyFileRights::boxNames(const QString &title, const QString &file, cons
     QVERIFY2(m_gui.closeUpdateHint(), "the update hint does not close with its button");
     QVERIFY2(JourneyDriver::waitUntil([this] { return m_gui.openBox() != nullptr; }, 30000), "no box");
     const QString text = m_gui.boxText(m_gui.openBox());
+    lastBox = text;
     QVERIFY2(text.startsWith(title + QStringLiteral(" / ")), qPrintable(text));
     QVERIFY2(text.contains(QDir::toNativeSeparators(GuiDriver::dataRoot() + file)), qPrintable(text));
     if (!alsoNamed.isEmpty())
@@ -427,6 +447,13 @@ void JourneyFileRights::projectReadOnly()
 
 // The damaged project is left as it is: nothing is saved over it.
 void JourneyFileRights::projectDamaged()
+{
+    QVERIFY(JourneyDriver::waitProjectWritten());
+}
+
+// No copy of the damaged project can be made: it is left as it is, and so
+// is everything beside it.
+void JourneyFileRights::projectDamagedNotKept()
 {
     QVERIFY(JourneyDriver::waitProjectWritten());
 }
@@ -557,6 +584,17 @@ int main(int argc, char **argv)
             && writeFile(root + Persistent, projectBefore.left(projectBefore.size() / 2))
             && keepAndSet(root, Persistent, 0444);
     });
+    // Damaged and writable in a folder that is not: no copy can be kept.
+    Phase notKept = phase(QStringLiteral("project damaged, its folder read-only"), "projectDamagedNotKept",
+                          [](const QString &root) {
+                              return mend(root, {Persistent}) && keepAndSet(root, Persistent, 0644)
+                                  && setMode(root + PanelFolder, 0555);
+                          });
+    notKept.after = [](const QString &root) {
+        const QString wrong = keptAsTheyWere(root);
+        return setMode(root + PanelFolder, 0755) ? wrong : QStringLiteral("the panel folder's mode cannot be mended");
+    };
+    phases << notKept;
     // Writable, the damaged project is kept aside with its favourites.
     Phase damaged{QStringLiteral("project damaged"), JourneyRun::FirstHome, {"projectDamagedKept"},
                   [](const QString &root) {

@@ -3,14 +3,22 @@
 // language is changed, is told of in the new language; a full drive and a
 // read-only drive under the project are named as such in the language the
 // pages show, with advice that fits them (not owner and permissions), and
-// the system's English words never stand in for the cause. A drive that
-// takes files but fails to write its folders to disk gets the project and
-// a shared log package saved, and the box says so: saved, not yet safe.
-// After each run the files are as they were, or whole where they were
-// saved.
+// the system's English words never stand in for the cause. An export to a
+// place that cannot be written (such a drive, a file the user may not
+// write) is told in one box, and the page answers after it: back leaves
+// it, and the next export to a good place is written.
+//
+// A drive that takes files but fails to write its folders to disk gets the
+// project, a shared log package and an export saved, also over a file of
+// the user's on a drive that keeps no file modes, and the box says so:
+// saved, not yet safe. On such a drive a save that fails after it (a file
+// the user may not write, the drive made read-only) is told all the same,
+// and damaged files are kept aside once, told as damaged, and saved over,
+// each told once a run however often the project is loaded. After each run
+// the files are as they were, or whole where they were saved.
 //
 // The drives are file systems of their own (tmpfs, or the failing drive of
-// tests/support on FUSE) mounted over the project's folder in a mount
+// tests/support on FUSE) mounted over the program's folders in a mount
 // namespace of the conductor's, which only root may make: as another user
 // those phases are not run.
 #include "AppCore.h"
@@ -18,6 +26,7 @@
 #include "FileProblemBox.h"
 #include "GuiMessages.h"
 #include "JourneyCase.h"
+#include "JourneyDrive.h"
 #include "JourneyDriver.h"
 #include "JourneyRun.h"
 #include "NetMan.h"
@@ -26,15 +35,16 @@
 #include "TestTime.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QtTest>
 
-#include <sched.h>
+#include <algorithm>
+
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,10 +54,21 @@ namespace {
 using utility::files::FileFailure;
 
 const QString Kitchen = QStringLiteral("Kitchen");
+const QString Cellar = QStringLiteral("Cellar");
 const QString Preferences = QStringLiteral("conf/user_pref.json");
+const QString ConfFolder = QStringLiteral("conf");
 const QString PanelFolder = QStringLiteral("conf/0");
-const QStringList ProjectFiles{QStringLiteral("conf/0/database_persistent.json"),
-                               QStringLiteral("conf/0/database_realtime.json")};
+const QString Persistent = QStringLiteral("conf/0/database_persistent.json");
+const QString Realtime = QStringLiteral("conf/0/database_realtime.json");
+const QStringList ProjectFiles{Persistent, Realtime};
+// A package and an export of the user's, standing where they are shared
+// and exported again.
+const QString Package = QStringLiteral("conf/0/logs.zip");
+const QString EarlierExport = QStringLiteral("conf/0/backup.xvq");
+// The copies of damaged files.
+const QHash<QString, QString> KeptAs{{Persistent, QStringLiteral("conf/0/database_persistent_unreadable.json")},
+                                     {Realtime, QStringLiteral("conf/0/database_realtime_unreadable.json")},
+                                     {Preferences, QStringLiteral("conf/user_pref.json.malformed")}};
 
 QByteArray bytesOf(const QString &path)
 {
@@ -60,6 +81,22 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
         && file.flush();
+}
+
+bool isWholeZip(const QByteArray &bytes)
+{
+    return bytes.startsWith("PK\x03\x04") && bytes.right(22).startsWith("PK\x05\x06");
+}
+
+// An export ends with its signing identity and a NUL byte.
+bool isWholeExport(const QByteArray &bytes)
+{
+    return bytes.size() > 17 && bytes.endsWith('\0') && bytes.right(13).startsWith("##FF");
+}
+
+bool isJsonObject(const QByteArray &bytes)
+{
+    return QJsonDocument::fromJson(bytes).isObject();
 }
 
 // The preferences the program wrote, in a language: as the program left
@@ -77,15 +114,6 @@ QByteArray preferencesIn(const QString &root, const QString &language)
 // What the conductor left on a drive, to be found as it was.
 QHash<QString, QByteArray> placed;
 
-// Mounts made from now on are the conductor's and its phases' alone, and
-// go with them.
-bool privateMounts()
-{
-    static const bool made = ::unshare(CLONE_NEWNS) == 0
-        && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    return made;
-}
-
 // A small drive of its own under the panel's folder, holding the project
 // as it was; full when `full` (a file of the user's takes the rest),
 // read-only otherwise.
@@ -95,7 +123,7 @@ bool driveUnderProject(const QString &root, bool full)
     for (const QString &file : ProjectFiles)
         placed.insert(file, bytesOf(root + file));
     const QByteArray folder = QFile::encodeName(root + PanelFolder);
-    if (!privateMounts() || ::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=1m,mode=0755") != 0)
+    if (!JourneyDrive::privateMounts() || ::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=1m,mode=0755") != 0)
         return false;
     for (auto it = placed.cbegin(); it != placed.cend(); ++it) {
         if (it->isEmpty() || !writeFile(root + it.key(), it.value()))
@@ -113,27 +141,20 @@ bool driveUnderProject(const QString &root, bool full)
     return true;
 }
 
-// The failing drive's process, and the folder that holds its files.
-QProcess *failingDrive = nullptr;
-QString driveBacking()
+// The folder that holds the failing drive's files, by the folder the drive
+// stands over.
+QString backingOf(const QString &folder)
 {
-    return JourneyRun::sharedFolder() + QStringLiteral("/drive");
+    return JourneyRun::sharedFolder() + QStringLiteral("/drive-") + QFileInfo(folder).fileName();
 }
 
-bool mounted(const QString &folder)
-{
-    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
-    if (!mounts.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray point = ' ' + QFile::encodeName(QDir::cleanPath(folder)) + ' ';
-    return mounts.readAll().contains(point);
-}
-
-// The project's folder on a drive that fails to sync folders.
+// The project's folder on a drive that fails to sync folders and keeps no
+// file modes (as a FAT drive mounted for another owner), with a package
+// and an export of the user's beside the project.
 bool failingDriveUnderProject(const QString &root)
 {
-    const QString backing = driveBacking();
-    if (!privateMounts() || !QDir().mkpath(backing))
+    const QString backing = backingOf(PanelFolder);
+    if (!QDir().mkpath(backing))
         return false;
     placed.clear();
     for (const QString &file : ProjectFiles) {
@@ -142,38 +163,49 @@ bool failingDriveUnderProject(const QString &root)
         if (bytes.isEmpty() || !writeFile(backing + QLatin1Char('/') + QFileInfo(file).fileName(), bytes))
             return false;
     }
-    failingDrive = new QProcess;
-    failingDrive->setProcessChannelMode(QProcess::ForwardedChannels);
-    failingDrive->start(QStringLiteral(TRELMARK_FAILING_DRIVE), {backing, root + PanelFolder});
-    if (!failingDrive->waitForStarted())
-        return false;
-    // Mounted, or the drive's process gave up (it says why on its error
-    // channel); the limit only ends a hang.
-    QTest::qWaitFor([&] { return mounted(root + PanelFolder) || failingDrive->state() != QProcess::Running; },
-                    30000);
-    return mounted(root + PanelFolder);
+    for (const QString &file : {Package, EarlierExport}) {
+        if (!writeFile(backing + QLatin1Char('/') + QFileInfo(file).fileName(), "an earlier file of the user's"))
+            return false;
+    }
+    return JourneyDrive::mountFailing(backing, root + PanelFolder, true);
 }
 
-// The project saved whole on the failing drive, nothing left beside it; the
-// drive goes.
+// The files of `folder` on the failing drive, as the drive holds them.
+QString onDrive(const QString &folder, const QString &file)
+{
+    return backingOf(folder) + QLatin1Char('/') + file.mid(folder.size() + 1);
+}
+
+// Names of the save's temporaries left on the drive.
+QStringList temporariesOn(const QString &backing)
+{
+    QStringList left;
+    QDirIterator it(backing, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QLatin1String(".trelmark-save-")))
+            left << path.mid(backing.size() + 1);
+    }
+    return left;
+}
+
+// The project, the package and the export saved whole on the failing
+// drive, nothing left beside them; the drive goes.
 QString failingDriveSaved(const QString &root)
 {
     QStringList wrong;
-    const QString backing = driveBacking();
     for (const QString &file : ProjectFiles) {
-        if (QJsonDocument::fromJson(bytesOf(backing + QLatin1Char('/') + QFileInfo(file).fileName())).isNull())
+        if (!isJsonObject(bytesOf(onDrive(PanelFolder, file))))
             wrong << file + QStringLiteral(" is not whole");
     }
-    for (const QString &name : QDir(backing).entryList(QDir::Files | QDir::Hidden)) {
-        if (name.contains(QLatin1String(".trelmark-save-")))
-            wrong << name + QStringLiteral(" was left on the drive");
-    }
-    if (::umount2(QFile::encodeName(root + PanelFolder).constData(), MNT_DETACH) != 0)
+    if (!isWholeZip(bytesOf(onDrive(PanelFolder, Package))))
+        wrong << QStringLiteral("the package is not saved whole over the user's");
+    if (!isWholeExport(bytesOf(onDrive(PanelFolder, EarlierExport))))
+        wrong << QStringLiteral("the export is not saved whole over the user's");
+    for (const QString &name : temporariesOn(backingOf(PanelFolder)))
+        wrong << name + QStringLiteral(" was left on the drive");
+    if (!JourneyDrive::unmount(root + PanelFolder))
         wrong << QStringLiteral("the drive cannot be taken away");
-    if (failingDrive && !failingDrive->waitForFinished(TestTime::scaled(30000)))
-        failingDrive->kill();
-    delete failingDrive;
-    failingDrive = nullptr;
     return wrong.join(QStringLiteral("; "));
 }
 
@@ -190,7 +222,74 @@ QString driveAsPlaced(const QString &root)
         if (!placed.contains(PanelFolder + QLatin1Char('/') + name))
             wrong << name + QStringLiteral(" was left on the drive");
     }
-    if (::umount2(QFile::encodeName(root + PanelFolder).constData(), MNT_DETACH) != 0)
+    if (!JourneyDrive::unmount(root + PanelFolder))
+        wrong << QStringLiteral("the drive cannot be taken away");
+    return wrong.join(QStringLiteral("; "));
+}
+
+// The files of the failing drive that holds the configuration folder:
+// what the program left in that folder goes onto the drive the first
+// time, and stays on it for the phases after.
+bool configurationOnDrive(const QString &root)
+{
+    const QString backing = backingOf(ConfFolder);
+    if (QFileInfo::exists(backing))
+        return true;
+    const QString from = root + ConfFolder;
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString to = backing + path.mid(from.size());
+        if (!QDir().mkpath(QFileInfo(to).absolutePath()) || !writeFile(to, bytesOf(path)))
+            return false;
+    }
+    return true;
+}
+
+// The whole configuration folder on the failing drive.
+bool configurationOnFailingDrive(const QString &root)
+{
+    return configurationOnDrive(root) && JourneyDrive::mountFailing(backingOf(ConfFolder), root + ConfFolder);
+}
+
+// The damaged files of a phase: their names and what they held.
+QHash<QString, QByteArray> damaged;
+
+// The project, its realtime part and the preferences cut in half on the
+// drive.
+bool damagedOnFailingDrive(const QString &root)
+{
+    damaged.clear();
+    if (!configurationOnDrive(root))
+        return false;
+    for (const QString &file : {Persistent, Realtime, Preferences}) {
+        const QString path = onDrive(ConfFolder, file);
+        const QByteArray whole = bytesOf(path);
+        if (whole.isEmpty() || !writeFile(path, whole.left(whole.size() / 2)))
+            return false;
+        damaged.insert(file, whole.left(whole.size() / 2));
+    }
+    return configurationOnFailingDrive(root);
+}
+
+// Each damaged file kept once as it was, each file whole, nothing left
+// beside them; the drive goes.
+QString damagedKeptOnce(const QString &root)
+{
+    QStringList wrong;
+    for (auto it = damaged.cbegin(); it != damaged.cend(); ++it) {
+        const QFileInfo kept(onDrive(ConfFolder, KeptAs.value(it.key())));
+        if (bytesOf(kept.filePath()) != it.value())
+            wrong << it.key() + QStringLiteral(" is not kept as it was");
+        const QStringList copies = kept.dir().entryList({kept.fileName() + QLatin1Char('*')}, QDir::Files);
+        if (copies.size() != 1)
+            wrong << QStringLiteral("%1 is kept %2 times: %3").arg(it.key()).arg(copies.size()).arg(copies.join(QStringLiteral(", ")));
+        if (!isJsonObject(bytesOf(onDrive(ConfFolder, it.key()))))
+            wrong << it.key() + QStringLiteral(" is not saved whole");
+    }
+    for (const QString &name : temporariesOn(backingOf(ConfFolder)))
+        wrong << name + QStringLiteral(" was left on the drive");
+    if (!JourneyDrive::unmount(root + ConfFolder))
         wrong << QStringLiteral("the drive cannot be taken away");
     return wrong.join(QStringLiteral("; "));
 }
@@ -207,6 +306,31 @@ QString preferencesAsBefore(const QString &root)
     const QByteArray now = bytesOf(root + Preferences);
     if (now != preferencesBefore)
         return QStringLiteral("the preferences changed: ") + QString::fromUtf8(now);
+    return QString();
+}
+
+// An export of the user's that they may not write, chosen again.
+const QString LockedExport = QStringLiteral("exports/locked.xvq");
+const QByteArray LockedBytes("an export of the user's, read-only");
+
+bool lockedExportPlaced(const QString &root)
+{
+    const QString path = root + LockedExport;
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && writeFile(path, LockedBytes)
+        && ::chmod(QFile::encodeName(path).constData(), 0444) == 0;
+}
+
+QString lockedExportAsBefore(const QString &root)
+{
+    const QString path = root + LockedExport;
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || (info.st_mode & 07777) != 0444)
+        return QStringLiteral("the read-only export's mode changed");
+    if (bytesOf(path) != LockedBytes)
+        return QStringLiteral("the read-only export changed");
+    const QStringList beside = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+    if (beside != QStringList{QFileInfo(path).fileName()})
+        return QStringLiteral("beside the read-only export: ") + beside.join(QStringLiteral(", "));
     return QString();
 }
 
@@ -227,48 +351,75 @@ private slots:
 
     void makeProject();
     void languageChanged();
+    void exportOverReadOnlyFile();
     void driveFull();
     void driveReadOnly();
     void driveNotSyncing();
+    void driveNotSyncingThenRefusing();
+    void driveNotSyncingDamaged();
+    void damagedKeptOnce();
 
 private:
-    // The boxes that open at the start, one for each file of the project,
-    // answered with their OK; their titles and texts by file.
-    QHash<QString, QPair<QString, QString>> startBoxes();
+    // The boxes that open at the start, `count` of them, answered with
+    // their OK: by the file they name (among `files`), their titles and
+    // texts as "title / text".
+    QHash<QString, QStringList> startBoxes(int count, const QStringList &files);
+    // The box an action opened, "title / text", answered with its OK;
+    // empty when none opens.
+    QString nextBox();
     // A box in the language shown, about a file not saved for the cause.
     void checkNotSaved(const QString &title, const QString &text, int cause);
     // One such box for each file of the project, at the start.
     void startNotSaved(int cause);
-    // The log package shared to the project's folder (on the drive); the
-    // box that follows, logged as `logged`, answered.
-    QString shareLogs(QtMsgType logged);
+    // One box for each file of the project at the start: saved, not yet
+    // safe.
+    void startSavedNotSafe();
+    // The log package shared as `target`; the box that follows, logged as
+    // `logged`, answered.
+    QString shareLogs(const QString &target, QtMsgType logged, bool replacing = false);
+    // An export to `chosen` (the page adds the file type): the box that
+    // follows, logged as `logged`, answered, and the update hint closed;
+    // the interface waits for nothing after it. An export of KNX BAOS mode
+    // also saves the version records beside the project: a box `version`
+    // about them comes first, where given.
+    QString exportTo(const QString &chosen, QtMsgType logged, QString *version = nullptr);
+    // An export to `chosen` refused for the cause, in one box (and one
+    // about the version records where they cannot be saved for it either);
+    // then back leaves the page, and an export to a good place is written
+    // whole.
+    void exportRefused(const QString &chosen, int cause, bool versionRefused = false);
+    // The design chosen on the application page, which saves the
+    // preferences.
+    void chooseDesign(const QString &design);
 };
 
 void JourneyFileWords::initTestCase()
 {
     expectQuietStart();
     // The boxes of a drive come before the update hint is looked for.
-    if (JourneyRun::currentPhase().startsWith(QLatin1String("drive")))
+    if (JourneyRun::currentPhase().startsWith(QLatin1String("drive"))
+        || JourneyRun::currentPhase().startsWith(QLatin1String("damaged")))
         return;
     QString why;
     QVERIFY2(m_gui.startConfiguring(&why), qPrintable(why));
 }
 
-QHash<QString, QPair<QString, QString>> JourneyFileWords::startBoxes()
+QHash<QString, QStringList> JourneyFileWords::startBoxes(int count, const QStringList &files)
 {
-    QHash<QString, QPair<QString, QString>> boxes;
-    if (!m_gui.waitForInterface(60000))
+    QHash<QString, QStringList> boxes;
+    // The update hint of a start comes over the boxes.
+    if (!m_gui.waitForInterface(60000) || !m_gui.closeUpdateHint())
         return boxes;
-    // One box a file, each over the ones before it.
-    while (boxes.size() < ProjectFiles.size()) {
+    // One box a problem, each over the ones before it.
+    for (int seen = 0; seen < count; ++seen) {
         if (!JourneyDriver::waitUntil([this] { return m_gui.openBox() != nullptr; }, 30000))
             break;
         const QString text = m_gui.boxText(m_gui.openBox());
-        const QString title = text.section(QStringLiteral(" / "), 0, 0);
-        const QString body = text.section(QStringLiteral(" / "), 1);
-        for (const QString &file : ProjectFiles) {
-            if (body.contains(QDir::toNativeSeparators(GuiDriver::dataRoot() + file)))
-                boxes.insert(file, {title, body});
+        for (const QString &file : files) {
+            if (text.contains(QDir::toNativeSeparators(GuiDriver::dataRoot() + file) + QLatin1Char(' '))) {
+                boxes[file] << text;
+                break;
+            }
         }
         m_gui.shoot(QStringLiteral("file_words_") + JourneyRun::currentPhase().replace(QLatin1Char(' '), QLatin1Char('_')));
         if (!m_gui.answerBox("btnOk"))
@@ -277,23 +428,33 @@ QHash<QString, QPair<QString, QString>> JourneyFileWords::startBoxes()
     return boxes;
 }
 
+QString JourneyFileWords::nextBox()
+{
+    if (!JourneyDriver::waitUntil([this] { return m_gui.openBox() != nullptr; }, 30000))
+        return QString();
+    const QString text = m_gui.boxText(m_gui.openBox());
+    m_gui.shoot(QStringLiteral("file_words_box_") + JourneyRun::currentPhase().replace(QLatin1Char(' '), QLatin1Char('_')));
+    return m_gui.answerBox("btnOk") ? text : QStringLiteral("the box does not close: ") + text;
+}
+
 void JourneyFileWords::checkNotSaved(const QString &title, const QString &text, int cause)
 {
     // The words the program has for it in the language installed now.
     QCOMPARE(title, FileProblemBox::title(NetMan::DB_FILE_NOT_SAVED));
-    QVERIFY2(title != QLatin1String("Changes not saved"), qPrintable(title));
+    const bool english = GuiDriver::runLanguage() == QLatin1String("en_EN");
+    QVERIFY2(english || title != QLatin1String("Changes not saved"), qPrintable(title));
     const QString why = FileProblemBox::causeText(cause, QString());
     QVERIFY2(!why.isEmpty() && text.contains(why), qPrintable(text));
     const QString advice = FileProblemBox::saveAdvice(cause);
     QVERIFY2(!advice.isEmpty() && text.contains(advice), qPrintable(text));
-    // Neither the system's English words nor advice for another cause.
-    for (const char *english : {"Permission denied", "No space left", "Read-only file system", "may not be written"})
-        QVERIFY2(!text.contains(QLatin1String(english)), qPrintable(text));
+    // Neither the system's words nor advice for another cause.
+    for (const char *system : {"Permission denied", "No space left", "Read-only file system", "may not be written"})
+        QVERIFY2(!text.contains(QLatin1String(system)), qPrintable(text));
     if (cause != FileFailure::NoPermission)
         QVERIFY2(!text.contains(FileProblemBox::saveAdvice(FileFailure::NoPermission)), qPrintable(text));
 }
 
-QString JourneyFileWords::shareLogs(QtMsgType logged)
+QString JourneyFileWords::shareLogs(const QString &target, QtMsgType logged, bool replacing)
 {
     QString why;
     if (!m_gui.openPrefsPage({QStringLiteral("Local App preferences"), QStringLiteral("Log")}, &why))
@@ -303,18 +464,89 @@ QString JourneyFileWords::shareLogs(QtMsgType logged)
     if (!m_gui.entryData(page, m_gui.entryRow(page, logging), PrefModel::ROLE_SWITCH_CHECKED).toBool()
         && !m_gui.toggleEntrySwitch(logging, &why))
         return why;
-    const QString target = QDir::toNativeSeparators(GuiDriver::dataRoot() + PanelFolder + QStringLiteral("/logs.zip"));
-    m_gui.answerFileDialog(target);
-    GuiMessages::expect(logged, QRegularExpression(QRegularExpression::escape(target)));
+    m_gui.answerFileDialog(QDir::toNativeSeparators(target), replacing);
+    GuiMessages::expect(logged, QRegularExpression(QRegularExpression::escape(QDir::toNativeSeparators(target))));
     if (!m_gui.clickEntry(QStringLiteral("Share")))
         return QStringLiteral("no share entry");
-    if (!JourneyDriver::waitUntil([this] { return m_gui.openBox() != nullptr; }, 30000))
-        return QStringLiteral("no box after the share");
-    const QString text = m_gui.boxText(m_gui.openBox());
-    m_gui.shoot(QStringLiteral("file_words_share_") + JourneyRun::currentPhase().replace(QLatin1Char(' '), QLatin1Char('_')));
-    if (!m_gui.answerBox("btnOk"))
-        return QStringLiteral("the box does not close");
+    const QString text = nextBox();
+    return text.isEmpty() ? QStringLiteral("no box after the share") : text;
+}
+
+QString JourneyFileWords::exportTo(const QString &chosen, QtMsgType logged, QString *version)
+{
+    QString why;
+    if (!m_gui.openPrefsPage({QStringLiteral("Configuration"), QStringLiteral("Export/Import")}, &why))
+        return QStringLiteral("no export page: ") + why;
+    const QString target = QDir::toNativeSeparators(chosen + QStringLiteral(".xvq"));
+    GuiMessages::expect(logged, QRegularExpression(QRegularExpression::escape(target)));
+    const QString versions = QDir::toNativeSeparators(QFileInfo(GuiDriver::dataRoot() + Persistent).absolutePath()
+                                                      + QStringLiteral("/version.json"));
+    if (version) {
+        // Logged as the program meets it, and as its box opens.
+        GuiMessages::expect(QtWarningMsg, QRegularExpression(QStringLiteral("^File %1 ").arg(QRegularExpression::escape(versions))));
+        GuiMessages::expect(logged, QRegularExpression(QStringLiteral("%1 ").arg(QRegularExpression::escape(versions))));
+    }
+    m_gui.answerFileDialog(QDir::toNativeSeparators(chosen));
+    if (!m_gui.clickEntry(QStringLiteral("Export")))
+        return QStringLiteral("no export entry");
+    // The export's box stands over the one before it.
+    QString text = nextBox();
+    if (text.isEmpty())
+        return QStringLiteral("no box after the export");
+    if (version) {
+        *version = nextBox();
+        if (!version->contains(versions + QLatin1Char(' ')))
+            return QStringLiteral("no box about the version records: ") + *version;
+    }
+    // In KNX BAOS mode the update hint follows the export; then the page
+    // waits for nothing, and no second box stands.
+    if (!m_gui.closeUpdateHint())
+        return QStringLiteral("the update hint does not close: ") + text;
+    if (!m_gui.waitForInterface())
+        return QStringLiteral("the loading screen stays after the export: ") + text;
+    if (m_gui.openBox())
+        return QStringLiteral("a second box: ") + m_gui.boxText(m_gui.openBox());
     return text;
+}
+
+void JourneyFileWords::exportRefused(const QString &chosen, int cause, bool versionRefused)
+{
+    QString version;
+    const QString box = exportTo(chosen, QtCriticalMsg, versionRefused ? &version : nullptr);
+    if (versionRefused)
+        checkNotSaved(version.section(QStringLiteral(" / "), 0, 0), version.section(QStringLiteral(" / "), 1), cause);
+    QCOMPARE(box.section(QStringLiteral(" / "), 0, 0), FileProblemBox::title(NetMan::DB_FILE_EXPORT_NOT_SAVED));
+    QVERIFY2(box.contains(QDir::toNativeSeparators(chosen + QStringLiteral(".xvq"))), qPrintable(box));
+    for (const QString &part : {FileProblemBox::causeText(cause, QString()), FileProblemBox::saveAdvice(cause)})
+        QVERIFY2(box.contains(part), qPrintable(box));
+
+    // The page answers: back leaves it, and the next export is written.
+    QVERIFY(m_gui.goBack());
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Configuration")), qPrintable(m_gui.navTitle()));
+    QString why;
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Export/Import"), &why), qPrintable(why));
+    const QString good = JourneyRun::sharedFolder() + QStringLiteral("/after-")
+        + JourneyRun::currentPhase().replace(QLatin1Char(' '), QLatin1Char('-'));
+    // The version records fail as before: logged, and told no more.
+    if (versionRefused)
+        GuiMessages::expect(QtWarningMsg, QRegularExpression(QStringLiteral("^File %1/version.json ")
+                                                                 .arg(QRegularExpression::escape(QDir::toNativeSeparators(
+                                                                     GuiDriver::dataRoot() + PanelFolder)))));
+    m_gui.answerFileDialog(good);
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Export")));
+    QVERIFY2(JourneyDriver::waitUntil([&] { return isWholeExport(bytesOf(good + QStringLiteral(".xvq"))); }, 30000),
+             "no whole export written after the refusal");
+    QVERIFY(m_gui.closeUpdateHint());
+    QVERIFY(m_gui.waitForInterface());
+}
+
+void JourneyFileWords::chooseDesign(const QString &design)
+{
+    QString why;
+    QVERIFY2(m_gui.openPrefsPage({QStringLiteral("Local App preferences")}, &why), qPrintable(why));
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Design"), &why), qPrintable(why));
+    QVERIFY2(m_gui.chooseEntry(design, &why), qPrintable(why));
+    QVERIFY(m_gui.waitForInterface());
 }
 
 void JourneyFileWords::makeProject()
@@ -350,18 +582,50 @@ void JourneyFileWords::languageChanged()
     QVERIFY(m_gui.answerBox("btnOk"));
 }
 
+// An export chosen over a file the user may not write: told, the file
+// left as it is, and the page answers after it.
+void JourneyFileWords::exportOverReadOnlyFile()
+{
+    const QString locked = GuiDriver::dataRoot() + LockedExport;
+    exportRefused(locked.left(locked.size() - 4), FileFailure::NoPermission);
+}
+
 void JourneyFileWords::startNotSaved(int cause)
 {
-    const auto boxes = startBoxes();
+    const auto boxes = startBoxes(ProjectFiles.size(), ProjectFiles);
     QVERIFY2(boxes.size() == ProjectFiles.size(), qPrintable(QStringList(boxes.keys()).join(QStringLiteral(", "))));
-    for (const auto &box : boxes)
-        checkNotSaved(box.first, box.second, cause);
+    for (const QStringList &box : boxes) {
+        QCOMPARE(box.size(), 1);
+        checkNotSaved(box.first().section(QStringLiteral(" / "), 0, 0), box.first().section(QStringLiteral(" / "), 1),
+                      cause);
+    }
     QVERIFY(m_gui.closeUpdateHint());
+    QString why;
+    QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
+}
+
+void JourneyFileWords::startSavedNotSafe()
+{
+    const auto boxes = startBoxes(ProjectFiles.size(), ProjectFiles);
+    QVERIFY2(boxes.size() == ProjectFiles.size(), qPrintable(QStringList(boxes.keys()).join(QStringLiteral(", "))));
+    const QString title = FileProblemBox::title(NetMan::DB_FILE_SAVED_NOT_SYNCED);
+    for (auto it = boxes.cbegin(); it != boxes.cend(); ++it) {
+        QCOMPARE(it.value(), QStringList{title + QStringLiteral(" / ")
+                                         + FileProblemBox::text(NetMan::DB_FILE_SAVED_NOT_SYNCED,
+                                                                GuiDriver::dataRoot() + it.key(),
+                                                                FileFailure::InputOutput, QString())});
+    }
+    QVERIFY(m_gui.closeUpdateHint());
+    QString why;
+    QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
 }
 
 void JourneyFileWords::driveFull()
 {
     startNotSaved(FileFailure::DiskFull);
+    if (QTest::currentTestFailed())
+        return;
+    exportRefused(GuiDriver::dataRoot() + PanelFolder + QStringLiteral("/backup"), FileFailure::DiskFull, true);
 }
 
 void JourneyFileWords::driveReadOnly()
@@ -369,43 +633,137 @@ void JourneyFileWords::driveReadOnly()
     startNotSaved(FileFailure::ReadOnlyFileSystem);
     if (QTest::currentTestFailed())
         return;
-    QString why;
-    QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
 
     // A log package shared onto the drive is not saved, and the box says why.
-    const QString shared = shareLogs(QtCriticalMsg);
+    const QString shared = shareLogs(GuiDriver::dataRoot() + PanelFolder + QStringLiteral("/logs.zip"), QtCriticalMsg);
     QCOMPARE(shared.section(QStringLiteral(" / "), 0, 0), FileProblemBox::title(NetMan::DB_FILE_EXPORT_NOT_SAVED));
     for (const QString &part : {FileProblemBox::causeText(FileFailure::ReadOnlyFileSystem, QString()),
                                 FileProblemBox::saveAdvice(FileFailure::ReadOnlyFileSystem)})
         QVERIFY2(shared.contains(part), qPrintable(shared));
     QVERIFY2(!shared.contains(QLatin1String("Read-only")), qPrintable(shared));
+
+    exportRefused(GuiDriver::dataRoot() + PanelFolder + QStringLiteral("/backup"), FileFailure::ReadOnlyFileSystem,
+                  true);
 }
 
 // The files are saved but the drive cannot write their folder: the boxes
-// say saved, not yet safe, never "left as it is".
+// say saved, not yet safe, never "left as it is"; a package and an export
+// replace files of the user's although the drive keeps no file modes.
 void JourneyFileWords::driveNotSyncing()
 {
-    const auto boxes = startBoxes();
-    QVERIFY2(boxes.size() == ProjectFiles.size(), qPrintable(QStringList(boxes.keys()).join(QStringLiteral(", "))));
+    startSavedNotSafe();
+    if (QTest::currentTestFailed())
+        return;
     const QString title = FileProblemBox::title(NetMan::DB_FILE_SAVED_NOT_SYNCED);
-    const QString leftAsItIs = FileProblemBox::title(NetMan::DB_FILE_LEFT_UNREAD);
-    for (auto it = boxes.cbegin(); it != boxes.cend(); ++it) {
-        QCOMPARE(it->first, title);
-        QCOMPARE(it->second, FileProblemBox::text(NetMan::DB_FILE_SAVED_NOT_SYNCED, GuiDriver::dataRoot() + it.key(),
-                                                  FileFailure::InputOutput, QString()));
-        QVERIFY2(!it->second.contains(leftAsItIs), qPrintable(it->second));
+
+    const QString package = GuiDriver::dataRoot() + Package;
+    QCOMPARE(shareLogs(package, QtWarningMsg, true),
+             title + QStringLiteral(" / ")
+                 + FileProblemBox::text(NetMan::DB_FILE_SAVED_NOT_SYNCED, package, FileFailure::InputOutput, QString()));
+    QVERIFY(isWholeZip(bytesOf(package)));
+
+    const QString backup = GuiDriver::dataRoot() + EarlierExport;
+    QString version;
+    QCOMPARE(exportTo(backup.left(backup.size() - 4), QtWarningMsg, &version),
+             title + QStringLiteral(" / ")
+                 + FileProblemBox::text(NetMan::DB_FILE_SAVED_NOT_SYNCED, backup, FileFailure::InputOutput, QString()));
+    QCOMPARE(version, title + QStringLiteral(" / ")
+                          + FileProblemBox::text(NetMan::DB_FILE_SAVED_NOT_SYNCED,
+                                                 GuiDriver::dataRoot() + PanelFolder + QStringLiteral("/version.json"),
+                                                 FileFailure::InputOutput, QString()));
+    QVERIFY(isWholeExport(bytesOf(backup)));
+    QVERIFY(m_gui.goBack());
+}
+
+// Saved, not yet safe, then refused: each told. The preferences saved on
+// the failing drive, then made read-only by the user; the project saved,
+// then the drive made read-only under it.
+void JourneyFileWords::driveNotSyncingThenRefusing()
+{
+    startSavedNotSafe();
+    if (QTest::currentTestFailed())
+        return;
+    const QString preferences = GuiDriver::dataRoot() + Preferences;
+    const QString saved = FileProblemBox::title(NetMan::DB_FILE_SAVED_NOT_SYNCED) + QStringLiteral(" / ")
+        + FileProblemBox::text(NetMan::DB_FILE_SAVED_NOT_SYNCED, preferences, FileFailure::InputOutput, QString());
+    GuiMessages::expect(QtWarningMsg, QRegularExpression(QStringLiteral("^File %1 written, its folder not: ")
+                                                             .arg(QRegularExpression::escape(preferences))));
+    GuiMessages::expect(QtWarningMsg, QRegularExpression(QRegularExpression::escape(saved.section(QStringLiteral(" / "), 1))));
+    chooseDesign(QStringLiteral("Dark"));
+    QCOMPARE(nextBox(), saved);
+
+    QVERIFY(::chmod(QFile::encodeName(preferences).constData(), 0444) == 0);
+    GuiMessages::expect(QtWarningMsg, QRegularExpression(QStringLiteral("^File %1 not written, it is left as it is: ")
+                                                             .arg(QRegularExpression::escape(preferences))));
+    GuiMessages::expect(QtCriticalMsg, QRegularExpression(QStringLiteral("\\. %1 ").arg(QRegularExpression::escape(preferences))));
+    chooseDesign(QStringLiteral("Light"));
+    const QString refused = nextBox();
+    checkNotSaved(refused.section(QStringLiteral(" / "), 0, 0), refused.section(QStringLiteral(" / "), 1),
+                  FileFailure::NoPermission);
+    QVERIFY2(refused.contains(preferences), qPrintable(refused));
+
+    QVERIFY(JourneyDrive::remountReadOnly(GuiDriver::dataRoot() + ConfFolder));
+    const QString project = GuiDriver::dataRoot() + Persistent;
+    GuiMessages::expect(QtCriticalMsg, QRegularExpression(QStringLiteral("\\. %1 ").arg(QRegularExpression::escape(project))));
+    QString why;
+    QVERIFY2(m_gui.addRoom(Cellar, &why), qPrintable(why));
+    const QString lost = nextBox();
+    checkNotSaved(lost.section(QStringLiteral(" / "), 0, 0), lost.section(QStringLiteral(" / "), 1),
+                  FileFailure::ReadOnlyFileSystem);
+    QVERIFY2(lost.contains(project), qPrintable(lost));
+}
+
+// Damaged files on the failing drive: each kept aside once and told so,
+// then saved over and told as not yet safe, once a run, however often the
+// project is loaded and the preferences saved.
+void JourneyFileWords::driveNotSyncingDamaged()
+{
+    const QStringList files{Persistent, Realtime, Preferences};
+    const auto boxes = startBoxes(6, files);
+    const QString damaged = FileProblemBox::title(NetMan::DB_FILE_DAMAGED_KEPT) + QStringLiteral(" / ");
+    const QString saved = FileProblemBox::title(NetMan::DB_FILE_SAVED_NOT_SYNCED) + QStringLiteral(" / ");
+    for (const QString &file : files) {
+        const QString path = GuiDriver::dataRoot() + file;
+        const QString keptAs = GuiDriver::dataRoot() + KeptAs.value(file);
+        QStringList expected{damaged
+                                 + FileProblemBox::text(file == Preferences ? NetMan::DB_FILE_DAMAGED_LEFT
+                                                                            : NetMan::DB_FILE_DAMAGED_KEPT,
+                                                        path, FileFailure::None, keptAs),
+                             saved
+                                 + FileProblemBox::text(NetMan::DB_FILE_SAVED_NOT_SYNCED, path, FileFailure::InputOutput,
+                                                        QString())};
+        QStringList seen = boxes.value(file);
+        std::sort(expected.begin(), expected.end());
+        std::sort(seen.begin(), seen.end());
+        QVERIFY2(seen == expected, qPrintable(file + QStringLiteral(": ") + seen.join(QStringLiteral(" | "))));
     }
     QVERIFY(m_gui.closeUpdateHint());
     QString why;
     QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
 
-    const QString shared = shareLogs(QtWarningMsg);
-    const QString target = GuiDriver::dataRoot() + PanelFolder + QStringLiteral("/logs.zip");
-    QCOMPARE(shared, title + QStringLiteral(" / ")
-                 + FileProblemBox::text(NetMan::DB_FILE_SAVED_NOT_SYNCED, target, FileFailure::InputOutput, QString()));
-    // The package stands whole at the chosen name.
-    const QByteArray bytes = bytesOf(target);
-    QVERIFY(bytes.startsWith("PK\x03\x04") && bytes.right(22).startsWith("PK\x05\x06"));
+    // The preferences saved again, the project loaded again: nothing more
+    // to tell (a box would be logged, which the case does not expect).
+    const QString preferences = GuiDriver::dataRoot() + Preferences;
+    for (const char *design : {"Dark", "Light"}) {
+        GuiMessages::expect(QtWarningMsg, QRegularExpression(QStringLiteral("^File %1 written, its folder not: ")
+                                                                 .arg(QRegularExpression::escape(preferences))));
+        chooseDesign(QLatin1String(design));
+    }
+    for (const bool demo : {true, false}) {
+        // The switch saves the preferences too.
+        GuiMessages::expect(QtWarningMsg, QRegularExpression(QStringLiteral("^File %1 written, its folder not: ")
+                                                                 .arg(QRegularExpression::escape(preferences))));
+        QVERIFY2(m_gui.switchDemo(demo, &why), qPrintable(why));
+    }
+    QVERIFY(JourneyDriver::waitProjectWritten());
+    QVERIFY2(!m_gui.openBox(), qPrintable(m_gui.boxText(m_gui.openBox())));
+}
+
+// Started again on what the damaged files left: the files are whole, and
+// no copy is made again.
+void JourneyFileWords::damagedKeptOnce()
+{
+    startSavedNotSafe();
 }
 
 int main(int argc, char **argv)
@@ -425,12 +783,24 @@ int main(int argc, char **argv)
     language.environment = QStringList{QStringLiteral("TRELMARK_WALK_LANGUAGE=it_IT")};
     phases << language;
 
-    if (::geteuid() == 0) {
+    Phase locked{QStringLiteral("export over a read-only file"), JourneyRun::FirstHome, {"exportOverReadOnlyFile"},
+                 [](const QString &root) {
+                     const QByteArray preferences = preferencesIn(root, QStringLiteral("de_DE"));
+                     return ::chmod(QFile::encodeName(root + Preferences).constData(), 0644) == 0
+                         && !preferences.isEmpty() && writeFile(root + Preferences, preferences)
+                         && lockedExportPlaced(root);
+                 }};
+    locked.after = lockedExportAsBefore;
+    locked.ordinaryRights = true;
+    locked.environment = QStringList{QStringLiteral("TRELMARK_WALK_LANGUAGE=de_DE")};
+    phases << locked;
+
+    if (JourneyDrive::canMount()) {
         const auto drive = [](const QString &name, const char *function, const QString &language, bool full) {
             Phase p{name, JourneyRun::FirstHome, {QLatin1String(function)}, [language, full](const QString &root) {
                         const QByteArray preferences = preferencesIn(root, language);
-                        return !preferences.isEmpty() && ::chmod(QFile::encodeName(root + Preferences).constData(), 0644) == 0
-                            && writeFile(root + Preferences, preferences) && driveUnderProject(root, full);
+                        return !preferences.isEmpty() && writeFile(root + Preferences, preferences)
+                            && driveUnderProject(root, full);
                     }};
             p.after = driveAsPlaced;
             p.environment = QStringList{QStringLiteral("TRELMARK_WALK_LANGUAGE=") + language};
@@ -438,6 +808,11 @@ int main(int argc, char **argv)
         };
         phases << drive(QStringLiteral("drive full"), "driveFull", QStringLiteral("fr_FR"), true);
         phases << drive(QStringLiteral("drive read-only"), "driveReadOnly", QStringLiteral("it_IT"), false);
+    } else {
+        std::printf("=== journey phases \"drive full\" and \"drive read-only\" need root to mount a drive: not run\n");
+    }
+    // A drive of one's own needs the kernel's FUSE device.
+    if (JourneyDrive::canMountFailing()) {
         Phase failing{QStringLiteral("drive not syncing"), JourneyRun::FirstHome, {"driveNotSyncing"},
                       [](const QString &root) {
                           const QByteArray preferences = preferencesIn(root, QStringLiteral("en_EN"));
@@ -445,26 +820,72 @@ int main(int argc, char **argv)
                               && failingDriveUnderProject(root);
                       }};
         failing.after = failingDriveSaved;
-        // A drive of one's own needs the kernel's FUSE device.
-        if (QFile::exists(QStringLiteral("/dev/fuse")))
-            phases << failing;
-        else
-            std::printf("=== journey phase \"drive not syncing\" needs /dev/fuse: not run\n");
+        phases << failing;
+
+        Phase refusing{QStringLiteral("drive not syncing, then refusing"), JourneyRun::FirstHome,
+                       {"driveNotSyncingThenRefusing"}, configurationOnFailingDrive};
+        refusing.after = [](const QString &root) {
+            QStringList wrong;
+            const QByteArray project = bytesOf(onDrive(ConfFolder, Persistent));
+            if (!project.contains(Kitchen.toUtf8()) || project.contains(Cellar.toUtf8()))
+                wrong << QStringLiteral("the project on the drive is not the one saved before it was made read-only");
+            const QString preferences = onDrive(ConfFolder, Preferences);
+            struct stat info;
+            if (::stat(QFile::encodeName(preferences).constData(), &info) != 0 || (info.st_mode & 07777) != 0444)
+                wrong << QStringLiteral("the preferences' mode changed");
+            if (QJsonDocument::fromJson(bytesOf(preferences)).object().value(QStringLiteral("theme")).toInt() != 1)
+                wrong << QStringLiteral("the preferences do not hold the design saved before they were read-only");
+            ::chmod(QFile::encodeName(preferences).constData(), 0644);
+            for (const QString &name : temporariesOn(backingOf(ConfFolder)))
+                wrong << name + QStringLiteral(" was left on the drive");
+            if (!JourneyDrive::unmount(root + ConfFolder))
+                wrong << QStringLiteral("the drive cannot be taken away");
+            return wrong.join(QStringLiteral("; "));
+        };
+        refusing.ordinaryRights = true;
+        phases << refusing;
+
+        Phase damaged{QStringLiteral("drive not syncing, damaged files"), JourneyRun::FirstHome,
+                      {"driveNotSyncingDamaged"}, damagedOnFailingDrive};
+        damaged.after = damagedKeptOnce;
+        damaged.ordinaryRights = true;
+        phases << damaged;
+
+        Phase again{QStringLiteral("damaged files kept once"), JourneyRun::FirstHome, {"damagedKeptOnce"},
+                    configurationOnFailingDrive};
+        again.after = damagedKeptOnce;
+        again.ordinaryRights = true;
+        phases << again;
     } else {
-        std::printf("=== journey phases \"drive full\", \"drive read-only\" and \"drive not syncing\" need root to "
-                    "mount a drive: not run\n");
+        std::printf("=== journey phases on a drive that does not sync need root and /dev/fuse: not run\n");
     }
     GuiWalk::Options options = JourneyRun::journeyOptions();
     options.beforeCore = [] {
-        // Each box at the start is logged as it opens, as an error.
-        if (!JourneyRun::currentPhase().startsWith(QLatin1String("drive")))
+        const QString phase = JourneyRun::currentPhase();
+        // Each box at the start is logged as it opens: an error, or a
+        // warning where the file is saved but not yet safe.
+        QStringList files = ProjectFiles;
+        QtMsgType logged = QtWarningMsg;
+        if (phase == QLatin1String("drive full") || phase == QLatin1String("drive read-only")) {
+            logged = QtCriticalMsg;
+        } else if (phase == QLatin1String("drive not syncing, damaged files")) {
+            files = QStringList{Persistent, Persistent, Realtime, Realtime, Preferences, Preferences};
+            // The preferences met damaged, then kept aside and saved: logged
+            // first as the program meets them.
+            const QString preferences = QRegularExpression::escape(GuiDriver::dataRoot() + Preferences);
+            for (const QString &line :
+                 {QStringLiteral("^Error parsing file$"),
+                  QStringLiteral("^Configuration file %1 is malformed, it is kept unchanged and defaults are used$"),
+                  QStringLiteral("^Error: no json object in user_pref\\.json$"),
+                  QStringLiteral("^Malformed file %1 kept as %1\\.malformed \\(its folder not written to disk: "),
+                  QStringLiteral("^File %1 written, its folder not: ")})
+                GuiMessages::expect(QtWarningMsg, QRegularExpression(QString(line).replace(QLatin1String("%1"), preferences)));
+        } else if (!phase.startsWith(QLatin1String("drive")) && phase != QLatin1String("damaged files kept once")) {
             return;
-        // Saved but not safe is a warning.
-        const QtMsgType logged =
-            JourneyRun::currentPhase() == QLatin1String("drive not syncing") ? QtWarningMsg : QtCriticalMsg;
-        for (const QString &file : ProjectFiles)
+        }
+        for (const QString &file : files)
             GuiMessages::expect(logged, QRegularExpression(QRegularExpression::escape(
-                                            QDir::toNativeSeparators(GuiDriver::dataRoot() + file))));
+                                            QDir::toNativeSeparators(GuiDriver::dataRoot() + file) + QLatin1Char(' '))));
     };
     return JourneyRun::run<JourneyFileWords>(argc, argv, phases, options);
 }

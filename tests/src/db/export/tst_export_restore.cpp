@@ -375,7 +375,8 @@ void TestExportRestore::exportFailures_data()
         << QStringLiteral("a symbolic link stands in place of the file, it is left as it is");
 }
 
-// A path that cannot be written is an error, not DONE.
+// A path that cannot be written is told with its cause, and only so: the
+// data was built. The export ends with DONE, which ends the page's wait.
 void TestExportRestore::exportFailures()
 {
     QFETCH(QString, path);
@@ -400,8 +401,7 @@ void TestExportRestore::exportFailures()
     QSignalSpy status(db, &DbMan::backupRestoreStatusChanged);
     QSignalSpy problem(db, &DbMan::fileProblem);
     db->backup_database_to_file(path);
-    QCOMPARE(statuses(status),
-             (QList<int>{DbMan::DBMAN_BACKUP_STATUS_STARTED, DbMan::DBMAN_BACKUP_STATUS_CREATE_DB_FAILED}));
+    QCOMPARE(statuses(status), (QList<int>{DbMan::DBMAN_BACKUP_STATUS_STARTED, DbMan::DBMAN_BACKUP_STATUS_DONE}));
     // The user is told which file and why.
     QCOMPARE(problem.count(), 1);
     QCOMPARE(problem.first().at(0).toInt(), int(NetMan::DB_FILE_EXPORT_NOT_SAVED));
