@@ -119,6 +119,7 @@ private slots:
     void valuesThroughTiles();
     void dragTileInConfigurationMode();
     void singleRoomMode();
+    void homeRestsAfterTheWalk();
 
 private:
     ElementStore *elements() const { return DbMan::getInstance()->getElement_store(); }
@@ -363,6 +364,13 @@ void TestRuntimeWalk::untouchedHomeRests()
     m_core->gotoRoom(room);
     QTRY_COMPARE(m_core->getCurrentRoomId(), room);
     QTRY_VERIFY(tilesLoaded(page));
+}
+
+// Every page and box the walk opened is closed again: nothing it left
+// behind keeps the interface awake.
+void TestRuntimeWalk::homeRestsAfterTheWalk()
+{
+    homeRests();
 }
 
 void TestRuntimeWalk::pagesLoadTheirTilesWhenShown()
