@@ -35,6 +35,10 @@ Dialog {
     readonly property int _hintPixelSize: 20
 
     parent: Overlay.overlay
+    // The overlay's size until the runtime view gives its own: the header's
+    // groups take shares of this width, so it never follows their size.
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
     anchors.centerIn: parent
     modal: true
     focus: true

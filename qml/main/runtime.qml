@@ -438,6 +438,7 @@ Rectangle {
 
         // The local clock, minute by minute, while no panel clock is followed.
         Timer {
+            objectName: "headerClock"
             interval: 1000
             repeat: true
             triggeredOnStart: true

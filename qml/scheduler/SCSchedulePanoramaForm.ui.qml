@@ -12,6 +12,9 @@ Item {
         id: list
         objectName: "panoramaRooms"
         anchors.fill: parent
+        // The list marks no row: nothing follows the current row's size,
+        // which changes also while the panorama is closed.
+        highlightFollowsCurrentItem: false
         clip: true
         spacing: form.margin
         boundsBehavior: Flickable.StopAtBounds

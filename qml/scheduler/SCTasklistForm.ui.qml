@@ -82,6 +82,9 @@ Item {
                 width: parent.width
                 height: contentHeight
                 interactive: false
+                // The list marks no row: nothing follows the current row's
+                // size, which changes also while the editor is closed.
+                highlightFollowsCurrentItem: false
                 spacing: form.margin
                 footer: Item {
                     width: 1

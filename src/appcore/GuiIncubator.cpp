@@ -11,7 +11,6 @@ GuiIncubator::GuiIncubator(QObject *parent)
 {
     if (slice != SliceMs)
         qInfo().noquote() << QStringLiteral("Incubation slice set to %1 ms").arg(slice);
-    startTimer(IntervalMs, Qt::CoarseTimer);
 }
 
 int GuiIncubator::sliceFromEnvironment()
@@ -36,8 +35,21 @@ void GuiIncubator::incubateSlice()
     incubateFor(slice);
 }
 
+void GuiIncubator::incubatingObjectCountChanged(int count)
+{
+    if (count > 0) {
+        if (!rounds.isActive())
+            rounds.start(IntervalMs, Qt::CoarseTimer, this);
+    } else {
+        rounds.stop();
+    }
+}
+
 void GuiIncubator::timerEvent(QTimerEvent *event)
 {
-    Q_UNUSED(event)
+    if (event->timerId() != rounds.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
     incubateSlice();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QObject>
 #include <QQmlIncubationController>
 
-// The QML engine's incubation controller: every 5 ms (coarse timer) it lets
-// the engine incubate pending objects for up to one slice, so that
-// components are created a slice at a time while the window is already on
-// screen.
+// The QML engine's incubation controller: while the engine has objects to
+// make, every 5 ms (coarse timer) it lets the engine incubate them for up
+// to one slice, so that components are created a slice at a time while the
+// window is already on screen. With nothing to make its timer stands still,
+// and the interface's thread sleeps.
 //
 // The slice is 1000 ms. The environment variable
 // TRELMARK_INCUBATION_SLICE_MS (0 to 1000) makes it shorter: with 0 every
@@ -34,8 +36,12 @@ public:
     static int sliceFromEnvironment();
 
 protected:
+    // The engine's count of objects being made: the rounds run while it is
+    // above zero.
+    void incubatingObjectCountChanged(int count) override;
     void timerEvent(QTimerEvent *event) override;
 
 private:
     const int slice;
+    QBasicTimer rounds;
 };

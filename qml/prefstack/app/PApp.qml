@@ -19,7 +19,6 @@ Templates.PList {
     readonly property int _applyDelay: 150
 
     property int _elementsDesign: -1
-    property bool _reloadLang: false
     property bool _demoModeTarget: false
 
     preftitle: qsTr("Local App preferences", "Preferences::App::Menu::Title - Local App preferences page title")
@@ -65,23 +64,32 @@ Templates.PList {
         _demoModeTimer.restart()
     }
 
-    function _selectLanguage(index, value, role, tag) {
-        if (!_pref || _pref.language === value)
-            return
-        _pref.language = value
-        _reloadLang = true
-    }
-
-    // Stored once the language is applied, so that a box about the file
-    // speaks the new language.
-    function _languageSelectionClosed() {
-        if (!_reloadLang)
-            return
-        _reloadLang = false
-        appcore.showLoadingScreen()
-        appcore.setLanguage()
-        appcore.hideLoadingScreen()
-        _write()
+    // The language list. A language chosen waits in its connection until the
+    // list has closed, then is applied and stored; stored once applied, so
+    // that a box about the file speaks the new language. The list may close
+    // after this page is gone (a logout takes both), so the connection holds
+    // all it uses.
+    function _openLanguageSelection(title) {
+        var core = appcore
+        var db = dbman
+        var connection = { "reloadLang": false }
+        return _openSelection(title, ThemeMan.supportedLangModel, "entryTag", _pref ? _pref.language : "",
+                              function (index, value, role, tag) {
+                                  var pref = db.user_pref
+                                  if (!pref || pref.language === value)
+                                      return
+                                  pref.language = value
+                                  connection.reloadLang = true
+                              },
+                              function () {
+                                  if (!connection.reloadLang)
+                                      return
+                                  connection.reloadLang = false
+                                  core.showLoadingScreen()
+                                  core.setLanguage()
+                                  core.hideLoadingScreen()
+                                  db.writeUserPref()
+                              })
     }
 
     function _selectTheme(index, value, role, tag) {
@@ -248,9 +256,7 @@ Templates.PList {
                 entrySelectionText: papp._pref ? ThemeMan.getLocalizedLanguageName(papp._pref.language) : ""
                 entryVisible: !Info.isBrandDevice && !Info.isBrandClient
                 permission: papp._permUserPref
-                onActionEntryClicked: papp._openSelection(entryTitle, ThemeMan.supportedLangModel, "entryTag",
-                                                          papp._pref ? papp._pref.language : "",
-                                                          papp._selectLanguage, papp._languageSelectionClosed)
+                onActionEntryClicked: papp._openLanguageSelection(entryTitle)
             },
             PrefModelElement {
                 entryTitle: qsTr("Design", "Preferences::App::Menu::Entry::Title - Design")

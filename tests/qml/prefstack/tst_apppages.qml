@@ -23,6 +23,12 @@ Item {
         anchors.fill: parent
     }
 
+    SignalSpy {
+        id: languageChanges
+        target: appcore
+        signalName: "languageChanged"
+    }
+
     TestCase {
         name: "AppPages"
         when: windowShown
@@ -152,7 +158,8 @@ Item {
         }
 
         // Choosing the stored language changes nothing; another one is
-        // stored and reloads once the selection is gone.
+        // stored and applied once, when the selection is gone, and not
+        // before.
         function test_languageSelection_data() {
             return [
                 { tag: "same language", stored: "en_EN", chosen: "English", language: "en_EN", reload: false },
@@ -165,14 +172,19 @@ Item {
             var page = open("app/PApp")
             var selection = clickEntry(page, "Language")
             verify(selection !== null)
-            var pending = null
-            selection.didSelection.connect(function () { pending = page._reloadLang })
+            languageChanges.clear()
+            var atChoice = -1
+            var atClose = -1
+            selection.didSelection.connect(function () { atChoice = languageChanges.count })
+            // After the page's own handler, connected first.
+            selection.popped.connect(function () { atClose = languageChanges.count })
             click(cellOf(selection, data.chosen))
-            tryVerify(function () { return pending !== null })
-            compare(pending, data.reload)
+            tryVerify(function () { return atChoice >= 0 })
+            compare(atChoice, 0)
             compare(testPref.language, data.language)
-            tryCompare(stack, "depth", 1)
-            tryCompare(page, "_reloadLang", false)
+            tryVerify(function () { return atClose >= 0 })
+            compare(atClose, data.reload ? 1 : 0)
+            compare(languageChanges.count, atClose)
             testPref.language = "en_EN"
         }
 

@@ -8,13 +8,17 @@
 #include "PrefModel.h"
 #include "Theme.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaEnum>
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QQmlApplicationEngine>
@@ -28,12 +32,61 @@
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
 
 namespace {
 
 // ListView::PositionMode::Contain
 constexpr int PositionContain = 4;
+
+// Counts the times the interface's thread goes to wait for events, and
+// what it is given when it wakes: every event by its type and the object it
+// is for, so that a thread that wakes too often is told what for.
+class WakeCount : public QObject
+{
+public:
+    WakeCount()
+    {
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] { ++m_waits; });
+        qApp->installEventFilter(this);
+    }
+    ~WakeCount() override { qApp->removeEventFilter(this); }
+
+    // The wake-ups, less the one that ends the count.
+    int wakes() const { return qMax(0, m_waits - 1); }
+
+    // What came most often, one line each.
+    QString causes() const
+    {
+        QList<QPair<int, QString>> counted;
+        for (auto it = m_causes.cbegin(); it != m_causes.cend(); ++it)
+            counted.append({it.value(), it.key()});
+        std::sort(counted.begin(), counted.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+        QStringList lines;
+        for (int i = 0; i < counted.size() && i < 8; ++i)
+            lines << QStringLiteral("%1 x %2").arg(counted.at(i).first).arg(counted.at(i).second);
+        return lines.join(QLatin1Char('\n'));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const char *type = QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type());
+        QString receiver = QString::fromLatin1(watched->metaObject()->className());
+        if (!watched->objectName().isEmpty())
+            receiver += QStringLiteral(" \"%1\"").arg(watched->objectName());
+        ++m_causes[QStringLiteral("%1 to %2").arg(type ? QString::fromLatin1(type) : QString::number(event->type()),
+                                                  receiver)];
+        return false;
+    }
+
+private:
+    int m_waits = 0;
+    QHash<QString, int> m_causes;
+};
 
 } // namespace
 
@@ -216,6 +269,46 @@ void GuiDriver::checkQuiet()
     m_loud = true;
     const QString place = prefsGone() ? QStringLiteral("runtime view") : QStringLiteral("preferences \"%1\"").arg(navTitle());
     GuiMessages::addFault(QStringLiteral("%1, on the %2").arg(why, place));
+}
+
+bool GuiDriver::restsUntouched(QString *why)
+{
+    QObject *frame = m_core->getAppFrame();
+    QObject *clock = frame ? frame->findChild<QObject *>(QStringLiteral("headerClock")) : nullptr;
+    if (!clock || !clock->property("running").toBool()) {
+        *why = QStringLiteral("the header's clock does not run");
+        return false;
+    }
+    QSignalSpy ticks(clock, SIGNAL(triggered()));
+    QSignalSpy frames(window(), &QQuickWindow::frameSwapped);
+    const bool resting = QTest::qWaitFor([&] {
+        frames.clear();
+        const int tick = ticks.count();
+        return ticks.wait(TestTime::scaled(5000)) && ticks.wait(TestTime::scaled(5000)) && frames.isEmpty()
+            && ticks.count() == tick + 2;
+    }, 20000);
+    if (!resting) {
+        *why = QStringLiteral("the untouched window keeps drawing frames");
+        return false;
+    }
+
+    ticks.clear();
+    int wakes = 0;
+    QString causes;
+    {
+        WakeCount count;
+        // Waiting as the program waits: blocked until an event comes.
+        QEventLoop loop;
+        QTimer::singleShot(TestTime::window(3000), &loop, &QEventLoop::quit);
+        loop.exec();
+        wakes = count.wakes();
+        causes = count.causes();
+    }
+    *why = QStringLiteral("the untouched interface woke %1 times for %2 ticks of its clock:\n%3")
+               .arg(wakes)
+               .arg(ticks.count())
+               .arg(causes);
+    return !ticks.isEmpty() && wakes <= 3 * ticks.count() + 3;
 }
 
 QString GuiDriver::dataRoot()

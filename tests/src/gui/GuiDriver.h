@@ -67,6 +67,13 @@ public:
     // go quiet (checked once a case: an interface that never rests would
     // hold every later wait to its limit).
     void checkQuiet();
+    // Untouched, the interface's thread sleeps until the header's clock
+    // needs it. Waits until the window rests (two ticks of the clock with
+    // no frame drawn between them), then watches the thread over a window:
+    // true when it woke about as often as the clock ticked (the tick, its
+    // handler, the frame of a new minute). `why` counts the wake-ups and
+    // names what they were for.
+    bool restsUntouched(QString *why);
 
     QQuickWindow *window() const;
     QObject *root() const;

@@ -60,6 +60,7 @@ private slots:
     void disabledInDemo();
     void resourcesRefreshFromToolButton();
     void roomPages();
+    void restsOnceClosed();
 
 private:
     void setDeveloperOptions(bool on);
@@ -381,6 +382,21 @@ void TestGuiPageWalk::roomPages()
     QMetaObject::invokeMethod(runtime, "gotoHome");
     QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences again");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// Every page the walk opened is closed with the preferences: none of them
+// keeps the interface awake from out of sight.
+void TestGuiPageWalk::restsOnceClosed()
+{
+    QMetaObject::invokeMethod(m_gui.root(), "hidePrefs");
+    QVERIFY(m_gui.waitPrefsClosed());
+    QMetaObject::invokeMethod(m_gui.core()->getAppFrame(), "gotoHome");
+    QTRY_VERIFY(m_gui.core()->isCurrentHomepage());
+    QVERIFY(m_gui.waitForViewIdle());
+    QVERIFY(m_gui.waitForStill());
+    QString why;
+    QVERIFY2(m_gui.restsUntouched(&why), qPrintable(why));
+    QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences again");
 }
 
 int main(int argc, char **argv)

@@ -95,6 +95,7 @@ private slots:
     void cleanupTestCase();
 
     void startupIsQuiet();
+    void untouchedHomeRests();
     void pagesLoadTheirTilesWhenShown();
     void specialPages();
     void connectionInfo();
@@ -118,6 +119,7 @@ private slots:
     void valuesThroughTiles();
     void dragTileInConfigurationMode();
     void singleRoomMode();
+    void homeRestsAfterTheWalk();
 
 private:
     ElementStore *elements() const { return DbMan::getInstance()->getElement_store(); }
@@ -136,6 +138,9 @@ private:
     bool tapTile(QQuickItem *tile, QString *why = nullptr);
     void setTileDesign(int design);
     bool setMiddleValues(ps_object_element_t *element, QString *why);
+    // The home page shown, the window at rest, then a window over which the
+    // interface's thread wakes only for the clock.
+    void homeRests();
 
     AppCore *m_core;
     GuiDriver m_gui;
@@ -328,6 +333,44 @@ static bool tilesUnloaded(QObject *page)
             return false;
     }
     return true;
+}
+
+// Untouched on the home page the interface's thread sleeps until its clock
+// needs it: nothing is left to make, and no timer or animation runs unseen.
+void TestRuntimeWalk::homeRests()
+{
+    QMetaObject::invokeMethod(frame(), "gotoHome");
+    QTRY_VERIFY(m_core->isCurrentHomepage());
+    QVERIFY(m_gui.waitForViewIdle());
+    QVERIFY(m_gui.waitForStill());
+    QString why;
+    QVERIFY2(m_gui.restsUntouched(&why), qPrintable(why));
+}
+
+// The program as it starts rests; a room shown afterwards still gets its
+// tiles made in the background.
+void TestRuntimeWalk::untouchedHomeRests()
+{
+    homeRests();
+    if (QTest::currentTestFailed())
+        return;
+    // A room that was never shown nor next to one shown.
+    const QStringList rooms = m_core->getRooms();
+    QVERIFY2(rooms.size() >= 5, "the demo needs a room away from home and from the last room");
+    const QString room = rooms.at(rooms.size() / 2);
+    QObject *page = pageOfRoom(room);
+    QVERIFY(page);
+    QVERIFY(!page->property("tilesActive").toBool());
+    m_core->gotoRoom(room);
+    QTRY_COMPARE(m_core->getCurrentRoomId(), room);
+    QTRY_VERIFY(tilesLoaded(page));
+}
+
+// Every page and box the walk opened is closed again: nothing it left
+// behind keeps the interface awake.
+void TestRuntimeWalk::homeRestsAfterTheWalk()
+{
+    homeRests();
 }
 
 void TestRuntimeWalk::pagesLoadTheirTilesWhenShown()

@@ -68,6 +68,7 @@ private slots:
     void panoramaFromPluginTile();
     void pluginPagePlacesTheTile();
     void colourActionRests();
+    void closedEditorLetsItRest();
 
 private:
     ElementStore *elements() const { return DbMan::getInstance()->getElement_store(); }
@@ -612,6 +613,32 @@ void TestScheduleWalk::colourActionRests()
     QVERIFY(click(taskEditor(), QStringLiteral("detailBack")));
     QVERIFY(waitFor(editor()));
     QVERIFY2(rests(), qPrintable(m_loudness));
+}
+
+// A schedule's editor with a task, on a large screen, closed with the views
+// above home; then the design changed, which lays out every list anew, the
+// closed editor's too: nothing out of sight keeps the interface awake.
+void TestScheduleWalk::closedEditorLetsItRest()
+{
+    const QSize size = m_gui.window()->size();
+    m_gui.window()->resize(1920, 1080);
+    QTRY_COMPARE(m_gui.window()->size(), QSize(1920, 1080));
+    QVERIFY(openOverview(QStringLiteral("104")));
+    QVERIFY(clickInRow(listRow(overview(), QStringLiteral("scheduleList"), 0), "CLblBordered"));
+    QVERIFY(waitFor(editor()));
+    QTRY_COMPARE(editor()->findChild<QQuickItem *>(QStringLiteral("taskList"))->property("count").toInt(), 3);
+    QVERIFY(m_gui.waitForStill());
+    backHome();
+    QTRY_VERIFY(!stack()->property("visible").toBool());
+
+    const int design = GuiDriver::runDesign();
+    GuiDriver::setDesign(design == Theme::THEME_INDEX_DARK ? Theme::THEME_INDEX_LIGHT : Theme::THEME_INDEX_DARK);
+    QVERIFY(m_gui.waitForStill());
+    QString why;
+    const bool rest = m_gui.restsUntouched(&why);
+    GuiDriver::setDesign(design);
+    m_gui.window()->resize(size);
+    QVERIFY2(rest, qPrintable(why));
 }
 
 int main(int argc, char **argv)

@@ -6,9 +6,14 @@
 // pages take clicks again: on the runtime view a tile opened by a click
 // shows its detail page, in the preferences an entry opens its page. An
 // element locked closes the views over its own detail page, not those of
-// another element after its page was closed.
+// another element after its page was closed. A language chosen is applied
+// and stored however its list closes: by the choice, by the automatic
+// logout right after the tap, or, with the preferences closed as it slides
+// out, by the automatic logout that later takes the page below it first;
+// the program starts again in it.
 #include "AppCore.h"
 #include "DbMan.h"
+#include "Info.h"
 #include "ItemStore.h"
 #include "JourneyCase.h"
 #include "JourneyDriver.h"
@@ -17,10 +22,28 @@
 #include "TestTime.h"
 #include "Theme.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
+
+namespace {
+
+// The language stored in the user preferences on disk.
+QString storedLanguage()
+{
+    QFile file(GuiDriver::dataRoot() + QStringLiteral("conf/user_pref.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("language")).toString();
+}
+
+} // namespace
 
 class JourneyViews : public JourneyCase
 {
@@ -41,6 +64,9 @@ private slots:
     void prefsBackWhileClosed();
     void lockClosesItsOwnViews_data();
     void lockClosesItsOwnViews();
+    void languageChosen_data();
+    void languageChosen();
+    void languageKept();
 
 private:
     QQuickItem *topView() const;
@@ -325,12 +351,116 @@ void JourneyViews::lockClosesItsOwnViews()
     back();
 }
 
+void JourneyViews::languageChosen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("code");
+    // What follows the tap on the language: nothing, the automatic logout,
+    // or the settings button in the same turn and the automatic logout
+    // once the preferences are closed.
+    QTest::addColumn<QString>("then");
+
+    QTest::newRow("list closed by the choice") << "French" << "fr_FR" << "";
+    QTest::newRow("automatic logout as the list closes") << "Italian" << "it_IT" << "logout";
+    QTest::newRow("preferences closed as the list closes, then the automatic logout")
+        << "German" << "de_DE" << "settings and logout";
+}
+
+// Anna, logged in by her PIN, chooses a language on the application page's
+// list, and the list slides out. It ends there; or the automatic logout
+// comes right after the tap; or in the same turn the header's settings
+// button closes the preferences (a window wide enough to leave it free),
+// the list's slide waits to be shown again, and the automatic logout takes
+// the preferences back to their first page out of sight, the application
+// page before the list. However the list closes, the pages then speak the
+// language chosen, and the preferences on disk hold it.
+void JourneyViews::languageChosen()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, code);
+    QFETCH(QString, then);
+    const QSize size = m_gui.window()->size();
+    m_gui.window()->resize(1920, 1080);
+    QObject *window = m_gui.root();
+    const QVariant interval = window->property("autologoutInterval");
+    const auto restore = qScopeGuard([&] {
+        window->setProperty("autologoutInterval", interval);
+        m_gui.window()->resize(size);
+    });
+    QString why;
+    // The configuration mode off: its administrator goes, the PIN logs in.
+    QVERIFY2(m_gui.openPrefs() && m_gui.backToFirstPage(), "the preferences do not open at their first page");
+    if (Info::getInstance()->getIdeConfigMode())
+        QVERIFY2(m_gui.toggleEntrySwitch(QStringLiteral("Configuration mode"), &why), qPrintable(why));
+    if (Theme::getInstance()->getCur_user() != QLatin1String("0"))
+        logout();
+    QVERIFY2(m_gui.loginWithPin(QStringLiteral("2580"), QStringLiteral("1"), &why), qPrintable(why));
+    QVERIFY2(m_gui.openPrefsPage({QStringLiteral("Local App preferences"), QStringLiteral("Language")}, &why),
+             qPrintable(why));
+    QQuickItem *list = m_gui.currentPage();
+    QQuickItem *row = m_gui.entryCell(list, m_gui.entryRow(list, language));
+    QVERIFY2(row, qPrintable(language));
+    QObject *header = window->findChild<QObject *>(QStringLiteral("mainHeader"));
+    auto *settings = header ? QQmlProperty::read(header, QStringLiteral("btnSettings")).value<QQuickItem *>() : nullptr;
+    QVERIFY(settings);
+    QVERIFY(m_gui.waitForStill());
+
+    QSignalSpy announced(Theme::getInstance(), &Theme_t::cur_permChangedDelayed);
+    if (then == QLatin1String("logout")) {
+        // Every tap starts the automatic logout's time again: after this one
+        // it ends at the next turn.
+        QVERIFY(window->setProperty("autologoutInterval", 1));
+        QVERIFY(m_gui.clickInTurn(row));
+        QVERIFY2(m_gui.prefStack()->property("busy").toBool(), "the tap moves no page");
+    } else if (then == QLatin1String("settings and logout")) {
+        QVERIFY(m_gui.clickInTurn(row));
+        QVERIFY2(m_gui.prefStack()->property("busy").toBool(), "the tap moves no page");
+        QVERIFY(m_gui.clickInTurn(settings));
+        QVERIFY2(m_gui.waitPrefsGone(), "the settings button leaves the preferences open");
+        QVERIFY(window->setProperty("autologoutInterval", 1));
+    } else {
+        QVERIFY2(m_gui.chooseEntry(language, &why), qPrintable(why));
+        QCOMPARE(m_gui.depth(), 2);
+    }
+    if (!then.isEmpty()) {
+        QVERIFY(announced.wait(TestTime::scaled(5000)));
+        QCOMPARE(Theme::getInstance()->getCur_user(), QStringLiteral("0"));
+        QVERIFY2(m_gui.waitPrefsGone(), "the logout leaves the preferences open");
+        QVERIFY2(m_gui.waitForStackIdle(), "the preferences' stack stays busy");
+        QCOMPARE(m_gui.depth(), 1);
+    }
+
+    QVERIFY2(JourneyDriver::waitUntil([&] { return m_gui.core()->getAppLang() == code; }),
+             qPrintable(m_gui.core()->getAppLang()));
+    QVERIFY2(JourneyDriver::waitUntil([&] { return storedLanguage() == code; }), qPrintable(storedLanguage()));
+    QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
+    QVERIFY2(m_gui.waitForStackIdle(), "the preferences' stack stays busy");
+    QVERIFY2(m_gui.backToFirstPage(), "the preferences do not go back to their first page");
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Settings")) && m_gui.navTitle() != QLatin1String("Settings"),
+             qPrintable(m_gui.navTitle()));
+    m_gui.checkShownTexts();
+}
+
+// Started again, the program speaks the language chosen last.
+void JourneyViews::languageKept()
+{
+    QCOMPARE(storedLanguage(), QStringLiteral("de_DE"));
+    QCOMPARE(m_gui.core()->getAppLang(), QStringLiteral("de_DE"));
+    QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences");
+    QVERIFY2(m_gui.backToFirstPage(), "the preferences do not go back to their first page");
+    QVERIFY2(m_gui.titleIs(QStringLiteral("Settings")) && m_gui.navTitle() != QLatin1String("Settings"),
+             qPrintable(m_gui.navTitle()));
+    m_gui.checkShownTexts();
+}
+
 int main(int argc, char **argv)
 {
     return JourneyRun::run<JourneyViews>(
         argc, argv,
         {{QStringLiteral("views closing together"), JourneyRun::FirstHome,
-          {"demoSwitchedOn", "viewsCloseInOneTurn", "prefsCloseInOneTurn", "prefsBackWhileClosed", "lockClosesItsOwnViews"}}});
+          {"demoSwitchedOn", "viewsCloseInOneTurn", "prefsCloseInOneTurn", "prefsBackWhileClosed", "lockClosesItsOwnViews",
+           "languageChosen"}},
+         {QStringLiteral("language kept"), JourneyRun::FirstHome, {"languageKept"}}});
 }
 
 #include "tst_journey_views.moc"
