@@ -44,10 +44,25 @@ bool FileTelling::onSaveStopped(const QString &path, int problem, int cause)
     return toldOnSave(path, problem, cause);
 }
 
+bool FileTelling::savedBy(int problem)
+{
+    return problem == NetMan::DB_FILE_SAVED_NOT_SYNCED;
+}
+
 bool FileTelling::toldOnSave(const QString &path, int problem, int cause)
 {
     QMutexLocker locker(&mutex);
     QSet<QPair<int, int>> &told = toldOnSaving[path];
+    // What was told of saves that ended the other way no longer stands:
+    // a refusal after a save that wrote the file is news, and so is a
+    // save that writes it after a refusal.
+    const bool saved = savedBy(problem);
+    for (auto it = told.begin(); it != told.end();) {
+        if (savedBy(it->first) != saved)
+            it = told.erase(it);
+        else
+            ++it;
+    }
     const QPair<int, int> now{problem, cause};
     if (told.contains(now))
         return false;

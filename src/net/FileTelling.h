@@ -14,10 +14,14 @@
 // when its folder could not be written to disk, and is told as "saved, not
 // yet safe"; one that left the file as it was is told as not saved.
 //
-// A problem met on reading a file is told once a run. A save's problem is
-// told once until a save of that file is safe on disk: the same problem
-// with the same cause is not told again, another problem or another cause
-// is. Safe to use from any thread.
+// A problem met on reading a file is told once a run. A save's end is told
+// when it differs from what the saves before it told: a save that left the
+// file as it was is told whenever the save before it put the new bytes in
+// the file (on disk or not yet), and a save not yet safe whenever a save
+// before it left the file as it was. Between two such changes the same
+// problem with the same cause is told once; another problem or another
+// cause is told again. A save safe on disk tells nothing and forgets what
+// was told. Safe to use from any thread.
 class FileTelling
 {
 public:
@@ -35,20 +39,23 @@ public:
     // told for the saves this cause refuses.
     bool onRead(const QString &path, int problem, int cause);
     // The end of a save of one of the program's own files: the problem to
-    // tell, None when it was told since the file was last saved safely. A
-    // save safe on disk forgets what was told of the file's saves.
+    // tell, None when there is nothing new to tell.
     int onSave(const QString &path, const ::utility::files::FileFailure &failure);
     // A save that did not go ahead for `problem` (a copy of the file that
-    // could not be kept, say): true when this problem with this cause was
-    // not told since the file was last saved safely.
+    // could not be kept, say), which leaves the file as it was: true when
+    // it is to be told.
     bool onSaveStopped(const QString &path, int problem, int cause);
 
 private:
+    // Whether the file holds the new bytes after a save ending in
+    // `problem`.
+    static bool savedBy(int problem);
     bool toldOnSave(const QString &path, int problem, int cause);
 
     QMutex mutex;
     // File and problem.
     QSet<QPair<QString, int>> toldOnReading;
-    // By file: the problems and causes told since its last safe save.
+    // By file: the problems and causes told since its saves last changed
+    // between saved and not saved, or since its last safe save.
     QHash<QString, QSet<QPair<int, int>>> toldOnSaving;
 };

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int SpacingMs = 500;
 
 } // namespace
 

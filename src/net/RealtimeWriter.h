@@ -26,6 +26,9 @@ public:
     // was not written (empty when it was).
     using Report = std::function<void(const QString &path, const ::utility::files::FileFailure &failure)>;
 
+    // The least time between the starts of two saves of a burst.
+    static constexpr int SpacingMs = 500;
+
     RealtimeWriter();
 
     // Saves the part to the file; while a save runs, that save writes once

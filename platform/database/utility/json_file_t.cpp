@@ -158,9 +158,29 @@ bool json_file_t::mayReplace(const QString &path, FileFailure *error)
     return true;
 }
 
-bool json_file_t::writeBytes(const QString &path, const QByteArray &bytes, FileFailure *error, bool ownerOnly)
+namespace {
+
+// The permissions a written file takes, before it holds any data.
+enum class Permissions {
+    // Those of the file it replaces, where its drive can keep them.
+    OfReplaced,
+    // Its owner's alone, or the file is not written.
+    OwnerOnly,
+    // Its owner's alone, where its drive can keep them: a copy of a file
+    // on the same drive is no more open than the file.
+    OwnerOnlyWhereKept,
+};
+
+// A drive that keeps no modes of its own (FAT for another owner) refuses
+// to change one: its files take the drive's.
+bool modeNotKept(int code)
 {
-    if (!mayReplace(path, error))
+    return code == EPERM || code == ENOTSUP;
+}
+
+bool writeWhole(const QString &path, const QByteArray &bytes, FileFailure *error, Permissions permissions)
+{
+    if (!json_file_t::mayReplace(path, error))
         return false;
     QByteArray temporary;
     const int fd = createTemporary(path, &temporary, error);
@@ -172,16 +192,13 @@ bool json_file_t::writeBytes(const QString &path, const QByteArray &bytes, FileF
         ::unlink(temporary.constData());
         return false;
     };
-    // The temporary file takes the permissions before it holds any data:
-    // owner-only, or those of the file it replaces.
     struct stat old;
-    if (ownerOnly) {
-        if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
+    if (permissions != Permissions::OfReplaced) {
+        if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0
+            && (permissions == Permissions::OwnerOnly || !modeNotKept(errno)))
             return fail(errnoFailure("cannot limit the permissions"));
     } else if (::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode)) {
-        // A drive that keeps no modes of its own (FAT for another owner)
-        // refuses: the file then gets the drive's, as every file there.
-        if (::fchmod(fd, old.st_mode & 07777) != 0 && errno != EPERM && errno != ENOTSUP)
+        if (::fchmod(fd, old.st_mode & 07777) != 0 && !modeNotKept(errno))
             return fail(errnoFailure("cannot keep the permissions"));
     }
     FileFailure reason;
@@ -204,6 +221,13 @@ bool json_file_t::writeBytes(const QString &path, const QByteArray &bytes, FileF
     // the file holds the new bytes all the same.
     ::utility::files::FolderSync::ofFile(path, error);
     return true;
+}
+
+} // namespace
+
+bool json_file_t::writeBytes(const QString &path, const QByteArray &bytes, FileFailure *error, bool ownerOnly)
+{
+    return writeWhole(path, bytes, error, ownerOnly ? Permissions::OwnerOnly : Permissions::OfReplaced);
 }
 
 QString json_file_t::savedNameOf(const QString &name)
@@ -229,7 +253,7 @@ bool json_file_t::keepCopy(const QString &path, const QString &copy, FileFailure
         *error = FileFailure::ofOpening(path, original.errorString());
         return false;
     }
-    return writeBytes(copy, original.readAll(), error, true);
+    return writeWhole(copy, original.readAll(), error, Permissions::OwnerOnlyWhereKept);
 }
 
 bool json_file_t::isLink(const QString &path)

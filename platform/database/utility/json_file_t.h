@@ -43,8 +43,9 @@ public:
     // keep them.
     static bool writeBytes(const QString &path, const QByteArray &bytes, FileFailure *failure,
                            bool ownerOnly = false);
-    // Keeps the file as it is under another name, owner-only; true when
-    // the copy stands whole (its folder perhaps not on disk, as for a
+    // Keeps the file as it is under another name, owner-only where its
+    // drive keeps modes (elsewhere the copy is as open as the file); true
+    // when the copy stands whole (its folder perhaps not on disk, as for a
     // write). Refused when the file or the copy's name is a symbolic link.
     static bool keepCopy(const QString &path, const QString &copy, FileFailure *failure);
     // A symbolic link (also a dangling one) stands at the path.

@@ -183,7 +183,10 @@ Item {
             compare(atChoice, 0)
             compare(testPref.language, data.language)
             tryVerify(function () { return atClose >= 0 })
+            tryCompare(stack, "depth", 1)
             compare(atClose, data.reload ? 1 : 0)
+            // And not again, also once what is queued has been delivered.
+            wait(0)
             compare(languageChanges.count, atClose)
             testPref.language = "en_EN"
         }

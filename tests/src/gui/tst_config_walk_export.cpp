@@ -18,6 +18,7 @@
 #include "GuiWalk.h"
 #include "Info.h"
 #include "PrefModel.h"
+#include "QueuedWork.h"
 #include "persistent/dbs/ps_general_t.h"
 
 #include <QDir>
@@ -242,8 +243,10 @@ void TestConfigWalkExport::exportRefusedLeavesPageUsable()
     QVERIFY(m_gui.answerBox("btnOk"));
     if (Info::baos_mode())
         QVERIFY(m_gui.clickDialogButton(QStringLiteral("OK")));
-    // One box: no other follows, and the page waits for nothing.
+    // One box: no other follows, also once what is queued has been
+    // delivered, and the page waits for nothing.
     QVERIFY(m_gui.waitForInterface());
+    QVERIFY(QueuedWork::deliver());
     QVERIFY2(!m_gui.openBox(), qPrintable(m_gui.boxText(m_gui.openBox())));
     QVERIFY(!m_gui.windowShowsText(m_gui.shown(QStringLiteral("Export failed!"))));
     if (target.startsWith(QLatin1String("link"))) {

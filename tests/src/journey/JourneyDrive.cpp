@@ -1,5 +1,6 @@
 #include "JourneyDrive.h"
 
+#include "JourneyRun.h"
 #include "TestTime.h"
 
 #include <QDir>
@@ -15,7 +16,7 @@ QProcess *JourneyDrive::failing = nullptr;
 
 bool JourneyDrive::canMount()
 {
-    return ::geteuid() == 0;
+    return JourneyRun::conductedAsRoot();
 }
 
 bool JourneyDrive::canMountFailing()

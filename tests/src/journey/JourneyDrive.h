@@ -11,8 +11,8 @@ class QProcess;
 class JourneyDrive
 {
 public:
-    // Whether the drives can be made here: root, and for the failing drive
-    // the kernel's FUSE device.
+    // Whether the drives can be made here: a conductor that runs as root,
+    // and for the failing drive the kernel's FUSE device.
     static bool canMount();
     static bool canMountFailing();
 

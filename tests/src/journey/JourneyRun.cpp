@@ -4,19 +4,26 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
+#include <grp.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 const char *const PhaseVariable = "TRELMARK_JOURNEY_PHASE";
 const char *const SharedVariable = "TRELMARK_JOURNEY_SHARED";
+const char *const RootVariable = "TRELMARK_JOURNEY_CONDUCTED_AS_ROOT";
 
 // Another home: the folders run-isolated gives a test, made anew.
 QProcessEnvironment otherHome(QProcessEnvironment env, const QString &root)
@@ -47,6 +54,72 @@ QString dataRootIn(const QProcessEnvironment &env)
                                           Info::getAppInfoAppname().replace(QLatin1Char(' '), QLatin1Char('_')));
 }
 
+// An ordinary user of the journey's own: the first user and group number
+// from 2000 on that no account of the system has.
+struct OrdinaryUser
+{
+    uid_t uid = 0;
+    gid_t gid = 0;
+};
+
+OrdinaryUser freeUser()
+{
+    OrdinaryUser user;
+    for (uid_t id = 2000; id < 60000; ++id) {
+        if (!::getpwuid(id) && !::getgrgid(id)) {
+            user.uid = id;
+            user.gid = id;
+            break;
+        }
+    }
+    return user;
+}
+
+QStringList asUser(const OrdinaryUser &user)
+{
+    return QStringList{QStringLiteral("--reuid=%1").arg(user.uid), QStringLiteral("--regid=%1").arg(user.gid),
+                       QStringLiteral("--clear-groups"), QStringLiteral("--")};
+}
+
+// Whether the user may start the program: every folder above it open to
+// them, the program and what it loads readable.
+bool mayStart(const OrdinaryUser &user, const QString &program)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("setpriv"),
+                asUser(user) + QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                                           QStringLiteral("test -r \"$0\" && test -x \"$0\""), program});
+    return probe.waitForFinished(-1) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+}
+
+// Gives `folder` and what it holds (links themselves, not what they point
+// to) to `uid`, where root or `other` owns them; false at the first that
+// cannot be given.
+bool handOver(const QString &folder, uid_t uid, gid_t gid, uid_t other, QString *why)
+{
+    const auto give = [&](const QString &path) {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat info;
+        if (::lstat(name.constData(), &info) != 0 || info.st_uid == uid || (info.st_uid != 0 && info.st_uid != other))
+            return true;
+        if (::lchown(name.constData(), uid, gid) == 0)
+            return true;
+        *why = QStringLiteral("%1 cannot be given to %2: %3").arg(path).arg(uid).arg(QString::fromLocal8Bit(::strerror(errno)));
+        return false;
+    };
+    if (folder.isEmpty() || !QFileInfo::exists(folder))
+        return true;
+    if (!give(folder))
+        return false;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        if (!give(it.next()))
+            return false;
+    }
+    return true;
+}
+
 int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases, const JourneyRun::Peers &peers)
 {
     QCoreApplication app(argc, argv);
@@ -71,6 +144,17 @@ int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases, const
         }
     }
     const QProcessEnvironment inherited = QProcessEnvironment::systemEnvironment();
+    const bool withUser = std::any_of(phases.cbegin(), phases.cend(),
+                                      [](const JourneyRun::Phase &phase) { return phase.ordinaryUser; });
+    OrdinaryUser user;
+    bool userMayStart = false;
+    // The folder run-isolated gave the test, which holds its homes and its
+    // temporary folder: only these are handed over.
+    const QString testRoot = qEnvironmentVariable("TRELMARK_TEST_ROOT");
+    if (withUser && ::geteuid() == 0 && !testRoot.isEmpty()) {
+        user = freeUser();
+        userMayStart = user.uid != 0 && mayStart(user, program);
+    }
     for (const JourneyRun::Phase &phase : phases) {
         QProcessEnvironment env = inherited;
         if (phase.home == JourneyRun::SecondHome)
@@ -81,6 +165,7 @@ int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases, const
         for (const QString &setting : phase.environment)
             env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
         env.insert(QLatin1String(SharedVariable), shared);
+        env.insert(QLatin1String(RootVariable), ::geteuid() == 0 ? QStringLiteral("1") : QStringLiteral("0"));
         const char *homes[] = {"first", "second", "third"};
         std::printf("=== journey phase \"%s\" (%s home): %s\n", qPrintable(phase.name), homes[phase.home],
                     qPrintable(phase.functions.join(QStringLiteral(", "))));
@@ -89,10 +174,26 @@ int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases, const
             std::fprintf(stderr, "FAIL: the files before phase \"%s\" cannot be made\n", qPrintable(phase.name));
             return 1;
         }
+        const bool ownUser = phase.ordinaryUser && userMayStart;
+        if (phase.ordinaryUser && !ownUser)
+            std::printf("=== journey phase \"%s\" runs as root without its rights over files: %s\n",
+                        qPrintable(phase.name),
+                        ::geteuid() != 0      ? "only root may start it as another user"
+                        : testRoot.isEmpty() ? "the test has no folder of its own to hand over (run-isolated)"
+                                              : "another user may not start the program where it stands");
+        if (withUser && userMayStart) {
+            QString why;
+            if (!handOver(testRoot, ownUser ? user.uid : 0, ownUser ? user.gid : 0, user.uid, &why)) {
+                std::fprintf(stderr, "FAIL: the home of phase \"%s\": %s\n", qPrintable(phase.name), qPrintable(why));
+                return 1;
+            }
+        }
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
-        if (phase.ordinaryRights && ::geteuid() == 0) {
+        if (ownUser) {
+            child.start(QStringLiteral("setpriv"), asUser(user) + QStringList{program} + passed + phase.functions);
+        } else if ((phase.ordinaryRights || phase.ordinaryUser) && ::geteuid() == 0) {
             // setpriv (util-linux) drops them from the bounding set, so the
             // program never has them.
             child.start(QStringLiteral("setpriv"),
@@ -140,6 +241,11 @@ QString JourneyRun::sharedFolder()
 QString JourneyRun::currentPhase()
 {
     return qEnvironmentVariable(PhaseVariable);
+}
+
+bool JourneyRun::conductedAsRoot()
+{
+    return currentPhase().isEmpty() ? ::geteuid() == 0 : qEnvironmentVariable(RootVariable) == QLatin1String("1");
 }
 
 bool JourneyRun::giveToOtherUser(const QString &path)

@@ -48,6 +48,15 @@ public:
         // that their modes and owners bite: under root without the
         // capabilities that pass over them.
         bool ordinaryRights = false;
+        // The program runs as an ordinary user of its own, not root, where
+        // the conductor is root, the test has a folder of its own
+        // (run-isolated's) and that user may start the program; else with
+        // ordinaryRights, and the conductor says so. Before each phase of a
+        // journey that has such phases, the conductor gives the test's
+        // folder (its homes and temporary folder), and what it holds of
+        // root's or that user's, to the user the phase runs as: a home is
+        // its user's, files of another owner stay as they are.
+        bool ordinaryUser = false;
         // Set in the program's environment ("NAME=value"), such as the
         // language the walk finds its entries in.
         QStringList environment;
@@ -83,6 +92,9 @@ public:
     static QString sharedFolder();
     // The name of the phase running now, empty in the conductor.
     static QString currentPhase();
+    // Whether the conductor runs as root (also asked in a phase, which may
+    // run as another user): the journey's list of phases may depend on it.
+    static bool conductedAsRoot();
 
     // Gives a file to a user other than the one the phases run as (the
     // unprivileged user "nobody"); false when this user may not (only

@@ -13,9 +13,13 @@
 // the user's on a drive that keeps no file modes, and the box says so:
 // saved, not yet safe. On such a drive a save that fails after it (a file
 // the user may not write, the drive made read-only) is told all the same,
-// and damaged files are kept aside once, told as damaged, and saved over,
-// each told once a run however often the project is loaded. After each run
-// the files are as they were, or whole where they were saved.
+// and so is every turn after it: refused, saved, refused again, and full,
+// freed, full again, for the project, its realtime part and the
+// preferences. Damaged files are kept aside once, also where the drive
+// keeps no modes, told as damaged, and saved over, each told once a run
+// however often the project is loaded. After each run the files are as
+// they were, or whole where they were saved. The program runs there as an
+// ordinary user of its own, whose files on the drive are theirs.
 //
 // The drives are file systems of their own (tmpfs, or the failing drive of
 // tests/support on FUSE) mounted over the program's folders in a mount
@@ -31,6 +35,8 @@
 #include "JourneyRun.h"
 #include "NetMan.h"
 #include "PrefModel.h"
+#include "QueuedWork.h"
+#include "RealtimeWriter.h"
 #include "StoredProject.h"
 #include "TestTime.h"
 
@@ -45,6 +51,10 @@
 
 #include <algorithm>
 
+#include <cerrno>
+#include <functional>
+
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -148,18 +158,24 @@ QString backingOf(const QString &folder)
     return JourneyRun::sharedFolder() + QStringLiteral("/drive-") + QFileInfo(folder).fileName();
 }
 
+// The project's files as they were damaged on the drive that keeps no
+// modes, by name.
+QHash<QString, QByteArray> projectDamaged;
+
 // The project's folder on a drive that fails to sync folders and keeps no
-// file modes (as a FAT drive mounted for another owner), with a package
-// and an export of the user's beside the project.
+// file modes (as a FAT drive mounted for another owner), the project and
+// its realtime part damaged, with a package and an export of the user's
+// beside them.
 bool failingDriveUnderProject(const QString &root)
 {
     const QString backing = backingOf(PanelFolder);
     if (!QDir().mkpath(backing))
         return false;
-    placed.clear();
+    projectDamaged.clear();
     for (const QString &file : ProjectFiles) {
-        const QByteArray bytes = bytesOf(root + file);
-        placed.insert(file, bytes);
+        const QByteArray whole = bytesOf(root + file);
+        const QByteArray bytes = whole.left(whole.size() / 2);
+        projectDamaged.insert(file, bytes);
         if (bytes.isEmpty() || !writeFile(backing + QLatin1Char('/') + QFileInfo(file).fileName(), bytes))
             return false;
     }
@@ -168,6 +184,12 @@ bool failingDriveUnderProject(const QString &root)
             return false;
     }
     return JourneyDrive::mountFailing(backing, root + PanelFolder, true);
+}
+
+// The same drive again, as the earlier run left it.
+bool failingDriveUnderProjectAgain(const QString &root)
+{
+    return JourneyDrive::mountFailing(backingOf(PanelFolder), root + PanelFolder, true);
 }
 
 // The files of `folder` on the failing drive, as the drive holds them.
@@ -189,24 +211,44 @@ QStringList temporariesOn(const QString &backing)
     return left;
 }
 
-// The project, the package and the export saved whole on the failing
-// drive, nothing left beside them; the drive goes.
-QString failingDriveSaved(const QString &root)
+// The copies of a file kept aside, in its folder on the drive.
+QStringList copiesOf(const QString &drive, const QString &file)
+{
+    const QFileInfo kept(onDrive(drive, KeptAs.value(file)));
+    return kept.dir().entryList({kept.fileName() + QLatin1Char('*')}, QDir::Files);
+}
+
+// Each damaged file of the project kept once as it was, the project whole,
+// nothing left beside it on the failing drive; the drive goes.
+QStringList projectKeptOnce(const QString &root)
 {
     QStringList wrong;
     for (const QString &file : ProjectFiles) {
         if (!isJsonObject(bytesOf(onDrive(PanelFolder, file))))
             wrong << file + QStringLiteral(" is not whole");
+        if (bytesOf(onDrive(PanelFolder, KeptAs.value(file))) != projectDamaged.value(file))
+            wrong << file + QStringLiteral(" is not kept as it was");
+        const QStringList copies = copiesOf(PanelFolder, file);
+        if (copies.size() != 1)
+            wrong << QStringLiteral("%1 is kept %2 times: %3").arg(file).arg(copies.size()).arg(copies.join(QStringLiteral(", ")));
     }
-    if (!isWholeZip(bytesOf(onDrive(PanelFolder, Package))))
-        wrong << QStringLiteral("the package is not saved whole over the user's");
-    if (!isWholeExport(bytesOf(onDrive(PanelFolder, EarlierExport))))
-        wrong << QStringLiteral("the export is not saved whole over the user's");
     for (const QString &name : temporariesOn(backingOf(PanelFolder)))
         wrong << name + QStringLiteral(" was left on the drive");
     if (!JourneyDrive::unmount(root + PanelFolder))
         wrong << QStringLiteral("the drive cannot be taken away");
-    return wrong.join(QStringLiteral("; "));
+    return wrong;
+}
+
+// The project kept aside and saved, and the package and the export saved
+// whole, on the failing drive; the drive goes.
+QString failingDriveSaved(const QString &root)
+{
+    QStringList wrong;
+    if (!isWholeZip(bytesOf(onDrive(PanelFolder, Package))))
+        wrong << QStringLiteral("the package is not saved whole over the user's");
+    if (!isWholeExport(bytesOf(onDrive(PanelFolder, EarlierExport))))
+        wrong << QStringLiteral("the export is not saved whole over the user's");
+    return (wrong + projectKeptOnce(root)).join(QStringLiteral("; "));
 }
 
 // The project on the drive as it was placed, nothing left beside it; the
@@ -227,29 +269,95 @@ QString driveAsPlaced(const QString &root)
     return wrong.join(QStringLiteral("; "));
 }
 
+// The files of a folder copied into another.
+bool copyFiles(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString copy = to + path.mid(from.size());
+        if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !writeFile(copy, bytesOf(path)))
+            return false;
+    }
+    return true;
+}
+
 // The files of the failing drive that holds the configuration folder:
 // what the program left in that folder goes onto the drive the first
 // time, and stays on it for the phases after.
 bool configurationOnDrive(const QString &root)
 {
     const QString backing = backingOf(ConfFolder);
-    if (QFileInfo::exists(backing))
-        return true;
-    const QString from = root + ConfFolder;
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString to = backing + path.mid(from.size());
-        if (!QDir().mkpath(QFileInfo(to).absolutePath()) || !writeFile(to, bytesOf(path)))
-            return false;
-    }
-    return true;
+    return QFileInfo::exists(backing) || copyFiles(root + ConfFolder, backing);
 }
 
 // The whole configuration folder on the failing drive.
 bool configurationOnFailingDrive(const QString &root)
 {
     return configurationOnDrive(root) && JourneyDrive::mountFailing(backingOf(ConfFolder), root + ConfFolder);
+}
+
+// The files of the failing drive that a phase fills: a small file system
+// of its own (tmpfs) holding a copy of the configuration's drive.
+QString smallBacking()
+{
+    return backingOf(ConfFolder) + QStringLiteral("-small");
+}
+
+bool configurationOnSmallFailingDrive(const QString &root)
+{
+    const QString backing = smallBacking();
+    return configurationOnDrive(root) && QDir().mkpath(backing) && JourneyDrive::privateMounts()
+        && ::mount("tmpfs", QFile::encodeName(backing).constData(), "tmpfs", 0, "size=1m,mode=0755") == 0
+        && copyFiles(backingOf(ConfFolder), backing) && JourneyDrive::mountFailing(backing, root + ConfFolder);
+}
+
+// The rooms a phase of turns adds: refused, saved (with the one refused
+// before), refused again.
+QStringList roomsOfTurns(const QString &phase)
+{
+    if (phase.endsWith(QLatin1String("full and freed")))
+        return {QStringLiteral("Loft"), QStringLiteral("Attic"), QStringLiteral("Pantry")};
+    return {QStringLiteral("Porch"), QStringLiteral("Garage"), QStringLiteral("Shed")};
+}
+const QString Lamp = QStringLiteral("Lamp");
+const QString Hall = QStringLiteral("Hall");
+// What the full drive is filled with, beside the configuration.
+const QString Filler = QStringLiteral("conf/photos.bin");
+
+// After the turns of saves on the failing drive held in `backing`: each
+// file whole and as its mended save left it, nothing left beside them;
+// the drive goes.
+QString turnsEnded(const QString &root, const QString &phase, const QString &backing)
+{
+    QStringList wrong;
+    const QStringList rooms = roomsOfTurns(phase);
+    const auto onBacking = [&backing](const QString &file) {
+        return backing + QLatin1Char('/') + file.mid(ConfFolder.size() + 1);
+    };
+    const QByteArray project = bytesOf(onBacking(Persistent));
+    // The save between the refusals holds what the first refusal could
+    // not save; what the last refused is not in the file.
+    for (int made = 0; made < rooms.size(); ++made) {
+        const bool saved = made < 2;
+        if (project.contains('"' + rooms.at(made).toUtf8() + '"') != saved)
+            wrong << rooms.at(made)
+                    + (saved ? QStringLiteral(" is not in the project saved between the refusals")
+                             : QStringLiteral(" made after the last refusal is in the project"));
+    }
+    for (const QString &file : {Persistent, Realtime, Preferences}) {
+        const QString path = onBacking(file);
+        if (!isJsonObject(bytesOf(path)))
+            wrong << file + QStringLiteral(" is not whole");
+        ::chmod(QFile::encodeName(path).constData(), 0644);
+    }
+    if (QJsonDocument::fromJson(bytesOf(onBacking(Preferences))).object().value(QStringLiteral("theme")).toInt() != 0)
+        wrong << QStringLiteral("the preferences do not hold the design saved between the refusals");
+    for (const QString &name : temporariesOn(backing))
+        wrong << name + QStringLiteral(" was left on the drive");
+    if (!JourneyDrive::unmount(root + ConfFolder))
+        wrong << QStringLiteral("the drive cannot be taken away");
+    return wrong.join(QStringLiteral("; "));
 }
 
 // The damaged files of a phase: their names and what they held.
@@ -278,10 +386,9 @@ QString damagedKeptOnce(const QString &root)
 {
     QStringList wrong;
     for (auto it = damaged.cbegin(); it != damaged.cend(); ++it) {
-        const QFileInfo kept(onDrive(ConfFolder, KeptAs.value(it.key())));
-        if (bytesOf(kept.filePath()) != it.value())
+        if (bytesOf(onDrive(ConfFolder, KeptAs.value(it.key()))) != it.value())
             wrong << it.key() + QStringLiteral(" is not kept as it was");
-        const QStringList copies = kept.dir().entryList({kept.fileName() + QLatin1Char('*')}, QDir::Files);
+        const QStringList copies = copiesOf(ConfFolder, it.key());
         if (copies.size() != 1)
             wrong << QStringLiteral("%1 is kept %2 times: %3").arg(it.key()).arg(copies.size()).arg(copies.join(QStringLiteral(", ")));
         if (!isJsonObject(bytesOf(onDrive(ConfFolder, it.key()))))
@@ -355,9 +462,12 @@ private slots:
     void driveFull();
     void driveReadOnly();
     void driveNotSyncing();
+    void driveNotSyncingAgain();
     void driveNotSyncingThenRefusing();
     void driveNotSyncingDamaged();
     void damagedKeptOnce();
+    void refusedAndMended();
+    void fullAndFreed();
 
 private:
     // The boxes that open at the start, `count` of them, answered with
@@ -367,8 +477,14 @@ private:
     // The box an action opened, "title / text", answered with its OK;
     // empty when none opens.
     QString nextBox();
-    // A box in the language shown, about a file not saved for the cause.
+    // A box in the language shown (not English), about a file not saved
+    // for the cause.
     void checkNotSaved(const QString &title, const QString &text, int cause);
+    // The program's own words for a file not saved for the cause.
+    static QString notSavedBox(const QString &path, int cause);
+    // Its words for a file of the data folder (`file`) saved but not yet
+    // safe on the failing drive, or damaged and kept under its copy's name.
+    static QString boxOf(int problem, const QString &file);
     // One such box for each file of the project, at the start.
     void startNotSaved(int cause);
     // One box for each file of the project at the start: saved, not yet
@@ -391,6 +507,24 @@ private:
     // The design chosen on the application page, which saves the
     // preferences.
     void chooseDesign(const QString &design);
+    // The lamp of the hall switched on its tile, which saves the realtime
+    // part.
+    void switchLamp();
+    // One turn of a file's saves: the file changed as a user changes it
+    // (`change`: the design for the preferences, a new room's name for
+    // the project, anything for the lamp of the realtime part), and the
+    // one box that follows, `problem` for `cause`. A save told as refused
+    // left the file as it was, one told as saved wrote it.
+    void turn(const QString &file, const QString &change, int problem, int cause);
+    // The same for each of the three files.
+    void turns(int problem, int cause);
+    // The turns of a drive that is refused, mended, refused again by
+    // `refuse` and `mend` (which tell whether they could be done), for the
+    // cause. The lamp is added first, in a room of its own.
+    void refusedSavedRefused(const std::function<bool(const QString &file)> &refuse,
+                             const std::function<bool(const QString &file)> &mend, int cause);
+    // No box stands once what the saves told has come.
+    void noFurtherBox();
 };
 
 void JourneyFileWords::initTestCase()
@@ -441,15 +575,14 @@ void JourneyFileWords::checkNotSaved(const QString &title, const QString &text, 
 {
     // The words the program has for it in the language installed now.
     QCOMPARE(title, FileProblemBox::title(NetMan::DB_FILE_NOT_SAVED));
-    const bool english = GuiDriver::runLanguage() == QLatin1String("en_EN");
-    QVERIFY2(english || title != QLatin1String("Changes not saved"), qPrintable(title));
+    QVERIFY2(title != QLatin1String("Changes not saved"), qPrintable(title));
     const QString why = FileProblemBox::causeText(cause, QString());
     QVERIFY2(!why.isEmpty() && text.contains(why), qPrintable(text));
     const QString advice = FileProblemBox::saveAdvice(cause);
     QVERIFY2(!advice.isEmpty() && text.contains(advice), qPrintable(text));
-    // Neither the system's words nor advice for another cause.
-    for (const char *system : {"Permission denied", "No space left", "Read-only file system", "may not be written"})
-        QVERIFY2(!text.contains(QLatin1String(system)), qPrintable(text));
+    // Neither the system's English words nor advice for another cause.
+    for (const char *english : {"Permission denied", "No space left", "Read-only file system", "may not be written"})
+        QVERIFY2(!text.contains(QLatin1String(english)), qPrintable(text));
     if (cause != FileFailure::NoPermission)
         QVERIFY2(!text.contains(FileProblemBox::saveAdvice(FileFailure::NoPermission)), qPrintable(text));
 }
@@ -504,6 +637,8 @@ QString JourneyFileWords::exportTo(const QString &chosen, QtMsgType logged, QStr
         return QStringLiteral("the update hint does not close: ") + text;
     if (!m_gui.waitForInterface())
         return QStringLiteral("the loading screen stays after the export: ") + text;
+    if (!QueuedWork::deliver())
+        return QStringLiteral("what is queued is not delivered: ") + text;
     if (m_gui.openBox())
         return QStringLiteral("a second box: ") + m_gui.boxText(m_gui.openBox());
     return text;
@@ -549,6 +684,107 @@ void JourneyFileWords::chooseDesign(const QString &design)
     QVERIFY(m_gui.waitForInterface());
 }
 
+void JourneyFileWords::switchLamp()
+{
+    QString why;
+    QVERIFY2(m_gui.gotoRoomByTile(Hall, &why), qPrintable(why));
+    QQuickItem *tile = m_gui.tileNamed(m_gui.currentRuntimePage(), Lamp);
+    QVERIFY2(m_gui.waitTileStill(tile, &why), qPrintable(why));
+    QQuickItem *button = GuiDriver::findItem(tile, QStringLiteral("switch_onoff"));
+    QVERIFY2(button, "the lamp's tile has no switch");
+    QVERIFY(m_gui.clickItem(button));
+}
+
+void JourneyFileWords::turn(const QString &file, const QString &change, int problem, int cause)
+{
+    const QString path = GuiDriver::dataRoot() + file;
+    const bool saved = problem == NetMan::DB_FILE_SAVED_NOT_SYNCED;
+    const QString box = saved ? boxOf(problem, file) : notSavedBox(path, cause);
+    if (file == Preferences)
+        GuiMessages::expect(QtWarningMsg, QRegularExpression((saved ? QStringLiteral("^File %1 written, its folder not: ")
+                                                                    : QStringLiteral("^File %1 not written, it is left as it is: "))
+                                                                 .arg(QRegularExpression::escape(path))));
+    GuiMessages::expect(saved ? QtWarningMsg : QtCriticalMsg,
+                        QRegularExpression(QRegularExpression::escape(box.section(QStringLiteral(" / "), 1))));
+    // The drive's own file: a save puts a new one in its place.
+    const QString onItsDrive = (JourneyRun::currentPhase().endsWith(QLatin1String("full and freed")) ? smallBacking()
+                                                                                                   : backingOf(ConfFolder))
+        + file.mid(ConfFolder.size());
+    const auto fileNumber = [&onItsDrive] {
+        struct stat info;
+        return ::stat(QFile::encodeName(onItsDrive).constData(), &info) == 0 ? info.st_ino : ino_t(0);
+    };
+    const ino_t number = fileNumber();
+    const QByteArray before = bytesOf(path);
+    QString why;
+    if (file == Preferences) {
+        chooseDesign(change);
+    } else if (file == Persistent) {
+        QVERIFY2(m_gui.addRoom(change, &why), qPrintable(why));
+    } else {
+        switchLamp();
+    }
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(nextBox(), box);
+    const QByteArray after = bytesOf(path);
+    if (saved)
+        QVERIFY2(number != 0 && fileNumber() != number && isJsonObject(after), qPrintable(file + QStringLiteral(" is not saved")));
+    else
+        QVERIFY2(fileNumber() == number && after == before, qPrintable(file + QStringLiteral(" changed although it was refused")));
+}
+
+void JourneyFileWords::turns(int problem, int cause)
+{
+    static int round = 0;
+    const bool saved = problem == NetMan::DB_FILE_SAVED_NOT_SYNCED;
+    // The design saved is Light, the one refused Dark.
+    turn(Preferences, saved ? QStringLiteral("Light") : QStringLiteral("Dark"), problem, cause);
+    if (QTest::currentTestFailed())
+        return;
+    turn(Persistent, roomsOfTurns(JourneyRun::currentPhase()).value(round), problem, cause);
+    if (QTest::currentTestFailed())
+        return;
+    turn(Realtime, QString(), problem, cause);
+    ++round;
+}
+
+void JourneyFileWords::refusedSavedRefused(const std::function<bool(const QString &file)> &refuse,
+                                           const std::function<bool(const QString &file)> &mend, int cause)
+{
+    startSavedNotSafe();
+    if (QTest::currentTestFailed())
+        return;
+    QString why;
+    if (StoredProject::elementsNamed(Lamp).isEmpty()) {
+        QVERIFY2(m_gui.addRoom(Hall, &why), qPrintable(why));
+        QVERIFY2(m_gui.addElement(Hall, QStringLiteral("On/off"), Lamp, &why), qPrintable(why));
+    }
+    QVERIFY(JourneyDriver::waitProjectWritten());
+    const QStringList files{Preferences, Persistent, Realtime};
+    for (const QString &file : files)
+        QVERIFY2(refuse(file), qPrintable(file));
+    turns(NetMan::DB_FILE_NOT_SAVED, cause);
+    for (const QString &file : files)
+        QVERIFY2(mend(file), qPrintable(file));
+    turns(NetMan::DB_FILE_SAVED_NOT_SYNCED, FileFailure::InputOutput);
+    for (const QString &file : files)
+        QVERIFY2(refuse(file), qPrintable(file));
+    turns(NetMan::DB_FILE_NOT_SAVED, cause);
+    noFurtherBox();
+}
+
+void JourneyFileWords::noFurtherBox()
+{
+    QVERIFY(JourneyDriver::waitProjectWritten());
+    // The realtime part is written beside the network thread, its saves
+    // spaced: whatever the saves tell has come once that time is over and
+    // what it queued is delivered.
+    QTest::qWait(TestTime::window(1000, RealtimeWriter::SpacingMs));
+    QVERIFY(QueuedWork::roundTrip(NetMan::getInstance()));
+    QVERIFY2(!m_gui.openBox(), qPrintable(m_gui.boxText(m_gui.openBox())));
+}
+
 void JourneyFileWords::makeProject()
 {
     QString why;
@@ -590,6 +826,21 @@ void JourneyFileWords::exportOverReadOnlyFile()
     exportRefused(locked.left(locked.size() - 4), FileFailure::NoPermission);
 }
 
+QString JourneyFileWords::notSavedBox(const QString &path, int cause)
+{
+    return FileProblemBox::title(NetMan::DB_FILE_NOT_SAVED) + QStringLiteral(" / ")
+        + FileProblemBox::text(NetMan::DB_FILE_NOT_SAVED, path, cause, QString());
+}
+
+QString JourneyFileWords::boxOf(int problem, const QString &file)
+{
+    const bool saved = problem == NetMan::DB_FILE_SAVED_NOT_SYNCED;
+    return FileProblemBox::title(problem) + QStringLiteral(" / ")
+        + FileProblemBox::text(problem, GuiDriver::dataRoot() + file,
+                               saved ? FileFailure::InputOutput : FileFailure::None,
+                               saved ? QString() : GuiDriver::dataRoot() + KeptAs.value(file));
+}
+
 void JourneyFileWords::startNotSaved(int cause)
 {
     const auto boxes = startBoxes(ProjectFiles.size(), ProjectFiles);
@@ -609,11 +860,13 @@ void JourneyFileWords::startSavedNotSafe()
     const auto boxes = startBoxes(ProjectFiles.size(), ProjectFiles);
     QVERIFY2(boxes.size() == ProjectFiles.size(), qPrintable(QStringList(boxes.keys()).join(QStringLiteral(", "))));
     const QString title = FileProblemBox::title(NetMan::DB_FILE_SAVED_NOT_SYNCED);
+    const QString leftAsItIs = FileProblemBox::title(NetMan::DB_FILE_LEFT_UNREAD);
     for (auto it = boxes.cbegin(); it != boxes.cend(); ++it) {
         QCOMPARE(it.value(), QStringList{title + QStringLiteral(" / ")
                                          + FileProblemBox::text(NetMan::DB_FILE_SAVED_NOT_SYNCED,
                                                                 GuiDriver::dataRoot() + it.key(),
                                                                 FileFailure::InputOutput, QString())});
+        QVERIFY2(!it.value().constFirst().contains(leftAsItIs), qPrintable(it.value().constFirst()));
     }
     QVERIFY(m_gui.closeUpdateHint());
     QString why;
@@ -651,9 +904,19 @@ void JourneyFileWords::driveReadOnly()
 // replace files of the user's although the drive keeps no file modes.
 void JourneyFileWords::driveNotSyncing()
 {
-    startSavedNotSafe();
-    if (QTest::currentTestFailed())
-        return;
+    // The damaged project and realtime part are kept aside although their
+    // copies' mode cannot be limited, then saved.
+    const auto boxes = startBoxes(4, ProjectFiles);
+    for (const QString &file : ProjectFiles) {
+        QStringList seen = boxes.value(file);
+        std::sort(seen.begin(), seen.end());
+        QStringList expected{boxOf(NetMan::DB_FILE_DAMAGED_KEPT, file), boxOf(NetMan::DB_FILE_SAVED_NOT_SYNCED, file)};
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(seen, expected);
+    }
+    QVERIFY(m_gui.closeUpdateHint());
+    QString why;
+    QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
     const QString title = FileProblemBox::title(NetMan::DB_FILE_SAVED_NOT_SYNCED);
 
     const QString package = GuiDriver::dataRoot() + Package;
@@ -673,6 +936,13 @@ void JourneyFileWords::driveNotSyncing()
                                                  FileFailure::InputOutput, QString()));
     QVERIFY(isWholeExport(bytesOf(backup)));
     QVERIFY(m_gui.goBack());
+}
+
+// Started again on the drive that keeps no modes: the project it kept aside
+// and saved loads whole, and is saved.
+void JourneyFileWords::driveNotSyncingAgain()
+{
+    startSavedNotSafe();
 }
 
 // Saved, not yet safe, then refused: each told. The preferences saved on
@@ -697,20 +967,14 @@ void JourneyFileWords::driveNotSyncingThenRefusing()
                                                              .arg(QRegularExpression::escape(preferences))));
     GuiMessages::expect(QtCriticalMsg, QRegularExpression(QStringLiteral("\\. %1 ").arg(QRegularExpression::escape(preferences))));
     chooseDesign(QStringLiteral("Light"));
-    const QString refused = nextBox();
-    checkNotSaved(refused.section(QStringLiteral(" / "), 0, 0), refused.section(QStringLiteral(" / "), 1),
-                  FileFailure::NoPermission);
-    QVERIFY2(refused.contains(preferences), qPrintable(refused));
+    QCOMPARE(nextBox(), notSavedBox(preferences, FileFailure::NoPermission));
 
     QVERIFY(JourneyDrive::remountReadOnly(GuiDriver::dataRoot() + ConfFolder));
     const QString project = GuiDriver::dataRoot() + Persistent;
     GuiMessages::expect(QtCriticalMsg, QRegularExpression(QStringLiteral("\\. %1 ").arg(QRegularExpression::escape(project))));
     QString why;
     QVERIFY2(m_gui.addRoom(Cellar, &why), qPrintable(why));
-    const QString lost = nextBox();
-    checkNotSaved(lost.section(QStringLiteral(" / "), 0, 0), lost.section(QStringLiteral(" / "), 1),
-                  FileFailure::ReadOnlyFileSystem);
-    QVERIFY2(lost.contains(project), qPrintable(lost));
+    QCOMPARE(nextBox(), notSavedBox(project, FileFailure::ReadOnlyFileSystem));
 }
 
 // Damaged files on the failing drive: each kept aside once and told so,
@@ -756,6 +1020,11 @@ void JourneyFileWords::driveNotSyncingDamaged()
         QVERIFY2(m_gui.switchDemo(demo, &why), qPrintable(why));
     }
     QVERIFY(JourneyDriver::waitProjectWritten());
+    // The realtime part is written beside the network thread, its saves
+    // spaced: whatever the load's saves tell has come once that time is
+    // over and what it queued is delivered.
+    QTest::qWait(TestTime::window(1000, RealtimeWriter::SpacingMs));
+    QVERIFY(QueuedWork::roundTrip(NetMan::getInstance()));
     QVERIFY2(!m_gui.openBox(), qPrintable(m_gui.boxText(m_gui.openBox())));
 }
 
@@ -764,6 +1033,41 @@ void JourneyFileWords::driveNotSyncingDamaged()
 void JourneyFileWords::damagedKeptOnce()
 {
     startSavedNotSafe();
+}
+
+// The user makes each file read-only, writable, read-only again: every
+// refusal is told, and so is the save between them.
+void JourneyFileWords::refusedAndMended()
+{
+    const auto modeOf = [](mode_t mode) {
+        return [mode](const QString &file) {
+            return ::chmod(QFile::encodeName(GuiDriver::dataRoot() + file).constData(), mode) == 0;
+        };
+    };
+    refusedSavedRefused(modeOf(0444), modeOf(0644), FileFailure::NoPermission);
+}
+
+// The drive fills, is freed, fills again: every turn is told.
+void JourneyFileWords::fullAndFreed()
+{
+    const QString filler = GuiDriver::dataRoot() + Filler;
+    // Filled to the last byte with a file of the user's; once for all three.
+    const auto fill = [filler](const QString &file) {
+        if (file != Preferences)
+            return true;
+        const int fd = ::open(QFile::encodeName(filler).constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (fd < 0)
+            return false;
+        const QByteArray block(4096, 'x');
+        while (::write(fd, block.constData(), block.size()) > 0) {
+        }
+        const bool full = errno == ENOSPC;
+        while (::write(fd, "x", 1) > 0) {
+        }
+        return ::close(fd) == 0 && full;
+    };
+    const auto free = [filler](const QString &file) { return file != Preferences || QFile::remove(filler); };
+    refusedSavedRefused(fill, free, FileFailure::DiskFull);
 }
 
 int main(int argc, char **argv)
@@ -820,7 +1124,14 @@ int main(int argc, char **argv)
                               && failingDriveUnderProject(root);
                       }};
         failing.after = failingDriveSaved;
+        failing.ordinaryUser = true;
         phases << failing;
+
+        Phase failingAgain{QStringLiteral("drive not syncing, started again"), JourneyRun::FirstHome,
+                           {"driveNotSyncingAgain"}, failingDriveUnderProjectAgain};
+        failingAgain.after = [](const QString &root) { return projectKeptOnce(root).join(QStringLiteral("; ")); };
+        failingAgain.ordinaryUser = true;
+        phases << failingAgain;
 
         Phase refusing{QStringLiteral("drive not syncing, then refusing"), JourneyRun::FirstHome,
                        {"driveNotSyncingThenRefusing"}, configurationOnFailingDrive};
@@ -848,14 +1159,33 @@ int main(int argc, char **argv)
         Phase damaged{QStringLiteral("drive not syncing, damaged files"), JourneyRun::FirstHome,
                       {"driveNotSyncingDamaged"}, damagedOnFailingDrive};
         damaged.after = damagedKeptOnce;
-        damaged.ordinaryRights = true;
+        damaged.ordinaryUser = true;
         phases << damaged;
 
         Phase again{QStringLiteral("damaged files kept once"), JourneyRun::FirstHome, {"damagedKeptOnce"},
                     configurationOnFailingDrive};
         again.after = damagedKeptOnce;
-        again.ordinaryRights = true;
+        again.ordinaryUser = true;
         phases << again;
+
+        Phase mended{QStringLiteral("drive not syncing, refused and mended"), JourneyRun::FirstHome,
+                     {"refusedAndMended"}, configurationOnFailingDrive};
+        mended.after = [](const QString &root) {
+            return turnsEnded(root, QStringLiteral("refused and mended"), backingOf(ConfFolder));
+        };
+        mended.ordinaryUser = true;
+        phases << mended;
+
+        Phase freed{QStringLiteral("drive not syncing, full and freed"), JourneyRun::FirstHome, {"fullAndFreed"},
+                    configurationOnSmallFailingDrive};
+        freed.after = [](const QString &root) {
+            QString wrong = turnsEnded(root, QStringLiteral("full and freed"), smallBacking());
+            if (::umount2(QFile::encodeName(smallBacking()).constData(), MNT_DETACH) != 0)
+                wrong += QStringLiteral("; the small drive cannot be taken away");
+            return wrong;
+        };
+        freed.ordinaryUser = true;
+        phases << freed;
     } else {
         std::printf("=== journey phases on a drive that does not sync need root and /dev/fuse: not run\n");
     }
@@ -868,6 +1198,8 @@ int main(int argc, char **argv)
         QtMsgType logged = QtWarningMsg;
         if (phase == QLatin1String("drive full") || phase == QLatin1String("drive read-only")) {
             logged = QtCriticalMsg;
+        } else if (phase == QLatin1String("drive not syncing")) {
+            files = QStringList{Persistent, Persistent, Realtime, Realtime};
         } else if (phase == QLatin1String("drive not syncing, damaged files")) {
             files = QStringList{Persistent, Persistent, Realtime, Realtime, Preferences, Preferences};
             // The preferences met damaged, then kept aside and saved: logged

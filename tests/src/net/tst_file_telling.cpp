@@ -1,7 +1,8 @@
 // What the user is told of a file as its saves end one after another: each
-// problem with its cause once until a save is safe on disk, another
-// problem or cause again, a problem met on reading once a run, and a file
-// chosen by the user at every attempt.
+// problem with its cause once until a save ends the other way (the file
+// written, on disk or not yet, or left as it was), another problem or
+// cause again, a problem met on reading once a run, and a file chosen by
+// the user at every attempt.
 #include "FileFailure.h"
 #include "FileTelling.h"
 #include "NetMan.h"
@@ -72,6 +73,15 @@ void TestFileTelling::savesOneAfterAnother_data()
     QTest::newRow("not yet safe after a refusal") << QList<int>{ReadOnly, NotSynced} << QList<int>{notSaved, notSynced};
     QTest::newRow("another cause") << QList<int>{ReadOnly, NoPermission, DiskFull, ReadOnly}
                                    << QList<int>{notSaved, notSaved, notSaved, none};
+    QTest::newRow("refused, saved, refused again")
+        << QList<int>{NoPermission, NotSynced, NoPermission, NoPermission}
+        << QList<int>{notSaved, notSynced, notSaved, none};
+    QTest::newRow("full, freed, full again")
+        << QList<int>{DiskFull, DiskFull, NotSynced, NotSynced, DiskFull, DiskFull}
+        << QList<int>{notSaved, none, notSynced, none, notSaved, none};
+    QTest::newRow("saved after each refusal")
+        << QList<int>{NotSynced, ReadOnly, NotSynced, DiskFull, NotSynced}
+        << QList<int>{notSynced, notSaved, notSynced, notSaved, notSynced};
     QTest::newRow("told again after a safe save")
         << QList<int>{NotSynced, ReadOnly, Safe, NotSynced, ReadOnly}
         << QList<int>{notSynced, notSaved, none, notSynced, notSaved};
@@ -111,7 +121,8 @@ void TestFileTelling::readProblemsOnceARun()
 
 // A damaged file that may not be written is told so on reading; the saves
 // that the same cause refuses are not told again, another cause is, and a
-// copy that could not be kept is told once per cause.
+// copy that could not be kept is told once per cause until a save writes
+// the file.
 void TestFileTelling::refusalToldOnReadingStandsForItsSaves()
 {
     FileTelling telling;
@@ -121,6 +132,8 @@ void TestFileTelling::refusalToldOnReadingStandsForItsSaves()
     QVERIFY(telling.onSaveStopped(Project, NetMan::DB_FILE_DAMAGED_NOT_KEPT, FileFailure::DiskFull));
     QVERIFY(!telling.onSaveStopped(Project, NetMan::DB_FILE_DAMAGED_NOT_KEPT, FileFailure::DiskFull));
     QVERIFY(telling.onSaveStopped(Project, NetMan::DB_FILE_DAMAGED_NOT_KEPT, FileFailure::NoPermission));
+    QCOMPARE(telling.onSave(Project, failureOf(NotSynced)), int(NetMan::DB_FILE_SAVED_NOT_SYNCED));
+    QVERIFY(telling.onSaveStopped(Project, NetMan::DB_FILE_DAMAGED_NOT_KEPT, FileFailure::DiskFull));
 }
 
 void TestFileTelling::filesKeptApart()
