@@ -37,6 +37,14 @@ FileFailure FileFailure::link(const QString &text)
     return failure;
 }
 
+FileFailure FileFailure::tooLarge(const QString &text)
+{
+    FileFailure failure;
+    failure.m_cause = TooLarge;
+    failure.m_text = text;
+    return failure;
+}
+
 FileFailure::Cause FileFailure::causeOf(int code)
 {
     switch (code) {

@@ -24,6 +24,8 @@ public:
         Link = 5,
         // Anything else: the system's text tells.
         Other = 6,
+        // Larger than what is ever read of such a file.
+        TooLarge = 7,
     };
 
     FileFailure() = default;
@@ -34,6 +36,7 @@ public:
     // A failure the system gave no number for.
     static FileFailure other(const QString &text);
     static FileFailure link(const QString &text);
+    static FileFailure tooLarge(const QString &text);
 
     static Cause causeOf(int code);
     // Why the file cannot be opened for reading (asked of the system

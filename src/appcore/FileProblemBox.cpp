@@ -1,5 +1,6 @@
 #include "FileProblemBox.h"
 
+#include "ExportFile.h"
 #include "FileFailure.h"
 #include "Info.h"
 #include "NetMan.h"
@@ -32,6 +33,8 @@ QString FileProblemBox::title(int problem)
         return tr("File damaged", "Visualization::Popup::Title - A file could not be read in full");
     case NetMan::DB_FILE_EXPORT_NOT_SAVED:
         return tr("File not saved", "Visualization::Popup::Title - A file the user chose could not be written");
+    case NetMan::DB_FILE_IMPORT_NOT_READ:
+        return tr("Import failed!", "Visualization::Popup::Title - A file the user chose to import could not be read");
     default:
         return tr("Changes not saved", "Visualization::Popup::Title - A file could not be saved");
     }
@@ -63,6 +66,8 @@ QString FileProblemBox::causeText(int cause, const QString &systemText)
     case FileFailure::Link:
         return tr("a symbolic link stands in its place",
                   "Visualization::Popup::Text - Why a file could not be read or saved");
+    case FileFailure::TooLarge:
+        return tr("too large", "Visualization::Popup::Text - Why a file could not be read");
     default:
         // Not translated: the system's own words.
         return systemText;
@@ -151,6 +156,32 @@ QString FileProblemBox::text(int problem, const QString &path, int cause, const 
                          "%3 the application")
                           .arg(file, why, app),
                       saveAdvice(cause));
+    case NetMan::DB_FILE_IMPORT_NOT_READ: {
+        const QString told = tr("%1 could not be read (%2). Nothing was imported: the project is as it was.",
+                                "Visualization::Popup::Text - A file the user chose to import could not be read; %1 "
+                                "the file, %2 why")
+                                 .arg(file, why);
+        QString advice;
+        if (cause == FileFailure::NoPermission)
+            advice = tr("Let %1 read the file (its owner and permissions), then import it again.",
+                        "Visualization::Popup::Text - What to do when a file to import may not be read; %1 the "
+                        "application")
+                         .arg(app);
+        else if (cause == FileFailure::TooLarge)
+            advice = tr("An export of %1 is at most %2 MB: choose one.",
+                        "Visualization::Popup::Text - What to do when a file to import is too large; %1 the "
+                        "application, %2 the largest size")
+                         .arg(app)
+                         .arg(ExportFile::MaxFileSize / (1024 * 1024));
+        else if (cause == FileFailure::InputOutput)
+            advice = tr("Check its drive, then import the file again.",
+                        "Visualization::Popup::Text - What to do when a drive reports an error on reading a file to "
+                        "import");
+        else
+            advice = tr("Import it again once the file can be read.",
+                        "Visualization::Popup::Text - What to do when a file to import could not be read");
+        return joined(told, advice);
+    }
     case NetMan::DB_FILE_DAMAGED_NOT_KEPT:
         return joined(tr("%1 is damaged and could not be read in full, and no copy of it could be kept (%2). %3 "
                          "leaves the file as it is: what you change now is not saved to it.",

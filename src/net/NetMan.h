@@ -125,7 +125,10 @@ public:
         DB_FILE_EXPORT_NOT_SAVED = 6,
         // Damaged, and no copy of it could be kept (the cause tells why):
         // left as it is, nothing saved to it.
-        DB_FILE_DAMAGED_NOT_KEPT = 7
+        DB_FILE_DAMAGED_NOT_KEPT = 7,
+        // A file the user chose to import could not be read (the cause
+        // tells why): nothing was imported.
+        DB_FILE_IMPORT_NOT_READ = 8
     };
     Q_ENUM(DatabaseFileProblem)
 

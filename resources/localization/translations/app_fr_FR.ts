@@ -841,7 +841,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Impossible d&apos;importer un fichier externe sans connexion administrateur</translation>
     </message>
     <message>
-        <location filename="../../../src/db/dbman/DbManRestore.cpp" line="+82"/>
+        <location filename="../../../src/db/dbman/DbManRestore.cpp" line="+130"/>
         <source>Invalid version information detected!</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS invalid version information</comment>
         <translation>Informations de version non valides détectées !</translation>
@@ -853,7 +853,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Version de fichier %1.%2.%3 incompatible, l&apos;application est en version %4.</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+164"/>
         <source>Database version in import file &quot;%1&quot; is newer than version supported by the application &quot;%2&quot;. Please update application</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_IMPORT_INCOMPATIBLE_DATABASE_MAJ_VERSION) Incompatible database major version</comment>
         <translation>La version de la base de données du fichier d&apos;importation « %1 » est plus récente que la version prise en charge par l&apos;application « %2 ». Veuillez mettre à jour l&apos;application</translation>
@@ -3130,7 +3130,7 @@ SÉQUENCE</translation>
 <context>
     <name>FileProblemBox</name>
     <message>
-        <location filename="../../../src/appcore/FileProblemBox.cpp" line="+24"/>
+        <location filename="../../../src/appcore/FileProblemBox.cpp" line="+25"/>
         <source>File left as it is</source>
         <comment>Visualization::Popup::Title - A file could not be read</comment>
         <translation>Fichier laissé tel quel</translation>
@@ -3152,6 +3152,12 @@ SÉQUENCE</translation>
         <source>File not saved</source>
         <comment>Visualization::Popup::Title - A file the user chose could not be written</comment>
         <translation>Fichier non enregistré</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import failed!</source>
+        <comment>Visualization::Popup::Title - A file the user chose to import could not be read</comment>
+        <translation>Échec de l&apos;importation !</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3190,7 +3196,13 @@ SÉQUENCE</translation>
         <translation>un lien symbolique se trouve à sa place</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+3"/>
+        <source>too large</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read</comment>
+        <translation>trop volumineux</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Let %1 write the file and its folder (their owner and permissions).</source>
         <comment>Visualization::Popup::Text - What to do when a file may not be saved; %1 the application</comment>
         <translation>Autorisez %1 à écrire le fichier et son dossier (propriétaire et permissions).</translation>
@@ -3275,6 +3287,36 @@ SÉQUENCE</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>%1 could not be read (%2). Nothing was imported: the project is as it was.</source>
+        <comment>Visualization::Popup::Text - A file the user chose to import could not be read; %1 the file, %2 why</comment>
+        <translation>Impossible de lire %1 (%2). Rien n&apos;a été importé : le projet est resté tel quel.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Let %1 read the file (its owner and permissions), then import it again.</source>
+        <comment>Visualization::Popup::Text - What to do when a file to import may not be read; %1 the application</comment>
+        <translation>Autorisez %1 à lire le fichier (propriétaire et permissions), puis importez-le à nouveau.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>An export of %1 is at most %2 MB: choose one.</source>
+        <comment>Visualization::Popup::Text - What to do when a file to import is too large; %1 the application, %2 the largest size</comment>
+        <translation>Une exportation de %1 fait au plus %2 Mo : choisissez-en une.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Check its drive, then import the file again.</source>
+        <comment>Visualization::Popup::Text - What to do when a drive reports an error on reading a file to import</comment>
+        <translation>Vérifiez le lecteur, puis importez à nouveau le fichier.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import it again once the file can be read.</source>
+        <comment>Visualization::Popup::Text - What to do when a file to import could not be read</comment>
+        <translation>Importez-le à nouveau dès que le fichier peut être lu.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 is damaged and could not be read in full, and no copy of it could be kept (%2). %3 leaves the file as it is: what you change now is not saved to it.</source>
         <comment>Visualization::Popup::Text - A damaged file of which no copy could be kept; %1 the file, %2 why, %3 the application</comment>
         <translation>%1 est endommagé, n&apos;a pas pu être lu entièrement, et aucune copie n&apos;a pu en être conservée (%2). %3 laisse le fichier tel quel : ce que vous modifiez maintenant n&apos;y est pas enregistré.</translation>
@@ -3361,7 +3403,7 @@ SÉQUENCE</translation>
 <context>
     <name>NotificationCenter</name>
     <message>
-        <location filename="../../../qml/main/NotificationCenter.qml" line="+107"/>
+        <location filename="../../../qml/main/NotificationCenter.qml" line="+111"/>
         <source>System</source>
         <comment>Visualization::Notifications::Button::Label - Filter by type &apos;SYSTEM&apos;</comment>
         <translation>Système</translation>
@@ -3472,20 +3514,20 @@ SÉQUENCE</translation>
 <context>
     <name>PApp</name>
     <message>
-        <location filename="../../../qml/prefstack/app/PApp.qml" line="+25"/>
+        <location filename="../../../qml/prefstack/app/PApp.qml" line="+24"/>
         <source>Local App preferences</source>
         <comment>Preferences::App::Menu::Title - Local App preferences page title</comment>
         <translation>Préférences de l&apos;application locale</translation>
     </message>
     <message>
-        <location line="+203"/>
-        <location line="+106"/>
+        <location line="+212"/>
+        <location line="+104"/>
         <source>Disabled</source>
         <comment>Preferences::App::Menu::Entry::Selection - Demo mode disabled</comment>
         <translation>Désactivé</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-88"/>
         <source>Language</source>
         <comment>Preferences::App::Menu::Entry::Title - Language</comment>
         <translation>Langue</translation>
@@ -3497,7 +3539,7 @@ SÉQUENCE</translation>
         <translation>Changer de langue</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Design</source>
         <comment>Preferences::App::Menu::Entry::Title - Design</comment>
         <translation>Thème</translation>

@@ -841,7 +841,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Impossibile importare un file esterno senza accesso come amministratore</translation>
     </message>
     <message>
-        <location filename="../../../src/db/dbman/DbManRestore.cpp" line="+82"/>
+        <location filename="../../../src/db/dbman/DbManRestore.cpp" line="+130"/>
         <source>Invalid version information detected!</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS invalid version information</comment>
         <translation>Rilevate informazioni di versione non valide!</translation>
@@ -853,7 +853,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Versione del file %1.%2.%3 non compatibile, l&apos;applicazione ha la versione %4.</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+164"/>
         <source>Database version in import file &quot;%1&quot; is newer than version supported by the application &quot;%2&quot;. Please update application</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_IMPORT_INCOMPATIBLE_DATABASE_MAJ_VERSION) Incompatible database major version</comment>
         <translation>La versione del database nel file di importazione &quot;%1&quot; è più recente di quella supportata dall&apos;applicazione &quot;%2&quot;. Aggiornare l&apos;applicazione</translation>
@@ -3130,7 +3130,7 @@ SEQUENZA</translation>
 <context>
     <name>FileProblemBox</name>
     <message>
-        <location filename="../../../src/appcore/FileProblemBox.cpp" line="+24"/>
+        <location filename="../../../src/appcore/FileProblemBox.cpp" line="+25"/>
         <source>File left as it is</source>
         <comment>Visualization::Popup::Title - A file could not be read</comment>
         <translation>File lasciato invariato</translation>
@@ -3152,6 +3152,12 @@ SEQUENZA</translation>
         <source>File not saved</source>
         <comment>Visualization::Popup::Title - A file the user chose could not be written</comment>
         <translation>File non salvato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import failed!</source>
+        <comment>Visualization::Popup::Title - A file the user chose to import could not be read</comment>
+        <translation>Importazione non riuscita!</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -3190,7 +3196,13 @@ SEQUENZA</translation>
         <translation>al suo posto si trova un collegamento simbolico</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+3"/>
+        <source>too large</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read</comment>
+        <translation>troppo grande</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Let %1 write the file and its folder (their owner and permissions).</source>
         <comment>Visualization::Popup::Text - What to do when a file may not be saved; %1 the application</comment>
         <translation>Consenti a %1 di scrivere il file e la sua cartella (proprietario e permessi).</translation>
@@ -3275,6 +3287,36 @@ SEQUENZA</translation>
     </message>
     <message>
         <location line="+8"/>
+        <source>%1 could not be read (%2). Nothing was imported: the project is as it was.</source>
+        <comment>Visualization::Popup::Text - A file the user chose to import could not be read; %1 the file, %2 why</comment>
+        <translation>Impossibile leggere %1 (%2). Non è stato importato nulla: il progetto è rimasto com&apos;era.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Let %1 read the file (its owner and permissions), then import it again.</source>
+        <comment>Visualization::Popup::Text - What to do when a file to import may not be read; %1 the application</comment>
+        <translation>Consenti a %1 di leggere il file (proprietario e permessi), poi importalo di nuovo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>An export of %1 is at most %2 MB: choose one.</source>
+        <comment>Visualization::Popup::Text - What to do when a file to import is too large; %1 the application, %2 the largest size</comment>
+        <translation>Un&apos;esportazione di %1 è al massimo di %2 MB: scegline una.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Check its drive, then import the file again.</source>
+        <comment>Visualization::Popup::Text - What to do when a drive reports an error on reading a file to import</comment>
+        <translation>Controlla l&apos;unità, poi importa di nuovo il file.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Import it again once the file can be read.</source>
+        <comment>Visualization::Popup::Text - What to do when a file to import could not be read</comment>
+        <translation>Importalo di nuovo quando il file potrà essere letto.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>%1 is damaged and could not be read in full, and no copy of it could be kept (%2). %3 leaves the file as it is: what you change now is not saved to it.</source>
         <comment>Visualization::Popup::Text - A damaged file of which no copy could be kept; %1 the file, %2 why, %3 the application</comment>
         <translation>%1 è danneggiato, non è stato possibile leggerlo completamente né conservarne una copia (%2). %3 lascia il file invariato: ciò che modifichi ora non vi viene salvato.</translation>
@@ -3361,7 +3403,7 @@ SEQUENZA</translation>
 <context>
     <name>NotificationCenter</name>
     <message>
-        <location filename="../../../qml/main/NotificationCenter.qml" line="+107"/>
+        <location filename="../../../qml/main/NotificationCenter.qml" line="+111"/>
         <source>System</source>
         <comment>Visualization::Notifications::Button::Label - Filter by type &apos;SYSTEM&apos;</comment>
         <translation>Sistema</translation>
@@ -3472,20 +3514,20 @@ SEQUENZA</translation>
 <context>
     <name>PApp</name>
     <message>
-        <location filename="../../../qml/prefstack/app/PApp.qml" line="+25"/>
+        <location filename="../../../qml/prefstack/app/PApp.qml" line="+24"/>
         <source>Local App preferences</source>
         <comment>Preferences::App::Menu::Title - Local App preferences page title</comment>
         <translation>Preferenze app locale</translation>
     </message>
     <message>
-        <location line="+203"/>
-        <location line="+106"/>
+        <location line="+212"/>
+        <location line="+104"/>
         <source>Disabled</source>
         <comment>Preferences::App::Menu::Entry::Selection - Demo mode disabled</comment>
         <translation>Disabilitato</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-88"/>
         <source>Language</source>
         <comment>Preferences::App::Menu::Entry::Title - Language</comment>
         <translation>Lingua</translation>
@@ -3497,7 +3539,7 @@ SEQUENZA</translation>
         <translation>Cambia lingua</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Design</source>
         <comment>Preferences::App::Menu::Entry::Title - Design</comment>
         <translation>Design</translation>

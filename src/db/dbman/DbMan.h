@@ -179,7 +179,10 @@ public:
         DBMAN_IMPORT_STATUS_AWAIT_CONSISTENCY_DONE = 21,
         DBMAN_IMPORT_STATUS_DONE = 22,
         DBMAN_RESTORE_STATUS_STARTED = 23,
-        DBMAN_RESTORE_STATUS_DONE = 24
+        DBMAN_RESTORE_STATUS_DONE = 24,
+        // The file to import could not be read: told by fileProblem
+        // (NetMan::DB_FILE_IMPORT_NOT_READ and the cause).
+        DBMAN_IMPORT_STATUS_FILE_NOT_READ = 25
     };
     Q_ENUM(DatabaseBackupRestoreMsg)
 
@@ -342,7 +345,10 @@ public:
     Q_INVOKABLE void backup_database_to_file(QString path);
     // Reads an export file and hands its configuration to the panel
     // database; every path ends with DBMAN_IMPORT_STATUS_DONE. A file that
-    // is refused changes nothing, locally or on the panel.
+    // is refused changes nothing, locally or on the panel. One that cannot
+    // be read (its permissions, its size, the drive) is
+    // DBMAN_IMPORT_STATUS_FILE_NOT_READ, told by fileProblem with its
+    // cause; a corrupt file is one read whole whose content is wrong.
     Q_INVOKABLE void restore_database_from_file(QString path);
     Q_INVOKABLE void restore_database_from_object(QJsonObject json);
     // Migrates persistent data and sends it as a load request; false (with

@@ -14,7 +14,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+
+#include <cerrno>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace dbman;
 
@@ -37,6 +43,48 @@ int corruptSection(const QString &section, ExportFile::Fault fault, int shorterS
     LOG_ASYNCH(::utility::logs::LOG_LEVEL_ERROR, QStringLiteral("Corrupt import file sector %1, %2, aborting import.")
                                                      .arg(section, ExportFile::faultText(fault)));
     return fault == ExportFile::FaultTruncated ? shorterStatus : int(DbMan::DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE);
+}
+
+// The whole file, or why it was not read: too large, or what the system
+// said.
+QByteArray readImportFile(const QString &path, ::utility::files::FileFailure *failure)
+{
+    using ::utility::files::FileFailure;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        *failure = FileFailure::fromErrno(QStringLiteral("cannot open the file"), errno);
+        return QByteArray();
+    }
+    const auto tooLarge = [&](qint64 size) {
+        *failure = FileFailure::tooLarge(QStringLiteral("too large (%1 bytes, at most %2 are read)")
+                                             .arg(size)
+                                             .arg(ExportFile::MaxFileSize));
+        ::close(fd);
+        return QByteArray();
+    };
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > ExportFile::MaxFileSize)
+        return tooLarge(info.st_size);
+    QByteArray bytes;
+    char block[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            *failure = FileFailure::fromErrno(QStringLiteral("cannot read"), errno);
+            ::close(fd);
+            return QByteArray();
+        }
+        if (got == 0)
+            break;
+        // A file that grows while it is read is cut off at the limit.
+        if (bytes.size() + got > ExportFile::MaxFileSize)
+            return tooLarge(bytes.size() + got);
+        bytes.append(block, int(got));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 } // namespace
@@ -139,15 +187,14 @@ int DbMan::readExportFile(const QString &path, QJsonObject *database, VersionSto
 {
     *versions = nullptr;
     *etsInfo = nullptr;
-    QByteArray bytes;
-    QFile file(path);
-    if (file.size() > ExportFile::MaxFileSize)
-        LOG_ASYNCH(LogError, QStringLiteral("Import file \"%1\" too large (%2 bytes), not read").arg(path).arg(file.size()));
-    else if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    else
-        LOG_ASYNCH(LogError, QStringLiteral("Import file \"%1\" not readable: %2").arg(path, file.errorString()));
-    file.close();
+    // A file that cannot be read is told as such, never as corrupt.
+    ::utility::files::FileFailure failure;
+    const QByteArray bytes = readImportFile(path, &failure);
+    if (!failure.isEmpty()) {
+        LOG_ASYNCH(LogError, QStringLiteral("Import file \"%1\" not read: %2").arg(path, failure.text()));
+        emit fileProblem(NetMan::DB_FILE_IMPORT_NOT_READ, path, failure.cause(), failure.systemText());
+        return DBMAN_IMPORT_STATUS_FILE_NOT_READ;
+    }
     const QString suffix = QFileInfo(path).suffix();
     const bool acceptUnsigned = Info::getAppSupportUnsignedConfigFiles();
 

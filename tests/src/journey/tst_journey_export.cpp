@@ -4,14 +4,21 @@
 // same rooms and tiles, and the Resources page counts what the loaded
 // database holds, before the export, after the restore and after a restart,
 // as it does for a project at every limit of the product found on disk.
-// The log package is shared into a chosen file, whole.
+// The log package is shared into a chosen file, whole. A backup the user
+// may not read, or one too large, is told with its cause, never as corrupt,
+// and changes nothing; corrupt is a file read whole whose content is wrong.
 #include "AppCore.h"
+#include "ExportFile.h"
+#include "FileFailure.h"
+#include "FileProblemBox.h"
 #include "GuiMessages.h"
 #include "JourneyCase.h"
 #include "JourneyDriver.h"
 #include "JourneyRun.h"
 #include "MaximalProject.h"
+#include "NetMan.h"
 #include "PrefModel.h"
+#include "QueuedWork.h"
 #include "StoredProject.h"
 #include "TestTime.h"
 
@@ -24,6 +31,10 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,6 +52,75 @@ QString writtenExport()
 QString originalFile()
 {
     return JourneyRun::sharedFolder() + QStringLiteral("/original.json");
+}
+
+// Backups the restore refuses, in the shared folder: the export as another
+// user keeps it (theirs, mode 600; only root can give it away), one a byte
+// larger than any export, and a file of the user's that is no export.
+const QString OthersBackup = QStringLiteral("others.xvq");
+const QString LargeBackup = QStringLiteral("large.xvq");
+const QString NoBackup = QStringLiteral("notes.xvq");
+const QByteArray NoBackupBytes("notes, not a backup\n");
+
+QString sharedFile(const QString &name)
+{
+    return JourneyRun::sharedFolder() + QLatin1Char('/') + name;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool refusedBackupsPlaced(const QString &dataRoot)
+{
+    // The pages in German.
+    QFile preferences(dataRoot + QStringLiteral("conf/user_pref.json"));
+    QJsonObject chosen = preferences.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(preferences.readAll()).object()
+                                                               : QJsonObject();
+    preferences.close();
+    chosen.insert(QStringLiteral("language"), QStringLiteral("de_DE"));
+    chosen.insert(QStringLiteral("discl_update"), true);
+    if (!preferences.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || preferences.write(QJsonDocument(chosen).toJson()) <= 0 || !preferences.flush())
+        return false;
+    const QByteArray exported = bytesOf(writtenExport());
+    QFile others(sharedFile(OthersBackup));
+    QFile large(sharedFile(LargeBackup));
+    QFile notes(sharedFile(NoBackup));
+    if (JourneyRun::conductedAsRoot()
+        && !(others.open(QIODevice::WriteOnly) && others.write(exported) == exported.size() && others.flush()
+             && others.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+             && JourneyRun::giveToOtherUser(others.fileName())))
+        return false;
+    return !exported.isEmpty() && large.open(QIODevice::WriteOnly) && large.write(exported) == exported.size()
+        && large.resize(qint64(ExportFile::MaxFileSize) + 1) && notes.open(QIODevice::WriteOnly)
+        && notes.write(NoBackupBytes) == NoBackupBytes.size() && notes.flush();
+}
+
+// The refused backups as they were placed, nothing beside them.
+QString refusedBackupsKept()
+{
+    QStringList wrong;
+    struct stat info;
+    const QByteArray others = QFile::encodeName(sharedFile(OthersBackup));
+    if (JourneyRun::conductedAsRoot()) {
+        if (::stat(others.constData(), &info) != 0 || (info.st_mode & 07777) != 0600 || info.st_uid == 0)
+            wrong << QStringLiteral("the other user's backup changed its mode or owner");
+        if (bytesOf(sharedFile(OthersBackup)) != bytesOf(writtenExport()))
+            wrong << QStringLiteral("the other user's backup changed");
+    }
+    if (QFileInfo(sharedFile(LargeBackup)).size() != qint64(ExportFile::MaxFileSize) + 1)
+        wrong << QStringLiteral("the large backup changed");
+    if (bytesOf(sharedFile(NoBackup)) != NoBackupBytes)
+        wrong << QStringLiteral("the file that is no backup changed");
+    const QStringList beside = QDir(JourneyRun::sharedFolder()).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : beside) {
+        if (name.contains(QLatin1String(".trelmark-save-")))
+            wrong << name + QStringLiteral(" was left beside the backups");
+    }
+    return wrong.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -63,6 +143,7 @@ private slots:
     void exportToFile();
     void logPackageShared();
 
+    void restoreRefused();
     void restoreIntoEmptyProject();
     void restoredAfterRestart();
 
@@ -70,7 +151,13 @@ private slots:
 
 private:
     // The same database, rooms and tiles as the exported project.
-    void expectOriginal();
+    // The project as exported: its database, its rooms and tiles, and
+    // with `resources` what the Resources page counts.
+    void expectOriginal(bool resources = true);
+    // The Import entry of the Export/Import page on a chosen file: the box
+    // that follows, "title / text", answered; the page waits for nothing
+    // after it and no second box stands.
+    QString importBox(const QString &path, QtMsgType logged);
 
 };
 
@@ -215,7 +302,7 @@ void JourneyExport::logPackageShared()
     QVERIFY(m_gui.waitForInterface());
 }
 
-void JourneyExport::expectOriginal()
+void JourneyExport::expectOriginal(bool resources)
 {
     QFile in(originalFile());
     QVERIFY(in.open(QIODevice::ReadOnly));
@@ -236,6 +323,9 @@ void JourneyExport::expectOriginal()
         QTRY_COMPARE_WITH_TIMEOUT(m_gui.roomTiles().value(it.key()), tiles, 10000);
     }
     QCOMPARE(m_gui.roomTiles().size(), rooms.size());
+    // The Resources page's labels are English.
+    if (!resources)
+        return;
 
     QString why;
     QVERIFY2(m_gui.openPrefsPage({QStringLiteral("Configuration"), QStringLiteral("Resources")}, &why), qPrintable(why));
@@ -243,6 +333,70 @@ void JourneyExport::expectOriginal()
     const QMap<QString, int> shown = m_gui.resourceCounts();
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(qMakePair(it.key(), shown.value(it.key(), -1)), qMakePair(it.key(), it.value()));
+}
+
+QString JourneyExport::importBox(const QString &path, QtMsgType logged)
+{
+    QString why;
+    if (!m_gui.openPrefsPage({QStringLiteral("Configuration"), QStringLiteral("Export/Import")}, &why))
+        return QStringLiteral("no export page: ") + why;
+    if (logged != QtInfoMsg)
+        GuiMessages::expect(logged, QRegularExpression(QRegularExpression::escape(path + QLatin1Char(' '))));
+    m_gui.answerFileDialog(path);
+    if (!m_gui.clickEntry(QStringLiteral("Import")))
+        return QStringLiteral("no import entry");
+    if (!JourneyDriver::waitUntil([this] { return m_gui.openBox() != nullptr; }, 30000))
+        return QStringLiteral("no box after the import");
+    const QString text = m_gui.boxText(m_gui.openBox());
+    m_gui.shoot(QStringLiteral("export_restore_refused"));
+    if (!m_gui.answerBox("btnOk"))
+        return QStringLiteral("the box does not close: ") + text;
+    if (!m_gui.waitForInterface())
+        return QStringLiteral("the loading screen stays after the import: ") + text;
+    if (!QueuedWork::deliver())
+        return QStringLiteral("what is queued is not delivered: ") + text;
+    if (m_gui.openBox())
+        return QStringLiteral("a second box: ") + m_gui.boxText(m_gui.openBox());
+    return text;
+}
+
+// Backups that cannot be read are told with their cause in the language
+// shown, and a file that is no backup as corrupt; nothing is imported.
+void JourneyExport::restoreRefused()
+{
+    expectOriginal(false);
+    using utility::files::FileFailure;
+    const auto notRead = [](const QString &path, int cause) {
+        return FileProblemBox::title(NetMan::DB_FILE_IMPORT_NOT_READ) + QStringLiteral(" / ")
+            + FileProblemBox::text(NetMan::DB_FILE_IMPORT_NOT_READ, path, cause, QString());
+    };
+    QStringList refused{LargeBackup};
+    if (JourneyRun::conductedAsRoot())
+        refused.prepend(OthersBackup);
+    else
+        std::printf("=== a backup of another user needs root to be given away: not tried\n");
+    for (const QString &name : refused) {
+        const QString path = sharedFile(name);
+        const int cause = name == OthersBackup ? FileFailure::NoPermission : FileFailure::TooLarge;
+        const QString box = importBox(path, QtCriticalMsg);
+        QCOMPARE(box, notRead(path, cause));
+        // In the language shown, with advice that fits the cause.
+        QVERIFY2(!box.contains(QLatin1String("Import failed")) && !box.contains(QLatin1String("Permission denied"))
+                     && !box.contains(QLatin1String("too large")),
+                 qPrintable(box));
+        QVERIFY2(box.contains(FileProblemBox::causeText(cause, QString())), qPrintable(box));
+    }
+    // Read whole, its content wrong: a corrupt backup.
+    QCOMPARE(importBox(sharedFile(NoBackup), QtInfoMsg),
+             QCoreApplication::translate("PExportImport", "Import failed!",
+                                         "Preferences::Configuration::Exportimport::Popup::Title - Backup failed due "
+                                         "to corrupt versioning sector (BAOS)")
+                 + QStringLiteral(" / ")
+                 + QCoreApplication::translate("PExportImport", "Corrupt versioning section.",
+                                               "Preferences::Configuration::Exportimport::Popup::Text - Backup failed "
+                                               "due to corrupt versioning sector (BAOS) description"));
+    QVERIFY(JourneyDriver::waitProjectWritten());
+    expectOriginal(false);
 }
 
 void JourneyExport::restoreIntoEmptyProject()
@@ -278,10 +432,17 @@ void JourneyExport::maximalProjectCounted()
 
 int main(int argc, char **argv)
 {
+    // As an ordinary user in German, on the project exported.
+    JourneyRun::Phase refused{QStringLiteral("restore refused"), JourneyRun::FirstHome, {"restoreRefused"},
+                              refusedBackupsPlaced};
+    refused.after = [](const QString &) { return refusedBackupsKept(); };
+    refused.ordinaryRights = true;
+    refused.environment = QStringList{QStringLiteral("TRELMARK_WALK_LANGUAGE=de_DE")};
     return JourneyRun::run<JourneyExport>(
         argc, argv,
         {{QStringLiteral("build and export"), JourneyRun::FirstHome,
           {"buildProject", "resourcesCountTheProject", "exportToFile", "logPackageShared"}},
+         refused,
          {QStringLiteral("restore"), JourneyRun::SecondHome, {"restoreIntoEmptyProject"}},
          {QStringLiteral("restart"), JourneyRun::SecondHome, {"restoredAfterRestart"}},
          {QStringLiteral("maximal project"), JourneyRun::ThirdHome, {"maximalProjectCounted"},

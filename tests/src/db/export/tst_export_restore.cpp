@@ -5,6 +5,7 @@
 #include "DbMan.h"
 #include "DemoProject.h"
 #include "EtsInfo.h"
+#include "ExportFile.h"
 #include "Info.h"
 #include "MaximalProject.h"
 #include "NetMan.h"
@@ -168,6 +169,8 @@ private slots:
     void restoreRoundTrip();
     void badFiles_data();
     void badFiles();
+    void filesNotRead_data();
+    void filesNotRead();
     void consistencyWait();
     void restoreFromObject();
     void externalImportRefused();
@@ -650,7 +653,6 @@ void TestExportRestore::badFiles_data()
     QTest::newRow("long suffix") << good << QStringLiteral("bad.abcdefghijklmnop") << signature << 0;
     QTest::newRow("bytes behind the trailer") << good + "x" << name << failing(wrongSign) << 0;
     QTest::newRow("empty file") << QByteArray() << name << failing(corruptFile) << 0;
-    QTest::newRow("no file") << QByteArray() << QString() << failing(corruptFile) << 0;
 }
 
 // Nothing of a refused file reaches the panel or the local files.
@@ -663,8 +665,7 @@ void TestExportRestore::badFiles()
 
     const QString path = root.filePath(name.isEmpty() ? QStringLiteral("missing.xvq") : name);
     QFile::remove(path);
-    if (!name.isEmpty())
-        QVERIFY(writeFile(path, bytes));
+    QVERIFY(writeFile(path, bytes));
     const QJsonObject before = persistentJson();
     const QByteArray versionFile = readFile(panelFile(QStringLiteral("version.json")));
     const QByteArray etsFile = readFile(panelFile(QStringLiteral("device_info.json")));
@@ -692,6 +693,59 @@ void TestExportRestore::badFiles()
         QCOMPARE(db->getEts_info(), etsInfo);
         QCOMPARE(db->getVersion_store(), versionStore);
     }
+}
+
+void TestExportRestore::filesNotRead_data()
+{
+    using utility::files::FileFailure;
+    QTest::addColumn<QString>("name");
+    // The cause the user is told, and the system's words for it.
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no file") << QStringLiteral("missing.xvq") << int(FileFailure::Other)
+                             << QStringLiteral("No such file or directory");
+    QTest::newRow("a folder") << QStringLiteral("folder.xvq") << int(FileFailure::Other)
+                              << QStringLiteral("Is a directory");
+    QTest::newRow("too large") << QStringLiteral("large.xvq") << int(FileFailure::TooLarge)
+                               << QStringLiteral("too large (%1 bytes, at most %2 are read)")
+                                      .arg(ExportFile::MaxFileSize + 1)
+                                      .arg(ExportFile::MaxFileSize);
+}
+
+// A file that cannot be read is told with its cause, never as a corrupt
+// file, and changes nothing; the restore ends with DONE.
+void TestExportRestore::filesNotRead()
+{
+    QFETCH(QString, name);
+    QFETCH(int, cause);
+    QFETCH(QString, reason);
+    const QString path = root.filePath(name);
+    if (name.startsWith(QLatin1String("folder"))) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (name.startsWith(QLatin1String("large"))) {
+        // A good export, then nothing (a hole) up to one byte too many.
+        QFile large(path);
+        QVERIFY(large.open(QIODevice::WriteOnly) && large.write(good) == good.size());
+        QVERIFY(large.resize(qint64(ExportFile::MaxFileSize) + 1));
+    }
+    const QJsonObject before = persistentJson();
+    QSignalSpy status(db, &DbMan::backupRestoreStatusChanged);
+    QSignalSpy problem(db, &DbMan::fileProblem);
+    QSignalSpy error(db, &DbMan::dbError);
+    QSignalSpy load(net->database->getCommand(), &database::command::cmd_data_t::onCommandRequest);
+    db->restore_database_from_file(path);
+    QCOMPARE(statuses(status),
+             (QList<int>{DbMan::DBMAN_IMPORT_STATUS_STARTED, DbMan::DBMAN_IMPORT_STATUS_READ_FILE,
+                         DbMan::DBMAN_IMPORT_STATUS_FILE_NOT_READ, DbMan::DBMAN_IMPORT_STATUS_DONE}));
+    QCOMPARE(problem.count(), 1);
+    QCOMPARE(problem.first().at(0).toInt(), int(NetMan::DB_FILE_IMPORT_NOT_READ));
+    QCOMPARE(problem.first().at(1).toString(), path);
+    QCOMPARE(problem.first().at(2).toInt(), cause);
+    QCOMPARE(problem.first().at(3).toString(), reason);
+    QCOMPARE(error.count(), 0);
+    QCOMPARE(load.count(), 0);
+    waitIdle();
+    QCOMPARE(persistentJson(), before);
 }
 
 // Export and restore wait while the panel database checks itself.
