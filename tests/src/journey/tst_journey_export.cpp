@@ -348,7 +348,7 @@ QString JourneyExport::importBox(const QString &path, QtMsgType logged)
     if (!JourneyDriver::waitUntil([this] { return m_gui.openBox() != nullptr; }, 30000))
         return QStringLiteral("no box after the import");
     const QString text = m_gui.boxText(m_gui.openBox());
-    m_gui.shoot(QStringLiteral("export_restore_refused"));
+    m_gui.shoot(QStringLiteral("export_restore_refused_") + QFileInfo(path).baseName());
     if (!m_gui.answerBox("btnOk"))
         return QStringLiteral("the box does not close: ") + text;
     if (!m_gui.waitForInterface())
