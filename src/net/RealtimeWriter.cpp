@@ -7,11 +7,6 @@
 #include <QRunnable>
 #include <QThread>
 
-namespace {
-
-
-} // namespace
-
 RealtimeWriter::RealtimeWriter()
 {
     pool.setMaxThreadCount(1);
