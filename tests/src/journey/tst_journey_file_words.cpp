@@ -15,8 +15,9 @@
 // the user may not write, the drive made read-only) is told all the same,
 // and so is every turn after it: refused, saved, refused again, and full,
 // freed, full again, for the project, its realtime part and the
-// preferences. Damaged files are kept aside once, also where the drive
-// keeps no modes, told as damaged, and saved over, each told once a run
+// preferences. Damaged files are kept aside once (a project with its
+// favourites), also where the drive keeps no modes, told as damaged, and
+// saved over, each told once a run
 // however often the project is loaded. After each run the files are as
 // they were, or whole where they were saved. The program runs there as an
 // ordinary user of its own, whose files on the drive are theirs.
@@ -71,6 +72,9 @@ const QString PanelFolder = QStringLiteral("conf/0");
 const QString Persistent = QStringLiteral("conf/0/database_persistent.json");
 const QString Realtime = QStringLiteral("conf/0/database_realtime.json");
 const QStringList ProjectFiles{Persistent, Realtime};
+// The project's favourites, which go aside with a damaged project.
+const QString Favorites = QStringLiteral("conf/0/favorites.json");
+const QString Favorite = QStringLiteral("Ceiling light");
 // A package and an export of the user's, standing where they are shared
 // and exported again.
 const QString Package = QStringLiteral("conf/0/logs.zip");
@@ -78,7 +82,8 @@ const QString EarlierExport = QStringLiteral("conf/0/backup.xvq");
 // The copies of damaged files.
 const QHash<QString, QString> KeptAs{{Persistent, QStringLiteral("conf/0/database_persistent_unreadable.json")},
                                      {Realtime, QStringLiteral("conf/0/database_realtime_unreadable.json")},
-                                     {Preferences, QStringLiteral("conf/user_pref.json.malformed")}};
+                                     {Preferences, QStringLiteral("conf/user_pref.json.malformed")},
+                                     {Favorites, QStringLiteral("conf/0/favorites_unreadable.json")}};
 
 QByteArray bytesOf(const QString &path)
 {
@@ -159,8 +164,9 @@ QString backingOf(const QString &folder)
 }
 
 // The project's files as they were damaged on the drive that keeps no
-// modes, by name.
+// modes, by name, and its favourites as they were placed beside them.
 QHash<QString, QByteArray> projectDamaged;
+QByteArray favoritesPlaced;
 
 // The project's folder on a drive that fails to sync folders and keeps no
 // file modes (as a FAT drive mounted for another owner), the project and
@@ -179,6 +185,9 @@ bool failingDriveUnderProject(const QString &root)
         if (bytes.isEmpty() || !writeFile(backing + QLatin1Char('/') + QFileInfo(file).fileName(), bytes))
             return false;
     }
+    favoritesPlaced = bytesOf(root + Favorites);
+    if (favoritesPlaced.isEmpty() || !writeFile(backing + QLatin1Char('/') + QFileInfo(Favorites).fileName(), favoritesPlaced))
+        return false;
     for (const QString &file : {Package, EarlierExport}) {
         if (!writeFile(backing + QLatin1Char('/') + QFileInfo(file).fileName(), "an earlier file of the user's"))
             return false;
@@ -218,11 +227,16 @@ QStringList copiesOf(const QString &drive, const QString &file)
     return kept.dir().entryList({kept.fileName() + QLatin1Char('*')}, QDir::Files);
 }
 
-// Each damaged file of the project kept once as it was, the project whole,
-// nothing left beside it on the failing drive; the drive goes.
+// Each damaged file of the project kept once as it was, and its favourites
+// with it, the project whole, nothing left beside it on the failing drive;
+// the drive goes.
 QStringList projectKeptOnce(const QString &root)
 {
     QStringList wrong;
+    if (bytesOf(onDrive(PanelFolder, KeptAs.value(Favorites))) != favoritesPlaced
+        || copiesOf(PanelFolder, Favorites).size() != 1)
+        wrong << QStringLiteral("the favourites are not kept once beside the project: ")
+                + copiesOf(PanelFolder, Favorites).join(QStringLiteral(", "));
     for (const QString &file : ProjectFiles) {
         if (!isJsonObject(bytesOf(onDrive(PanelFolder, file))))
             wrong << file + QStringLiteral(" is not whole");
@@ -360,11 +374,12 @@ QString turnsEnded(const QString &root, const QString &phase, const QString &bac
     return wrong.join(QStringLiteral("; "));
 }
 
-// The damaged files of a phase: their names and what they held.
+// The damaged files of a phase: their names and what they held (the
+// favourites as they were: they go aside with the project).
 QHash<QString, QByteArray> damaged;
 
 // The project, its realtime part and the preferences cut in half on the
-// drive.
+// drive, which keeps no file modes either.
 bool damagedOnFailingDrive(const QString &root)
 {
     damaged.clear();
@@ -377,7 +392,9 @@ bool damagedOnFailingDrive(const QString &root)
             return false;
         damaged.insert(file, whole.left(whole.size() / 2));
     }
-    return configurationOnFailingDrive(root);
+    damaged.insert(Favorites, bytesOf(onDrive(ConfFolder, Favorites)));
+    return !damaged.value(Favorites).isEmpty()
+        && JourneyDrive::mountFailing(backingOf(ConfFolder), root + ConfFolder, true);
 }
 
 // Each damaged file kept once as it was, each file whole, nothing left
@@ -790,7 +807,10 @@ void JourneyFileWords::makeProject()
     QString why;
     QVERIFY2(m_gui.addRoom(Kitchen, &why), qPrintable(why));
     QVERIFY(StoredProject::waitFor([] { return StoredProject::elementsNamed(Kitchen).size() == 1; }));
+    QVERIFY2(m_gui.addElement(Kitchen, QStringLiteral("On/off"), Favorite, &why), qPrintable(why));
+    QVERIFY2(m_gui.markFavorite(Kitchen, Favorite, &why), qPrintable(why));
     QVERIFY(JourneyDriver::waitProjectWritten());
+    QVERIFY(JourneyDriver::waitUntil([] { return QFileInfo::exists(GuiDriver::dataRoot() + Favorites); }));
 }
 
 // Italian pages, then German chosen: the preferences may not be written,
