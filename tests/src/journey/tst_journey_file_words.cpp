@@ -542,6 +542,9 @@ private:
                              const std::function<bool(const QString &file)> &mend, int cause);
     // No box stands once what the saves told has come.
     void noFurtherBox();
+
+    // The turns of all three files done so far.
+    int m_turns = 0;
 };
 
 void JourneyFileWords::initTestCase()
@@ -753,17 +756,16 @@ void JourneyFileWords::turn(const QString &file, const QString &change, int prob
 
 void JourneyFileWords::turns(int problem, int cause)
 {
-    static int round = 0;
     const bool saved = problem == NetMan::DB_FILE_SAVED_NOT_SYNCED;
     // The design saved is Light, the one refused Dark.
     turn(Preferences, saved ? QStringLiteral("Light") : QStringLiteral("Dark"), problem, cause);
     if (QTest::currentTestFailed())
         return;
-    turn(Persistent, roomsOfTurns(JourneyRun::currentPhase()).value(round), problem, cause);
+    turn(Persistent, roomsOfTurns(JourneyRun::currentPhase()).value(m_turns), problem, cause);
     if (QTest::currentTestFailed())
         return;
     turn(Realtime, QString(), problem, cause);
-    ++round;
+    ++m_turns;
 }
 
 void JourneyFileWords::refusedSavedRefused(const std::function<bool(const QString &file)> &refuse,
