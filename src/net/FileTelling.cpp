@@ -15,12 +15,12 @@ int FileTelling::problemOf(const FileFailure &failure, bool chosenByUser)
     return chosenByUser ? NetMan::DB_FILE_EXPORT_NOT_SAVED : NetMan::DB_FILE_NOT_SAVED;
 }
 
-bool FileTelling::onRead(const QString &path, int problem, int cause)
+bool FileTelling::onRead(const QString &path, int problem, int cause, const QString &words)
 {
     QMutexLocker locker(&mutex);
     // A refusal told on reading stands for the saves it refuses.
     if (problem == NetMan::DB_FILE_DAMAGED_NOT_SAVED)
-        toldOnSaving[path].insert({NetMan::DB_FILE_NOT_SAVED, cause});
+        lastEnds.insert(path, endOf(NetMan::DB_FILE_NOT_SAVED, cause, words));
     const QPair<QString, int> told{path, problem};
     if (toldOnReading.contains(told))
         return false;
@@ -31,41 +31,37 @@ bool FileTelling::onRead(const QString &path, int problem, int cause)
 int FileTelling::onSave(const QString &path, const FileFailure &failure)
 {
     const int problem = problemOf(failure);
-    if (problem == None) {
-        QMutexLocker locker(&mutex);
-        toldOnSaving.remove(path);
-        return None;
-    }
-    return toldOnSave(path, problem, failure.cause()) ? problem : None;
+    const bool news = ended(path, endOf(problem, failure.cause(), failure.systemText()));
+    return news && problem != None ? problem : None;
 }
 
-bool FileTelling::onSaveStopped(const QString &path, int problem, int cause)
+bool FileTelling::onSaveStopped(const QString &path, int problem, int cause, const QString &words)
 {
-    return toldOnSave(path, problem, cause);
+    return ended(path, endOf(problem, cause, words));
 }
 
-bool FileTelling::savedBy(int problem)
+FileTelling::End FileTelling::endOf(int problem, int cause, const QString &words)
 {
-    return problem == NetMan::DB_FILE_SAVED_NOT_SYNCED;
+    End end;
+    end.problem = problem;
+    if (problem == None)
+        return end;
+    end.cause = cause;
+    // A cause with a name of its own is told by that name.
+    if (cause == FileFailure::Other)
+        end.words = words;
+    return end;
 }
 
-bool FileTelling::toldOnSave(const QString &path, int problem, int cause)
+bool FileTelling::ended(const QString &path, const End &end)
 {
     QMutexLocker locker(&mutex);
-    QSet<QPair<int, int>> &told = toldOnSaving[path];
-    // What was told of saves that ended the other way no longer stands:
-    // a refusal after a save that wrote the file is news, and so is a
-    // save that writes it after a refusal.
-    const bool saved = savedBy(problem);
-    for (auto it = told.begin(); it != told.end();) {
-        if (savedBy(it->first) != saved)
-            it = told.erase(it);
-        else
-            ++it;
-    }
-    const QPair<int, int> now{problem, cause};
-    if (told.contains(now))
-        return false;
-    told.insert(now);
-    return true;
+    const auto last = lastEnds.find(path);
+    // A file never saved before ended safe, as far as the user knows.
+    const bool news = last == lastEnds.end() ? end.problem != None : !(*last == end);
+    if (end.problem == None)
+        lastEnds.remove(path);
+    else
+        lastEnds.insert(path, end);
+    return news;
 }

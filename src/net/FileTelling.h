@@ -15,13 +15,10 @@
 // yet safe"; one that left the file as it was is told as not saved.
 //
 // A problem met on reading a file is told once a run. A save's end is told
-// when it differs from what the saves before it told: a save that left the
-// file as it was is told whenever the save before it put the new bytes in
-// the file (on disk or not yet), and a save not yet safe whenever a save
-// before it left the file as it was. Between two such changes the same
-// problem with the same cause is told once; another problem or another
-// cause is told again. A save safe on disk tells nothing and forgets what
-// was told. Safe to use from any thread.
+// when it differs from the end of the save of that file just before it:
+// its problem, its cause, and the system's words where the cause has no
+// name of its own. The same end twice in a row is told once; a save safe
+// on disk tells nothing. Safe to use from any thread.
 class FileTelling
 {
 public:
@@ -35,27 +32,38 @@ public:
     static int problemOf(const ::utility::files::FileFailure &failure, bool chosenByUser = false);
 
     // A problem met on reading the file: true the first time in this run.
-    // A file that may not be written (DB_FILE_DAMAGED_NOT_SAVED) is also
-    // told for the saves this cause refuses.
-    bool onRead(const QString &path, int problem, int cause);
+    // A file that may not be written (DB_FILE_DAMAGED_NOT_SAVED, for
+    // `cause` and the system's `words`) counts as a save refused so.
+    bool onRead(const QString &path, int problem, int cause, const QString &words = QString());
     // The end of a save of one of the program's own files: the problem to
     // tell, None when there is nothing new to tell.
     int onSave(const QString &path, const ::utility::files::FileFailure &failure);
     // A save that did not go ahead for `problem` (a copy of the file that
     // could not be kept, say), which leaves the file as it was: true when
     // it is to be told.
-    bool onSaveStopped(const QString &path, int problem, int cause);
+    bool onSaveStopped(const QString &path, int problem, int cause, const QString &words);
 
 private:
-    // Whether the file holds the new bytes after a save ending in
-    // `problem`.
-    static bool savedBy(int problem);
-    bool toldOnSave(const QString &path, int problem, int cause);
+    // How a save ended, as far as the user is told of it.
+    struct End
+    {
+        int problem = None;
+        int cause = 0;
+        // The system's words, for a cause that has no name of its own.
+        QString words;
+
+        bool operator==(const End &other) const
+        {
+            return problem == other.problem && cause == other.cause && words == other.words;
+        }
+    };
+    static End endOf(int problem, int cause, const QString &words);
+    // Whether `end` differs from the file's last, which it becomes.
+    bool ended(const QString &path, const End &end);
 
     QMutex mutex;
     // File and problem.
     QSet<QPair<QString, int>> toldOnReading;
-    // By file: the problems and causes told since its saves last changed
-    // between saved and not saved, or since its last safe save.
-    QHash<QString, QSet<QPair<int, int>>> toldOnSaving;
+    // By file: how its last save ended.
+    QHash<QString, End> lastEnds;
 };

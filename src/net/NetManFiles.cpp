@@ -334,7 +334,7 @@ void NetMan::tellOnRead(int problem, const QString &path, int cause, const QStri
 {
     // A project loaded again (the demo switched off, say) reads its files
     // again: what the user was told stays told.
-    if (telling.onRead(path, problem, cause))
+    if (telling.onRead(path, problem, cause, detail))
         emit databaseFileProblem(problem, path, cause, detail);
 }
 

@@ -423,7 +423,7 @@ void DbMan::writeConfigFile(int index)
         if (!database::utility::json_file_t::keepCopy(path, kept, &failure)) {
             logWarning(QStringLiteral("Saving aborted, the malformed file %1 cannot be kept as %2: %3")
                            .arg(path, kept, failure.text()));
-            if (telling.onSaveStopped(path, NetMan::DB_FILE_DAMAGED_NOT_KEPT, failure.cause()))
+            if (telling.onSaveStopped(path, NetMan::DB_FILE_DAMAGED_NOT_KEPT, failure.cause(), failure.systemText()))
                 emit fileProblem(NetMan::DB_FILE_DAMAGED_NOT_KEPT, path, failure.cause(), failure.systemText());
             return;
         }
@@ -465,7 +465,7 @@ void DbMan::tellOnRead(int problem, const QString &path, int cause, const QStrin
 {
     // A project loaded again (the demo switched off, say) reads its files
     // again: what the user was told stays told.
-    if (telling.onRead(path, problem, cause))
+    if (telling.onRead(path, problem, cause, detail))
         emit fileProblem(problem, path, cause, detail);
 }
 

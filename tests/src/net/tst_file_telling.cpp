@@ -1,8 +1,7 @@
-// What the user is told of a file as its saves end one after another: each
-// problem with its cause once until a save ends the other way (the file
-// written, on disk or not yet, or left as it was), another problem or
-// cause again, a problem met on reading once a run, and a file chosen by
-// the user at every attempt.
+// What the user is told of a file as its saves end one after another: an
+// end that differs from the one before it (its problem, its cause, the
+// system's words where the cause has no name) once, a problem met on
+// reading once a run, and a file chosen by the user at every attempt.
 #include "FileFailure.h"
 #include "FileTelling.h"
 #include "NetMan.h"
@@ -15,8 +14,13 @@ using utility::files::FileFailure;
 
 namespace {
 
-// The ends of a save, as the writer gives them.
-enum End { Safe, NotSynced, ReadOnly, NoPermission, DiskFull };
+// The ends of a save, as the writer gives them, and a copy of a damaged
+// file that could not be kept, which stops the save.
+enum End { Safe, NotSynced, NoPermission, DiskFull, ReadOnly, NotImplemented, InvalidArgument, CopyNotKept };
+const QStringList EndNames{QStringLiteral("safe"),          QStringLiteral("not yet safe"),
+                           QStringLiteral("no permission"), QStringLiteral("full"),
+                           QStringLiteral("read-only"),     QStringLiteral("not implemented"),
+                           QStringLiteral("invalid"),       QStringLiteral("copy not kept")};
 
 FileFailure failureOf(End end)
 {
@@ -33,9 +37,21 @@ FileFailure failureOf(End end)
     case NoPermission:
         return FileFailure::fromErrno(QStringLiteral("the file may not be written"), EACCES);
     case DiskFull:
+    case CopyNotKept:
         return FileFailure::fromErrno(QStringLiteral("cannot write"), ENOSPC);
+    // Two causes without a name of their own, told by the system's words.
+    case NotImplemented:
+        return FileFailure::fromErrno(QStringLiteral("cannot keep the permissions"), ENOSYS);
+    case InvalidArgument:
+        return FileFailure::fromErrno(QStringLiteral("cannot write"), EINVAL);
     }
     return FileFailure();
+}
+
+// What the user is told of an end: the problem, None for nothing.
+int problemOf(End end)
+{
+    return end == CopyNotKept ? int(NetMan::DB_FILE_DAMAGED_NOT_KEPT) : FileTelling::problemOf(failureOf(end));
 }
 
 const QString Project = QStringLiteral("/data/conf/0/database_persistent.json");
@@ -55,53 +71,52 @@ private slots:
     void chosenFileToldEachTime();
 };
 
+// Every sequence of up to four ends.
 void TestFileTelling::savesOneAfterAnother_data()
 {
     QTest::addColumn<QList<int>>("ends");
-    // The problem told at each end, -1 for none.
-    QTest::addColumn<QList<int>>("told");
-
-    const int none = FileTelling::None;
-    const int notSaved = NetMan::DB_FILE_NOT_SAVED;
-    const int notSynced = NetMan::DB_FILE_SAVED_NOT_SYNCED;
-    QTest::newRow("safe saves tell nothing") << QList<int>{Safe, Safe} << QList<int>{none, none};
-    QTest::newRow("one refusal told once") << QList<int>{ReadOnly, ReadOnly, ReadOnly}
-                                           << QList<int>{notSaved, none, none};
-    QTest::newRow("not yet safe told once") << QList<int>{NotSynced, NotSynced} << QList<int>{notSynced, none};
-    QTest::newRow("a refusal after not yet safe")
-        << QList<int>{NotSynced, ReadOnly, ReadOnly} << QList<int>{notSynced, notSaved, none};
-    QTest::newRow("not yet safe after a refusal") << QList<int>{ReadOnly, NotSynced} << QList<int>{notSaved, notSynced};
-    QTest::newRow("another cause") << QList<int>{ReadOnly, NoPermission, DiskFull, ReadOnly}
-                                   << QList<int>{notSaved, notSaved, notSaved, none};
-    QTest::newRow("refused, saved, refused again")
-        << QList<int>{NoPermission, NotSynced, NoPermission, NoPermission}
-        << QList<int>{notSaved, notSynced, notSaved, none};
-    QTest::newRow("full, freed, full again")
-        << QList<int>{DiskFull, DiskFull, NotSynced, NotSynced, DiskFull, DiskFull}
-        << QList<int>{notSaved, none, notSynced, none, notSaved, none};
-    QTest::newRow("saved after each refusal")
-        << QList<int>{NotSynced, ReadOnly, NotSynced, DiskFull, NotSynced}
-        << QList<int>{notSynced, notSaved, notSynced, notSaved, notSynced};
-    QTest::newRow("told again after a safe save")
-        << QList<int>{NotSynced, ReadOnly, Safe, NotSynced, ReadOnly}
-        << QList<int>{notSynced, notSaved, none, notSynced, notSaved};
+    QList<QList<int>> sequences{{}};
+    for (int length = 1; length <= 4; ++length) {
+        QList<QList<int>> longer;
+        for (const QList<int> &sequence : qAsConst(sequences)) {
+            if (sequence.size() != length - 1)
+                continue;
+            for (int end = Safe; end <= CopyNotKept; ++end)
+                longer << (QList<int>(sequence) << end);
+        }
+        for (const QList<int> &sequence : qAsConst(longer)) {
+            QStringList names;
+            for (const int end : sequence)
+                names << EndNames.at(end);
+            QTest::newRow(qPrintable(names.join(QStringLiteral(", ")))) << sequence;
+        }
+        sequences << longer;
+    }
 }
 
+// An end is told when it differs from the one just before it (a file
+// never saved ended safe); a safe end tells nothing.
 void TestFileTelling::savesOneAfterAnother()
 {
     QFETCH(QList<int>, ends);
-    QFETCH(QList<int>, told);
     FileTelling telling;
-    QList<int> seen;
-    for (const int end : ends) {
-        const FileFailure failure = failureOf(End(end));
-        const int problem = telling.onSave(Project, failure);
-        // A save told is told with the cause of its own end.
-        if (problem != FileTelling::None)
-            QCOMPARE(FileTelling::problemOf(failure), problem);
-        seen << problem;
+    End before = Safe;
+    for (int i = 0; i < ends.size(); ++i) {
+        const End end = End(ends.at(i));
+        const FileFailure failure = failureOf(end);
+        const int expected = end != Safe && end != before ? problemOf(end) : int(FileTelling::None);
+        const int told = end == CopyNotKept
+            ? (telling.onSaveStopped(Project, NetMan::DB_FILE_DAMAGED_NOT_KEPT, failure.cause(), failure.systemText())
+                   ? int(NetMan::DB_FILE_DAMAGED_NOT_KEPT)
+                   : int(FileTelling::None))
+            : telling.onSave(Project, failure);
+        QVERIFY2(told == expected, qPrintable(QStringLiteral("end %1 (%2): told %3, not %4")
+                                                  .arg(i + 1)
+                                                  .arg(EndNames.at(end))
+                                                  .arg(told)
+                                                  .arg(expected)));
+        before = end;
     }
-    QCOMPARE(seen, told);
 }
 
 // A project loaded again in the same run tells nothing anew of what it met
@@ -119,21 +134,23 @@ void TestFileTelling::readProblemsOnceARun()
     QVERIFY(!telling.onRead(Project, NetMan::DB_FILE_DAMAGED_KEPT, FileFailure::None));
 }
 
-// A damaged file that may not be written is told so on reading; the saves
-// that the same cause refuses are not told again, another cause is, and a
-// copy that could not be kept is told once per cause until a save writes
-// the file.
+// A damaged file that may not be written is told so on reading, which
+// counts as the end of a save it refuses: the next save refused for the
+// same cause is not told again, another cause is, and so is the first
+// cause after it.
 void TestFileTelling::refusalToldOnReadingStandsForItsSaves()
 {
     FileTelling telling;
     QVERIFY(telling.onRead(Project, NetMan::DB_FILE_DAMAGED_NOT_SAVED, FileFailure::NoPermission));
     QCOMPARE(telling.onSave(Project, failureOf(NoPermission)), int(FileTelling::None));
     QCOMPARE(telling.onSave(Project, failureOf(ReadOnly)), int(NetMan::DB_FILE_NOT_SAVED));
-    QVERIFY(telling.onSaveStopped(Project, NetMan::DB_FILE_DAMAGED_NOT_KEPT, FileFailure::DiskFull));
-    QVERIFY(!telling.onSaveStopped(Project, NetMan::DB_FILE_DAMAGED_NOT_KEPT, FileFailure::DiskFull));
-    QVERIFY(telling.onSaveStopped(Project, NetMan::DB_FILE_DAMAGED_NOT_KEPT, FileFailure::NoPermission));
+    // The refusal read comes back after another one: told.
+    QCOMPARE(telling.onSave(Project, failureOf(NoPermission)), int(NetMan::DB_FILE_NOT_SAVED));
+    QVERIFY(telling.onSaveStopped(Project, NetMan::DB_FILE_DAMAGED_NOT_KEPT, FileFailure::DiskFull, QString()));
+    QVERIFY(!telling.onSaveStopped(Project, NetMan::DB_FILE_DAMAGED_NOT_KEPT, FileFailure::DiskFull, QString()));
+    QVERIFY(telling.onSaveStopped(Project, NetMan::DB_FILE_DAMAGED_NOT_KEPT, FileFailure::NoPermission, QString()));
     QCOMPARE(telling.onSave(Project, failureOf(NotSynced)), int(NetMan::DB_FILE_SAVED_NOT_SYNCED));
-    QVERIFY(telling.onSaveStopped(Project, NetMan::DB_FILE_DAMAGED_NOT_KEPT, FileFailure::DiskFull));
+    QVERIFY(telling.onSaveStopped(Project, NetMan::DB_FILE_DAMAGED_NOT_KEPT, FileFailure::DiskFull, QString()));
 }
 
 void TestFileTelling::filesKeptApart()
