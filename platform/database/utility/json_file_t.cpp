@@ -171,13 +171,6 @@ enum class Permissions {
     OwnerOnlyWhereKept,
 };
 
-// A drive that keeps no modes of its own (FAT for another owner) refuses
-// to change one: its files take the drive's.
-bool modeNotKept(int code)
-{
-    return code == EPERM || code == ENOTSUP;
-}
-
 bool writeWhole(const QString &path, const QByteArray &bytes, FileFailure *error, Permissions permissions)
 {
     if (!json_file_t::mayReplace(path, error))
@@ -192,14 +185,15 @@ bool writeWhole(const QString &path, const QByteArray &bytes, FileFailure *error
         ::unlink(temporary.constData());
         return false;
     };
+    // A drive that cannot change the mode of a file just made keeps no
+    // modes of its own (FAT for another owner refuses with EPERM or
+    // ENOTSUP, through FUSE with ENOSYS): its files take the drive's.
     struct stat old;
     if (permissions != Permissions::OfReplaced) {
-        if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0
-            && (permissions == Permissions::OwnerOnly || !modeNotKept(errno)))
+        if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 && permissions == Permissions::OwnerOnly)
             return fail(errnoFailure("cannot limit the permissions"));
     } else if (::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode)) {
-        if (::fchmod(fd, old.st_mode & 07777) != 0 && !modeNotKept(errno))
-            return fail(errnoFailure("cannot keep the permissions"));
+        ::fchmod(fd, old.st_mode & 07777);
     }
     FileFailure reason;
     if (!writeAll(fd, bytes, &reason))
