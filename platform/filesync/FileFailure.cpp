@@ -45,6 +45,14 @@ FileFailure FileFailure::tooLarge(const QString &text)
     return failure;
 }
 
+FileFailure FileFailure::notAFile(const QString &text)
+{
+    FileFailure failure;
+    failure.m_cause = NotAFile;
+    failure.m_text = text;
+    return failure;
+}
+
 FileFailure::Cause FileFailure::causeOf(int code)
 {
     switch (code) {

@@ -26,6 +26,9 @@ public:
         Other = 6,
         // Larger than what is ever read of such a file.
         TooLarge = 7,
+        // A named pipe, a device or a socket stands at the path: nothing a
+        // file is read from.
+        NotAFile = 8,
     };
 
     FileFailure() = default;
@@ -37,6 +40,7 @@ public:
     static FileFailure other(const QString &text);
     static FileFailure link(const QString &text);
     static FileFailure tooLarge(const QString &text);
+    static FileFailure notAFile(const QString &text);
 
     static Cause causeOf(int code);
     // Why the file cannot be opened for reading (asked of the system

@@ -3,6 +3,7 @@
 
 #include "EtsImportSteps.h"
 
+#include "ChosenFile.h"
 #include "DbMan.h"
 #include "DriverStore.h"
 #include "EtsDptChoiceModel.h"
@@ -169,8 +170,10 @@ void EtsImportSteps::start(const QVariantMap &conf)
         reset();
     };
     {
-        QFile probe(path);
-        if (QFileInfo(path).isDir() || !probe.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QFile probe;
+        ::utility::files::FileFailure failure;
+        if (!::utility::files::ChosenFile::openToRead(&probe, path, QIODevice::ReadOnly, &failure)) {
+            qInfo().noquote() << "ETS export not read:" << failure.text();
             unreadable();
             return;
         }

@@ -68,6 +68,9 @@ QString FileProblemBox::causeText(int cause, const QString &systemText)
                   "Visualization::Popup::Text - Why a file could not be read or saved");
     case FileFailure::TooLarge:
         return tr("too large", "Visualization::Popup::Text - Why a file could not be read");
+    case FileFailure::NotAFile:
+        return tr("not a file", "Visualization::Popup::Text - Why a file could not be read: a named pipe, a device "
+                                "or a socket stands at its path");
     default:
         // Not translated: the system's own words.
         return systemText;
@@ -173,6 +176,11 @@ QString FileProblemBox::text(int problem, const QString &path, int cause, const 
                         "application, %2 the largest size")
                          .arg(app)
                          .arg(ExportFile::MaxFileSize / (1024 * 1024));
+        else if (cause == FileFailure::NotAFile)
+            advice = tr("Choose a backup file of %1 and import it.",
+                        "Visualization::Popup::Text - What to do when what was chosen to import is no file; %1 the "
+                        "application")
+                         .arg(app);
         else if (cause == FileFailure::InputOutput)
             advice = tr("Check its drive, then import the file again.",
                         "Visualization::Popup::Text - What to do when a drive reports an error on reading a file to "

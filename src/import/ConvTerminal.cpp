@@ -23,7 +23,6 @@
 #include "persistent/ps_data_t.h"
 #include "persistent/ps_default_t.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QMap>
 #include <QThread>
@@ -148,12 +147,7 @@ ConvTerminal::ConvTerminal(QObject *parent, const QString &path)
         errorCode = CONV_TERMINAL_ERR_NOT_SUPPORTED;
     } else {
         filePath = path;
-        // Only a regular file is read: a pipe or a device would block the
-        // read (and with it the interface) without end.
-        if (QFileInfo(path).isFile())
-            xmlData = ConvUtility::readXmlFile(path, TerminalTables::terminalXmlFilter());
-        else
-            xmlData = QJsonObject{{QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), ConvUtility::ReadErrorOpen}}}};
+        xmlData = ConvUtility::readXmlFile(path, TerminalTables::terminalXmlFilter());
         errorCode = xmlData.value(QStringLiteral("error")).toObject().value(QStringLiteral("code")).toInt(-1);
         if (errorCode == CONV_TERMINAL_ERR_NOERROR) {
             fileVersion = ConvUtility::getValueByPath(pathFileVersion, xmlData).toString();

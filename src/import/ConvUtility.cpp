@@ -1,5 +1,6 @@
 #include "ConvUtility.h"
 
+#include "ChosenFile.h"
 #include "classlogs.h"
 
 #include <QFile>
@@ -100,10 +101,10 @@ ConvUtility::ConvUtility() = default;
 
 QJsonObject ConvUtility::readXmlFile(const QString &path, const XmlFilter &filter)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        LOG_ASYNCH(utility::logs::LOG_LEVEL_ERROR,
-                   QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+    QFile file;
+    utility::files::FileFailure failure;
+    if (!utility::files::ChosenFile::openToRead(&file, path, QIODevice::Text, &failure)) {
+        LOG_ASYNCH(utility::logs::LOG_LEVEL_ERROR, QStringLiteral("Cannot open %1: %2").arg(path, failure.text()));
         return QJsonObject{{QStringLiteral("error"), QJsonObject{{QStringLiteral("code"), ReadErrorOpen}}}};
     }
 

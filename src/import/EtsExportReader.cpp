@@ -1,5 +1,6 @@
 #include "EtsExportReader.h"
 
+#include "ChosenFile.h"
 #include "DriverStore.h"
 #include "EtsImportTable.h"
 #include "KnxDptTable.h"
@@ -757,8 +758,9 @@ EtsExportReader::Result EtsExportReader::readTable(const QString &path, EtsImpor
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return ReadNotFound;
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    ::utility::files::FileFailure failure;
+    if (!::utility::files::ChosenFile::openToRead(&file, path, QIODevice::ReadOnly, &failure))
         return ReadNotOpened;
     const qint64 total = file.size();
     if (bytesTotal)

@@ -309,7 +309,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Neue Favoriten können erst hinzugefügt werden, wenn vorhandene Favoriten von der Favoritenseite entfernt wurden</translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+148"/>
+        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+149"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
         <translation>Datei nicht gefunden!</translation>
@@ -333,7 +333,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Die ausgewählte Datei kann nicht gelesen werden, bitte wählen Sie eine gültige, aus ETS exportierte OPC-Export-Datei (*.esf)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Invalid driver!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - Aborting due to invalid driver</comment>
         <translation>Ungültiger Treiber!</translation>
@@ -547,7 +547,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
 <context>
     <name>ConvTerminal</name>
     <message>
-        <location filename="../../../src/import/ConvTerminal.cpp" line="+301"/>
+        <location filename="../../../src/import/ConvTerminal.cpp" line="+295"/>
         <source>Failed to open file &quot;%1&quot;</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file cannot be opened</comment>
         <translation>Datei &quot;%1&quot; konnte nicht geöffnet werden</translation>
@@ -829,7 +829,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Sonntag</translation>
     </message>
     <message>
-        <location filename="../../../src/db/dbman/DbManFiles.cpp" line="+196"/>
+        <location filename="../../../src/db/dbman/DbManFiles.cpp" line="+225"/>
         <source>Not possible to import external file without selected device</source>
         <comment>Visualization::Popup::Text - External file usage no device selected error</comment>
         <translation>Externe Datei kann ohne ausgewähltes Gerät nicht importiert werden</translation>
@@ -841,7 +841,7 @@ ABBRECHEN: Abbrechen und zur Geräteauswahl zurückkehren
         <translation>Externe Datei kann ohne Administratoranmeldung nicht importiert werden</translation>
     </message>
     <message>
-        <location filename="../../../src/db/dbman/DbManRestore.cpp" line="+130"/>
+        <location filename="../../../src/db/dbman/DbManRestore.cpp" line="+127"/>
         <source>Invalid version information detected!</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS invalid version information</comment>
         <translation>Ungültige Versionsinformationen erkannt!</translation>
@@ -3202,7 +3202,13 @@ TASTER</translation>
         <translation>zu groß</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>not a file</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read: a named pipe, a device or a socket stands at its path</comment>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Let %1 write the file and its folder (their owner and permissions).</source>
         <comment>Visualization::Popup::Text - What to do when a file may not be saved; %1 the application</comment>
         <translation>Erlauben Sie %1, die Datei und ihren Ordner zu schreiben (Eigentümer und Berechtigungen).</translation>
@@ -3305,6 +3311,12 @@ TASTER</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Choose a backup file of %1 and import it.</source>
+        <comment>Visualization::Popup::Text - What to do when what was chosen to import is no file; %1 the application</comment>
+        <translation>Wählen Sie eine Sicherungsdatei von %1 und importieren Sie diese.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Check its drive, then import the file again.</source>
         <comment>Visualization::Popup::Text - What to do when a drive reports an error on reading a file to import</comment>
         <translation>Prüfen Sie das Laufwerk und importieren Sie die Datei dann erneut.</translation>

@@ -304,7 +304,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+148"/>
+        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+149"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
         <translation></translation>
@@ -328,7 +328,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Invalid driver!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - Aborting due to invalid driver</comment>
         <translation></translation>
@@ -542,7 +542,7 @@ CANCEL: Abort and return to device selection
 <context>
     <name>ConvTerminal</name>
     <message>
-        <location filename="../../../src/import/ConvTerminal.cpp" line="+301"/>
+        <location filename="../../../src/import/ConvTerminal.cpp" line="+295"/>
         <source>Failed to open file &quot;%1&quot;</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file cannot be opened</comment>
         <translation></translation>
@@ -824,7 +824,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location filename="../../../src/db/dbman/DbManFiles.cpp" line="+196"/>
+        <location filename="../../../src/db/dbman/DbManFiles.cpp" line="+225"/>
         <source>Not possible to import external file without selected device</source>
         <comment>Visualization::Popup::Text - External file usage no device selected error</comment>
         <translation></translation>
@@ -836,7 +836,7 @@ CANCEL: Abort and return to device selection
         <translation></translation>
     </message>
     <message>
-        <location filename="../../../src/db/dbman/DbManRestore.cpp" line="+130"/>
+        <location filename="../../../src/db/dbman/DbManRestore.cpp" line="+127"/>
         <source>Invalid version information detected!</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS invalid version information</comment>
         <translation></translation>
@@ -3196,7 +3196,13 @@ BUTTON</source>
         <translation></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>not a file</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read: a named pipe, a device or a socket stands at its path</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Let %1 write the file and its folder (their owner and permissions).</source>
         <comment>Visualization::Popup::Text - What to do when a file may not be saved; %1 the application</comment>
         <translation></translation>
@@ -3299,6 +3305,12 @@ BUTTON</source>
     </message>
     <message>
         <location line="+6"/>
+        <source>Choose a backup file of %1 and import it.</source>
+        <comment>Visualization::Popup::Text - What to do when what was chosen to import is no file; %1 the application</comment>
+        <translation></translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Check its drive, then import the file again.</source>
         <comment>Visualization::Popup::Text - What to do when a drive reports an error on reading a file to import</comment>
         <translation></translation>

@@ -309,7 +309,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Impossible d&apos;ajouter de nouveaux favoris tant que des favoris existants n&apos;ont pas été retirés de la page des favoris</translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+148"/>
+        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+149"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
         <translation>Fichier introuvable !</translation>
@@ -333,7 +333,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Le fichier sélectionné ne peut pas être lu, veuillez sélectionner un fichier OPC-Export valide exporté depuis ETS (*.esf)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Invalid driver!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - Aborting due to invalid driver</comment>
         <translation>Pilote non valide !</translation>
@@ -547,7 +547,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
 <context>
     <name>ConvTerminal</name>
     <message>
-        <location filename="../../../src/import/ConvTerminal.cpp" line="+301"/>
+        <location filename="../../../src/import/ConvTerminal.cpp" line="+295"/>
         <source>Failed to open file &quot;%1&quot;</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file cannot be opened</comment>
         <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot;</translation>
@@ -829,7 +829,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Dimanche</translation>
     </message>
     <message>
-        <location filename="../../../src/db/dbman/DbManFiles.cpp" line="+196"/>
+        <location filename="../../../src/db/dbman/DbManFiles.cpp" line="+225"/>
         <source>Not possible to import external file without selected device</source>
         <comment>Visualization::Popup::Text - External file usage no device selected error</comment>
         <translation>Impossible d&apos;importer un fichier externe sans appareil sélectionné</translation>
@@ -841,7 +841,7 @@ ANNULER : abandonner et revenir à la sélection de l&apos;appareil
         <translation>Impossible d&apos;importer un fichier externe sans connexion administrateur</translation>
     </message>
     <message>
-        <location filename="../../../src/db/dbman/DbManRestore.cpp" line="+130"/>
+        <location filename="../../../src/db/dbman/DbManRestore.cpp" line="+127"/>
         <source>Invalid version information detected!</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS invalid version information</comment>
         <translation>Informations de version non valides détectées !</translation>
@@ -3202,7 +3202,13 @@ SÉQUENCE</translation>
         <translation>trop volumineux</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>not a file</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read: a named pipe, a device or a socket stands at its path</comment>
+        <translation>pas un fichier</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Let %1 write the file and its folder (their owner and permissions).</source>
         <comment>Visualization::Popup::Text - What to do when a file may not be saved; %1 the application</comment>
         <translation>Autorisez %1 à écrire le fichier et son dossier (propriétaire et permissions).</translation>
@@ -3305,6 +3311,12 @@ SÉQUENCE</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Choose a backup file of %1 and import it.</source>
+        <comment>Visualization::Popup::Text - What to do when what was chosen to import is no file; %1 the application</comment>
+        <translation>Choisissez un fichier de sauvegarde de %1 et importez-le.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Check its drive, then import the file again.</source>
         <comment>Visualization::Popup::Text - What to do when a drive reports an error on reading a file to import</comment>
         <translation>Vérifiez le lecteur, puis importez à nouveau le fichier.</translation>

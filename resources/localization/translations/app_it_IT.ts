@@ -309,7 +309,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Non è possibile aggiungere nuovi preferiti finché non si rimuovono preferiti esistenti dalla pagina dei preferiti</translation>
     </message>
     <message>
-        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+148"/>
+        <location filename="../../../src/appcore/EtsImportSteps.cpp" line="+149"/>
         <source>File not found!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - File not found</comment>
         <translation>File non trovato!</translation>
@@ -333,7 +333,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Impossibile leggere il file selezionato, selezionare un file OPC-Export valido esportato da ETS (*.esf)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Invalid driver!</source>
         <comment>Preferences::Datapoints::EtsImport::Popup::Title - Aborting due to invalid driver</comment>
         <translation>Driver non valido!</translation>
@@ -547,7 +547,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
 <context>
     <name>ConvTerminal</name>
     <message>
-        <location filename="../../../src/import/ConvTerminal.cpp" line="+301"/>
+        <location filename="../../../src/import/ConvTerminal.cpp" line="+295"/>
         <source>Failed to open file &quot;%1&quot;</source>
         <comment>Preferences::ExportImport::Terminal::Popup::Text - Terminal project file cannot be opened</comment>
         <translation>Impossibile aprire il file &quot;%1&quot;</translation>
@@ -829,7 +829,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Domenica</translation>
     </message>
     <message>
-        <location filename="../../../src/db/dbman/DbManFiles.cpp" line="+196"/>
+        <location filename="../../../src/db/dbman/DbManFiles.cpp" line="+225"/>
         <source>Not possible to import external file without selected device</source>
         <comment>Visualization::Popup::Text - External file usage no device selected error</comment>
         <translation>Impossibile importare un file esterno senza un dispositivo selezionato</translation>
@@ -841,7 +841,7 @@ ANNULLA: interrompi e torna alla selezione del dispositivo
         <translation>Impossibile importare un file esterno senza accesso come amministratore</translation>
     </message>
     <message>
-        <location filename="../../../src/db/dbman/DbManRestore.cpp" line="+130"/>
+        <location filename="../../../src/db/dbman/DbManRestore.cpp" line="+127"/>
         <source>Invalid version information detected!</source>
         <comment>Visualization::Popup::Text - (DBMAN_ERROR_INCOMPATIBLE_DATABASE) BAOS invalid version information</comment>
         <translation>Rilevate informazioni di versione non valide!</translation>
@@ -3202,7 +3202,13 @@ SEQUENZA</translation>
         <translation>troppo grande</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+2"/>
+        <source>not a file</source>
+        <comment>Visualization::Popup::Text - Why a file could not be read: a named pipe, a device or a socket stands at its path</comment>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Let %1 write the file and its folder (their owner and permissions).</source>
         <comment>Visualization::Popup::Text - What to do when a file may not be saved; %1 the application</comment>
         <translation>Consenti a %1 di scrivere il file e la sua cartella (proprietario e permessi).</translation>
@@ -3305,6 +3311,12 @@ SEQUENZA</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Choose a backup file of %1 and import it.</source>
+        <comment>Visualization::Popup::Text - What to do when what was chosen to import is no file; %1 the application</comment>
+        <translation>Scegli un file di backup di %1 e importalo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Check its drive, then import the file again.</source>
         <comment>Visualization::Popup::Text - What to do when a drive reports an error on reading a file to import</comment>
         <translation>Controlla l&apos;unità, poi importa di nuovo il file.</translation>

@@ -1,5 +1,6 @@
 #include "DbMan.h"
 
+#include "ChosenFile.h"
 #include "DbManInternal.h"
 #include "Info.h"
 #include "classlogs.h"
@@ -21,6 +22,31 @@ bool isInside(const QString &path, const QString &folder)
     const QString inner = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     const QString outer = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     return inner == outer || inner.startsWith(outer + QLatin1Char('/'));
+}
+
+// The rest of `source` as the new file `destination`; a copy that fails
+// leaves nothing behind.
+bool copyOpenFile(QFile *source, const QString &destination, QString *why)
+{
+    QFile target(destination);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        *why = target.errorString();
+        return false;
+    }
+    char block[65536];
+    qint64 got = 0;
+    while (why->isEmpty() && (got = source->read(block, sizeof block)) > 0) {
+        if (target.write(block, got) != got)
+            *why = target.errorString();
+    }
+    if (why->isEmpty() && got < 0)
+        *why = source->errorString();
+    if (why->isEmpty() && !target.flush())
+        *why = target.errorString();
+    if (why->isEmpty())
+        return true;
+    target.remove();
+    return false;
 }
 
 } // namespace
@@ -167,12 +193,15 @@ QString DbMan::copyExternalFile(const QString &file)
         else
             destination = QStringLiteral("%1/%2-%3").arg(folder, base, stamp);
     }
-    QFile source(file);
-    if (source.copy(destination))
+    QFile source;
+    ::utility::files::FileFailure failure;
+    QString why;
+    if (!::utility::files::ChosenFile::openToRead(&source, file, QIODevice::ReadOnly, &failure))
+        why = failure.text();
+    else if (copyOpenFile(&source, destination, &why))
         return destination;
-    logCritical(QStringLiteral("Failed copy external file \"%1\" to destination \"%2\" with error code: %3")
-                    .arg(file, destination)
-                    .arg(int(source.error())));
+    logCritical(
+        QStringLiteral("Failed copy external file \"%1\" to destination \"%2\": %3").arg(file, destination, why));
     return file;
 }
 

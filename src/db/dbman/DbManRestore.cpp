@@ -1,5 +1,6 @@
 #include "DbMan.h"
 
+#include "ChosenFile.h"
 #include "DbManInternal.h"
 #include "ExportFile.h"
 #include "Info.h"
@@ -11,14 +12,12 @@
 #include "persistent/ps_data_t.h"
 #include "utility/apply_result_t.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 
 #include <cerrno>
 #include <memory>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,16 +44,14 @@ int corruptSection(const QString &section, ExportFile::Fault fault, int shorterS
     return fault == ExportFile::FaultTruncated ? shorterStatus : int(DbMan::DBMAN_IMPORT_STATUS_CORRUPT_IMPORT_FILE);
 }
 
-// The whole file, or why it was not read: too large, or what the system
-// said.
+// The whole file, or why it was not read: not a file, too large, or what
+// the system said.
 QByteArray readImportFile(const QString &path, ::utility::files::FileFailure *failure)
 {
     using ::utility::files::FileFailure;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        *failure = FileFailure::fromErrno(QStringLiteral("cannot open the file"), errno);
+    const int fd = ::utility::files::ChosenFile::openToRead(path, failure);
+    if (fd < 0)
         return QByteArray();
-    }
     const auto tooLarge = [&](qint64 size) {
         *failure = FileFailure::tooLarge(QStringLiteral("too large (%1 bytes, at most %2 are read)")
                                              .arg(size)
@@ -63,7 +60,7 @@ QByteArray readImportFile(const QString &path, ::utility::files::FileFailure *fa
         return QByteArray();
     };
     struct stat info;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > ExportFile::MaxFileSize)
+    if (::fstat(fd, &info) == 0 && info.st_size > ExportFile::MaxFileSize)
         return tooLarge(info.st_size);
     QByteArray bytes;
     char block[65536];

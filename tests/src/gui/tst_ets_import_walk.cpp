@@ -3,7 +3,8 @@
 // choice, the options and the rule editor; the whole import wizard, with a
 // type chosen on the type pages, into the panel's datapoints, ending with
 // the count of lines skipped; closing the wizard asks first; an
-// unreadable file ends it with its box; a file whose layout cannot be told
+// unreadable file, and a named pipe chosen in the file dialog, end it with
+// its box; a file whose layout cannot be told
 // is imported with a warning. Any QML warning, error or binding loop fails
 // the walk.
 //
@@ -25,6 +26,7 @@
 #include "GuiWalk.h"
 #include "ItemModel.h"
 #include "ItemStore.h"
+#include "PipeWaitGuard.h"
 #include "PrefModel.h"
 #include "Theme.h"
 
@@ -98,6 +100,7 @@ private slots:
     void entryPageOptionsAndRules();
     void wholeImportWithTypeChoice();
     void closingAsksAndUnreadableFileEnds();
+    void namedPipeEndsWithItsBox();
     void uncertainLayoutIsShown();
 
 private:
@@ -438,6 +441,48 @@ void TestEtsImportWalk::closingAsksAndUnreadableFileEnds()
     QVERIFY(m_gui.answerBox("btnOk"));
     QVERIFY(m_gui.waitForWizardEnd(depth));
     QCOMPARE(items()->getStoreKeys().size(), before);
+}
+
+// A named pipe nothing writes, chosen in the file dialog: the import does
+// not wait on it, ends with the box of a file not readable, nothing
+// changed, and the page takes the next choice.
+void TestEtsImportWalk::namedPipeEndsWithItsBox()
+{
+    const QString pipe = m_files.filePath(QStringLiteral("pipe.esf"));
+    QVERIFY(PipeWaitGuard::makePipe(pipe));
+    QVariantMap conf = dbman()->getEtsimportconf();
+    conf.insert(QStringLiteral("driver_key"), m_busKey);
+    dbman()->setEtsimportconf(conf);
+    QVERIFY(openEntryPage());
+    const int depth = m_gui.depth();
+    m_gui.answerFileDialog(pipe);
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Select ETS OPC-Export file")));
+    QTRY_COMPARE(dbman()->getEtsimportconf().value(QStringLiteral("file")).toString(), pipe);
+
+    const int before = items()->getStoreKeys().size();
+    // An import that waits on the pipe is let go, and fails here.
+    PipeWaitGuard guard(pipe);
+    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
+    QTRY_VERIFY(m_gui.prefsShown() && m_gui.depth() == depth + 1);
+    QVERIFY(m_gui.waitForStackIdle());
+    QVERIFY(clickTool(AppCore::PREF_NAVBAR_TOOLBTN_NEXT));
+    QTRY_VERIFY(m_gui.openBox());
+    guard.stop();
+    QVERIFY2(guard.released() == 0, "the import waited in open() on the pipe until the test wrote to it");
+    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(m_gui.shown(QStringLiteral("File not readable!"))),
+             qPrintable(m_gui.boxText(m_gui.openBox())));
+    m_gui.shootDesigns(QStringLiteral("ets_import_pipe"));
+    QVERIFY(m_gui.answerBox("btnOk"));
+    QVERIFY(m_gui.waitForWizardEnd(depth));
+    QVERIFY(!m_gui.openBox());
+    QCOMPARE(items()->getStoreKeys().size(), before);
+    QVERIFY(PipeWaitGuard::isPipe(pipe));
+
+    const QString chosen = fixture(QStringLiteral("ets_utf8.esf"));
+    m_gui.answerFileDialog(chosen);
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Select ETS OPC-Export file")));
+    QTRY_COMPARE(dbman()->getEtsimportconf().value(QStringLiteral("file")).toString(), chosen);
+    QVERIFY(m_gui.pageShowsText(m_gui.currentPage(), chosen));
 }
 
 // An export whose lines do not tell which field holds the group address:

@@ -1,4 +1,5 @@
 #include "ConvUtility.h"
+#include "PipeWaitGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -270,6 +271,9 @@ void tst_ConvUtility::openErrors_data()
     QTest::newRow("missing file") << QString("missing.xml");
     QTest::newRow("folder") << QString(".");
     QTest::newRow("empty path") << QString();
+    // Nothing a file is read from, and not waited on.
+    QTest::newRow("a named pipe") << QString("pipe.xml");
+    QTest::newRow("a link to a device") << QString("device.xml");
 }
 
 void tst_ConvUtility::openErrors()
@@ -277,7 +281,14 @@ void tst_ConvUtility::openErrors()
     QFETCH(QString, name);
 
     const QString path = name.isEmpty() ? QString() : m_dir->filePath(name);
+    if (name == QLatin1String("pipe.xml"))
+        QVERIFY(PipeWaitGuard::makePipe(path));
+    else if (name == QLatin1String("device.xml"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+    PipeWaitGuard guard(path);
     const QJsonObject result = ConvUtility::readXmlFile(path, terminalFilter());
+    guard.stop();
+    QVERIFY2(guard.released() == 0, "the reader waited in open() on the pipe until the test wrote to it");
     QCOMPARE(toText(result), toText(withCode({}, 1)));
 }
 

@@ -5,6 +5,7 @@
 // read.
 
 #include "EtsExportReader.h"
+#include "PipeWaitGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -314,6 +315,8 @@ void tst_ets_export_reader::unreadable_data()
     QTest::newRow("missing") << "missing" << int(EtsExportReader::ReadNotFound);
     QTest::newRow("folder") << "folder" << int(EtsExportReader::ReadNotOpened);
     QTest::newRow("no read right") << "unreadable" << int(EtsExportReader::ReadNotOpened);
+    QTest::newRow("a named pipe") << "pipe" << int(EtsExportReader::ReadNotOpened);
+    QTest::newRow("a link to a device") << "device" << int(EtsExportReader::ReadNotOpened);
 }
 
 void tst_ets_export_reader::unreadable()
@@ -332,9 +335,19 @@ void tst_ets_export_reader::unreadable()
         path = dir.filePath(QStringLiteral("locked.esf"));
         QVERIFY(QFile::copy(fixture(QStringLiteral("ets_latin1.esf")), path));
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    } else if (kind == QLatin1String("pipe")) {
+        path = dir.filePath(QStringLiteral("pipe.esf"));
+        QVERIFY(PipeWaitGuard::makePipe(path));
+    } else if (kind == QLatin1String("device")) {
+        path = dir.filePath(QStringLiteral("device.esf"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
     }
     QVector<EtsExportRow> rows{EtsExportRow()};
-    QCOMPARE(int(EtsExportReader::readFile(path, &rows)), FETCHED(int, result));
+    PipeWaitGuard guard(path);
+    const int read = int(EtsExportReader::readFile(path, &rows));
+    guard.stop();
+    QVERIFY2(guard.released() == 0, "the reader waited in open() on the pipe until the test wrote to it");
+    QCOMPARE(read, FETCHED(int, result));
     QVERIFY(rows.isEmpty());
 }
 

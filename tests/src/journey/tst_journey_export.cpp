@@ -5,8 +5,9 @@
 // database holds, before the export, after the restore and after a restart,
 // as it does for a project at every limit of the product found on disk.
 // The log package is shared into a chosen file, whole. A backup the user
-// may not read, or one too large, is told with its cause, never as corrupt,
-// and changes nothing; corrupt is a file read whole whose content is wrong.
+// may not read, one too large, or a named pipe in place of a file, is told
+// with its cause, never as corrupt, and changes nothing; corrupt is a file
+// read whole whose content is wrong.
 #include "AppCore.h"
 #include "ExportFile.h"
 #include "FileFailure.h"
@@ -17,6 +18,7 @@
 #include "JourneyRun.h"
 #include "MaximalProject.h"
 #include "NetMan.h"
+#include "PipeWaitGuard.h"
 #include "PrefModel.h"
 #include "QueuedWork.h"
 #include "StoredProject.h"
@@ -56,9 +58,11 @@ QString originalFile()
 
 // Backups the restore refuses, in the shared folder: the export as another
 // user keeps it (theirs, mode 600; only root can give it away), one a byte
-// larger than any export, and a file of the user's that is no export.
+// larger than any export, a named pipe nothing writes (mode 644), and a
+// file of the user's that is no export.
 const QString OthersBackup = QStringLiteral("others.xvq");
 const QString LargeBackup = QStringLiteral("large.xvq");
+const QString PipeBackup = QStringLiteral("pipe.xvq");
 const QString NoBackup = QStringLiteral("notes.xvq");
 const QByteArray NoBackupBytes("notes, not a backup\n");
 
@@ -95,7 +99,8 @@ bool refusedBackupsPlaced(const QString &dataRoot)
              && JourneyRun::giveToOtherUser(others.fileName())))
         return false;
     return !exported.isEmpty() && large.open(QIODevice::WriteOnly) && large.write(exported) == exported.size()
-        && large.resize(qint64(ExportFile::MaxFileSize) + 1) && notes.open(QIODevice::WriteOnly)
+        && large.resize(qint64(ExportFile::MaxFileSize) + 1) && PipeWaitGuard::makePipe(sharedFile(PipeBackup))
+        && notes.open(QIODevice::WriteOnly)
         && notes.write(NoBackupBytes) == NoBackupBytes.size() && notes.flush();
 }
 
@@ -113,6 +118,9 @@ QString refusedBackupsKept()
     }
     if (QFileInfo(sharedFile(LargeBackup)).size() != qint64(ExportFile::MaxFileSize) + 1)
         wrong << QStringLiteral("the large backup changed");
+    if (!PipeWaitGuard::isPipe(sharedFile(PipeBackup))
+        || ::stat(QFile::encodeName(sharedFile(PipeBackup)).constData(), &info) != 0 || (info.st_mode & 07777) != 0644)
+        wrong << QStringLiteral("the named pipe is gone or changed its mode");
     if (bytesOf(sharedFile(NoBackup)) != NoBackupBytes)
         wrong << QStringLiteral("the file that is no backup changed");
     const QStringList beside = QDir(JourneyRun::sharedFolder()).entryList(QDir::Files | QDir::Hidden);
@@ -370,21 +378,31 @@ void JourneyExport::restoreRefused()
         return FileProblemBox::title(NetMan::DB_FILE_IMPORT_NOT_READ) + QStringLiteral(" / ")
             + FileProblemBox::text(NetMan::DB_FILE_IMPORT_NOT_READ, path, cause, QString());
     };
-    QStringList refused{LargeBackup};
-    if (JourneyRun::conductedAsRoot())
-        refused.prepend(OthersBackup);
-    else
-        std::printf("=== a backup of another user needs root to be given away: not tried\n");
-    for (const QString &name : refused) {
-        const QString path = sharedFile(name);
-        const int cause = name == OthersBackup ? FileFailure::NoPermission : FileFailure::TooLarge;
+    const struct {
+        QString name;
+        int cause;
+    } refused[] = {{OthersBackup, FileFailure::NoPermission},
+                   {LargeBackup, FileFailure::TooLarge},
+                   {PipeBackup, FileFailure::NotAFile}};
+    for (const auto &backup : refused) {
+        if (backup.name == OthersBackup && !JourneyRun::conductedAsRoot()) {
+            std::printf("=== a backup of another user needs root to be given away: not tried\n");
+            continue;
+        }
+        const QString path = sharedFile(backup.name);
+        // A restore that waits on the pipe is let go, and fails here.
+        PipeWaitGuard guard(path);
         const QString box = importBox(path, QtCriticalMsg);
-        QCOMPARE(box, notRead(path, cause));
+        guard.stop();
+        QVERIFY2(guard.released() == 0,
+                 qPrintable(QStringLiteral("the restore waited in open() on %1 until the test wrote to it; then: %2")
+                                .arg(path, box)));
+        QCOMPARE(box, notRead(path, backup.cause));
         // In the language shown, with advice that fits the cause.
         QVERIFY2(!box.contains(QLatin1String("Import failed")) && !box.contains(QLatin1String("Permission denied"))
-                     && !box.contains(QLatin1String("too large")),
+                     && !box.contains(QLatin1String("too large")) && !box.contains(QLatin1String("not a file")),
                  qPrintable(box));
-        QVERIFY2(box.contains(FileProblemBox::causeText(cause, QString())), qPrintable(box));
+        QVERIFY2(box.contains(FileProblemBox::causeText(backup.cause, QString())), qPrintable(box));
     }
     // Read whole, its content wrong: a corrupt backup.
     QCOMPARE(importBox(sharedFile(NoBackup), QtInfoMsg),

@@ -5,6 +5,7 @@
 #include "DbMan.h"
 #include "DeviceStore.h"
 #include "Info.h"
+#include "PipeWaitGuard.h"
 #include "Theme.h"
 #include "UserPref.h"
 #include "classlogs.h"
@@ -399,6 +400,16 @@ void TestDbManServices::externalEtsImport()
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Failed copy external file")));
     QCOMPARE(db->copyExternalFile(root->path() + QStringLiteral("/in/missing.esf")),
              root->path() + QStringLiteral("/in/missing.esf"));
+    // So does a named pipe, without waiting on it, and nothing is left.
+    const QString pipe = root->path() + QStringLiteral("/in/pipe.esf");
+    QVERIFY(PipeWaitGuard::makePipe(pipe));
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Failed copy external file .*not a file")));
+    PipeWaitGuard guard(pipe);
+    const QString copied = db->copyExternalFile(pipe);
+    guard.stop();
+    QVERIFY2(guard.released() == 0, "the copy waited in open() on the pipe until the test wrote to it");
+    QCOMPARE(copied, pipe);
+    QVERIFY(!QFile::exists(folder + QStringLiteral("/pipe.esf")));
     QCOMPARE(db->copyExternalFile(QStringLiteral("/")), QString());
     db->theme = nullptr;
 }

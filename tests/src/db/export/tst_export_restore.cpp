@@ -9,6 +9,7 @@
 #include "Info.h"
 #include "MaximalProject.h"
 #include "NetMan.h"
+#include "PipeWaitGuard.h"
 #include "QueuedWork.h"
 #include "classlogs.h"
 #include "database_t.h"
@@ -22,10 +23,36 @@
 
 #include <zlib.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
+
+// A socket bound to `path` (by the name in its folder, which a long path
+// would not fit), the node left once the socket is closed.
+bool bindSocket(const QString &path)
+{
+    const QFileInfo info(path);
+    const QByteArray name = QFile::encodeName(info.fileName());
+    const QString here = QDir::currentPath();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (fd < 0 || size_t(name.size()) >= sizeof address.sun_path || !QDir::setCurrent(info.absolutePath())) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return QDir::setCurrent(here) && bound;
+}
 
 const QString Identity = QStringLiteral("##FFKVQT|xvq");
 
@@ -710,6 +737,14 @@ void TestExportRestore::filesNotRead_data()
                                << QStringLiteral("too large (%1 bytes, at most %2 are read)")
                                       .arg(ExportFile::MaxFileSize + 1)
                                       .arg(ExportFile::MaxFileSize);
+    // Nothing a file is read from: a pipe nobody writes would hold the
+    // restore (and the interface) in open() for ever.
+    QTest::newRow("a named pipe") << QStringLiteral("pipe.xvq") << int(FileFailure::NotAFile)
+                                  << QStringLiteral("not a file (a named pipe)");
+    QTest::newRow("a socket") << QStringLiteral("socket.xvq") << int(FileFailure::NotAFile)
+                              << QStringLiteral("not a file (a socket)");
+    QTest::newRow("a link to a device") << QStringLiteral("device.xvq") << int(FileFailure::NotAFile)
+                                        << QStringLiteral("not a file (a character device)");
 }
 
 // A file that cannot be read is told with its cause, never as a corrupt
@@ -727,13 +762,22 @@ void TestExportRestore::filesNotRead()
         QFile large(path);
         QVERIFY(large.open(QIODevice::WriteOnly) && large.write(good) == good.size());
         QVERIFY(large.resize(qint64(ExportFile::MaxFileSize) + 1));
+    } else if (name.startsWith(QLatin1String("pipe"))) {
+        QVERIFY(PipeWaitGuard::makePipe(path));
+    } else if (name.startsWith(QLatin1String("socket"))) {
+        QVERIFY(bindSocket(path));
+    } else if (name.startsWith(QLatin1String("device"))) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
     }
     const QJsonObject before = persistentJson();
     QSignalSpy status(db, &DbMan::backupRestoreStatusChanged);
     QSignalSpy problem(db, &DbMan::fileProblem);
     QSignalSpy error(db, &DbMan::dbError);
     QSignalSpy load(net->database->getCommand(), &database::command::cmd_data_t::onCommandRequest);
+    PipeWaitGuard guard(path);
     db->restore_database_from_file(path);
+    guard.stop();
+    QVERIFY2(guard.released() == 0, "the restore waited in open() on the pipe until the test wrote to it");
     QCOMPARE(statuses(status),
              (QList<int>{DbMan::DBMAN_IMPORT_STATUS_STARTED, DbMan::DBMAN_IMPORT_STATUS_READ_FILE,
                          DbMan::DBMAN_IMPORT_STATUS_FILE_NOT_READ, DbMan::DBMAN_IMPORT_STATUS_DONE}));
