@@ -1,18 +1,12 @@
 #include "JourneyDrive.h"
 
 #include "JourneyRun.h"
-#include "TestTime.h"
 
-#include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QtTest>
 
-#include <sched.h>
 #include <sys/mount.h>
-#include <unistd.h>
 
-QProcess *JourneyDrive::failing = nullptr;
+FailingDrive *JourneyDrive::failing = nullptr;
 
 bool JourneyDrive::canMount()
 {
@@ -26,36 +20,20 @@ bool JourneyDrive::canMountFailing()
 
 bool JourneyDrive::privateMounts()
 {
-    static const bool made = ::unshare(CLONE_NEWNS) == 0
-        && ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    return made;
+    return FailingDrive::privateMounts();
 }
 
 bool JourneyDrive::mounted(const QString &folder)
 {
-    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
-    if (!mounts.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray point = ' ' + QFile::encodeName(QDir::cleanPath(folder)) + ' ';
-    return mounts.readAll().contains(point);
+    return FailingDrive::mounted(folder);
 }
 
-bool JourneyDrive::mountFailing(const QString &backing, const QString &folder, bool refuseModes)
+bool JourneyDrive::mountFailing(const QString &backing, const QString &folder, FailingDrive::Modes modes)
 {
-    if (failing || !privateMounts() || !QDir().mkpath(backing) || !QDir().mkpath(folder))
+    if (failing)
         return false;
-    failing = new QProcess;
-    failing->setProcessChannelMode(QProcess::ForwardedChannels);
-    QStringList arguments;
-    if (refuseModes)
-        arguments << QStringLiteral("--refuse-modes");
-    failing->start(QStringLiteral(TRELMARK_FAILING_DRIVE), arguments << backing << folder);
-    if (!failing->waitForStarted())
-        return false;
-    // Mounted, or the drive's process gave up (it says why on its error
-    // channel); the limit only ends a hang.
-    QTest::qWaitFor([&] { return mounted(folder) || failing->state() != QProcess::Running; }, 30000);
-    return mounted(folder);
+    failing = new FailingDrive;
+    return failing->mount(backing, folder, modes);
 }
 
 bool JourneyDrive::remountReadOnly(const QString &folder)
@@ -65,14 +43,19 @@ bool JourneyDrive::remountReadOnly(const QString &folder)
         == 0;
 }
 
+bool JourneyDrive::remountWritable(const QString &folder)
+{
+    return ::mount(nullptr, QFile::encodeName(folder).constData(), nullptr, MS_REMOUNT | MS_BIND, nullptr) == 0;
+}
+
 bool JourneyDrive::unmount(const QString &folder)
 {
-    const bool gone = ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH) == 0;
     if (failing) {
-        if (!failing->waitForFinished(TestTime::scaled(30000)))
-            failing->kill();
+        // The failing drive stands at `folder`.
+        const bool gone = failing->unmount();
         delete failing;
         failing = nullptr;
+        return gone;
     }
-    return gone;
+    return ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH) == 0;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "FailingDrive.h"
 
-class QProcess;
+#include <QString>
 
 // A drive of a journey's own over a folder of the program's: a file system
 // mounted in a mount namespace of the conductor's, which only root may
@@ -20,18 +20,19 @@ public:
     static bool privateMounts();
     static bool mounted(const QString &folder);
 
-    // The files of `backing` on a drive at `folder` whose folder syncs fail
-    // with an input/output error, as a failing disk's do
-    // (tests/support/failing-drive); with `refuseModes` no file's mode can
-    // be changed, as on a FAT drive mounted for another owner.
-    static bool mountFailing(const QString &backing, const QString &folder, bool refuseModes = false);
+    // The files of `backing` on the failing drive at `folder`
+    // (FailingDrive), which answers a mode change as `modes` says.
+    static bool mountFailing(const QString &backing, const QString &folder,
+                             FailingDrive::Modes modes = FailingDrive::KeepsModes);
     // The drive at `folder` made read-only, as a system does with a drive
     // that met an error (a phase may do it while the program runs).
     static bool remountReadOnly(const QString &folder);
+    // The drive at `folder` writable again, as the user mends it.
+    static bool remountWritable(const QString &folder);
     // Takes the drive at `folder` away, and the failing drive's process
     // with it; false when it cannot.
     static bool unmount(const QString &folder);
 
 private:
-    static QProcess *failing;
+    static FailingDrive *failing;
 };

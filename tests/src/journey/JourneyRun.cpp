@@ -1,21 +1,25 @@
 #include "JourneyRun.h"
 
 #include "Info.h"
+#include "TestFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSocketNotifier>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +28,65 @@ namespace {
 const char *const PhaseVariable = "TRELMARK_JOURNEY_PHASE";
 const char *const SharedVariable = "TRELMARK_JOURNEY_SHARED";
 const char *const RootVariable = "TRELMARK_JOURNEY_CONDUCTED_AS_ROOT";
+// The program's end of the line to the conductor (a file descriptor).
+const char *const AskVariable = "TRELMARK_JOURNEY_ASK_FD";
+
+// One line from `fd`, without its newline; false at the line's end.
+bool readLine(int fd, QByteArray *line)
+{
+    line->clear();
+    for (;;) {
+        char c;
+        const ssize_t got = ::read(fd, &c, 1);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        if (c == '\n')
+            return true;
+        line->append(c);
+    }
+}
+
+bool writeLine(int fd, QByteArray line)
+{
+    line.replace('\n', ' ').append('\n');
+    for (qint64 done = 0; done < line.size();) {
+        const ssize_t put = ::write(fd, line.constData() + done, size_t(line.size() - done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        done += put;
+    }
+    return true;
+}
+
+// Waits for the phase's program to end, doing what it asks over `line`
+// meanwhile, with the program's data folder; the answer is empty when it
+// is done, else why not.
+void waitAnswering(QProcess &child, int line, const JourneyRun::Phase &phase, const QString &dataRoot)
+{
+    QEventLoop loop;
+    QObject::connect(&child, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+                     &QEventLoop::quit);
+    QSocketNotifier asked(line, QSocketNotifier::Read);
+    QObject::connect(&asked, &QSocketNotifier::activated, [&] {
+        QByteArray name;
+        if (!readLine(line, &name)) {
+            asked.setEnabled(false);
+            return;
+        }
+        const auto request = phase.requests.constFind(QString::fromUtf8(name));
+        const QString why = request == phase.requests.cend()
+            ? QStringLiteral("phase \"%1\" has no request \"%2\"").arg(phase.name, QString::fromUtf8(name))
+            : (*request)(dataRoot);
+        if (!writeLine(line, why.toUtf8()))
+            asked.setEnabled(false);
+    });
+    if (child.state() != QProcess::NotRunning)
+        loop.exec();
+}
 
 // Another home: the folders run-isolated gives a test, made anew.
 QProcessEnvironment otherHome(QProcessEnvironment env, const QString &root)
@@ -92,34 +155,6 @@ bool mayStart(const OrdinaryUser &user, const QString &program)
     return probe.waitForFinished(-1) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
 }
 
-// Gives `folder` and what it holds (links themselves, not what they point
-// to) to `uid`, where root or `other` owns them; false at the first that
-// cannot be given.
-bool handOver(const QString &folder, uid_t uid, gid_t gid, uid_t other, QString *why)
-{
-    const auto give = [&](const QString &path) {
-        const QByteArray name = QFile::encodeName(path);
-        struct stat info;
-        if (::lstat(name.constData(), &info) != 0 || info.st_uid == uid || (info.st_uid != 0 && info.st_uid != other))
-            return true;
-        if (::lchown(name.constData(), uid, gid) == 0)
-            return true;
-        *why = QStringLiteral("%1 cannot be given to %2: %3").arg(path).arg(uid).arg(QString::fromLocal8Bit(::strerror(errno)));
-        return false;
-    };
-    if (folder.isEmpty() || !QFileInfo::exists(folder))
-        return true;
-    if (!give(folder))
-        return false;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        if (!give(it.next()))
-            return false;
-    }
-    return true;
-}
-
 int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases, const JourneyRun::Peers &peers)
 {
     QCoreApplication app(argc, argv);
@@ -148,12 +183,19 @@ int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases, const
                                       [](const JourneyRun::Phase &phase) { return phase.ordinaryUser; });
     OrdinaryUser user;
     bool userMayStart = false;
-    // The folder run-isolated gave the test, which holds its homes and its
-    // temporary folder: only these are handed over.
-    const QString testRoot = qEnvironmentVariable("TRELMARK_TEST_ROOT");
-    if (withUser && ::geteuid() == 0 && !testRoot.isEmpty()) {
-        user = freeUser();
-        userMayStart = user.uid != 0 && mayStart(user, program);
+    // The folder run-isolated made and marked for the test, which holds its
+    // homes and its temporary folder: only it is handed over. Why the
+    // phases of an ordinary user run as root instead, if they do.
+    const TestFolder testRoot = TestFolder::ofThisTest();
+    QString asRoot;
+    if (withUser) {
+        asRoot = ::geteuid() != 0 ? QStringLiteral("only root may start it as another user") : testRoot.refusal();
+        if (asRoot.isEmpty()) {
+            user = freeUser();
+            userMayStart = user.uid != 0 && mayStart(user, program);
+            if (!userMayStart)
+                asRoot = QStringLiteral("another user may not start the program where it stands");
+        }
     }
     for (const JourneyRun::Phase &phase : phases) {
         QProcessEnvironment env = inherited;
@@ -175,19 +217,27 @@ int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases, const
             return 1;
         }
         const bool ownUser = phase.ordinaryUser && userMayStart;
-        if (phase.ordinaryUser && !ownUser)
+        if (phase.ordinaryUser && !ownUser) {
             std::printf("=== journey phase \"%s\" runs as root without its rights over files: %s\n",
-                        qPrintable(phase.name),
-                        ::geteuid() != 0      ? "only root may start it as another user"
-                        : testRoot.isEmpty() ? "the test has no folder of its own to hand over (run-isolated)"
-                                              : "another user may not start the program where it stands");
+                        qPrintable(phase.name), qPrintable(asRoot));
+            std::fflush(stdout);
+        }
         if (withUser && userMayStart) {
             QString why;
-            if (!handOver(testRoot, ownUser ? user.uid : 0, ownUser ? user.gid : 0, user.uid, &why)) {
+            if (!testRoot.handOver(ownUser ? user.uid : 0, ownUser ? user.gid : 0, user.uid, &why)) {
                 std::fprintf(stderr, "FAIL: the home of phase \"%s\": %s\n", qPrintable(phase.name), qPrintable(why));
                 return 1;
             }
         }
+        // The line over which the phase asks for its requests: the
+        // program's end is inherited by the program alone.
+        int line[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, line) != 0) {
+            std::fprintf(stderr, "FAIL: no line to phase \"%s\": %s\n", qPrintable(phase.name), std::strerror(errno));
+            return 1;
+        }
+        env.insert(QLatin1String(AskVariable), QString::number(line[1]));
+        ::fcntl(line[1], F_SETFD, 0);
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -203,12 +253,16 @@ int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases, const
         } else {
             child.start(program, passed + phase.functions);
         }
-        if (!child.waitForStarted(-1)) {
+        const bool started = child.waitForStarted(-1);
+        ::close(line[1]);
+        if (!started) {
+            ::close(line[0]);
             std::fprintf(stderr, "FAIL: phase \"%s\" did not start: %s\n", qPrintable(phase.name),
                          qPrintable(child.errorString()));
             return 1;
         }
-        child.waitForFinished(-1);
+        waitAnswering(child, line[0], phase, dataRootIn(env));
+        ::close(line[0]);
         if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
             std::fprintf(stderr, "FAIL: phase \"%s\" ended with %s %d\n", qPrintable(phase.name),
                          child.exitStatus() == QProcess::NormalExit ? "exit code" : "crash, status",
@@ -246,6 +300,18 @@ QString JourneyRun::currentPhase()
 bool JourneyRun::conductedAsRoot()
 {
     return currentPhase().isEmpty() ? ::geteuid() == 0 : qEnvironmentVariable(RootVariable) == QLatin1String("1");
+}
+
+QString JourneyRun::ask(const QString &request)
+{
+    bool given = false;
+    const int line = qEnvironmentVariableIntValue(AskVariable, &given);
+    if (!given)
+        return QStringLiteral("no conductor to ask");
+    QByteArray answer;
+    if (!writeLine(line, request.toUtf8()) || !readLine(line, &answer))
+        return QStringLiteral("the conductor does not answer");
+    return QString::fromUtf8(answer);
 }
 
 bool JourneyRun::giveToOtherUser(const QString &path)

@@ -2,6 +2,7 @@
 
 #include "GuiWalk.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -49,17 +50,22 @@ public:
         // capabilities that pass over them.
         bool ordinaryRights = false;
         // The program runs as an ordinary user of its own, not root, where
-        // the conductor is root, the test has a folder of its own
-        // (run-isolated's) and that user may start the program; else with
-        // ordinaryRights, and the conductor says so. Before each phase of a
-        // journey that has such phases, the conductor gives the test's
-        // folder (its homes and temporary folder), and what it holds of
-        // root's or that user's, to the user the phase runs as: a home is
-        // its user's, files of another owner stay as they are.
+        // the conductor is root, the test has a folder of its own (the one
+        // run-isolated made and marked, not a link: TestFolder) and that
+        // user may start the program; else with ordinaryRights, and the
+        // conductor says why. Before each phase of a journey that has such
+        // phases, the conductor gives the test's folder (its homes and
+        // temporary folder), and what it holds of root's or that user's, to
+        // the user the phase runs as, never following a link: a home is its
+        // user's, files of another owner stay as they are.
         bool ordinaryUser = false;
         // Set in the program's environment ("NAME=value"), such as the
         // language the walk finds its entries in.
         QStringList environment;
+        // What the phase may ask the conductor to do while the program runs
+        // (ask()), as the conductor (root, in its mount namespace): by name,
+        // given the data folder; empty when done, else what went wrong.
+        QHash<QString, std::function<QString(const QString &dataRoot)>> requests;
     };
 
     // Peers all phases talk to (a broker, a simulated panel): made once by
@@ -95,6 +101,10 @@ public:
     // Whether the conductor runs as root (also asked in a phase, which may
     // run as another user): the journey's list of phases may depend on it.
     static bool conductedAsRoot();
+
+    // Asked in a phase: the conductor does the phase's `request` and
+    // answers once it is done; empty when done, else why not.
+    static QString ask(const QString &request);
 
     // Gives a file to a user other than the one the phases run as (the
     // unprivileged user "nobody"); false when this user may not (only

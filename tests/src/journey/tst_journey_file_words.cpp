@@ -13,14 +13,15 @@
 // the user's on a drive that keeps no file modes, and the box says so:
 // saved, not yet safe. On such a drive a save that fails after it (a file
 // the user may not write, the drive made read-only) is told all the same,
-// and so is every turn after it: refused, saved, refused again, and full,
-// freed, full again, for the project, its realtime part and the
-// preferences. Damaged files are kept aside once (a project with its
-// favourites), also where the drive keeps no modes, told as damaged, and
-// saved over, each told once a run
-// however often the project is loaded. After each run the files are as
-// they were, or whole where they were saved. The program runs there as an
-// ordinary user of its own, whose files on the drive are theirs.
+// and so is every turn after it: refused, saved, refused again; full,
+// freed, full again; full, read-only, still full; refused, full, refused
+// again; for the project, its realtime part and the preferences, there
+// and on a small sound drive. Damaged files are kept aside once (a project
+// with its favourites), also where the drive keeps no modes or cannot
+// change them at all, told as damaged, and saved over, each told once a
+// run however often the project is loaded. After each run the files are
+// as they were, or whole where they were saved. The program runs there as
+// an ordinary user of its own, whose files on the drive are theirs.
 //
 // The drives are file systems of their own (tmpfs, or the failing drive of
 // tests/support on FUSE) mounted over the program's folders in a mount
@@ -29,6 +30,7 @@
 #include "AppCore.h"
 #include "FileFailure.h"
 #include "FileProblemBox.h"
+#include "FileTelling.h"
 #include "GuiMessages.h"
 #include "JourneyCase.h"
 #include "JourneyDrive.h"
@@ -53,6 +55,7 @@
 #include <algorithm>
 
 #include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include <fcntl.h>
@@ -192,13 +195,13 @@ bool failingDriveUnderProject(const QString &root)
         if (!writeFile(backing + QLatin1Char('/') + QFileInfo(file).fileName(), "an earlier file of the user's"))
             return false;
     }
-    return JourneyDrive::mountFailing(backing, root + PanelFolder, true);
+    return JourneyDrive::mountFailing(backing, root + PanelFolder, FailingDrive::RefusesModes);
 }
 
 // The same drive again, as the earlier run left it.
 bool failingDriveUnderProjectAgain(const QString &root)
 {
-    return JourneyDrive::mountFailing(backingOf(PanelFolder), root + PanelFolder, true);
+    return JourneyDrive::mountFailing(backingOf(PanelFolder), root + PanelFolder, FailingDrive::RefusesModes);
 }
 
 // The files of `folder` on the failing drive, as the drive holds them.
@@ -326,38 +329,158 @@ bool configurationOnSmallFailingDrive(const QString &root)
         && copyFiles(backingOf(ConfFolder), backing) && JourneyDrive::mountFailing(backing, root + ConfFolder);
 }
 
-// The rooms a phase of turns adds: refused, saved (with the one refused
-// before), refused again.
-QStringList roomsOfTurns(const QString &phase)
+// The configuration folder on a small drive of its own that writes its
+// folders to disk as a sound drive does.
+bool configurationOnSmallDrive(const QString &root)
 {
-    if (phase.endsWith(QLatin1String("full and freed")))
-        return {QStringLiteral("Loft"), QStringLiteral("Attic"), QStringLiteral("Pantry")};
-    return {QStringLiteral("Porch"), QStringLiteral("Garage"), QStringLiteral("Shed")};
+    const QString folder = root + ConfFolder;
+    return configurationOnDrive(root) && JourneyDrive::privateMounts()
+        && ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=1m,mode=0755") == 0
+        && copyFiles(backingOf(ConfFolder), folder);
 }
+
+// The phases of turns, where the user changes the three files' drive or
+// modes again and again, and each change of a file is told as its save
+// ends.
+const QString RefusedAndMended = QStringLiteral("drive not syncing, refused and mended");
+const QString FullAndFreed = QStringLiteral("drive not syncing, full and freed");
+const QString CausesComeBack = QStringLiteral("drive not syncing, causes come back");
+const QString CausesComeBackSound = QStringLiteral("sound drive, causes come back");
+
+// Where the drive of a phase of turns holds the configuration's files.
+QString turnsBacking(const QString &phase, const QString &root)
+{
+    if (phase == CausesComeBackSound)
+        return root + ConfFolder;
+    if (phase == FullAndFreed || phase == CausesComeBack)
+        return smallBacking();
+    return backingOf(ConfFolder);
+}
+
 const QString Lamp = QStringLiteral("Lamp");
 const QString Hall = QStringLiteral("Hall");
 // What the full drive is filled with, beside the configuration.
 const QString Filler = QStringLiteral("conf/photos.bin");
+// The designs chosen turn by turn, by name and as the preferences hold
+// them: each differs from the one before, the first from the one saved
+// before the turns (Light).
+const QList<QPair<QString, int>> Designs{{QStringLiteral("Dark"), 1}, {QStringLiteral("Light"), 0}};
 
-// After the turns of saves on the failing drive held in `backing`: each
-// file whole and as its mended save left it, nothing left beside them;
-// the drive goes.
-QString turnsEnded(const QString &root, const QString &phase, const QString &backing)
+// One turn of the saves of the three files: what the user does first (in
+// the program; empty when done, else why not), then a change of each file,
+// whose save ends in `problem` (FileTelling::None: safe) for `cause`.
+struct Turn
+{
+    std::function<QString()> make;
+    int problem;
+    int cause;
+};
+
+bool writes(int problem)
+{
+    return problem == FileTelling::None || problem == NetMan::DB_FILE_SAVED_NOT_SYNCED;
+}
+
+QString modesMade(mode_t mode)
+{
+    for (const QString &file : {Preferences, Persistent, Realtime}) {
+        if (::chmod(QFile::encodeName(GuiDriver::dataRoot() + file).constData(), mode) != 0)
+            return file + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+    }
+    return QString();
+}
+
+// The drive filled to the last byte with a file of the user's.
+QString driveFilled()
+{
+    const int fd = ::open(QFile::encodeName(GuiDriver::dataRoot() + Filler).constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (fd < 0)
+        return QStringLiteral("the filler cannot be made");
+    const QByteArray block(4096, 'x');
+    while (::write(fd, block.constData(), block.size()) > 0) {
+    }
+    const bool full = errno == ENOSPC;
+    while (::write(fd, "x", 1) > 0) {
+    }
+    return ::close(fd) == 0 && full ? QString() : QStringLiteral("the drive does not fill");
+}
+
+QString driveFreed()
+{
+    return QFile::remove(GuiDriver::dataRoot() + Filler) ? QString() : QStringLiteral("the filler cannot be removed");
+}
+
+std::function<QString()> both(const std::function<QString()> &first, const std::function<QString()> &second)
+{
+    return [first, second] {
+        const QString why = first();
+        return why.isEmpty() ? second() : why;
+    };
+}
+
+QList<Turn> turnsOf(const QString &phase)
+{
+    const int refused = NetMan::DB_FILE_NOT_SAVED;
+    // On the failing drive a save is not yet safe; on a sound one it is.
+    const int saved = phase == CausesComeBackSound ? int(FileTelling::None) : int(NetMan::DB_FILE_SAVED_NOT_SYNCED);
+    const int savedCause = saved == FileTelling::None ? FileFailure::None : FileFailure::InputOutput;
+    const auto modes = [](mode_t mode) { return [mode] { return modesMade(mode); }; };
+    const auto ask = [](const QString &request) { return [request] { return JourneyRun::ask(request); }; };
+    if (phase == RefusedAndMended)
+        return {{modes(0444), refused, FileFailure::NoPermission},
+                {modes(0644), saved, savedCause},
+                {modes(0444), refused, FileFailure::NoPermission}};
+    if (phase == FullAndFreed)
+        return {{driveFilled, refused, FileFailure::DiskFull},
+                {driveFreed, saved, savedCause},
+                {driveFilled, refused, FileFailure::DiskFull}};
+    // A cause comes back after another, with no save between them.
+    return {{driveFilled, refused, FileFailure::DiskFull},
+            {ask(QStringLiteral("read-only")), refused, FileFailure::ReadOnlyFileSystem},
+            {ask(QStringLiteral("writable")), refused, FileFailure::DiskFull},
+            {driveFreed, saved, savedCause},
+            {modes(0444), refused, FileFailure::NoPermission},
+            {both(modes(0644), driveFilled), refused, FileFailure::DiskFull},
+            {modes(0444), refused, FileFailure::NoPermission},
+            {both(modes(0644), driveFreed), saved, savedCause}};
+}
+
+// The room added by each turn.
+QStringList roomsOfTurns(const QString &phase)
+{
+    if (phase == FullAndFreed)
+        return {QStringLiteral("Loft"), QStringLiteral("Attic"), QStringLiteral("Pantry")};
+    if (phase == RefusedAndMended)
+        return {QStringLiteral("Porch"), QStringLiteral("Garage"), QStringLiteral("Shed")};
+    return {QStringLiteral("Study"),  QStringLiteral("Nursery"), QStringLiteral("Laundry"), QStringLiteral("Office"),
+            QStringLiteral("Gym"),    QStringLiteral("Library"), QStringLiteral("Bathroom"), QStringLiteral("Den")};
+}
+
+// After the turns of a phase: each file whole and as the last save that
+// wrote it left it (a room made before that save is in the project, one
+// made after it not; the design it saved), nothing left beside them; the
+// drive goes.
+QString turnsEnded(const QString &root, const QString &phase)
 {
     QStringList wrong;
+    const QString backing = turnsBacking(phase, root);
     const QStringList rooms = roomsOfTurns(phase);
+    const QList<Turn> turns = turnsOf(phase);
     const auto onBacking = [&backing](const QString &file) {
         return backing + QLatin1Char('/') + file.mid(ConfFolder.size() + 1);
     };
+    int lastWritten = -1;
+    for (int made = 0; made < turns.size(); ++made) {
+        if (writes(turns.at(made).problem))
+            lastWritten = made;
+    }
     const QByteArray project = bytesOf(onBacking(Persistent));
-    // The save between the refusals holds what the first refusal could
-    // not save; what the last refused is not in the file.
-    for (int made = 0; made < rooms.size(); ++made) {
-        const bool saved = made < 2;
+    for (int made = 0; made < turns.size(); ++made) {
+        const bool saved = made <= lastWritten;
         if (project.contains('"' + rooms.at(made).toUtf8() + '"') != saved)
             wrong << rooms.at(made)
-                    + (saved ? QStringLiteral(" is not in the project saved between the refusals")
-                             : QStringLiteral(" made after the last refusal is in the project"));
+                    + (saved ? QStringLiteral(" is not in the project saved after it")
+                             : QStringLiteral(" made after the last save is in the project"));
     }
     for (const QString &file : {Persistent, Realtime, Preferences}) {
         const QString path = onBacking(file);
@@ -365,12 +488,15 @@ QString turnsEnded(const QString &root, const QString &phase, const QString &bac
             wrong << file + QStringLiteral(" is not whole");
         ::chmod(QFile::encodeName(path).constData(), 0644);
     }
-    if (QJsonDocument::fromJson(bytesOf(onBacking(Preferences))).object().value(QStringLiteral("theme")).toInt() != 0)
-        wrong << QStringLiteral("the preferences do not hold the design saved between the refusals");
+    const QJsonObject preferences = QJsonDocument::fromJson(bytesOf(onBacking(Preferences))).object();
+    if (lastWritten >= 0 && preferences.value(QStringLiteral("theme")).toInt(-1) != Designs.at(lastWritten % 2).second)
+        wrong << QStringLiteral("the preferences do not hold the design of the last save");
     for (const QString &name : temporariesOn(backing))
         wrong << name + QStringLiteral(" was left on the drive");
     if (!JourneyDrive::unmount(root + ConfFolder))
         wrong << QStringLiteral("the drive cannot be taken away");
+    if (backing == smallBacking() && ::umount2(QFile::encodeName(backing).constData(), MNT_DETACH) != 0)
+        wrong << QStringLiteral("the small drive cannot be taken away");
     return wrong.join(QStringLiteral("; "));
 }
 
@@ -378,8 +504,16 @@ QString turnsEnded(const QString &root, const QString &phase, const QString &bac
 // favourites as they were: they go aside with the project).
 QHash<QString, QByteArray> damaged;
 
-// The project, its realtime part and the preferences cut in half on the
-// drive, which keeps no file modes either.
+// The configuration folder on the failing drive, which cannot change a
+// file's mode at all (as FAT through FUSE answers its own owner).
+bool configurationOnDriveWithoutModes(const QString &root)
+{
+    return configurationOnDrive(root)
+        && JourneyDrive::mountFailing(backingOf(ConfFolder), root + ConfFolder, FailingDrive::ModesNotImplemented);
+}
+
+// The project, its realtime part and the preferences cut in half on that
+// drive.
 bool damagedOnFailingDrive(const QString &root)
 {
     damaged.clear();
@@ -393,8 +527,7 @@ bool damagedOnFailingDrive(const QString &root)
         damaged.insert(file, whole.left(whole.size() / 2));
     }
     damaged.insert(Favorites, bytesOf(onDrive(ConfFolder, Favorites)));
-    return !damaged.value(Favorites).isEmpty()
-        && JourneyDrive::mountFailing(backingOf(ConfFolder), root + ConfFolder, true);
+    return !damaged.value(Favorites).isEmpty() && configurationOnDriveWithoutModes(root);
 }
 
 // Each damaged file kept once as it was, each file whole, nothing left
@@ -483,8 +616,7 @@ private slots:
     void driveNotSyncingThenRefusing();
     void driveNotSyncingDamaged();
     void damagedKeptOnce();
-    void refusedAndMended();
-    void fullAndFreed();
+    void turnsOfSaves();
 
 private:
     // The boxes that open at the start, `count` of them, answered with
@@ -530,21 +662,12 @@ private:
     // One turn of a file's saves: the file changed as a user changes it
     // (`change`: the design for the preferences, a new room's name for
     // the project, anything for the lamp of the realtime part), and the
-    // one box that follows, `problem` for `cause`. A save told as refused
-    // left the file as it was, one told as saved wrote it.
+    // one box that follows, `problem` for `cause`, or none for a save safe
+    // on disk. A save told as refused left the file as it was; one told
+    // as saved, or safe, wrote it.
     void turn(const QString &file, const QString &change, int problem, int cause);
-    // The same for each of the three files.
-    void turns(int problem, int cause);
-    // The turns of a drive that is refused, mended, refused again by
-    // `refuse` and `mend` (which tell whether they could be done), for the
-    // cause. The lamp is added first, in a room of its own.
-    void refusedSavedRefused(const std::function<bool(const QString &file)> &refuse,
-                             const std::function<bool(const QString &file)> &mend, int cause);
     // No box stands once what the saves told has come.
     void noFurtherBox();
-
-    // The turns of all three files done so far.
-    int m_turns = 0;
 };
 
 void JourneyFileWords::initTestCase()
@@ -718,18 +841,22 @@ void JourneyFileWords::switchLamp()
 void JourneyFileWords::turn(const QString &file, const QString &change, int problem, int cause)
 {
     const QString path = GuiDriver::dataRoot() + file;
-    const bool saved = problem == NetMan::DB_FILE_SAVED_NOT_SYNCED;
-    const QString box = saved ? boxOf(problem, file) : notSavedBox(path, cause);
-    if (file == Preferences)
+    const bool saved = writes(problem);
+    QString box;
+    if (problem == NetMan::DB_FILE_SAVED_NOT_SYNCED)
+        box = boxOf(problem, file);
+    else if (problem != FileTelling::None)
+        box = notSavedBox(path, cause);
+    if (file == Preferences && problem != FileTelling::None)
         GuiMessages::expect(QtWarningMsg, QRegularExpression((saved ? QStringLiteral("^File %1 written, its folder not: ")
                                                                     : QStringLiteral("^File %1 not written, it is left as it is: "))
                                                                  .arg(QRegularExpression::escape(path))));
-    GuiMessages::expect(saved ? QtWarningMsg : QtCriticalMsg,
-                        QRegularExpression(QRegularExpression::escape(box.section(QStringLiteral(" / "), 1))));
+    if (!box.isEmpty())
+        GuiMessages::expect(saved ? QtWarningMsg : QtCriticalMsg,
+                            QRegularExpression(QRegularExpression::escape(box.section(QStringLiteral(" / "), 1))));
     // The drive's own file: a save puts a new one in its place.
-    const QString onItsDrive = (JourneyRun::currentPhase().endsWith(QLatin1String("full and freed")) ? smallBacking()
-                                                                                                   : backingOf(ConfFolder))
-        + file.mid(ConfFolder.size());
+    const QString onItsDrive =
+        turnsBacking(JourneyRun::currentPhase(), GuiDriver::dataRoot()) + file.mid(ConfFolder.size());
     const auto fileNumber = [&onItsDrive] {
         struct stat info;
         return ::stat(QFile::encodeName(onItsDrive).constData(), &info) == 0 ? info.st_ino : ino_t(0);
@@ -746,7 +873,15 @@ void JourneyFileWords::turn(const QString &file, const QString &change, int prob
     }
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(nextBox(), box);
+    if (box.isEmpty()) {
+        // Safe on disk: the file is replaced, and nothing is told.
+        QVERIFY2(JourneyDriver::waitUntil([&] { return fileNumber() != number; }, 30000),
+                 qPrintable(file + QStringLiteral(" is not saved")));
+        QVERIFY(QueuedWork::roundTrip(NetMan::getInstance()));
+        QVERIFY2(!m_gui.openBox(), qPrintable(m_gui.boxText(m_gui.openBox())));
+    } else {
+        QCOMPARE(nextBox(), box);
+    }
     const QByteArray after = bytesOf(path);
     if (saved)
         QVERIFY2(number != 0 && fileNumber() != number && isJsonObject(after), qPrintable(file + QStringLiteral(" is not saved")));
@@ -754,24 +889,15 @@ void JourneyFileWords::turn(const QString &file, const QString &change, int prob
         QVERIFY2(fileNumber() == number && after == before, qPrintable(file + QStringLiteral(" changed although it was refused")));
 }
 
-void JourneyFileWords::turns(int problem, int cause)
+// The user changes the drive or the files' modes, then each file, turn
+// after turn: every save whose end differs from the one before it is told
+// (a refusal that comes back after another cause too), and what a save
+// refused could not write is in the file once a save after it writes it.
+void JourneyFileWords::turnsOfSaves()
 {
-    const bool saved = problem == NetMan::DB_FILE_SAVED_NOT_SYNCED;
-    // The design saved is Light, the one refused Dark.
-    turn(Preferences, saved ? QStringLiteral("Light") : QStringLiteral("Dark"), problem, cause);
-    if (QTest::currentTestFailed())
-        return;
-    turn(Persistent, roomsOfTurns(JourneyRun::currentPhase()).value(m_turns), problem, cause);
-    if (QTest::currentTestFailed())
-        return;
-    turn(Realtime, QString(), problem, cause);
-    ++m_turns;
-}
-
-void JourneyFileWords::refusedSavedRefused(const std::function<bool(const QString &file)> &refuse,
-                                           const std::function<bool(const QString &file)> &mend, int cause)
-{
-    startSavedNotSafe();
+    const QString phase = JourneyRun::currentPhase();
+    if (phase != CausesComeBackSound)
+        startSavedNotSafe();
     if (QTest::currentTestFailed())
         return;
     QString why;
@@ -780,16 +906,24 @@ void JourneyFileWords::refusedSavedRefused(const std::function<bool(const QStrin
         QVERIFY2(m_gui.addElement(Hall, QStringLiteral("On/off"), Lamp, &why), qPrintable(why));
     }
     QVERIFY(JourneyDriver::waitProjectWritten());
-    const QStringList files{Preferences, Persistent, Realtime};
-    for (const QString &file : files)
-        QVERIFY2(refuse(file), qPrintable(file));
-    turns(NetMan::DB_FILE_NOT_SAVED, cause);
-    for (const QString &file : files)
-        QVERIFY2(mend(file), qPrintable(file));
-    turns(NetMan::DB_FILE_SAVED_NOT_SYNCED, FileFailure::InputOutput);
-    for (const QString &file : files)
-        QVERIFY2(refuse(file), qPrintable(file));
-    turns(NetMan::DB_FILE_NOT_SAVED, cause);
+    QCOMPARE(QJsonDocument::fromJson(bytesOf(GuiDriver::dataRoot() + Preferences)).object().value(QStringLiteral("theme")).toInt(-1),
+             Designs.last().second);
+    const QList<Turn> turns = turnsOf(phase);
+    const QStringList rooms = roomsOfTurns(phase);
+    for (int made = 0; made < turns.size(); ++made) {
+        const Turn &now = turns.at(made);
+        why = now.make();
+        QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("turn %1: %2").arg(made + 1).arg(why)));
+        turn(Preferences, Designs.at(made % 2).first, now.problem, now.cause);
+        if (QTest::currentTestFailed())
+            return;
+        turn(Persistent, rooms.at(made), now.problem, now.cause);
+        if (QTest::currentTestFailed())
+            return;
+        turn(Realtime, QString(), now.problem, now.cause);
+        if (QTest::currentTestFailed())
+            return;
+    }
     noFurtherBox();
 }
 
@@ -1057,41 +1191,6 @@ void JourneyFileWords::damagedKeptOnce()
     startSavedNotSafe();
 }
 
-// The user makes each file read-only, writable, read-only again: every
-// refusal is told, and so is the save between them.
-void JourneyFileWords::refusedAndMended()
-{
-    const auto modeOf = [](mode_t mode) {
-        return [mode](const QString &file) {
-            return ::chmod(QFile::encodeName(GuiDriver::dataRoot() + file).constData(), mode) == 0;
-        };
-    };
-    refusedSavedRefused(modeOf(0444), modeOf(0644), FileFailure::NoPermission);
-}
-
-// The drive fills, is freed, fills again: every turn is told.
-void JourneyFileWords::fullAndFreed()
-{
-    const QString filler = GuiDriver::dataRoot() + Filler;
-    // Filled to the last byte with a file of the user's; once for all three.
-    const auto fill = [filler](const QString &file) {
-        if (file != Preferences)
-            return true;
-        const int fd = ::open(QFile::encodeName(filler).constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-        if (fd < 0)
-            return false;
-        const QByteArray block(4096, 'x');
-        while (::write(fd, block.constData(), block.size()) > 0) {
-        }
-        const bool full = errno == ENOSPC;
-        while (::write(fd, "x", 1) > 0) {
-        }
-        return ::close(fd) == 0 && full;
-    };
-    const auto free = [filler](const QString &file) { return file != Preferences || QFile::remove(filler); };
-    refusedSavedRefused(fill, free, FileFailure::DiskFull);
-}
-
 int main(int argc, char **argv)
 {
     using Phase = JourneyRun::Phase;
@@ -1185,29 +1284,33 @@ int main(int argc, char **argv)
         phases << damaged;
 
         Phase again{QStringLiteral("damaged files kept once"), JourneyRun::FirstHome, {"damagedKeptOnce"},
-                    configurationOnFailingDrive};
+                    configurationOnDriveWithoutModes};
         again.after = damagedKeptOnce;
         again.ordinaryUser = true;
         phases << again;
 
-        Phase mended{QStringLiteral("drive not syncing, refused and mended"), JourneyRun::FirstHome,
-                     {"refusedAndMended"}, configurationOnFailingDrive};
-        mended.after = [](const QString &root) {
-            return turnsEnded(root, QStringLiteral("refused and mended"), backingOf(ConfFolder));
+        // The turns of saves: the configuration folder on the failing drive,
+        // or on a small one behind it that the user fills, or on a small
+        // sound drive. The conductor makes the drive read-only and writable
+        // again while the program runs.
+        const auto turns = [](const QString &name, const std::function<bool(const QString &)> &drive) {
+            Phase p{name, JourneyRun::FirstHome, {"turnsOfSaves"}, drive};
+            p.after = [name](const QString &root) { return turnsEnded(root, name); };
+            p.ordinaryUser = true;
+            p.requests.insert(QStringLiteral("read-only"), [](const QString &root) {
+                return JourneyDrive::remountReadOnly(root + ConfFolder) ? QString()
+                                                                        : QStringLiteral("the drive stays writable");
+            });
+            p.requests.insert(QStringLiteral("writable"), [](const QString &root) {
+                return JourneyDrive::remountWritable(root + ConfFolder) ? QString()
+                                                                        : QStringLiteral("the drive stays read-only");
+            });
+            return p;
         };
-        mended.ordinaryUser = true;
-        phases << mended;
-
-        Phase freed{QStringLiteral("drive not syncing, full and freed"), JourneyRun::FirstHome, {"fullAndFreed"},
-                    configurationOnSmallFailingDrive};
-        freed.after = [](const QString &root) {
-            QString wrong = turnsEnded(root, QStringLiteral("full and freed"), smallBacking());
-            if (::umount2(QFile::encodeName(smallBacking()).constData(), MNT_DETACH) != 0)
-                wrong += QStringLiteral("; the small drive cannot be taken away");
-            return wrong;
-        };
-        freed.ordinaryUser = true;
-        phases << freed;
+        phases << turns(RefusedAndMended, configurationOnFailingDrive);
+        phases << turns(FullAndFreed, configurationOnSmallFailingDrive);
+        phases << turns(CausesComeBack, configurationOnSmallFailingDrive);
+        phases << turns(CausesComeBackSound, configurationOnSmallDrive);
     } else {
         std::printf("=== journey phases on a drive that does not sync need root and /dev/fuse: not run\n");
     }

@@ -8,6 +8,7 @@
 #include "utility/json_file_t.h"
 #include "utility/serializer.h"
 
+#include "FailingDrive.h"
 #include "JsonSerializer.h"
 
 #include <QDir>
@@ -70,6 +71,8 @@ bool writeAll(const QString &path, const QByteArray &content)
 
 } // namespace
 
+using ::utility::files::FileFailure;
+
 class tst_database_files : public QObject
 {
     Q_OBJECT
@@ -88,6 +91,8 @@ private slots:
     void failedWriteKeepsFile();
     void writeKeepsPermissions_data();
     void writeKeepsPermissions();
+    void writeOnDriveWithoutModes_data();
+    void writeOnDriveWithoutModes();
     void realtimeOfOtherMajorIsDropped();
 
 private:
@@ -402,6 +407,54 @@ void tst_database_files::writeKeepsPermissions()
     QCOMPARE(int(info.st_mode & 07777), after);
     QCOMPARE(readAll(path), QByteArray("{\"a\": 1}"));
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("user_pref.json")});
+}
+
+void tst_database_files::writeOnDriveWithoutModes_data()
+{
+    QTest::addColumn<int>("modes");
+    QTest::addColumn<bool>("ownerOnly");
+    QTest::addColumn<int>("cause"); // of the refusal, None: written
+    QTest::newRow("refused, replaced") << int(FailingDrive::RefusesModes) << false << int(FileFailure::None);
+    QTest::newRow("refused, owner only") << int(FailingDrive::RefusesModes) << true << int(FileFailure::NoPermission);
+    QTest::newRow("not implemented, replaced") << int(FailingDrive::ModesNotImplemented) << false
+                                               << int(FileFailure::None);
+    QTest::newRow("not implemented, owner only") << int(FailingDrive::ModesNotImplemented) << true
+                                                 << int(FileFailure::Other);
+}
+
+// A drive that cannot change a file's mode, whatever it answers, keeps
+// none: a file and a copy of one are written with the drive's, not yet
+// safe on this drive; a file that must be its owner's alone (the panel's
+// credentials) is not written, and the old one stays.
+void tst_database_files::writeOnDriveWithoutModes()
+{
+    QFETCH(int, modes);
+    QFETCH(bool, ownerOnly);
+    QFETCH(int, cause);
+    if (!FailingDrive::available())
+        QSKIP("the failing drive needs root and /dev/fuse");
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    FailingDrive drive;
+    const QString folder = m_dir.filePath(QStringLiteral("drive-") + tag);
+    QVERIFY(drive.mount(m_dir.filePath(QStringLiteral("backing-") + tag), folder, FailingDrive::Modes(modes)));
+    const QString path = folder + QStringLiteral("/comunication.json");
+    QVERIFY(writeAll(path, "{}"));
+
+    FileFailure error;
+    const bool written = database::utility::json_file_t::writeBytes(path, "{\"a\": 1}", &error, ownerOnly);
+    if (cause == FileFailure::None) {
+        QVERIFY2(written && error.written(), qPrintable(error.text()));
+        QCOMPARE(readAll(path), QByteArray("{\"a\": 1}"));
+        const QString copy = folder + QStringLiteral("/comunication.json.kept");
+        QVERIFY(database::utility::json_file_t::keepCopy(path, copy, &error));
+        QCOMPARE(readAll(copy), QByteArray("{\"a\": 1}"));
+    } else {
+        QVERIFY(!written);
+        QCOMPARE(int(error.cause()), cause);
+        QCOMPARE(readAll(path), QByteArray("{}"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("comunication.json")});
+    }
+    QVERIFY(drive.unmount());
 }
 
 void tst_database_files::realtimeOfOtherMajorIsDropped()
