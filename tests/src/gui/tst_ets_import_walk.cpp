@@ -469,8 +469,10 @@ void TestEtsImportWalk::namedPipeEndsWithItsBox()
     QTRY_VERIFY(m_gui.openBox());
     guard.stop();
     QVERIFY2(guard.released() == 0, "the import waited in open() on the pipe until the test wrote to it");
-    QVERIFY2(m_gui.boxText(m_gui.openBox()).startsWith(m_gui.shown(QStringLiteral("File not readable!"))),
-             qPrintable(m_gui.boxText(m_gui.openBox())));
+    QCOMPARE(m_gui.boxText(m_gui.openBox()),
+             m_gui.shown(QStringLiteral("File not readable!")) + QStringLiteral(" / ")
+                 + m_gui.shown(QStringLiteral("The selected file cannot be read, please select a valid OPC-Export "
+                                              "file exported from ETS (*.esf)")));
     m_gui.shootDesigns(QStringLiteral("ets_import_pipe"));
     QVERIFY(m_gui.answerBox("btnOk"));
     QVERIFY(m_gui.waitForWizardEnd(depth));

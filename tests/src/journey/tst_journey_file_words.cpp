@@ -874,11 +874,11 @@ void JourneyFileWords::turn(const QString &file, const QString &change, int prob
     if (QTest::currentTestFailed())
         return;
     if (box.isEmpty()) {
-        // Safe on disk: the file is replaced, and nothing is told.
+        // Safe on disk: the file is replaced, and nothing is told, however
+        // late the save's end comes round.
         QVERIFY2(JourneyDriver::waitUntil([&] { return fileNumber() != number; }, 30000),
                  qPrintable(file + QStringLiteral(" is not saved")));
-        QVERIFY(QueuedWork::roundTrip(NetMan::getInstance()));
-        QVERIFY2(!m_gui.openBox(), qPrintable(m_gui.boxText(m_gui.openBox())));
+        noFurtherBox();
     } else {
         QCOMPARE(nextBox(), box);
     }

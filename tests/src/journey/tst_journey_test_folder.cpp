@@ -106,14 +106,12 @@ void TestJourneyTestFolder::initTestCase()
 {
     if (::geteuid() != 0)
         QSKIP("only root may give files to another user: run as root to hand folders over");
-    const QString ownRoot = qEnvironmentVariable("TRELMARK_TEST_ROOT");
-    if (ownRoot.isEmpty())
-        QSKIP("runs through tests/support/run-isolated, which gives the test a folder of its own");
     m_user = journeyUser();
     QVERIFY(m_user != 0);
-    // The journey's user passes through this test's own folders to the
-    // fixtures in its temporary folder.
-    for (QDir dir(QDir::tempPath()); dir.absolutePath().startsWith(ownRoot); dir.cdUp()) {
+    // The journey's user passes through this test's own folders (run-isolated's)
+    // to the fixtures in its temporary folder; no other folder is opened.
+    const QString ownRoot = qEnvironmentVariable("TRELMARK_TEST_ROOT");
+    for (QDir dir(QDir::tempPath()); !ownRoot.isEmpty() && dir.absolutePath().startsWith(ownRoot); dir.cdUp()) {
         const QByteArray path = QFile::encodeName(dir.absolutePath());
         struct stat info;
         QVERIFY(::stat(path.constData(), &info) == 0 && ::chmod(path.constData(), (info.st_mode & 07777) | 0011) == 0);
