@@ -13,10 +13,13 @@
 #include "persistent/objects/elements/psoe_shutterpercent.h"
 #include "persistent/objects/ps_object_element_t.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QQmlEngine>
 #include <QTimer>
+#include <QUrl>
 
 using namespace database::persistent::objects;
 
@@ -305,13 +308,40 @@ QString Theme_t::getIconNameForNotification() const
     return QStringLiteral("_ico_notification_user");
 }
 
+namespace {
+
+// What stands in the developer's icons folder that is neither a file nor a
+// folder (a named pipe, a device, a socket): an icon read from it would
+// hold the interface. Empty when there is none.
+QString notAFileIn(const QString &folder)
+{
+    const QString local =
+        QDir::cleanPath(folder.startsWith(QLatin1String("file:")) ? QUrl(folder).toLocalFile() : folder);
+    const QFileInfoList entries =
+        QDir(local).entryInfoList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (entry.exists() && !entry.isFile() && !entry.isDir())
+            return entry.filePath();
+    }
+    return QString();
+}
+
+} // namespace
+
 void Theme_t::setIconPrefix(int prefix)
 {
     m_iconPrefix = prefix;
     QString root = getInternalIconsDir();
     const UserPref *pref = userPref();
-    if (pref && pref->getDev_enabled() && !pref->getDev_design_icons_root_dir().isEmpty())
-        root = pref->getDev_design_icons_root_dir();
+    const QString developer = pref && pref->getDev_enabled() ? pref->getDev_design_icons_root_dir() : QString();
+    if (!developer.isEmpty()) {
+        const QString notAFile = notAFileIn(developer);
+        if (notAFile.isEmpty())
+            root = developer;
+        else
+            qWarning("Icons folder %s not used, %s in it is not a file", qUtf8Printable(developer),
+                     qUtf8Printable(notAFile));
+    }
     m_iconPath = root + QLatin1Char('/');
     m_iconPathWithPrefix = m_iconPath + QString::number(prefix);
 }

@@ -14,7 +14,8 @@ Templates.PList {
     readonly property var _pref: dbman.user_pref ? dbman.user_pref : null
     readonly property string _storedDir: _pref ? _pref.dev_design_icons_root_dir : ""
     readonly property int _permUserPref: PS_object_user_t.USER_PERMISSION_USER_PREF
-    readonly property string _fileScheme: "file:///"
+    // The folder is kept as a file URL: the scheme before its absolute path.
+    readonly property string _fileScheme: "file://"
     // QStandardPaths locations asked of the core.
     readonly property int _desktopLocation: 0
     readonly property int _genericDataLocation: 11
@@ -53,8 +54,7 @@ Templates.PList {
 
     function _chooseFolder() {
         var title = qsTr("Select icons directory", "Preferences::App::Developer::Icons::Dialog::Title - Select icons directory")
-        var folder = appcore.fileDialog(AppCore.FILE_DIALOG_MODE_OPEN_FOLDER, title, "", "", "", [], "",
-                                        _startFolder())
+        var folder = appcore.fileDialog(AppCore.FILE_DIALOG_MODE_OPEN_FOLDER, title, "", "", _startFolder(), [], "")
         if (folder !== "")
             setDir(_fileScheme + _withoutScheme(folder))
     }

@@ -15,6 +15,7 @@
 #include "GuiMessages.h"
 #include "GuiWalk.h"
 #include "Info.h"
+#include "PipeWaitGuard.h"
 #include "PrefModel.h"
 #include "QueuedWork.h"
 #include "RoomPageCheck.h"
@@ -24,6 +25,7 @@
 #include <QAbstractItemModel>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -60,6 +62,7 @@ private slots:
     void disabledInDemo();
     void resourcesRefreshFromToolButton();
     void roomPages();
+    void iconsFolderChosen();
     void restsOnceClosed();
 
 private:
@@ -382,6 +385,61 @@ void TestGuiPageWalk::roomPages()
     QMetaObject::invokeMethod(runtime, "gotoHome");
     QVERIFY2(m_gui.openPrefs(), "the settings button did not open the preferences again");
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// A folder of icons chosen on the developer's page, as the file dialog
+// gives it: a copy of the built-in icons is used, every icon shown from it.
+// The same folder once it holds a named pipe where an icon is read: the
+// program never waits on it, keeps its own icons and logs why. The
+// built-in icons chosen again.
+void TestGuiPageWalk::iconsFolderChosen()
+{
+    setDeveloperOptions(true);
+    QTemporaryDir icons;
+    QVERIFY(icons.isValid());
+    const QDir builtIns(QStringLiteral(":/design/icons/png"));
+    for (const QString &name : builtIns.entryList(QDir::Files))
+        QVERIFY(QFile::copy(builtIns.filePath(name), icons.filePath(name)));
+    QString why;
+    for (const QString &entry :
+         {QStringLiteral("Local App preferences"), QStringLiteral("Developer options"), QStringLiteral("Icons directory")})
+        QVERIFY2(m_gui.openEntry(entry, &why), qPrintable(why));
+    const int depth = m_gui.depth();
+    Theme *theme = Theme::getInstance();
+    const QString builtIn = theme->getIconPath();
+    const auto choose = [&](const QString &entry, const QString &folder) {
+        if (!folder.isEmpty())
+            m_gui.answerFileDialog(folder);
+        QVERIFY(m_gui.clickEntry(m_gui.shown(entry)));
+        QTRY_COMPARE(m_gui.depth(), depth - 1);
+        QVERIFY(m_gui.waitForStackIdle());
+        QVERIFY(m_gui.waitForStill());
+    };
+
+    choose(QStringLiteral("Custom"), icons.path());
+    QCOMPARE(theme->getIconPath(), QStringLiteral("file://") + icons.path() + QLatin1Char('/'));
+    QCOMPARE(theme->getSourcePrefNavBarBack(), theme->getIconPath() + QStringLiteral("ico_pref_back"));
+
+    const QString pipe = icons.filePath(QStringLiteral("ico_pref_back.png"));
+    QVERIFY(QFile::remove(pipe) && PipeWaitGuard::makePipe(pipe));
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Icons directory"), &why), qPrintable(why));
+    GuiMessages::expect(QtWarningMsg, QRegularExpression(QStringLiteral("^Icons folder .* not used, %1 in it is not a file$")
+                                                             .arg(QRegularExpression::escape(pipe))));
+    {
+        // A program that waits on the pipe is let go, and fails here.
+        PipeWaitGuard guard(pipe);
+        choose(QStringLiteral("Custom"), icons.path());
+        guard.stop();
+        QVERIFY2(guard.released() == 0, "the program waited in open() on the pipe until the test wrote to it");
+    }
+    QCOMPARE(theme->getIconPath(), builtIn);
+    QCOMPARE(theme->getSourcePrefNavBarBack(), builtIn + QStringLiteral("ico_pref_back"));
+    QVERIFY(PipeWaitGuard::isPipe(pipe));
+
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Icons directory"), &why), qPrintable(why));
+    choose(QStringLiteral("Internal"), QString());
+    QCOMPARE(DbMan::getInstance()->getUser_pref()->getDev_design_icons_root_dir(), QString());
+    QCOMPARE(theme->getIconPath(), builtIn);
 }
 
 // Every page the walk opened is closed with the preferences: none of them
