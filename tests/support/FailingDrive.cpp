@@ -50,6 +50,8 @@ bool FailingDrive::mount(const QString &backing, const QString &folder, Modes mo
         arguments << QStringLiteral("--refuse-modes=EPERM");
     else if (modes == ModesNotImplemented)
         arguments << QStringLiteral("--refuse-modes=ENOSYS");
+    else if (modes == ModeChangeFails)
+        arguments << QStringLiteral("--refuse-modes=EIO");
     process->start(QStringLiteral(TRELMARK_FAILING_DRIVE), arguments << backing << folder);
     if (!process->waitForStarted())
         return false;

@@ -7,7 +7,9 @@ class QProcess;
 // The drive of tests/support/failing-drive (FUSE) over a folder: the files
 // of a backing folder, on which every file reads, writes and syncs as
 // usual but a sync of a folder fails with an input/output error, as a
-// failing disk's does, and a file's mode is kept or not, as `Modes` says.
+// failing disk's does, and a file's mode is kept or not, as `Modes` says (a
+// drive that refuses modes shows every file with the drive's one mode,
+// 0755, as FAT does).
 // Mounted in a mount namespace of this process's own, which goes with it
 // and its children; root only.
 class FailingDrive
@@ -21,6 +23,9 @@ public:
         // Not implemented (ENOSYS), as by FAT through FUSE for the drive's
         // own owner.
         ModesNotImplemented,
+        // Files keep the modes they are made with, but a change fails with
+        // an input/output error, as on a failing disk.
+        ModeChangeFails,
     };
 
     FailingDrive() = default;

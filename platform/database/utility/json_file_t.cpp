@@ -80,16 +80,16 @@ bool writeAll(int fd, const QByteArray &bytes, FileFailure *error)
 }
 
 // A new temporary beside the file, made by this call (never an existing
-// file or a link); -1 with the reason when none can be made.
-int createTemporary(const QString &path, QByteArray *temporary, FileFailure *error)
+// file or a link) with `mode` less the process's umask; -1 with the reason
+// when none can be made.
+int createTemporary(const QString &path, mode_t mode, QByteArray *temporary, FileFailure *error)
 {
     const QByteArray base = QFile::encodeName(path + SaveMarker);
     for (int attempt = 0; attempt < 100; ++attempt) {
         QByteArray name = base;
         for (int i = 0; i < SaveLetters; ++i)
             name.append(SaveAlphabet[QRandomGenerator::global()->bounded(int(sizeof(SaveAlphabet) - 1))]);
-        // The permissions a new file gets, less the process's umask.
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
             *temporary = name;
             return fd;
@@ -175,8 +175,19 @@ bool writeWhole(const QString &path, const QByteArray &bytes, FileFailure *error
 {
     if (!json_file_t::mayReplace(path, error))
         return false;
+    // The file is made with no more than the permissions it must end with,
+    // so that a mode change that fails can only leave it narrower: those of
+    // the file it replaces, owner-only, or a new file's (0666 less the
+    // umask). The change then undoes what the umask took.
+    bool given = true;
+    mode_t wanted = S_IRUSR | S_IWUSR;
+    struct stat old;
+    if (permissions == Permissions::OfReplaced) {
+        given = ::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode);
+        wanted = given ? old.st_mode & 07777 : 0666;
+    }
     QByteArray temporary;
-    const int fd = createTemporary(path, &temporary, error);
+    const int fd = createTemporary(path, wanted & 0777, &temporary, error);
     if (fd < 0)
         return false;
     const auto fail = [&](const FileFailure &reason) {
@@ -187,14 +198,10 @@ bool writeWhole(const QString &path, const QByteArray &bytes, FileFailure *error
     };
     // A drive that cannot change the mode of a file just made keeps no
     // modes of its own (FAT for another owner refuses with EPERM or
-    // ENOTSUP, through FUSE with ENOSYS): its files take the drive's.
-    struct stat old;
-    if (permissions != Permissions::OfReplaced) {
-        if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0 && permissions == Permissions::OwnerOnly)
-            return fail(errnoFailure("cannot limit the permissions"));
-    } else if (::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode)) {
-        ::fchmod(fd, old.st_mode & 07777);
-    }
+    // ENOTSUP, through FUSE with ENOSYS): its files take the drive's. A
+    // file that must be its owner's alone is then not written.
+    if (given && ::fchmod(fd, wanted) != 0 && permissions == Permissions::OwnerOnly)
+        return fail(errnoFailure("cannot limit the permissions"));
     FileFailure reason;
     if (!writeAll(fd, bytes, &reason))
         return fail(reason);

@@ -91,8 +91,8 @@ private slots:
     void failedWriteKeepsFile();
     void writeKeepsPermissions_data();
     void writeKeepsPermissions();
-    void writeOnDriveWithoutModes_data();
-    void writeOnDriveWithoutModes();
+    void writeWhereModesCannotChange_data();
+    void writeWhereModesCannotChange();
     void realtimeOfOtherMajorIsDropped();
 
 private:
@@ -409,45 +409,77 @@ void tst_database_files::writeKeepsPermissions()
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("user_pref.json")});
 }
 
-void tst_database_files::writeOnDriveWithoutModes_data()
+void tst_database_files::writeWhereModesCannotChange_data()
 {
     QTest::addColumn<int>("modes");
+    QTest::addColumn<int>("before"); // the file's mode, -1: no file
     QTest::addColumn<bool>("ownerOnly");
     QTest::addColumn<int>("cause"); // of the refusal, None: written
-    QTest::newRow("refused, replaced") << int(FailingDrive::RefusesModes) << false << int(FileFailure::None);
-    QTest::newRow("refused, owner only") << int(FailingDrive::RefusesModes) << true << int(FileFailure::NoPermission);
-    QTest::newRow("not implemented, replaced") << int(FailingDrive::ModesNotImplemented) << false
-                                               << int(FileFailure::None);
-    QTest::newRow("not implemented, owner only") << int(FailingDrive::ModesNotImplemented) << true
-                                                 << int(FileFailure::Other);
+    QTest::addColumn<int>("after"); // the file's mode once written
+    QTest::addColumn<int>("copy"); // the mode of a copy of it kept
+    // A drive that keeps no modes shows its own for every file.
+    const int drive = 0755;
+    const int refuses = FailingDrive::RefusesModes;
+    const int notImplemented = FailingDrive::ModesNotImplemented;
+    const int fails = FailingDrive::ModeChangeFails;
+    QTest::newRow("refused, replaced") << refuses << 0644 << false << int(FileFailure::None) << drive << drive;
+    QTest::newRow("refused, owner only") << refuses << 0644 << true << int(FileFailure::NoPermission) << 0 << 0;
+    QTest::newRow("not implemented, replaced") << notImplemented << 0644 << false << int(FileFailure::None) << drive
+                                               << drive;
+    QTest::newRow("not implemented, owner only") << notImplemented << 0644 << true << int(FileFailure::Other) << 0 << 0;
+    // Under the umask 022.
+    QTest::newRow("change fails, replaced 0600") << fails << 0600 << false << int(FileFailure::None) << 0600 << 0600;
+    QTest::newRow("change fails, replaced 0640") << fails << 0640 << false << int(FileFailure::None) << 0640 << 0600;
+    QTest::newRow("change fails, replaced 0444 as root") << fails << 0444 << false << int(FileFailure::None) << 0444
+                                                          << 0600;
+    QTest::newRow("change fails, new file") << fails << -1 << false << int(FileFailure::None) << 0644 << 0600;
+    QTest::newRow("change fails, owner only") << fails << 0600 << true << int(FileFailure::InputOutput) << 0 << 0;
 }
 
-// A drive that cannot change a file's mode, whatever it answers, keeps
-// none: a file and a copy of one are written with the drive's, not yet
-// safe on this drive; a file that must be its owner's alone (the panel's
-// credentials) is not written, and the old one stays.
-void tst_database_files::writeOnDriveWithoutModes()
+// A drive that cannot change a file's mode, whatever it answers: a file and
+// a copy of one are written, not yet safe on this drive, and never wider
+// than the file replaced or than owner-only (where the drive keeps no
+// modes, with the drive's); a file that must be its owner's alone (the
+// panel's credentials) is not written, and the old one stays.
+void tst_database_files::writeWhereModesCannotChange()
 {
     QFETCH(int, modes);
+    QFETCH(int, before);
     QFETCH(bool, ownerOnly);
     QFETCH(int, cause);
+    QFETCH(int, after);
+    QFETCH(int, copy);
     if (!FailingDrive::available())
         QSKIP("the failing drive needs root and /dev/fuse");
     const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
     FailingDrive drive;
     const QString folder = m_dir.filePath(QStringLiteral("drive-") + tag);
-    QVERIFY(drive.mount(m_dir.filePath(QStringLiteral("backing-") + tag), folder, FailingDrive::Modes(modes)));
+    const QString backing = m_dir.filePath(QStringLiteral("backing-") + tag);
+    QVERIFY(drive.mount(backing, folder, FailingDrive::Modes(modes)));
     const QString path = folder + QStringLiteral("/comunication.json");
-    QVERIFY(writeAll(path, "{}"));
+    if (before >= 0) {
+        QVERIFY(writeAll(path, "{}"));
+        // Where the drive itself cannot change it.
+        const QByteArray held = QFile::encodeName(backing + QStringLiteral("/comunication.json"));
+        QCOMPARE(::chmod(held.constData(), mode_t(before)), 0);
+    }
+    const auto modeOf = [](const QString &file) {
+        struct stat info;
+        return ::stat(QFile::encodeName(file).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+    };
 
     FileFailure error;
+    const mode_t mask = ::umask(022);
     const bool written = database::utility::json_file_t::writeBytes(path, "{\"a\": 1}", &error, ownerOnly);
+    ::umask(mask);
     if (cause == FileFailure::None) {
         QVERIFY2(written && error.written(), qPrintable(error.text()));
         QCOMPARE(readAll(path), QByteArray("{\"a\": 1}"));
-        const QString copy = folder + QStringLiteral("/comunication.json.kept");
-        QVERIFY(database::utility::json_file_t::keepCopy(path, copy, &error));
-        QCOMPARE(readAll(copy), QByteArray("{\"a\": 1}"));
+        QCOMPARE(modeOf(path), after);
+        const QString kept = folder + QStringLiteral("/comunication.json.kept");
+        QVERIFY(database::utility::json_file_t::keepCopy(path, kept, &error));
+        QCOMPARE(readAll(kept), QByteArray("{\"a\": 1}"));
+        QCOMPARE(modeOf(kept), copy);
     } else {
         QVERIFY(!written);
         QCOMPARE(int(error.cause()), cause);
