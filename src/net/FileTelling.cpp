@@ -17,15 +17,29 @@ int FileTelling::problemOf(const FileFailure &failure, bool chosenByUser)
 
 bool FileTelling::onRead(const QString &path, int problem, int cause, const QString &words)
 {
+    // A refusal met on reading is an end of the file like a save's: told
+    // when it differs from what the user was last told of the file.
+    if (isRefusal(problem))
+        return ended(path, refusalEnd(problem, cause, words));
     QMutexLocker locker(&mutex);
-    // A refusal told on reading stands for the saves it refuses.
-    if (problem == NetMan::DB_FILE_DAMAGED_NOT_SAVED)
-        lastEnds.insert(path, endOf(NetMan::DB_FILE_NOT_SAVED, cause, words));
     const QPair<QString, int> told{path, problem};
     if (toldOnReading.contains(told))
         return false;
     toldOnReading.insert(told);
     return true;
+}
+
+bool FileTelling::isRefusal(int problem)
+{
+    return problem == NetMan::DB_FILE_DAMAGED_NOT_SAVED || problem == NetMan::DB_FILE_DAMAGED_NOT_KEPT
+        || problem == NetMan::DB_FILE_LEFT_UNREAD;
+}
+
+FileTelling::End FileTelling::refusalEnd(int problem, int cause, const QString &words)
+{
+    // A damaged file that may not be written tells what a save of it
+    // refused for that cause would.
+    return endOf(problem == NetMan::DB_FILE_DAMAGED_NOT_SAVED ? int(NetMan::DB_FILE_NOT_SAVED) : problem, cause, words);
 }
 
 int FileTelling::onSave(const QString &path, const FileFailure &failure)

@@ -14,11 +14,14 @@
 // when its folder could not be written to disk, and is told as "saved, not
 // yet safe"; one that left the file as it was is told as not saved.
 //
-// A problem met on reading a file is told once a run. A save's end is told
-// when it differs from the end of the save of that file just before it:
-// its problem, its cause, and the system's words where the cause has no
-// name of its own. The same end twice in a row is told once; a save safe
-// on disk tells nothing. Safe to use from any thread.
+// A file's last end is what the user was last told of its saves. A save's
+// end is told when it differs from it: its problem, its cause, and the
+// system's words where the cause has no name of its own. The same end
+// twice in a row is told once; a save safe on disk tells nothing. A
+// refusal met on reading (a file left unread, or damaged and neither to be
+// replaced nor kept aside) is such an end, told likewise however often the
+// file is read; any other problem met on reading is told once a run, and
+// leaves the last end as it is. Safe to use from any thread.
 class FileTelling
 {
 public:
@@ -31,9 +34,11 @@ public:
     // chose to write (such a file is told at each of their attempts).
     static int problemOf(const ::utility::files::FileFailure &failure, bool chosenByUser = false);
 
-    // A problem met on reading the file: true the first time in this run.
-    // A file that may not be written (DB_FILE_DAMAGED_NOT_SAVED, for
-    // `cause` and the system's `words`) counts as a save refused so.
+    // A problem met on reading the file: true when it is to be told. A
+    // refusal (DB_FILE_LEFT_UNREAD, DB_FILE_DAMAGED_NOT_KEPT, or
+    // DB_FILE_DAMAGED_NOT_SAVED, which counts as a save refused for `cause`
+    // and the system's `words`) when it differs from the file's last end;
+    // any other problem the first time in this run.
     bool onRead(const QString &path, int problem, int cause, const QString &words = QString());
     // The end of a save of one of the program's own files: the problem to
     // tell, None when there is nothing new to tell.
@@ -58,12 +63,16 @@ private:
         }
     };
     static End endOf(int problem, int cause, const QString &words);
+    // Whether a problem met on reading refuses the file's saves.
+    static bool isRefusal(int problem);
+    static End refusalEnd(int problem, int cause, const QString &words);
     // Whether `end` differs from the file's last, which it becomes.
     bool ended(const QString &path, const End &end);
 
     QMutex mutex;
-    // File and problem.
+    // File and problem, of the problems told once a run.
     QSet<QPair<QString, int>> toldOnReading;
-    // By file: how its last save ended.
+    // By file: its last end the user was told of (a file safe on disk has
+    // none).
     QHash<QString, End> lastEnds;
 };
