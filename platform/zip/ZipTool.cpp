@@ -258,8 +258,15 @@ int ZipTool::zip2Archive(const QList<QStringList> &entries, const QString &archi
     if (rc != ZipOk)
         return rc;
 
-    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                        | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // Made its owner's alone; it takes the mode of the archive it replaces,
+    // or a new archive's (readable by all), so that a change of mode that
+    // fails leaves it no wider than that.
+    struct stat replaced;
+    const mode_t mode = ::stat(QFile::encodeName(target.absoluteFilePath()).constData(), &replaced) == 0
+            && S_ISREG(replaced.st_mode)
+        ? replaced.st_mode & 07777
+        : S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+    ::chmod(QFile::encodeName(temp.fileName()).constData(), mode);
     // On disk before it takes the archive's name, and the name on disk
     // before the archive counts as written.
     if (!syncToDisk(temp.fileName()))

@@ -81,6 +81,8 @@ private slots:
     void refuses_data();
     void refuses();
     void archiveInsideFolderEntry();
+    void archiveModes_data();
+    void archiveModes();
 
 private:
     QString src(const QString &name = QString()) const
@@ -310,6 +312,35 @@ void tst_ziptool::archiveInsideFolderEntry()
     QVERIFY(QFile::remove(archive));
     QCOMPARE(names, (QStringList{QStringLiteral("sub/"), QStringLiteral("sub/deep.log"),
                                  QStringLiteral("sub/skip.tmp")}));
+}
+
+void tst_ziptool::archiveModes_data()
+{
+    QTest::addColumn<int>("before"); // -1: no archive there
+    QTest::addColumn<int>("after");
+    QTest::newRow("new archive") << -1 << 0644;
+    QTest::newRow("replaces its owner's alone") << 0600 << 0600;
+    QTest::newRow("replaces one for its group") << 0640 << 0640;
+    QTest::newRow("replaces one readable by all") << 0644 << 0644;
+}
+
+// An archive takes the mode of the one it replaces: never wider than it.
+void tst_ziptool::archiveModes()
+{
+    QFETCH(int, before);
+    QFETCH(int, after);
+    const QString archive = out(QStringLiteral("diag.zip"));
+    if (before < 0)
+        QVERIFY(QFile::remove(archive));
+    else
+        QCOMPARE(::chmod(QFile::encodeName(archive).constData(), mode_t(before)), 0);
+    QCOMPARE(ZipTool::zip2Archive({{src(QStringLiteral("top.txt")), QString()}}, archive, 9, 1, QString(),
+                                  QStringList()),
+             int(ZipTool::ZipOk));
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(archive).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), after);
+    QCOMPARE(readZip(archive).keys(), QStringList{QStringLiteral("top.txt")});
 }
 
 QTEST_GUILESS_MAIN(tst_ziptool)
