@@ -61,6 +61,7 @@ AppCore::AppCore(QObject *parent)
 {
     initCoreResources();
     translator = new QTranslator(this);
+    qtTranslator = new QTranslator(this);
     setUpEtsImport();
     roomDeletionTimer = new QTimer(this);
 }

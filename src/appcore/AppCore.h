@@ -669,9 +669,12 @@ private:
 
     // Translations.
     void loadTranlsations(const QString &lang);
-    // Loads and installs the catalogue of a code; false, with the empty
-    // catalogue, when it cannot.
+    // Loads and installs the catalogue of a code, and Qt's own for its
+    // language; false, with the empty catalogue, when the program's cannot.
     bool loadTranslator(const QString &code);
+    // Qt's own catalogue for the code's language (its dialogs' words) in
+    // place of the one before; none for English, whose words are Qt's own.
+    void loadQtTranslator(const QString &code);
     // The language of the user preferences or, for "auto", of the system.
     QString preferredLanguage(bool quiet);
     // The catalogue code for a language; "en_EN" when none fits.
@@ -710,6 +713,8 @@ private:
     int roomMode = ROOM_MODE_MULTIROOM;
     bool consoleAttached = false;
     QTranslator *translator = nullptr;
+    // Qt's own catalogue, installed beside the program's.
+    QTranslator *qtTranslator = nullptr;
     QString appLang;
     // Code of the catalogue installed, empty when none is.
     QString installedTranslation;

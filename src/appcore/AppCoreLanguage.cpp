@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QTranslator>
@@ -89,6 +90,9 @@ bool AppCore::loadTranslator(const QString &code)
     const QString folder = QStringLiteral(":/localization/translations");
     qInfo().noquote() << "Loading translation for language: " + code;
     installedTranslation.clear();
+    // Qt's first: the program's, installed after it, is searched first.
+    loadQtTranslator(code);
+    QCoreApplication::removeTranslator(translator);
     if (translator->load(QStringLiteral("app_") + code, folder)) {
         if (QCoreApplication::installTranslator(translator)) {
             LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Installed translation for langauge %1 OK").arg(code));
@@ -100,7 +104,30 @@ bool AppCore::loadTranslator(const QString &code)
         LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("Failed to load translation for langauge %1").arg(code));
     }
     translator->load(QString());
+    // The program speaks English then, and so do Qt's dialogs.
+    loadQtTranslator(QStringLiteral("en_EN"));
     return false;
+}
+
+void AppCore::loadQtTranslator(const QString &code)
+{
+    QCoreApplication::removeTranslator(qtTranslator);
+    const QString language = code.section(QLatin1Char('_'), 0, 0);
+    if (language == QLatin1String("en")) {
+        qtTranslator->load(QString());
+        return;
+    }
+    // The meta catalogue qt_<language> pulls in qtbase's and the others'.
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    if (qtTranslator->load(QStringLiteral("qt_") + language, folder)
+        && QCoreApplication::installTranslator(qtTranslator)) {
+        LOG_ASYNCH(LOG_LEVEL_INFO, QStringLiteral("Installed Qt translation for language %1 OK").arg(language));
+        return;
+    }
+    LOG_ASYNCH(LOG_LEVEL_WARNING, QStringLiteral("No Qt translation for language %1 in %2, Qt's dialogs stay in English")
+                                      .arg(language, folder));
+    QCoreApplication::removeTranslator(qtTranslator);
+    qtTranslator->load(QString());
 }
 
 void AppCore::checkLanguageChangeReceived(QString lang)

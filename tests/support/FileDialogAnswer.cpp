@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWindow>
 
 FileDialogAnswer::FileDialogAnswer(const QString &path, Choice choice, QObject *parent)
@@ -48,13 +51,25 @@ void FileDialogAnswer::answer()
         m_dialog = dialog;
         m_filters = dialog->nameFilters().join(QLatin1Char('|'));
         m_folder = dialog->directory().absolutePath();
+        noteWords(dialog);
     }
     // A user answers a dialog once it shows: a window closed before the
     // windowing system mapped it gets its focus request refused.
     if (dialog->windowHandle() && !dialog->windowHandle()->isExposed())
         return;
+    if (!m_picture.isEmpty()) {
+        if (!dialog->grab().save(m_picture))
+            qWarning("file dialog picture not saved: %s", qPrintable(m_picture));
+        m_picture.clear();
+    }
     if (m_choice == Cancel) {
-        dialog->reject();
+        // Its cancel button, as a user does.
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QAbstractButton *cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
+        if (cancel && cancel->isEnabled())
+            cancel->click();
+        else
+            dialog->reject();
         return;
     }
     // The name field takes a whole path; selectFile() ignores the name
@@ -79,4 +94,34 @@ void FileDialogAnswer::answer()
             m_accepting = false;
         },
         Qt::QueuedConnection);
+}
+
+void FileDialogAnswer::noteWords(QWidget *dialog)
+{
+    for (const char *name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+        if (auto *label = dialog->findChild<QLabel *>(QLatin1String(name)))
+            m_words.insert(QLatin1String(name), shownText(label->text()));
+    }
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    if (!buttons)
+        return;
+    for (QAbstractButton *button : buttons->buttons()) {
+        const QDialogButtonBox::ButtonRole role = buttons->buttonRole(button);
+        if (role == QDialogButtonBox::AcceptRole)
+            m_words.insert(QStringLiteral("accept"), shownText(button->text()));
+        else if (role == QDialogButtonBox::RejectRole)
+            m_words.insert(QStringLiteral("reject"), shownText(button->text()));
+    }
+}
+
+QString FileDialogAnswer::shownText(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown.append(text.at(i));
+    }
+    return shown;
 }

@@ -1,6 +1,7 @@
 #include "AppCore.h"
 #include "DbMan.h"
 #include "FileDialogAnswer.h"
+#include "QtCatalogue.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -35,6 +36,8 @@ private slots:
     void requestsReachWorkerSignals();
     void languageFallbacks_data();
     void languageFallbacks();
+    void qtCatalogueFollowsLanguage_data();
+    void qtCatalogueFollowsLanguage();
     void boxesBeforeInterfaceAreQueued();
     void notificationText_data();
     void notificationText();
@@ -243,6 +246,53 @@ void TestAppCoreQml::languageFallbacks()
 
     m_core->checkLanguageChangeReceived(received.toUpper());
     QCOMPARE(changed.count(), reloads ? 2 : 1);
+}
+
+void TestAppCoreQml::qtCatalogueFollowsLanguage_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("language");
+    // The language whose words the dialog shows.
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German") << QString() << "de_DE" << "de_DE";
+    QTest::newRow("German, then French") << "de_DE" << "fr_FR" << "fr_FR";
+    QTest::newRow("French, then English") << "fr_FR" << "en_EN" << "en_EN";
+    QTest::newRow("Italian, then one the program has no catalogue of") << "it_IT" << "es_ES" << "en_EN";
+    QTest::newRow("English, then Italian") << "en_EN" << "it_IT" << "it_IT";
+    QTest::newRow("Italian, then German by its language alone") << "it_IT" << "de" << "de_DE";
+}
+
+// Qt's own save dialog, opened through the core after a change of
+// language, speaks the new language as Qt's catalogue of it has it: the
+// catalogue of the language before is gone, and English (also where the
+// program has no catalogue) shows Qt's English.
+void TestAppCoreQml::qtCatalogueFollowsLanguage()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    if (!before.isEmpty())
+        m_core->checkLanguageChangeReceived(before);
+    m_core->checkLanguageChangeReceived(language);
+    const QtCatalogue qt(shown);
+    QVERIFY2(qt.loaded(), qPrintable(qt.file() + QStringLiteral(" not read")));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FileDialogAnswer answer(QString(), FileDialogAnswer::Cancel);
+    QCOMPARE(m_core->fileDialog(AppCore::FILE_DIALOG_MODE_SAVE_FILE, QStringLiteral("Save file"),
+                                QStringLiteral("xvq"), QString(), dir.path(), {QStringLiteral("*.xvq")},
+                                QStringLiteral("the tag")),
+             QString());
+    QVERIFY(answer.seen());
+    const QMap<QString, QString> expected = qt.saveDialogWords();
+    const QMap<QString, QString> english = QtCatalogue(QStringLiteral("en_EN")).saveDialogWords();
+    for (auto word = expected.cbegin(); word != expected.cend(); ++word) {
+        QVERIFY2(!word.value().isEmpty(), qPrintable(word.key()));
+        QCOMPARE(answer.words().value(word.key()), word.value());
+        if (!qt.english())
+            QVERIFY2(word.value() != english.value(word.key()), qPrintable(word.value()));
+    }
 }
 
 void TestAppCoreQml::boxesBeforeInterfaceAreQueued()

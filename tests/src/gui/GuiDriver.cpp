@@ -1107,17 +1107,33 @@ bool GuiDriver::clickDialogButton(const QString &label)
 
 void GuiDriver::answerFileDialog(const QString &path, bool replacing)
 {
+    answerNextFileDialog(path, replacing ? FileDialogAnswer::AcceptReplacing : FileDialogAnswer::Accept);
+}
+
+void GuiDriver::cancelFileDialog(const QString &picture)
+{
+    answerNextFileDialog(QString(), FileDialogAnswer::Cancel);
+    if (!picture.isEmpty() && shooting()) {
+        QVERIFY2(QDir().mkpath(m_screens), qPrintable(m_screens));
+        m_fileAnswer->setPicture(pictureFile(picture));
+    }
+}
+
+void GuiDriver::answerNextFileDialog(const QString &path, FileDialogAnswer::Choice choice)
+{
     // The offscreen platform takes no size hints; the file dialog's window
-    // says so once as it opens (an answer not yet used expected it).
+    // says so as it opens, and again each time Qt lays it out to other size
+    // limits, which the widths of its words in the language decide (an
+    // answer not yet used expected it).
     if (QGuiApplication::platformName() == QLatin1String("offscreen") && (!m_fileAnswer || m_fileAnswer->seen())) {
-        GuiMessages::expect(QtWarningMsg, QStringLiteral("This plugin does not support propagateSizeHints()"));
+        const QString noSizeHints = QStringLiteral("This plugin does not support propagateSizeHints()");
+        GuiMessages::expectRepeated(QtWarningMsg, noSizeHints);
         // So does the window of its question whether to replace the file.
-        if (replacing)
-            GuiMessages::expect(QtWarningMsg, QStringLiteral("This plugin does not support propagateSizeHints()"));
+        if (choice == FileDialogAnswer::AcceptReplacing)
+            GuiMessages::expectRepeated(QtWarningMsg, noSizeHints);
     }
     delete m_fileAnswer;
-    m_fileAnswer = new FileDialogAnswer(path, replacing ? FileDialogAnswer::AcceptReplacing : FileDialogAnswer::Accept,
-                                        QCoreApplication::instance());
+    m_fileAnswer = new FileDialogAnswer(path, choice, QCoreApplication::instance());
 }
 
 QObject *GuiDriver::mainStack() const
@@ -1304,8 +1320,14 @@ void GuiDriver::save(const QString &name)
     QVERIFY2(waitForStill(), qPrintable(name));
     const QImage image = grab();
     QVERIFY2(!image.isNull(), qPrintable(name));
+    const QString file = pictureFile(name);
+    QVERIFY2(image.save(file), qPrintable(file));
+}
+
+QString GuiDriver::pictureFile(const QString &name) const
+{
     // Pictures of another language than English are named after it first.
     const QString language = runLanguage().left(2);
     const QString file = language == QLatin1String("en") ? name : language + QLatin1Char('_') + name;
-    QVERIFY2(image.save(m_screens + QLatin1Char('/') + file + QStringLiteral(".png")), qPrintable(file));
+    return m_screens + QLatin1Char('/') + file + QStringLiteral(".png");
 }

@@ -165,6 +165,13 @@ public:
     // replacing, says yes when it asks whether to replace the file); a
     // newer answer or the end of the case drops it.
     void answerFileDialog(const QString &path, bool replacing = false);
+    // Cancels the next file dialog, as a user does with its cancel button;
+    // with a name, a picture of the dialog as `name`.png, where pictures go
+    // (see shoot()).
+    void cancelFileDialog(const QString &picture = QString());
+    // The answer given last, which has noted what its dialog showed; null
+    // once the case has ended.
+    const FileDialogAnswer *fileDialogAnswer() const { return m_fileAnswer; }
 
     // Pushes a page by name on the preferences stack, as the program's own
     // roads do; the page once it is on top.
@@ -224,6 +231,9 @@ private:
     // above it moves or a stack above it changes views.
     static bool moving(const QQuickItem *item);
     void save(const QString &file);
+    // The file of a picture named `name`.
+    QString pictureFile(const QString &name) const;
+    void answerNextFileDialog(const QString &path, FileDialogAnswer::Choice choice);
     QString placeOf(const QQuickItem *item) const;
     bool projectText(const QString &text) const;
     int windowItemCount() const;

@@ -15,6 +15,9 @@ struct Expectation
     QtMsgType type;
     QString text;
     QRegularExpression pattern;
+    // Met by one message or more.
+    bool repeated = false;
+    bool met = false;
 
     bool matches(const GuiMessages::Message &m) const
     {
@@ -116,6 +119,13 @@ void GuiMessages::expect(QtMsgType type, const QRegularExpression &pattern)
     expectations.append({type, QString(), pattern});
 }
 
+void GuiMessages::expectRepeated(QtMsgType type, const QString &text)
+{
+    Q_ASSERT(isFault(type));
+    QMutexLocker lock(&messagesMutex);
+    expectations.append({type, text, QRegularExpression(), true});
+}
+
 QStringList GuiMessages::takeFaultLines()
 {
     QList<Message> messages;
@@ -128,15 +138,25 @@ QStringList GuiMessages::takeFaultLines()
         lines.swap(found);
     }
     for (const Message &m : qAsConst(messages)) {
-        const auto met = std::find_if(expected.begin(), expected.end(), [&](const Expectation &e) { return e.matches(m); });
+        // An expectation not met yet first, then a repeated one met before.
+        auto met = std::find_if(expected.begin(), expected.end(),
+                                [&](const Expectation &e) { return !e.met && e.matches(m); });
+        if (met == expected.end())
+            met = std::find_if(expected.begin(), expected.end(),
+                               [&](const Expectation &e) { return e.repeated && e.matches(m); });
         if (met != expected.end()) {
-            expected.erase(met);
+            if (met->repeated)
+                met->met = true;
+            else
+                expected.erase(met);
             continue;
         }
         lines << (m.file.isEmpty() ? m.text : m.file + QStringLiteral(": ") + m.text);
     }
-    for (const Expectation &e : qAsConst(expected))
-        lines << QStringLiteral("expected %1 not logged: %2").arg(typeName(e.type), e.describe());
+    for (const Expectation &e : qAsConst(expected)) {
+        if (!e.met)
+            lines << QStringLiteral("expected %1 not logged: %2").arg(typeName(e.type), e.describe());
+    }
     return lines;
 }
 

@@ -9,7 +9,9 @@
 // message is a fault unless the walk expected it: an expectation, stated at
 // the step that causes the message, is met by one message of its type and
 // exact text (or matching its pattern), and is a fault itself when no such
-// message comes.
+// message comes. A repeated expectation is met by one such message or
+// more, for a message Qt logs as often as its own work asks (n of them need
+// n messages at least).
 class GuiMessages
 {
 public:
@@ -35,6 +37,7 @@ public:
     // Only warnings, critical and fatal messages can be expected.
     static void expect(QtMsgType type, const QString &text);
     static void expect(QtMsgType type, const QRegularExpression &pattern);
+    static void expectRepeated(QtMsgType type, const QString &text);
 
     // The faults so far (the start-up's), then the collector in front of
     // Qt Test's own handler, which does not pass messages on: a walk's

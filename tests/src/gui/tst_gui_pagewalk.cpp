@@ -5,10 +5,12 @@
 // every room of the runtime view a page whose tiles fit stays put and a
 // tile's menu opens whole. It runs in every language and design (see
 // CMakeLists.txt), where a raw value or an untranslated text on the screen
-// fails it. Any QML warning, error or binding loop fails the walk.
+// fails it. Any QML warning, error or binding loop fails the walk. Qt's own
+// file dialog, opened by the export, speaks the run's language too.
 //
 // With TRELMARK_SCREENS_DIR set (scripts/screens, on a real X server) the
-// walk also writes one picture of the main window and of every page.
+// walk also writes one picture of the main window and of every page, and
+// one of the export's file dialog.
 #include "AppCore.h"
 #include "DbMan.h"
 #include "GuiDriver.h"
@@ -17,14 +19,17 @@
 #include "Info.h"
 #include "PipeWaitGuard.h"
 #include "PrefModel.h"
+#include "QtCatalogue.h"
 #include "QueuedWork.h"
 #include "RoomPageCheck.h"
 #include "Theme.h"
 #include "UserPref.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -63,6 +68,7 @@ private slots:
     void resourcesRefreshFromToolButton();
     void roomPages();
     void iconsFolderChosen();
+    void exportDialogInLanguage();
     void restsOnceClosed();
 
 private:
@@ -440,6 +446,69 @@ void TestGuiPageWalk::iconsFolderChosen()
     choose(QStringLiteral("Internal"), QString());
     QCOMPARE(DbMan::getInstance()->getUser_pref()->getDev_design_icons_root_dir(), QString());
     QCOMPARE(theme->getIconPath(), builtIn);
+}
+
+// Export on the export and import page opens Qt's file dialog in the run's
+// language: its labels and buttons say what Qt's own catalogue of that
+// language says, and not Qt's English (which they say in English).
+// Cancelled, it exports nothing: no box, no loading screen, the page stays,
+// and its next export writes the file.
+void TestGuiPageWalk::exportDialogInLanguage()
+{
+    const QtCatalogue qt(GuiDriver::runLanguage());
+    QVERIFY2(qt.loaded(), qPrintable(qt.file() + QStringLiteral(" not read")));
+    const QMap<QString, QString> expected = qt.saveDialogWords();
+    const QMap<QString, QString> english = QtCatalogue(QStringLiteral("en_EN")).saveDialogWords();
+
+    QString why;
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Configuration"), &why), qPrintable(why));
+    QVERIFY2(m_gui.openEntry(QStringLiteral("Export/Import"), &why), qPrintable(why));
+    QQuickItem *page = m_gui.currentPage();
+    const int depth = m_gui.depth();
+    QSignalSpy statuses(DbMan::getInstance(), &DbMan::backupRestoreStatusChanged);
+    m_gui.cancelFileDialog(QStringLiteral("config_export_dialog"));
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Export")));
+    const FileDialogAnswer *answer = m_gui.fileDialogAnswer();
+    QVERIFY(answer);
+    QTRY_VERIFY(answer->seen() && !QApplication::activeModalWidget());
+
+    QStringList faults;
+    for (auto word = expected.cbegin(); word != expected.cend(); ++word) {
+        const QString shown = answer->words().value(word.key());
+        if (word.value().isEmpty())
+            faults << QStringLiteral("%1: no text in %2").arg(word.key(), qt.file());
+        else if (shown != word.value())
+            faults << QStringLiteral("%1 shows \"%2\", Qt's catalogue says \"%3\"")
+                          .arg(word.key(), shown, word.value());
+        else if (!qt.english() && shown == english.value(word.key()))
+            faults << QStringLiteral("%1 shows Qt's English \"%2\"").arg(word.key(), shown);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+
+    // Nothing exported, once what the cancel queued has been delivered; no
+    // box and, at once, no loading screen over the page.
+    QVERIFY(QueuedWork::deliver(3));
+    QCOMPARE(statuses.count(), 0);
+    QVERIFY2(!m_gui.openBox(), qPrintable(m_gui.boxText(m_gui.openBox())));
+    QVERIFY2(m_gui.waitForInterface(0), "a loading screen covers the page");
+    QCOMPARE(m_gui.depth(), depth);
+    QCOMPARE(m_gui.currentPage(), page);
+
+    // The page's next export writes the file.
+    QTemporaryDir files;
+    QVERIFY(files.isValid());
+    const QString chosen = files.filePath(QStringLiteral("walk-export"));
+    m_gui.answerFileDialog(chosen);
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Export")));
+    QTRY_VERIFY_WITH_TIMEOUT(!statuses.isEmpty() && statuses.constLast().at(0).toInt() == DbMan::DBMAN_BACKUP_STATUS_DONE,
+                             20000);
+    QCOMPARE(statuses.constFirst().at(0).toInt(), int(DbMan::DBMAN_BACKUP_STATUS_STARTED));
+    QVERIFY2(QFileInfo(chosen + QLatin1Char('.') + Info::getAppConfFileSuffixExport()).size() > 0, qPrintable(chosen));
+    if (Info::baos_mode()) {
+        QTRY_VERIFY(m_gui.windowShowsText(QStringLiteral("Sofware Update")));
+        QVERIFY(m_gui.clickDialogButton(QStringLiteral("OK")));
+    }
+    QVERIFY(m_gui.waitForInterface());
 }
 
 // Every page the walk opened is closed with the preferences: none of them
