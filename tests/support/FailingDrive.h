@@ -9,7 +9,8 @@ class QProcess;
 // usual but a sync of a folder fails with an input/output error, as a
 // failing disk's does, and a file's mode is kept or not, as `Modes` says.
 // Mounted in a mount namespace of this process's own, which goes with it
-// and its children; root only.
+// and its children; root only. The drive's process ends with the thread
+// that mounted it, however that ends (killed, crashed).
 class FailingDrive
 {
 public:
@@ -32,10 +33,11 @@ public:
     static bool available();
     // Mounts made from now on are this process's and its children's alone.
     static bool privateMounts();
+    // Whether a drive stands at `folder`, also named through a link.
     static bool mounted(const QString &folder);
 
     // The files of `backing` at `folder`; false where the drive does not
-    // come (its process says why on its error channel).
+    // come (its process says why on its error channel, and is ended).
     bool mount(const QString &backing, const QString &folder, Modes modes = KeepsModes);
     // Taken away, and its process with it.
     bool unmount();

@@ -1,6 +1,7 @@
 #include "JourneyRun.h"
 
 #include "Info.h"
+#include "JourneyDrive.h"
 #include "TestFolder.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -158,6 +160,8 @@ bool mayStart(const OrdinaryUser &user, const QString &program)
 int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases, const JourneyRun::Peers &peers)
 {
     QCoreApplication app(argc, argv);
+    // However the journey ends here, no drive of its stays behind.
+    const auto drivesGone = qScopeGuard([] { JourneyDrive::unmountAll(); });
     const QString program = QCoreApplication::applicationFilePath();
     QStringList passed = QCoreApplication::arguments().mid(1);
     const QString base = QDir::tempPath() + QStringLiteral("/journey");
@@ -211,16 +215,15 @@ int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases, const
         const char *homes[] = {"first", "second", "third"};
         std::printf("=== journey phase \"%s\" (%s home): %s\n", qPrintable(phase.name), homes[phase.home],
                     qPrintable(phase.functions.join(QStringLiteral(", "))));
+        // Said before anything of the phase is made, which may fail.
+        const bool ownUser = phase.ordinaryUser && userMayStart;
+        if (phase.ordinaryUser && !ownUser)
+            std::printf("=== journey phase \"%s\" runs as root without its rights over files: %s\n",
+                        qPrintable(phase.name), qPrintable(asRoot));
         std::fflush(stdout);
         if (phase.before && !phase.before(dataRootIn(env))) {
             std::fprintf(stderr, "FAIL: the files before phase \"%s\" cannot be made\n", qPrintable(phase.name));
             return 1;
-        }
-        const bool ownUser = phase.ordinaryUser && userMayStart;
-        if (phase.ordinaryUser && !ownUser) {
-            std::printf("=== journey phase \"%s\" runs as root without its rights over files: %s\n",
-                        qPrintable(phase.name), qPrintable(asRoot));
-            std::fflush(stdout);
         }
         if (withUser && userMayStart) {
             QString why;

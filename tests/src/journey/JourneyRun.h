@@ -20,8 +20,9 @@ class AppCore;
 //
 // The test program calls run() from main(). Started by CTest it is the
 // conductor: it starts itself once per phase and fails at the first phase
-// that fails. Started for a phase, it runs the phase's test functions on
-// the real main window.
+// that fails; however it ends, no drive of the journey's stays behind
+// (JourneyDrive). Started for a phase, it runs the phase's test functions
+// on the real main window.
 class JourneyRun
 {
 public:
@@ -53,11 +54,12 @@ public:
         // the conductor is root, the test has a folder of its own (the one
         // run-isolated made and marked, not a link: TestFolder) and that
         // user may start the program; else with ordinaryRights, and the
-        // conductor says why. Before each phase of a journey that has such
-        // phases, the conductor gives the test's folder (its homes and
-        // temporary folder), and what it holds of root's or that user's, to
-        // the user the phase runs as, never following a link: a home is its
-        // user's, files of another owner stay as they are.
+        // conductor says why before the phase's `before` runs. Before each
+        // phase of a journey that has such phases, the conductor gives the
+        // test's folder (its homes and temporary folder), and what it holds
+        // of root's or that user's, to the user the phase runs as, never
+        // following a link: a home is its user's, files of another owner
+        // stay as they are.
         bool ordinaryUser = false;
         // Set in the program's environment ("NAME=value"), such as the
         // language the walk finds its entries in.
