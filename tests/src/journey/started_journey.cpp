@@ -20,6 +20,7 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -52,6 +53,9 @@ private slots:
 void StartedJourney::initTestCase()
 {
     expectQuietStart();
+    // The phase runs as the journey's own user unless the conductor said
+    // why not.
+    QCOMPARE(::geteuid() != 0, JourneyRun::ordinaryUserRefusal().isEmpty());
     // The drive's boxes come before the update hint is looked for.
     if (JourneyRun::currentPhase() == OnDrive)
         return;
@@ -101,6 +105,14 @@ int main(int argc, char **argv)
                           return JourneyDrive::mountFailing(JourneyRun::sharedFolder() + QStringLiteral("/drive"),
                                                             root + ConfFolder);
                       }};
+        // Once the test's folder is handed over, the drive's files are the
+        // phase's user's, or root's where the phase runs as root.
+        onDrive.ready = [](const QString &root) {
+            struct stat info;
+            return JourneyDrive::mounted(root + ConfFolder)
+                && ::stat(QFile::encodeName(root + ConfFolder).constData(), &info) == 0
+                && (info.st_uid != 0) == JourneyRun::ordinaryUserRefusal().isEmpty();
+        };
         onDrive.after = [](const QString &root) {
             return JourneyDrive::unmount(root + ConfFolder) ? QString() : QStringLiteral("the drive cannot be taken away");
         };
