@@ -4,12 +4,81 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QtTest>
 
+#include <csignal>
+
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <unistd.h>
+
+namespace {
+
+// The drive's process, killed as soon as the thread that started it ends:
+// a test killed or crashed leaves no drive running.
+class DriveProcess : public QProcess
+{
+public:
+    DriveProcess()
+        : parent(::getpid())
+    {
+    }
+
+protected:
+    // In the child, between fork and exec.
+    void setupChildProcess() override
+    {
+        // A parent that ended before the signal was asked for is gone
+        // already, and the child with it.
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
+            ::_exit(127);
+    }
+
+private:
+    const pid_t parent;
+};
+
+// The folder as the system names the mounts over it, links resolved: the
+// folder itself where it answers, else the folder it stands in (a drive
+// whose process is gone answers nothing).
+QString resolved(const QString &folder)
+{
+    const QFileInfo info(QDir::cleanPath(QDir(folder).absolutePath()));
+    const QString path = info.canonicalFilePath();
+    if (!path.isEmpty())
+        return path;
+    const QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return parent.isEmpty() ? info.absoluteFilePath() : QDir(parent).filePath(info.fileName());
+}
+
+// Whether a mount stands at the resolved `path`.
+bool listed(const QString &path)
+{
+    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
+    if (!mounts.open(QIODevice::ReadOnly))
+        return false;
+    // The list writes a space, tab, newline and backslash of a path as
+    // octal escapes.
+    QByteArray point;
+    for (const char c : QFile::encodeName(path)) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\\')
+            point += '\\' + QByteArray::number(int(uchar(c)), 8).rightJustified(3, '0');
+        else
+            point += c;
+    }
+    // The fifth field of a line is where its mount stands.
+    for (const QByteArray &line : mounts.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() > 4 && fields.at(4) == point)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 FailingDrive::~FailingDrive()
 {
@@ -31,19 +100,16 @@ bool FailingDrive::privateMounts()
 
 bool FailingDrive::mounted(const QString &folder)
 {
-    QFile mounts(QStringLiteral("/proc/self/mountinfo"));
-    if (!mounts.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray point = ' ' + QFile::encodeName(QDir::cleanPath(folder)) + ' ';
-    return mounts.readAll().contains(point);
+    return listed(resolved(folder));
 }
 
 bool FailingDrive::mount(const QString &backing, const QString &folder, Modes modes)
 {
     if (process || !privateMounts() || !QDir().mkpath(backing) || !QDir().mkpath(folder))
         return false;
-    at = folder;
-    process = new QProcess;
+    // Where the drive stands, as it mounts itself: through no link.
+    at = resolved(folder);
+    process = new DriveProcess;
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     QStringList arguments;
     if (modes == RefusesModes)
@@ -53,12 +119,18 @@ bool FailingDrive::mount(const QString &backing, const QString &folder, Modes mo
     else if (modes == ModeChangeFails)
         arguments << QStringLiteral("--refuse-modes=EIO");
     process->start(QStringLiteral(TRELMARK_FAILING_DRIVE), arguments << backing << folder);
-    if (!process->waitForStarted())
-        return false;
     // Mounted, or the drive's process gave up; the limit only ends a hang.
-    const bool ended = QTest::qWaitFor([&] { return mounted(folder) || process->state() != QProcess::Running; },
-                                       30000);
-    return ended && mounted(folder);
+    if (process->waitForStarted()
+        && QTest::qWaitFor([&] { return listed(at) || process->state() != QProcess::Running; }, 30000)
+        && listed(at))
+        return true;
+    // The drive did not come: its process goes, then a mount it made late.
+    process->kill();
+    process->waitForFinished(TestTime::scaled(30000));
+    ::umount2(QFile::encodeName(at).constData(), MNT_DETACH);
+    delete process;
+    process = nullptr;
+    return false;
 }
 
 bool FailingDrive::unmount()

@@ -11,7 +11,8 @@ class QProcess;
 // drive that refuses modes shows every file with the drive's one mode,
 // 0755, as FAT does).
 // Mounted in a mount namespace of this process's own, which goes with it
-// and its children; root only.
+// and its children; root only. The drive's process ends with the thread
+// that mounted it, however that ends (killed, crashed).
 class FailingDrive
 {
 public:
@@ -37,10 +38,11 @@ public:
     static bool available();
     // Mounts made from now on are this process's and its children's alone.
     static bool privateMounts();
+    // Whether a drive stands at `folder`, also named through a link.
     static bool mounted(const QString &folder);
 
     // The files of `backing` at `folder`; false where the drive does not
-    // come (its process says why on its error channel).
+    // come (its process says why on its error channel, and is ended).
     bool mount(const QString &backing, const QString &folder, Modes modes = KeepsModes);
     // Taken away, and its process with it.
     bool unmount();

@@ -33,7 +33,11 @@ bool JourneyDrive::mountFailing(const QString &backing, const QString &folder, F
     if (failing)
         return false;
     failing = new FailingDrive;
-    return failing->mount(backing, folder, modes);
+    if (failing->mount(backing, folder, modes))
+        return true;
+    delete failing;
+    failing = nullptr;
+    return false;
 }
 
 bool JourneyDrive::remountReadOnly(const QString &folder)
@@ -58,4 +62,11 @@ bool JourneyDrive::unmount(const QString &folder)
         return gone;
     }
     return ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH) == 0;
+}
+
+void JourneyDrive::unmountAll()
+{
+    // Taken away as it goes.
+    delete failing;
+    failing = nullptr;
 }

@@ -7,7 +7,9 @@
 // A drive of a journey's own over a folder of the program's: a file system
 // mounted in a mount namespace of the conductor's, which only root may
 // make, and which goes with the conductor and its phases. Made in a phase's
-// `before`, taken away in its `after`.
+// `before`, taken away in its `after`, or by the conductor as it ends
+// however the journey ends; the failing drive's process dies with the
+// conductor. A folder may be named through a link.
 class JourneyDrive
 {
 public:
@@ -32,6 +34,10 @@ public:
     // Takes the drive at `folder` away, and the failing drive's process
     // with it; false when it cannot.
     static bool unmount(const QString &folder);
+    // Takes the failing drive away where it still stands, and its process
+    // with it: the conductor's end. The other drives go with its mount
+    // namespace.
+    static void unmountAll();
 
 private:
     static FailingDrive *failing;

@@ -1,6 +1,7 @@
 #include "JourneyRun.h"
 
 #include "Info.h"
+#include "JourneyDrive.h"
 #include "TestFolder.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 
 #include <algorithm>
@@ -28,8 +30,13 @@ namespace {
 const char *const PhaseVariable = "TRELMARK_JOURNEY_PHASE";
 const char *const SharedVariable = "TRELMARK_JOURNEY_SHARED";
 const char *const RootVariable = "TRELMARK_JOURNEY_CONDUCTED_AS_ROOT";
+// Why the phases of an ordinary user run as root, empty where they do not.
+const char *const RefusalVariable = "TRELMARK_JOURNEY_ORDINARY_USER_REFUSAL";
 // The program's end of the line to the conductor (a file descriptor).
 const char *const AskVariable = "TRELMARK_JOURNEY_ASK_FD";
+
+// Why the phases of an ordinary user run as root, as the conductor found.
+QString conductorsRefusal;
 
 // One line from `fd`, without its newline; false at the line's end.
 bool readLine(int fd, QByteArray *line)
@@ -158,6 +165,8 @@ bool mayStart(const OrdinaryUser &user, const QString &program)
 int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases, const JourneyRun::Peers &peers)
 {
     QCoreApplication app(argc, argv);
+    // However the journey ends here, no drive of its stays behind.
+    const auto drivesGone = qScopeGuard([] { JourneyDrive::unmountAll(); });
     const QString program = QCoreApplication::applicationFilePath();
     QStringList passed = QCoreApplication::arguments().mid(1);
     const QString base = QDir::tempPath() + QStringLiteral("/journey");
@@ -197,6 +206,8 @@ int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases, const
                 asRoot = QStringLiteral("another user may not start the program where it stands");
         }
     }
+    // For the phases' `before`, `ready` and `after` functions too.
+    conductorsRefusal = asRoot;
     for (const JourneyRun::Phase &phase : phases) {
         QProcessEnvironment env = inherited;
         if (phase.home == JourneyRun::SecondHome)
@@ -208,19 +219,19 @@ int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases, const
             env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
         env.insert(QLatin1String(SharedVariable), shared);
         env.insert(QLatin1String(RootVariable), ::geteuid() == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        env.insert(QLatin1String(RefusalVariable), asRoot);
         const char *homes[] = {"first", "second", "third"};
         std::printf("=== journey phase \"%s\" (%s home): %s\n", qPrintable(phase.name), homes[phase.home],
                     qPrintable(phase.functions.join(QStringLiteral(", "))));
+        // Said before anything of the phase is made, which may fail.
+        const bool ownUser = phase.ordinaryUser && userMayStart;
+        if (phase.ordinaryUser && !ownUser)
+            std::printf("=== journey phase \"%s\" runs as root without its rights over files: %s\n",
+                        qPrintable(phase.name), qPrintable(asRoot));
         std::fflush(stdout);
         if (phase.before && !phase.before(dataRootIn(env))) {
             std::fprintf(stderr, "FAIL: the files before phase \"%s\" cannot be made\n", qPrintable(phase.name));
             return 1;
-        }
-        const bool ownUser = phase.ordinaryUser && userMayStart;
-        if (phase.ordinaryUser && !ownUser) {
-            std::printf("=== journey phase \"%s\" runs as root without its rights over files: %s\n",
-                        qPrintable(phase.name), qPrintable(asRoot));
-            std::fflush(stdout);
         }
         if (withUser && userMayStart) {
             QString why;
@@ -228,6 +239,10 @@ int conduct(int argc, char **argv, const QList<JourneyRun::Phase> &phases, const
                 std::fprintf(stderr, "FAIL: the home of phase \"%s\": %s\n", qPrintable(phase.name), qPrintable(why));
                 return 1;
             }
+        }
+        if (phase.ready && !phase.ready(dataRootIn(env))) {
+            std::fprintf(stderr, "FAIL: the files of phase \"%s\" cannot be made ready\n", qPrintable(phase.name));
+            return 1;
         }
         // The line over which the phase asks for its requests: the
         // program's end is inherited by the program alone.
@@ -300,6 +315,11 @@ QString JourneyRun::currentPhase()
 bool JourneyRun::conductedAsRoot()
 {
     return currentPhase().isEmpty() ? ::geteuid() == 0 : qEnvironmentVariable(RootVariable) == QLatin1String("1");
+}
+
+QString JourneyRun::ordinaryUserRefusal()
+{
+    return currentPhase().isEmpty() ? conductorsRefusal : qEnvironmentVariable(RefusalVariable);
 }
 
 QString JourneyRun::ask(const QString &request)

@@ -20,8 +20,9 @@ class AppCore;
 //
 // The test program calls run() from main(). Started by CTest it is the
 // conductor: it starts itself once per phase and fails at the first phase
-// that fails. Started for a phase, it runs the phase's test functions on
-// the real main window.
+// that fails; however it ends, no drive of the journey's stays behind
+// (JourneyDrive). Started for a phase, it runs the phase's test functions
+// on the real main window.
 class JourneyRun
 {
 public:
@@ -42,6 +43,12 @@ public:
         // Run before the program starts, with the data folder it will use
         // (with a trailing slash): files an installer had on disk before.
         std::function<bool(const QString &dataRoot)> before = nullptr;
+        // Run by the conductor once it has given the test's folder to the
+        // user the phase runs as, just before the program starts, with the
+        // same data folder: what must come after the hand-over (a drive
+        // made read-only, whose files can no longer change hands). False
+        // fails the phase, as `before` does.
+        std::function<bool(const QString &dataRoot)> ready = nullptr;
         // Run by the conductor once the program has ended, on what it left
         // on disk: empty when all is well, else what is wrong.
         std::function<QString(const QString &dataRoot)> after = nullptr;
@@ -53,8 +60,9 @@ public:
         // the conductor is root, the test has a folder of its own (the one
         // run-isolated made and marked, not a link: TestFolder) and that
         // user may start the program; else with ordinaryRights, and the
-        // conductor says why. Before each phase of a journey that has such
-        // phases, the conductor gives the test's folder (its homes and
+        // conductor says why before the phase's `before` runs
+        // (ordinaryUserRefusal()). Before each phase of a journey that has
+        // such phases, the conductor gives the test's folder (its homes and
         // temporary folder), and what it holds of root's or that user's, to
         // the user the phase runs as, never following a link: a home is its
         // user's, files of another owner stay as they are.
@@ -101,6 +109,11 @@ public:
     // Whether the conductor runs as root (also asked in a phase, which may
     // run as another user): the journey's list of phases may depend on it.
     static bool conductedAsRoot();
+    // Why the phases of an ordinary user run as root instead, empty where
+    // they run as that user or the journey has none. Asked in a phase,
+    // which may run as root for it, or in the conductor once the journey
+    // runs (in a phase's `before`, `ready` or `after`).
+    static QString ordinaryUserRefusal();
 
     // Asked in a phase: the conductor does the phase's `request` and
     // answers once it is done; empty when done, else why not.
