@@ -19,9 +19,13 @@
 // and on a small sound drive. Damaged files are kept aside once (a project
 // with its favourites), also where the drive keeps no modes or cannot
 // change them at all, told as damaged, and saved over, each told once a
-// run however often the project is loaded. After each run the files are
-// as they were, or whole where they were saved. The program runs there as
-// an ordinary user of its own, whose files on the drive are theirs.
+// run however often the project is loaded; where the drive fails to change
+// a mode, files and copies stay their owner's alone as the user kept them.
+// Damaged favourites that may not be written are told so again when a
+// restore reads them after a refusal of another cause. After each run the
+// files are as they were, or whole where they were saved. On every drive
+// the program runs as an ordinary user of its own, whose files on the
+// drive are theirs.
 //
 // The drives are file systems of their own (tmpfs, or the failing drive of
 // tests/support on FUSE) mounted over the program's folders in a mount
@@ -50,6 +54,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
 #include <QtTest>
 
 #include <algorithm>
@@ -134,7 +139,7 @@ QHash<QString, QByteArray> placed;
 
 // A small drive of its own under the panel's folder, holding the project
 // as it was; full when `full` (a file of the user's takes the rest),
-// read-only otherwise.
+// else made read-only once the user has it (projectDriveReadOnly).
 bool driveUnderProject(const QString &root, bool full)
 {
     placed.clear();
@@ -148,7 +153,7 @@ bool driveUnderProject(const QString &root, bool full)
             return false;
     }
     if (!full)
-        return ::mount(nullptr, folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        return true;
     QFile filler(root + PanelFolder + QStringLiteral("/photos.bin"));
     if (!filler.open(QIODevice::WriteOnly))
         return false;
@@ -157,6 +162,15 @@ bool driveUnderProject(const QString &root, bool full)
     }
     placed.insert(PanelFolder + QStringLiteral("/photos.bin"), QByteArray());
     return true;
+}
+
+// The drive under the panel's folder made read-only, as a system does with
+// a drive that met an error.
+bool projectDriveReadOnly(const QString &root)
+{
+    return ::mount(nullptr, QFile::encodeName(root + PanelFolder).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                   nullptr)
+        == 0;
 }
 
 // The folder that holds the failing drive's files, by the folder the drive
@@ -530,23 +544,135 @@ bool damagedOnFailingDrive(const QString &root)
     return !damaged.value(Favorites).isEmpty() && configurationOnDriveWithoutModes(root);
 }
 
-// Each damaged file kept once as it was, each file whole, nothing left
-// beside them; the drive goes.
-QString damagedKeptOnce(const QString &root)
+// A file of the configuration where `backing` holds it.
+QString inBacking(const QString &backing, const QString &file)
+{
+    return backing + QLatin1Char('/') + file.mid(ConfFolder.size() + 1);
+}
+
+// Each damaged file kept once as it was in `backing`, each file whole,
+// nothing left beside them.
+QStringList damagedKeptOnceIn(const QString &backing)
 {
     QStringList wrong;
     for (auto it = damaged.cbegin(); it != damaged.cend(); ++it) {
-        if (bytesOf(onDrive(ConfFolder, KeptAs.value(it.key()))) != it.value())
+        if (bytesOf(inBacking(backing, KeptAs.value(it.key()))) != it.value())
             wrong << it.key() + QStringLiteral(" is not kept as it was");
-        const QStringList copies = copiesOf(ConfFolder, it.key());
+        const QFileInfo kept(inBacking(backing, KeptAs.value(it.key())));
+        const QStringList copies = kept.dir().entryList({kept.fileName() + QLatin1Char('*')}, QDir::Files);
         if (copies.size() != 1)
             wrong << QStringLiteral("%1 is kept %2 times: %3").arg(it.key()).arg(copies.size()).arg(copies.join(QStringLiteral(", ")));
-        if (!isJsonObject(bytesOf(onDrive(ConfFolder, it.key()))))
+        if (!isJsonObject(bytesOf(inBacking(backing, it.key()))))
             wrong << it.key() + QStringLiteral(" is not saved whole");
     }
-    for (const QString &name : temporariesOn(backingOf(ConfFolder)))
+    for (const QString &name : temporariesOn(backing))
         wrong << name + QStringLiteral(" was left on the drive");
+    return wrong;
+}
+
+// Each damaged file kept once, each file whole, nothing left beside them;
+// the drive goes.
+QString damagedKeptOnce(const QString &root)
+{
+    QStringList wrong = damagedKeptOnceIn(backingOf(ConfFolder));
     if (!JourneyDrive::unmount(root + ConfFolder))
+        wrong << QStringLiteral("the drive cannot be taken away");
+    return wrong.join(QStringLiteral("; "));
+}
+
+// The files of the drive whose mode changes fail.
+QString modesFailBacking()
+{
+    return backingOf(ConfFolder) + QStringLiteral("-modes-fail");
+}
+
+// The configuration folder on the failing drive whose mode changes fail
+// (files keep the modes they are made with), holding the configuration as
+// the phases before the drives left it: the project, its realtime part and
+// the preferences cut in half, and they and the favourites their owner's
+// alone.
+bool damagedWhereModesFail(const QString &root)
+{
+    damaged.clear();
+    const QString backing = modesFailBacking();
+    if (!copyFiles(root + ConfFolder, backing))
+        return false;
+    for (const QString &file : {Persistent, Realtime, Preferences}) {
+        const QByteArray whole = bytesOf(inBacking(backing, file));
+        if (whole.isEmpty() || !writeFile(inBacking(backing, file), whole.left(whole.size() / 2)))
+            return false;
+        damaged.insert(file, whole.left(whole.size() / 2));
+    }
+    damaged.insert(Favorites, bytesOf(inBacking(backing, Favorites)));
+    for (const QString &file : damaged.keys()) {
+        if (::chmod(QFile::encodeName(inBacking(backing, file)).constData(), 0600) != 0)
+            return false;
+    }
+    return !damaged.value(Favorites).isEmpty()
+        && JourneyDrive::mountFailing(backing, root + ConfFolder, FailingDrive::ModeChangeFails);
+}
+
+bool againWhereModesFail(const QString &root)
+{
+    return JourneyDrive::mountFailing(modesFailBacking(), root + ConfFolder, FailingDrive::ModeChangeFails);
+}
+
+// As damagedKeptOnce, on the drive whose mode changes fail, and each file
+// and each copy as the user kept the files: their owner's alone.
+QString damagedKeptOwnerOnly(const QString &root)
+{
+    const QString backing = modesFailBacking();
+    QStringList wrong = damagedKeptOnceIn(backing);
+    for (auto it = damaged.cbegin(); it != damaged.cend(); ++it) {
+        for (const QString &file : {it.key(), KeptAs.value(it.key())}) {
+            struct stat info;
+            if (::stat(QFile::encodeName(root + file).constData(), &info) != 0)
+                wrong << file + QStringLiteral(" is not there");
+            else if ((info.st_mode & 07777) != 0600)
+                wrong << QStringLiteral("%1 has the mode %2, not 600").arg(file).arg(info.st_mode & 07777, 0, 8);
+        }
+    }
+    if (!JourneyDrive::unmount(root + ConfFolder))
+        wrong << QStringLiteral("the drive cannot be taken away");
+    return wrong.join(QStringLiteral("; "));
+}
+
+// The damaged favourites that the user may not write, as they were placed.
+QByteArray favoritesDamaged;
+
+// The configuration as the phases before the drives left it (the kitchen
+// and its favourite light), on a small sound drive of its own, the
+// favourites cut in half and read-only.
+bool favoritesDamagedLocked(const QString &root)
+{
+    const QString backing = backingOf(ConfFolder) + QStringLiteral("-favorites");
+    const QString folder = root + ConfFolder;
+    if (!copyFiles(folder, backing) || !JourneyDrive::privateMounts()
+        || ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=1m,mode=0755") != 0
+        || !copyFiles(backing, folder))
+        return false;
+    const QByteArray whole = bytesOf(root + Favorites);
+    favoritesDamaged = whole.left(whole.size() / 2);
+    return !favoritesDamaged.isEmpty() && writeFile(root + Favorites, favoritesDamaged)
+        && ::chmod(QFile::encodeName(root + Favorites).constData(), 0444) == 0;
+}
+
+// The favourites as they were placed, nothing beside them; the drive goes.
+QString favoritesAsPlaced(const QString &root)
+{
+    QStringList wrong;
+    struct stat info;
+    if (::stat(QFile::encodeName(root + Favorites).constData(), &info) != 0 || (info.st_mode & 07777) != 0444)
+        wrong << QStringLiteral("the favourites' mode changed");
+    if (bytesOf(root + Favorites) != favoritesDamaged)
+        wrong << QStringLiteral("the favourites changed");
+    for (const QString &name : QDir(root + PanelFolder).entryList({QStringLiteral("favorites*")}, QDir::Files | QDir::Hidden)) {
+        if (name != QFileInfo(Favorites).fileName())
+            wrong << name + QStringLiteral(" was left beside the favourites");
+    }
+    if (QFileInfo::exists(root + Filler))
+        wrong << QStringLiteral("the drive was not freed");
+    if (::umount2(QFile::encodeName(root + ConfFolder).constData(), MNT_DETACH) != 0)
         wrong << QStringLiteral("the drive cannot be taken away");
     return wrong.join(QStringLiteral("; "));
 }
@@ -591,6 +717,25 @@ QString lockedExportAsBefore(const QString &root)
     return QString();
 }
 
+// What the program logs as it reads a damaged configuration file.
+void expectDamagedRead(const QString &file)
+{
+    const QString path = QRegularExpression::escape(GuiDriver::dataRoot() + file);
+    GuiMessages::expect(QtWarningMsg, QRegularExpression(QStringLiteral("^Error parsing file$")));
+    GuiMessages::expect(QtWarningMsg, QRegularExpression(QStringLiteral("^Configuration file %1 is malformed, it is kept "
+                                                                        "unchanged and defaults are used$")
+                                                             .arg(path)));
+    GuiMessages::expect(QtWarningMsg, QRegularExpression(QStringLiteral("^Error: no json object in %1$")
+                                                             .arg(QRegularExpression::escape(QFileInfo(file).fileName()))));
+}
+
+// The phases that run the program on a drive of their own.
+bool onADrive(const QString &phase)
+{
+    return phase != QLatin1String("make the project") && phase != QLatin1String("language changed")
+        && phase != QLatin1String("export over a read-only file");
+}
+
 } // namespace
 
 class JourneyFileWords : public JourneyCase
@@ -617,6 +762,7 @@ private slots:
     void driveNotSyncingDamaged();
     void damagedKeptOnce();
     void turnsOfSaves();
+    void damagedFavoritesToldAgain();
 
 private:
     // The boxes that open at the start, `count` of them, answered with
@@ -673,9 +819,15 @@ private:
 void JourneyFileWords::initTestCase()
 {
     expectQuietStart();
+    // A refusal proves something only where the program has a user's
+    // rights, not root's.
+    if (onADrive(JourneyRun::currentPhase()) && JourneyRun::conductedAsRoot()
+        && JourneyRun::ordinaryUserRefusal().isEmpty())
+        QVERIFY2(::geteuid() != 0, "the program runs as root on its drive");
     // The boxes of a drive come before the update hint is looked for.
     if (JourneyRun::currentPhase().startsWith(QLatin1String("drive"))
-        || JourneyRun::currentPhase().startsWith(QLatin1String("damaged")))
+        || JourneyRun::currentPhase().startsWith(QLatin1String("damaged"))
+        || JourneyRun::currentPhase().startsWith(QLatin1String("mode change failing")))
         return;
     QString why;
     QVERIFY2(m_gui.startConfiguring(&why), qPrintable(why));
@@ -1125,7 +1277,7 @@ void JourneyFileWords::driveNotSyncingThenRefusing()
     chooseDesign(QStringLiteral("Light"));
     QCOMPARE(nextBox(), notSavedBox(preferences, FileFailure::NoPermission));
 
-    QVERIFY(JourneyDrive::remountReadOnly(GuiDriver::dataRoot() + ConfFolder));
+    QCOMPARE(JourneyRun::ask(QStringLiteral("read-only")), QString());
     const QString project = GuiDriver::dataRoot() + Persistent;
     GuiMessages::expect(QtCriticalMsg, QRegularExpression(QStringLiteral("\\. %1 ").arg(QRegularExpression::escape(project))));
     QString why;
@@ -1191,6 +1343,59 @@ void JourneyFileWords::damagedKeptOnce()
     startSavedNotSafe();
 }
 
+// Damaged favourites the user may not write: told so at the start. Made
+// writable on a full drive and changed: no copy of them could be kept,
+// told. Read-only again, the drive freed, a backup restored, which reads
+// them again: told again that they may not be written, for that is no
+// longer what the user last heard. A change refused for the same cause
+// after it tells nothing new.
+void JourneyFileWords::damagedFavoritesToldAgain()
+{
+    const QString path = GuiDriver::dataRoot() + Favorites;
+    const QString refused = FileProblemBox::title(NetMan::DB_FILE_DAMAGED_NOT_SAVED) + QStringLiteral(" / ")
+        + FileProblemBox::text(NetMan::DB_FILE_DAMAGED_NOT_SAVED, path, FileFailure::NoPermission, QString());
+    QCOMPARE(startBoxes(1, {Favorites}).value(Favorites), QStringList{refused});
+    QVERIFY(m_gui.closeUpdateHint());
+    QString why;
+    QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
+
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    why = driveFilled();
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    const QString notKept = FileProblemBox::title(NetMan::DB_FILE_DAMAGED_NOT_KEPT) + QStringLiteral(" / ")
+        + FileProblemBox::text(NetMan::DB_FILE_DAMAGED_NOT_KEPT, path, FileFailure::DiskFull, QString());
+    GuiMessages::expect(QtWarningMsg, QRegularExpression(QStringLiteral("^Saving aborted, the malformed file %1 cannot be kept as ")
+                                                             .arg(QRegularExpression::escape(path))));
+    GuiMessages::expect(QtCriticalMsg, QRegularExpression(QRegularExpression::escape(notKept.section(QStringLiteral(" / "), 1))));
+    // The box comes over the detail page, and is answered before the page
+    // is left.
+    QVERIFY2(m_gui.gotoRoomByTile(Kitchen, &why) && m_gui.openDetail(Favorite, &why), qPrintable(why));
+    QObject *view = m_gui.mainStack()->property("currentItem").value<QObject *>();
+    QVERIFY(view);
+    QVERIFY(m_gui.clickItem(view->findChild<QQuickItem *>(QStringLiteral("detailFavorite"))));
+    QCOMPARE(nextBox(), notKept);
+    QCOMPARE(m_gui.favoriteKeys().size(), 1);
+    QVERIFY(m_gui.clickItem(view->findChild<QQuickItem *>(QStringLiteral("detailBack"))));
+    QVERIFY(JourneyDriver::waitUntil([this] { return m_gui.runtimeDepth() == 1; }));
+
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    why = driveFreed();
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+    QVERIFY2(m_gui.openPrefsPage({QStringLiteral("Configuration"), QStringLiteral("Export/Import")}, &why), qPrintable(why));
+    GuiMessages::expect(QtCriticalMsg, QRegularExpression(QRegularExpression::escape(refused.section(QStringLiteral(" / "), 1))));
+    expectDamagedRead(Favorites);
+    m_gui.answerFileDialog(JourneyRun::sharedFolder() + QStringLiteral("/after-export-over-a-read-only-file.xvq"));
+    QVERIFY(m_gui.clickEntry(QStringLiteral("Import")));
+    QCOMPARE(nextBox(), refused);
+    QVERIFY(m_gui.waitForInterface());
+    QVERIFY2(m_gui.loginAdministrator(&why), qPrintable(why));
+
+    GuiMessages::expect(QtWarningMsg, QRegularExpression(QStringLiteral("^File %1 not written, it is left as it is: ")
+                                                             .arg(QRegularExpression::escape(path))));
+    QVERIFY2(m_gui.markFavorite(Kitchen, Favorite, &why), qPrintable(why));
+    noFurtherBox();
+}
+
 int main(int argc, char **argv)
 {
     using Phase = JourneyRun::Phase;
@@ -1228,6 +1433,10 @@ int main(int argc, char **argv)
                             && driveUnderProject(root, full);
                     }};
             p.after = driveAsPlaced;
+            p.ordinaryUser = true;
+            // Read-only once the user has its files.
+            if (!full)
+                p.ready = projectDriveReadOnly;
             p.environment = QStringList{QStringLiteral("TRELMARK_WALK_LANGUAGE=") + language};
             return p;
         };
@@ -1274,7 +1483,10 @@ int main(int argc, char **argv)
                 wrong << QStringLiteral("the drive cannot be taken away");
             return wrong.join(QStringLiteral("; "));
         };
-        refusing.ordinaryRights = true;
+        refusing.ordinaryUser = true;
+        refusing.requests.insert(QStringLiteral("read-only"), [](const QString &root) {
+            return JourneyDrive::remountReadOnly(root + ConfFolder) ? QString() : QStringLiteral("the drive stays writable");
+        });
         phases << refusing;
 
         Phase damaged{QStringLiteral("drive not syncing, damaged files"), JourneyRun::FirstHome,
@@ -1311,6 +1523,28 @@ int main(int argc, char **argv)
         phases << turns(FullAndFreed, configurationOnSmallFailingDrive);
         phases << turns(CausesComeBack, configurationOnSmallFailingDrive);
         phases << turns(CausesComeBackSound, configurationOnSmallDrive);
+
+        // Damaged favourites that may not be written, read again after a
+        // refusal of another cause.
+        Phase favorites{QStringLiteral("damaged favourites told again"), JourneyRun::FirstHome,
+                        {"damagedFavoritesToldAgain"}, favoritesDamagedLocked};
+        favorites.after = favoritesAsPlaced;
+        favorites.ordinaryUser = true;
+        phases << favorites;
+
+        // Files of their owner's alone on a drive that keeps modes but
+        // fails to change one: damaged, kept aside and saved, then started
+        // again on them.
+        Phase modesFail{QStringLiteral("mode change failing, damaged files"), JourneyRun::FirstHome,
+                        {"driveNotSyncingDamaged"}, damagedWhereModesFail};
+        modesFail.after = damagedKeptOwnerOnly;
+        modesFail.ordinaryUser = true;
+        phases << modesFail;
+        Phase modesFailAgain{QStringLiteral("mode change failing, kept once"), JourneyRun::FirstHome,
+                             {"damagedKeptOnce"}, againWhereModesFail};
+        modesFailAgain.after = damagedKeptOwnerOnly;
+        modesFailAgain.ordinaryUser = true;
+        phases << modesFailAgain;
     } else {
         std::printf("=== journey phases on a drive that does not sync need root and /dev/fuse: not run\n");
     }
@@ -1325,19 +1559,22 @@ int main(int argc, char **argv)
             logged = QtCriticalMsg;
         } else if (phase == QLatin1String("drive not syncing")) {
             files = QStringList{Persistent, Persistent, Realtime, Realtime};
-        } else if (phase == QLatin1String("drive not syncing, damaged files")) {
+        } else if (phase == QLatin1String("drive not syncing, damaged files")
+                   || phase == QLatin1String("mode change failing, damaged files")) {
             files = QStringList{Persistent, Persistent, Realtime, Realtime, Preferences, Preferences};
             // The preferences met damaged, then kept aside and saved: logged
             // first as the program meets them.
+            expectDamagedRead(Preferences);
             const QString preferences = QRegularExpression::escape(GuiDriver::dataRoot() + Preferences);
-            for (const QString &line :
-                 {QStringLiteral("^Error parsing file$"),
-                  QStringLiteral("^Configuration file %1 is malformed, it is kept unchanged and defaults are used$"),
-                  QStringLiteral("^Error: no json object in user_pref\\.json$"),
-                  QStringLiteral("^Malformed file %1 kept as %1\\.malformed \\(its folder not written to disk: "),
-                  QStringLiteral("^File %1 written, its folder not: ")})
+            for (const QString &line : {QStringLiteral("^Malformed file %1 kept as %1\\.malformed \\(its folder not written to disk: "),
+                                        QStringLiteral("^File %1 written, its folder not: ")})
                 GuiMessages::expect(QtWarningMsg, QRegularExpression(QString(line).replace(QLatin1String("%1"), preferences)));
-        } else if (!phase.startsWith(QLatin1String("drive")) && phase != QLatin1String("damaged files kept once")) {
+        } else if (phase == QLatin1String("damaged favourites told again")) {
+            files = QStringList{Favorites};
+            logged = QtCriticalMsg;
+            expectDamagedRead(Favorites);
+        } else if (!phase.startsWith(QLatin1String("drive")) && phase != QLatin1String("damaged files kept once")
+                   && phase != QLatin1String("mode change failing, kept once")) {
             return;
         }
         for (const QString &file : files)
