@@ -1484,35 +1484,37 @@ int main(int argc, char **argv)
             return wrong.join(QStringLiteral("; "));
         };
         refusing.ordinaryUser = true;
-        refusing.requests.insert(QStringLiteral("read-only"), [](const QString &root) {
+        // The conductor makes the configuration's drive read-only while the
+        // program runs.
+        const auto readOnly = [](const QString &root) {
             return JourneyDrive::remountReadOnly(root + ConfFolder) ? QString() : QStringLiteral("the drive stays writable");
-        });
+        };
+        refusing.requests.insert(QStringLiteral("read-only"), readOnly);
         phases << refusing;
 
-        Phase damaged{QStringLiteral("drive not syncing, damaged files"), JourneyRun::FirstHome,
-                      {"driveNotSyncingDamaged"}, damagedOnFailingDrive};
-        damaged.after = damagedKeptOnce;
-        damaged.ordinaryUser = true;
-        phases << damaged;
-
-        Phase again{QStringLiteral("damaged files kept once"), JourneyRun::FirstHome, {"damagedKeptOnce"},
-                    configurationOnDriveWithoutModes};
-        again.after = damagedKeptOnce;
-        again.ordinaryUser = true;
-        phases << again;
+        // A phase on a drive of its own: the files made before the program
+        // starts, and checked once it ended.
+        const auto onItsDrive = [](const QString &name, const char *function,
+                                   const std::function<bool(const QString &)> &before,
+                                   const std::function<QString(const QString &)> &after) {
+            Phase p{name, JourneyRun::FirstHome, {QLatin1String(function)}, before};
+            p.after = after;
+            p.ordinaryUser = true;
+            return p;
+        };
+        phases << onItsDrive(QStringLiteral("drive not syncing, damaged files"), "driveNotSyncingDamaged",
+                             damagedOnFailingDrive, damagedKeptOnce);
+        phases << onItsDrive(QStringLiteral("damaged files kept once"), "damagedKeptOnce",
+                             configurationOnDriveWithoutModes, damagedKeptOnce);
 
         // The turns of saves: the configuration folder on the failing drive,
         // or on a small one behind it that the user fills, or on a small
         // sound drive. The conductor makes the drive read-only and writable
         // again while the program runs.
-        const auto turns = [](const QString &name, const std::function<bool(const QString &)> &drive) {
-            Phase p{name, JourneyRun::FirstHome, {"turnsOfSaves"}, drive};
-            p.after = [name](const QString &root) { return turnsEnded(root, name); };
-            p.ordinaryUser = true;
-            p.requests.insert(QStringLiteral("read-only"), [](const QString &root) {
-                return JourneyDrive::remountReadOnly(root + ConfFolder) ? QString()
-                                                                        : QStringLiteral("the drive stays writable");
-            });
+        const auto turns = [&](const QString &name, const std::function<bool(const QString &)> &drive) {
+            Phase p = onItsDrive(name, "turnsOfSaves", drive,
+                                 [name](const QString &root) { return turnsEnded(root, name); });
+            p.requests.insert(QStringLiteral("read-only"), readOnly);
             p.requests.insert(QStringLiteral("writable"), [](const QString &root) {
                 return JourneyDrive::remountWritable(root + ConfFolder) ? QString()
                                                                         : QStringLiteral("the drive stays read-only");
@@ -1526,25 +1528,16 @@ int main(int argc, char **argv)
 
         // Damaged favourites that may not be written, read again after a
         // refusal of another cause.
-        Phase favorites{QStringLiteral("damaged favourites told again"), JourneyRun::FirstHome,
-                        {"damagedFavoritesToldAgain"}, favoritesDamagedLocked};
-        favorites.after = favoritesAsPlaced;
-        favorites.ordinaryUser = true;
-        phases << favorites;
+        phases << onItsDrive(QStringLiteral("damaged favourites told again"), "damagedFavoritesToldAgain",
+                             favoritesDamagedLocked, favoritesAsPlaced);
 
         // Files of their owner's alone on a drive that keeps modes but
         // fails to change one: damaged, kept aside and saved, then started
         // again on them.
-        Phase modesFail{QStringLiteral("mode change failing, damaged files"), JourneyRun::FirstHome,
-                        {"driveNotSyncingDamaged"}, damagedWhereModesFail};
-        modesFail.after = damagedKeptOwnerOnly;
-        modesFail.ordinaryUser = true;
-        phases << modesFail;
-        Phase modesFailAgain{QStringLiteral("mode change failing, kept once"), JourneyRun::FirstHome,
-                             {"damagedKeptOnce"}, againWhereModesFail};
-        modesFailAgain.after = damagedKeptOwnerOnly;
-        modesFailAgain.ordinaryUser = true;
-        phases << modesFailAgain;
+        phases << onItsDrive(QStringLiteral("mode change failing, damaged files"), "driveNotSyncingDamaged",
+                             damagedWhereModesFail, damagedKeptOwnerOnly);
+        phases << onItsDrive(QStringLiteral("mode change failing, kept once"), "damagedKeptOnce", againWhereModesFail,
+                             damagedKeptOwnerOnly);
     } else {
         std::printf("=== journey phases on a drive that does not sync need root and /dev/fuse: not run\n");
     }
