@@ -179,12 +179,12 @@ bool writeWhole(const QString &path, const QByteArray &bytes, FileFailure *error
     // so that a mode change that fails can only leave it narrower: those of
     // the file it replaces, owner-only, or a new file's (0666 less the
     // umask). The change then undoes what the umask took.
-    bool given = true;
     mode_t wanted = S_IRUSR | S_IWUSR;
-    struct stat old;
+    bool newFile = false;
     if (permissions == Permissions::OfReplaced) {
-        given = ::stat(QFile::encodeName(path).constData(), &old) == 0 && S_ISREG(old.st_mode);
-        wanted = given ? old.st_mode & 07777 : 0666;
+        struct stat old;
+        newFile = ::stat(QFile::encodeName(path).constData(), &old) != 0 || !S_ISREG(old.st_mode);
+        wanted = newFile ? 0666 : old.st_mode & 07777;
     }
     QByteArray temporary;
     const int fd = createTemporary(path, wanted & 0777, &temporary, error);
@@ -200,7 +200,7 @@ bool writeWhole(const QString &path, const QByteArray &bytes, FileFailure *error
     // modes of its own (FAT for another owner refuses with EPERM or
     // ENOTSUP, through FUSE with ENOSYS): its files take the drive's. A
     // file that must be its owner's alone is then not written.
-    if (given && ::fchmod(fd, wanted) != 0 && permissions == Permissions::OwnerOnly)
+    if (!newFile && ::fchmod(fd, wanted) != 0 && permissions == Permissions::OwnerOnly)
         return fail(errnoFailure("cannot limit the permissions"));
     FileFailure reason;
     if (!writeAll(fd, bytes, &reason))
